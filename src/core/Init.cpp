@@ -1,0 +1,43 @@
+#include "core/Init.h"
+
+#include "core/Relatie.h"
+#include "platform/Vensters.h"
+
+namespace Init {
+
+int Versie_Major() { return TALLO_VERSIE_MAJOR; }
+int Versie_Minor() { return TALLO_VERSIE_MINOR; }
+int Versie_Revisie() { return TALLO_VERSIE_REVISIE; }
+
+QString Versie_Tekst()
+{
+    return QStringLiteral("%1.%2.%3").arg(Versie_Major()).arg(Versie_Minor()).arg(Versie_Revisie(), 2, 10, QLatin1Char('0'));
+}
+
+int Versienummer()
+{
+    return QStringLiteral("%1%2%3")
+        .arg(Versie_Major())
+        .arg(Versie_Minor())
+        .arg(Versie_Revisie(), 2, 10, QLatin1Char('0'))
+        .toInt();
+}
+
+QString Hoofdscherm_Bijschrift()
+{
+    const QString naam = Database_Centraal.isOpen() ? Relatie::Naam_Administratie(Klantnr) : QString();
+    return Programma_Titel + QLatin1Char(' ') + Versie_Tekst() + QStringLiteral(" - ") + naam;
+}
+
+void Hoofdscherm_Bijschrift_Zetten()
+{
+    if (QWidget* hoofd = Vensters::Zoeken(QStringLiteral("MDIHoofd")))
+        hoofd->setWindowTitle(Hoofdscherm_Bijschrift());
+}
+
+QString Pad_Van_Administratie(int nummer)
+{
+    return Map_Administraties + QStringLiteral("%1.mdb").arg(nummer, 8, 10, QLatin1Char('0'));
+}
+
+}  // namespace Init

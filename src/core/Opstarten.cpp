@@ -1,0 +1,329 @@
+#include "core/Opstarten.h"
+
+#include "core/Administratie.h"
+#include "core/Bijwerken.h"
+#include "core/Default.h"
+#include "core/Init.h"
+#include "core/Programma.h"
+#include "core/Relatie.h"
+#include "core/Schema.h"
+#include "core/Teksten.h"
+#include "core/Utility.h"
+#include "platform/EnkeleInstantie.h"
+#include "platform/Melding.h"
+#include "platform/Programmamap.h"
+#include "platform/Vensters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <memory>
+
+namespace Init {
+namespace {
+
+std::unique_ptr<EnkeleInstantie> instantie;
+
+const QString sectieSettings = QStringLiteral("Settings");
+
+// A folder key of section "Settings": a missing key ("?") gets its default
+// under the program folder, which is written back. Any other value is taken
+// exactly as read.
+QString mapInstelling(const QString& sleutel, const QString& standaard)
+{
+    QString waarde = Utility::Lees_Ini(Ini_Bestand, sectieSettings, sleutel, QStringLiteral("?"));
+    if (waarde == QStringLiteral("?")) {
+        waarde = Map_Programma + standaard;
+        Utility::Schrijf_Ini(Ini_Bestand, sectieSettings, sleutel, waarde);
+    }
+    return waarde;
+}
+
+// The main database and the template are made from the program's own
+// schema the first time; the folders they live in are made too.
+void hoofddatabaseOpenen()
+{
+    QDir().mkpath(QFileInfo(Pad_Database_Centraal).absolutePath());
+    const bool nieuw = !QFile::exists(Pad_Database_Centraal);
+    Database_Centraal.openen(Pad_Database_Centraal);
+    if (nieuw)
+        Schema::Hoofddatabase_Aanmaken(Database_Centraal);
+
+    QDir().mkpath(Map_Administraties);
+    const QString sjabloonPad = Pad_Van_Administratie(0);
+    if (!QFile::exists(sjabloonPad)) {
+        const QString tijdelijk = sjabloonPad + QStringLiteral(".nieuw");
+        QFile::remove(tijdelijk);
+        {
+            Database sjabloon(QStringLiteral("sjabloon"));
+            sjabloon.openen(tijdelijk);
+            Schema::Sjabloon_Aanmaken(sjabloon);
+            sjabloon.sluiten();
+        }
+        if (!QFile::rename(tijdelijk, sjabloonPad))
+            throw DatabaseFout(QStringLiteral("Het sjabloon %1 kan niet worden aangemaakt.").arg(sjabloonPad));
+    }
+}
+
+// Server installation: key "Email" of section "Exportbestand".
+void emailSchakelaarLezen()
+{
+    const QString sectie = QStringLiteral("Exportbestand");
+    const QString waarde = Utility::Lees_Ini(Ini_Bestand, sectie, QStringLiteral("Email"), QStringLiteral("?"));
+    if (waarde == QStringLiteral("?")) {
+        Exportbestand_Email = false;
+        Utility::Schrijf_Ini(Ini_Bestand, sectie, QStringLiteral("Email"), QStringLiteral("Onwaar"));
+    } else if (waarde == QStringLiteral("Waar")) {
+        Exportbestand_Email = true;
+    } else if (waarde == QStringLiteral("Onwaar")) {
+        Exportbestand_Email = false;
+    }
+}
+
+void menuZichtbaar(QWidget* hoofd, const char* naam, bool zichtbaar)
+{
+    if (auto* actie = hoofd->findChild<QAction*>(QLatin1String(naam)))
+        actie->setVisible(zichtbaar);
+}
+
+void menuBijschrift(QWidget* hoofd, const char* naam, const QString& tekst)
+{
+    if (auto* menu = hoofd->findChild<QMenu*>(QLatin1String(naam)))
+        menu->setTitle(tekst);
+    else if (auto* actie = hoofd->findChild<QAction*>(QLatin1String(naam)))
+        actie->setText(tekst);
+}
+
+// The menu items whose captions come from the UI texts; these texts carry
+// no access key.
+void menuBijschriftenZetten(QWidget* hoofd)
+{
+    using namespace Teksten;
+    const struct {
+        const QString* tekst;
+        std::initializer_list<const char*> items;
+    } tabel[] = {
+        {&Tekst_Bestand, {"mnuBestand"}},
+        {&Tekst_Afsluiten, {"mnuAfsluiten"}},
+        {&Tekst_Administratie_Leegmaken, {"mnuBestandSchonen"}},
+        {&Tekst_Gegevens_Verwijderen, {"mnuVerwijder"}},
+        {&Tekst_Standaardwaarden, {"mnuStandaard"}},
+        {&Tekst_BTWCode, {"mnuBTWCode"}},
+        {&Tekst_Menu_Grootboekrekening, {"mnuGrootboekrekening", "mnuGrootboekImport"}},
+        {&Tekst_Administraties, {"mnuKlant"}},
+        {&Tekst_Administratie_Selecteren, {"mnuKlantWijzigen"}},
+        {&Tekst_Importeren, {"mnuImport"}},
+        {&Tekst_Administratie, {"mnuAdministratie"}},
+        {&Tekst_Verkoopboek, {"mnuVerkoopboek", "mnuVerkoopboekExport"}},
+        {&Tekst_Inkoopboek, {"mnuInkoopboek", "mnuInkoopboekExport"}},
+        {&Tekst_Kasboek, {"mnuKasboek", "mnuKasboekExport"}},
+        {&Tekst_BTWAangifte, {"mnuBTWAangifte"}},
+        {&Tekst_Exporteren, {"mnuExporteren"}},
+        {&Tekst_Debiteuren, {"mnuDebiteuren", "mnuDebiteurenImport", "mnuDebiteurenExport"}},
+        {&Tekst_Crediteuren, {"mnuCrediteuren", "mnuCrediteurenImport", "mnuCrediteurenExport"}},
+        {&Tekst_Beheer, {"mnuBeheer"}},
+        {&Tekst_Bewerken, {"mnuBewerken"}},
+        {&Tekst_Knippen, {"mnuKnippen"}},
+        {&Tekst_Kopieren, {"mnuKopieren"}},
+        {&Tekst_Plakken, {"mnuPlakken"}},
+        {&Tekst_Venster, {"mnuWindow"}},
+        {&Tekst_Trapsgewijs, {"mnuWCascade"}},
+        {&Tekst_Naast_Elkaar, {"mnuWNaast"}},
+        {&Tekst_Boven_Elkaar, {"mnuWTile"}},
+        {&Tekst_Pictogrammen_Schikken, {"mnuWArrange"}},
+        {&Tekst_Info, {"mnuInfo"}},
+    };
+    for (const auto& regel : tabel) {
+        for (const char* item : regel.items)
+            menuBijschrift(hoofd, item, *regel.tekst);
+    }
+}
+
+// The new-administration form, shown until the main database lists one.
+bool eersteAdministratieMaken()
+{
+    while (!Relatie::Administratie_Aanwezig()) {
+        auto* formulier = Vensters::Laden<QDialog>(QStringLiteral("frmRelatie"));
+        if (!formulier)
+            throw DatabaseFout(QStringLiteral("Het invoerscherm voor een nieuwe administratie ontbreekt."));
+        Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
+        Vensters::Zetten(formulier, "txtNaam", QString());
+        Vensters::Zetten(formulier, "txtSysteem", QStringLiteral("Administratie"));
+        Vensters::Zetten(formulier, "txtRol", QStringLiteral("3"));
+        Melding::Modaal(formulier);
+        Vensters::Ontladen(formulier);
+        if (Programma::Beeindigd())
+            return false;
+    }
+    return true;
+}
+
+// With one administration it becomes current; with several the user chooses
+// in the administration window.
+bool administratieKiezen(QWidget* hoofd)
+{
+    Klantnr = Relatie::Bepaal_Administratie(0);
+    if (Klantnr != 0) {
+        Administratie::Administratie_Omzetten(Klantnr);
+        return true;
+    }
+    if (auto* keuze = Vensters::Laden<QDialog>(QStringLiteral("frmSelecterenOvz"))) {
+        Vensters::Zetten(keuze, "Tag", QStringLiteral("Administratie"));
+        Vensters::Zetten(keuze, "txtSysteem", Teksten::Tekst_Nieuw);
+        QMetaObject::invokeMethod(keuze, "Vernieuwen");
+        Melding::Modaal(keuze, hoofd);
+        if (Programma::Beeindigd())
+            return false;
+    } else {
+        // Until the administration window stands, the lowest number is taken.
+        Klantnr = Database_Centraal
+                      .waarde(QStringLiteral("SELECT min(Nummer) FROM tblRelatie WHERE Rol = 3"))
+                      .toInt();
+        Administratie::Administratie_Omzetten(Klantnr);
+    }
+    if (Klantnr == 0) {
+        Programma::Beeindigen();
+        return false;
+    }
+    return true;
+}
+
+// Accountant variant: an administration without VAT codes gets the seven
+// codes of that variant.
+void accountantBTWCodes()
+{
+    if (Database_Administratie.heeftRij(QStringLiteral("SELECT 1 FROM tblBTW WHERE Klantnr = ?"), {Klantnr}))
+        return;
+    using namespace Teksten;
+    const struct {
+        int pct;
+        const QString* omschrijving;
+        const char* code;
+        int categorie;
+    } codes[] = {
+        {6, &Tekst_Te_Betalen_BTW_6, "2", 2},   {6, &Tekst_Te_Vorderen_BTW_6, "4", 4},
+        {19, &Tekst_Te_Betalen_BTW_19, "1", 7}, {19, &Tekst_Te_Vorderen_BTW_19, "5", 9},
+        {0, &Tekst_BTW_Geen, "0", 0},           {0, &Tekst_Te_Vorderen_BTW_0, "6", 1},
+        {0, &Tekst_Te_Betalen_BTW_0, "3", 3},
+    };
+    for (const auto& c : codes) {
+        Database_Administratie.uitvoeren(
+            QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {c.pct, *c.omschrijving, QString::fromLatin1(c.code), Klantnr, c.categorie});
+    }
+}
+
+void standaardwaardenTonen(QWidget* hoofd)
+{
+    if (Default::Default_Periode(QStringLiteral("V")) != 0)
+        return;
+    QWidget* formulier = Vensters::Laden(QStringLiteral("frmDefault"));
+    if (!formulier)
+        return;  // the defaults form comes with the ledger settings
+    Vensters::Zetten(formulier, "Tag", Teksten::Tekst_Standaardwaarden);
+    Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_Standaardwaarden);
+    formulier->setParent(hoofd, Qt::Window);
+    formulier->show();
+}
+
+}  // namespace
+
+bool Opstarten()
+{
+    Programma::Herstellen();
+    const QString programmamap = Programmamap::Pad();
+    Map_Programma = programmamap + QLatin1Char('/');
+    Server_Installatie = false;
+    Versiejaar = static_cast<short>(QDate(2019, 3, 31).year() - 1);
+    Programma_Titel = QStringLiteral("Tallo Account ") + QString::number(Versiejaar);
+    Algemeen::Teksten_Initialiseren();
+
+    // A second instance is refused before any file is read or written, the
+    // installation settings included.
+    instantie = std::make_unique<EnkeleInstantie>(programmamap);
+    if (!instantie->verkrijgen()) {
+        Melding::Toon(Teksten::Tekst_Program_Al_Opgestart, Melding::Stijl::Uitroep, Melding::Knoppen::OK,
+                      Programma_Titel);
+        Programma::Beeindigen();
+        return false;
+    }
+
+    Installatie_Instellingen = Installatie::Lezen(programmamap);
+    Server_Installatie = Installatie_Instellingen.Server_Installatie;
+
+    Ini_Bestand = Map_Programma + QStringLiteral("talloaccount.ini");
+    Map_Backup = mapInstelling(QStringLiteral("Backup"), QStringLiteral("Backup/"));
+    Map_Export = mapInstelling(QStringLiteral("Export_Location"), QStringLiteral("Export/"));
+    Map_Administraties = mapInstelling(QStringLiteral("Administraties"), QStringLiteral("administraties/"));
+    Pad_Database_Centraal = mapInstelling(QStringLiteral("DBLocation"), QStringLiteral("data/talloaccount.mdb"));
+    QDir().mkpath(Map_Backup);
+    QDir().mkpath(Map_Export);
+    hoofddatabaseOpenen();
+
+    if (Server_Installatie) {
+        Schema::Controleer_Versie();
+        if (Programma::Beeindigd())
+            return false;
+        emailSchakelaarLezen();
+    }
+
+    Map_Overzichten = mapInstelling(QStringLiteral("ListLocation"), QStringLiteral("ovz/"));
+    QDir().mkpath(Map_Overzichten);
+
+    QWidget* hoofd = Vensters::Laden(QStringLiteral("MDIHoofd"));
+    if (!hoofd)
+        throw DatabaseFout(QStringLiteral("Het hoofdscherm ontbreekt."));
+
+    if (Installatie_Instellingen.Verdere_Accountant_Variant) {
+        menuZichtbaar(hoofd, "mnuBTWAangifte", false);
+        menuZichtbaar(hoofd, "mnuAdministratieStreep", false);
+        Server_Installatie = true;
+    }
+    Programma_Titel = (Server_Installatie ? QStringLiteral("Tallo Account Server ")
+                                          : QStringLiteral("Tallo Account Client ")) +
+                      QString::number(Versiejaar);
+    menuBijschriftenZetten(hoofd);
+    hoofd->show();
+
+    if (!eersteAdministratieMaken())
+        return false;
+    if (!administratieKiezen(hoofd))
+        return false;
+
+    Administratie::Database_Openen(Klantnr);
+    if (Installatie_Instellingen.Accountant())
+        accountantBTWCodes();
+    // The rates also move from 19 to 21 percent at start-up, not only on a
+    // switch, so that an installation with one administration computes 21.
+    Bijwerken::Bijwerken_BTW_Tarieven();
+    standaardwaardenTonen(hoofd);
+    Hoofdscherm_Bijschrift_Zetten();
+    return true;
+}
+
+int Main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tallo"));
+    QApplication::setApplicationName(QStringLiteral("Tallo Account"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    try {
+        if (!Opstarten())
+            return Programma::Eindcode();
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(QStringLiteral("Tallo Account kan niet worden gestart.\n") + fout.melding(),
+                      Melding::Stijl::Kritiek);
+        return 1;
+    }
+    const int code = QApplication::exec();
+    return Programma::Beeindigd() ? Programma::Eindcode() : code;
+}
+
+}  // namespace Init

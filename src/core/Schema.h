@@ -1,0 +1,25 @@
+// The tables of the main database, the administration files and the
+// template, and the version check of the main database.
+//
+// SQLite stands in for the Jet files the program once shipped: text columns
+// compare without case, dates are ISO text, yes/no columns hold 0 or 1 and
+// autonumber keys never decrease. The program makes the main database and
+// the template itself when they are missing.
+#pragma once
+
+class Database;
+
+namespace Schema {
+
+// Creates the tables of a new, empty main database.
+void Hoofddatabase_Aanmaken(const Database& database);
+// Creates the tables of a new, empty template (00000000.mdb): the tables
+// every administration file starts with; the upgrade adds the rest.
+void Sjabloon_Aanmaken(const Database& database);
+
+// Server installation only: compares the main database's version row with
+// the program's version. An older program than the database gets a message
+// and the program ends (Programma::Beeindigd() is then true).
+void Controleer_Versie();
+
+}  // namespace Schema

@@ -1,0 +1,73 @@
+// The program's databases: SQLite files opened through Qt SQL under a named
+// connection each (the main database, the current administration).
+//
+// Values never enter SQL text: every statement takes its values as bound
+// parameters ("?" in the text, the values in order). A failing statement
+// throws DatabaseFout with a Dutch description of what failed; callers that
+// must go on catch it and tell the user.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <stdexcept>
+
+class DatabaseFout : public std::runtime_error {
+public:
+    explicit DatabaseFout(const QString& melding);
+    QString melding() const { return melding_; }
+
+private:
+    QString melding_;
+};
+
+class Database {
+public:
+    Database() = default;
+    // A handle on the Qt SQL connection of this name; open it with openen().
+    explicit Database(const QString& verbinding);
+
+    // Opens (and, when missing, creates) the SQLite file at pad. Closes what
+    // this connection had open before.
+    void openen(const QString& pad);
+    // Closes the connection; harmless when it is not open.
+    void sluiten();
+    bool isOpen() const;
+    QString pad() const;
+    QString verbinding() const { return verbinding_; }
+    QSqlDatabase qt() const;
+
+    // Runs one statement with its bound values; the returned query is
+    // positioned before its first row.
+    QSqlQuery uitvoeren(const QString& sql, const QVariantList& waarden = {}) const;
+    // The first column of the first row, or an invalid QVariant when the
+    // statement yields no row.
+    QVariant waarde(const QString& sql, const QVariantList& waarden = {}) const;
+    bool heeftRij(const QString& sql, const QVariantList& waarden = {}) const;
+
+    bool tabelBestaat(const QString& tabel) const;
+    bool kolomBestaat(const QString& tabel, const QString& kolom) const;
+    bool indexBestaat(const QString& index) const;
+    QStringList kolommen(const QString& tabel) const;
+
+private:
+    QString verbinding_;
+};
+
+// A transaction on one connection: rolled back on destruction unless
+// bevestigen() was called, so an exception leaves the database as it was.
+class Transactie {
+public:
+    explicit Transactie(const Database& database);
+    ~Transactie();
+    Transactie(const Transactie&) = delete;
+    Transactie& operator=(const Transactie&) = delete;
+    void bevestigen();
+
+private:
+    QSqlDatabase db_;
+    bool open_ = false;
+};

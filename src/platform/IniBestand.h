@@ -1,0 +1,20 @@
+// A settings file in the Windows INI format, with the behaviour of the
+// Windows private-profile functions that the program was written against:
+// - a missing file, section or key reads as the caller's default;
+// - section and key names match without regard to case;
+// - blanks around a value and one pair of enclosing quotes are dropped;
+// - a new key goes to the end of its section, a new section to the end of
+//   the file; an existing key keeps its place; other lines (comments) stay.
+// The file is read and written as Windows-1252 text.
+#pragma once
+
+#include <QString>
+
+namespace IniBestand {
+
+QString Lezen(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& standaard);
+// Creates the file and the section as needed. Returns false when the file
+// cannot be written.
+bool Schrijven(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde);
+
+}  // namespace IniBestand

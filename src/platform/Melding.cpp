@@ -1,0 +1,146 @@
+#include "platform/Melding.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace Melding {
+namespace {
+
+class QtAfhandeling final : public Afhandeling {
+public:
+    Antwoord toon(const Bericht& bericht, QWidget* eigenaar) override
+    {
+        QMessageBox box(eigenaar);
+        box.setWindowTitle(bericht.titel);
+        box.setText(bericht.tekst);
+        switch (bericht.stijl) {
+        case Stijl::Geen: box.setIcon(QMessageBox::NoIcon); break;
+        case Stijl::Informatie: box.setIcon(QMessageBox::Information); break;
+        case Stijl::Uitroep: box.setIcon(QMessageBox::Warning); break;
+        case Stijl::Kritiek: box.setIcon(QMessageBox::Critical); break;
+        case Stijl::Vraag: box.setIcon(QMessageBox::Question); break;
+        }
+        QAbstractButton* ok = nullptr;
+        QAbstractButton* ja = nullptr;
+        QAbstractButton* nee = nullptr;
+        QAbstractButton* annuleren = nullptr;
+        switch (bericht.knoppen) {
+        case Knoppen::OK:
+            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            break;
+        case Knoppen::OKAnnuleren:
+            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            annuleren = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+            break;
+        case Knoppen::JaNee:
+            ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+            nee = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+            break;
+        case Knoppen::JaNeeAnnuleren:
+            ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+            nee = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+            annuleren = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+            break;
+        }
+        box.exec();
+        QAbstractButton* gekozen = box.clickedButton();
+        if (gekozen == ja) return Antwoord::Ja;
+        if (gekozen == nee) return Antwoord::Nee;
+        if (gekozen == ok) return Antwoord::OK;
+        if (gekozen == annuleren) return Antwoord::Annuleren;
+        // Closed with Escape or the close box: the safest answer of the set.
+        if (annuleren) return Antwoord::Annuleren;
+        if (nee) return Antwoord::Nee;
+        return Antwoord::OK;
+    }
+
+    QString invoer(const QString& vraag, const QString& titel, const QString& standaard) override
+    {
+        bool ok = false;
+        const QString tekst = QInputDialog::getText(QApplication::activeWindow(), titel, vraag,
+                                                    QLineEdit::Normal, standaard, &ok);
+        return ok ? tekst : QString();
+    }
+
+    QString bestandOpenen(const QString& titel, const QString& filter, const QString& bestandsnaam) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), titel, bestandsnaam,
+                                            Filter_Naar_Qt(filter));
+    }
+
+    int modaal(QDialog* venster, QWidget* eigenaar) override
+    {
+        if (eigenaar && venster->parentWidget() != eigenaar)
+            venster->setParent(eigenaar, venster->windowFlags() | Qt::Dialog);
+        return venster->exec();
+    }
+
+    bool printerInstellen(QWidget* eigenaar) override
+    {
+        QPrinter printer;
+        QPrintDialog dialoog(&printer, eigenaar);
+        return dialoog.exec() == QDialog::Accepted;
+    }
+};
+
+QtAfhandeling standaard;
+Afhandeling* huidige = &standaard;
+
+}  // namespace
+
+void Installeren(Afhandeling* afhandeling)
+{
+    huidige = afhandeling ? afhandeling : &standaard;
+}
+
+QString Standaard_Titel()
+{
+    return QStringLiteral("Tallo Account");
+}
+
+Antwoord Toon(const QString& tekst, Stijl stijl, Knoppen knoppen, const QString& titel, QWidget* eigenaar)
+{
+    Bericht bericht{stijl, knoppen, titel.isEmpty() ? Standaard_Titel() : titel, tekst};
+    return huidige->toon(bericht, eigenaar);
+}
+
+QString Invoer(const QString& vraag, const QString& titel, const QString& standaard)
+{
+    return huidige->invoer(vraag, titel.isEmpty() ? Standaard_Titel() : titel, standaard);
+}
+
+QString Bestand_Openen(const QString& titel, const QString& filter, const QString& bestandsnaam)
+{
+    return huidige->bestandOpenen(titel, filter, bestandsnaam);
+}
+
+int Modaal(QDialog* venster, QWidget* eigenaar)
+{
+    return huidige->modaal(venster, eigenaar);
+}
+
+bool Printer_Instellen(QWidget* eigenaar)
+{
+    return huidige->printerInstellen(eigenaar);
+}
+
+QString Filter_Naar_Qt(const QString& filter)
+{
+    const QStringList delen = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < delen.size(); i += 2) {
+        QString patronen = delen[i + 1];
+        patronen.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << QStringLiteral("%1 (%2)").arg(delen[i].trimmed(), patronen.trimmed());
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+}  // namespace Melding

@@ -1,0 +1,61 @@
+// Message boxes, input boxes, file choice and modal forms.
+//
+// Every form and module shows its messages through this layer and never calls
+// QMessageBox, QFileDialog or QDialog::exec() itself. A test installs its own
+// Afhandeling that records each call and answers from a script, so the exact
+// texts and the flow of answers can be asserted without a screen.
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace Melding {
+
+enum class Stijl { Geen, Informatie, Uitroep, Kritiek, Vraag };
+enum class Knoppen { OK, OKAnnuleren, JaNee, JaNeeAnnuleren };
+enum class Antwoord { OK, Annuleren, Ja, Nee };
+
+struct Bericht {
+    Stijl stijl = Stijl::Geen;
+    Knoppen knoppen = Knoppen::OK;
+    QString titel;
+    QString tekst;
+};
+
+// The platform behind the calls below; the default shows real Qt dialogs.
+class Afhandeling {
+public:
+    virtual ~Afhandeling() = default;
+    virtual Antwoord toon(const Bericht& bericht, QWidget* eigenaar) = 0;
+    virtual QString invoer(const QString& vraag, const QString& titel, const QString& standaard) = 0;
+    // Returns the chosen path, or "" when the user cancelled.
+    virtual QString bestandOpenen(const QString& titel, const QString& filter, const QString& bestandsnaam) = 0;
+    // Runs the dialog modally and returns its result code.
+    virtual int modaal(QDialog* venster, QWidget* eigenaar) = 0;
+    // The printer set-up dialog; true when the user confirmed it.
+    virtual bool printerInstellen(QWidget* eigenaar) = 0;
+};
+
+// Installs another handler (nullptr restores the default). The caller keeps
+// ownership and uninstalls it before it goes away.
+void Installeren(Afhandeling* afhandeling);
+
+// The title that a message without a title of its own bears.
+QString Standaard_Titel();
+
+Antwoord Toon(const QString& tekst, Stijl stijl = Stijl::Geen, Knoppen knoppen = Knoppen::OK,
+              const QString& titel = QString(), QWidget* eigenaar = nullptr);
+QString Invoer(const QString& vraag, const QString& titel = QString(), const QString& standaard = QString());
+// The filter is given the way the forms write it: "(*.csv)|*.csv", pairs of
+// description and pattern separated by "|".
+QString Bestand_Openen(const QString& titel, const QString& filter, const QString& bestandsnaam = QString());
+int Modaal(QDialog* venster, QWidget* eigenaar = nullptr);
+bool Printer_Instellen(QWidget* eigenaar = nullptr);
+
+// "(*.csv)|*.csv|Alle bestanden|*.*" as Qt's file dialog wants it:
+// "(*.csv) (*.csv);;Alle bestanden (*.*)".
+QString Filter_Naar_Qt(const QString& filter);
+
+}  // namespace Melding

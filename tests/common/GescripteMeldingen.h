@@ -1,0 +1,44 @@
+// A message handler for tests: records every message, question, file choice
+// and modal form, and answers from a script the test fills beforehand.
+#pragma once
+
+#include "platform/Melding.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class GescripteMeldingen final : public Melding::Afhandeling {
+public:
+    GescripteMeldingen();
+    ~GescripteMeldingen() override;
+
+    // Answers to the next questions, in order. Without a scripted answer a
+    // message with only OK gets OK and any other question gets No / Cancel.
+    QList<Melding::Antwoord> antwoorden;
+    QStringList invoerAntwoorden;
+    QStringList bestandAntwoorden;
+    // What the next modal forms do: given the form, return its result code.
+    // Without one, a modal form is closed with Rejected at once.
+    QList<std::function<int(QDialog*)>> modaleHandelingen;
+    bool printerAntwoord = false;
+
+    QList<Melding::Bericht> berichten;
+    QStringList modaleVensters;  // object names of the forms shown modally
+    QStringList bestandTitels;
+    QStringList bestandFilters;
+
+    // The texts of the messages shown so far.
+    QStringList teksten() const;
+
+    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget* eigenaar) override;
+    QString invoer(const QString& vraag, const QString& titel, const QString& standaard) override;
+    QString bestandOpenen(const QString& titel, const QString& filter, const QString& bestandsnaam) override;
+    int modaal(QDialog* venster, QWidget* eigenaar) override;
+    bool printerInstellen(QWidget* eigenaar) override;
+
+private:
+    int ongescript_ = 0;
+};

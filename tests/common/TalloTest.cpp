@@ -1,0 +1,80 @@
+#include "common/TalloTest.h"
+
+#include "core/Administratie.h"
+#include "core/Bijwerken.h"
+#include "core/Init.h"
+#include "core/Programma.h"
+#include "core/Schema.h"
+#include "core/Teksten.h"
+#include "platform/Vensters.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+
+void TalloTest::SetUp()
+{
+    ASSERT_TRUE(map_.isValid());
+    qputenv("TALLO_MAP", map_.path().toLocal8Bit());
+    Programma::Herstellen();
+    Init::Database_Centraal.sluiten();
+    Init::Database_Administratie.sluiten();
+    Init::Klantnr = 0;
+    Init::Server_Installatie = false;
+    Init::Exportbestand_Email = false;
+    Init::Installatie_Instellingen = Installatie();
+    Init::Map_Programma = map_.path() + QLatin1Char('/');
+    Init::Ini_Bestand = Init::Map_Programma + QStringLiteral("talloaccount.ini");
+    Init::Versiejaar = 2018;
+    Init::Programma_Titel = QStringLiteral("Tallo Account 2018");
+    Algemeen::Teksten_Initialiseren();
+    Init::Programma_Titel = QStringLiteral("Tallo Account Client 2018");
+}
+
+void TalloTest::TearDown()
+{
+    Vensters::Alle_Verwijderen();
+    Verwerken();
+    Init::Database_Centraal.sluiten();
+    Init::Database_Administratie.sluiten();
+    Init::Klantnr = 0;
+    Programma::Herstellen();
+}
+
+QString TalloTest::pad(const QString& naam) const
+{
+    return QDir(map_.path()).filePath(naam);
+}
+
+void TalloTest::Verwerken()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void TalloTest::Mappen_En_Hoofddatabase()
+{
+    Init::Map_Backup = Init::Map_Programma + QStringLiteral("Backup/");
+    Init::Map_Export = Init::Map_Programma + QStringLiteral("Export/");
+    Init::Map_Administraties = Init::Map_Programma + QStringLiteral("administraties/");
+    Init::Map_Overzichten = Init::Map_Programma + QStringLiteral("ovz/");
+    Init::Pad_Database_Centraal = Init::Map_Programma + QStringLiteral("data/talloaccount.mdb");
+    for (const QString& m : {Init::Map_Backup, Init::Map_Export, Init::Map_Administraties, Init::Map_Overzichten,
+                             Init::Map_Programma + QStringLiteral("data")})
+        QDir().mkpath(m);
+    Init::Database_Centraal.openen(Init::Pad_Database_Centraal);
+    Schema::Hoofddatabase_Aanmaken(Init::Database_Centraal);
+    Database sjabloon(QStringLiteral("test_sjabloon"));
+    sjabloon.openen(Init::Pad_Van_Administratie(0));
+    Schema::Sjabloon_Aanmaken(sjabloon);
+    sjabloon.sluiten();
+}
+
+void TalloTest::Administratie_Maken(int nummer, const QString& naam)
+{
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (?, ?, 3, 0)"), {nummer, naam});
+    Init::Klantnr = nummer;
+    Administratie::Administratie_Omzetten(nummer);
+    Administratie::Administratie_Openen(nummer);
+}

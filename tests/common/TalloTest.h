@@ -1,0 +1,34 @@
+// Base fixture: every test gets its own program folder (TALLO_MAP), fresh
+// global state, the UI texts, and a scripted message handler.
+#pragma once
+
+#include "common/GescripteMeldingen.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class TalloTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program folder of this test, without a closing separator.
+    QString map() const { return map_.path(); }
+    QString pad(const QString& naam) const;
+
+    // Sets the folders as start-up does with an empty settings file and
+    // creates them, with the main database and the template.
+    void Mappen_En_Hoofddatabase();
+    // Adds administration n to the main database, makes its file from the
+    // template and opens and upgrades it as the current administration.
+    void Administratie_Maken(int nummer, const QString& naam);
+    // Runs the deferred deletions of closed windows.
+    static void Verwerken();
+
+    GescripteMeldingen meldingen;
+
+private:
+    QTemporaryDir map_;
+};

@@ -1,0 +1,3 @@
+#include "common/TalloTest.h"
+#include "core/Utility.h"
+TEST(Voorlopig, Bouwt) { SUCCEED(); }
