@@ -106,7 +106,9 @@ bool Schrijven(const QString& bestand, const QString& sectie, const QString& sle
     const Plaats plaats = zoeken(lijst, sectie, sleutel);
     const QString regel = sleutel + QLatin1Char('=') + waarde;
     if (plaats.sleutel >= 0) {
-        lijst[plaats.sleutel] = regel;
+        // The key keeps its place and its spelling; only the value changes.
+        const QString& oud = lijst[plaats.sleutel];
+        lijst[plaats.sleutel] = oud.left(oud.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + waarde;
     } else if (plaats.sectie >= 0) {
         lijst.insert(plaats.einde, regel);
     } else {

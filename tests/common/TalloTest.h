@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/GescripteMeldingen.h"
+#include "common/QtPrinten.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,3 +1,106 @@
+// The settings file behaves as the Windows profile functions did.
 #include "common/TalloTest.h"
 #include "core/Utility.h"
-TEST(Voorlopig, Bouwt) { SUCCEED(); }
+#include "platform/Tekenset.h"
+
+#include <QFile>
+
+namespace {
+
+class IniTest : public TalloTest {
+protected:
+    QString bestand() const { return pad(QStringLiteral("talloaccount.ini")); }
+
+    void schrijfRuw(const QByteArray& inhoud) const
+    {
+        QFile file(bestand());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(inhoud);
+    }
+
+    QByteArray ruw() const
+    {
+        QFile file(bestand());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString lees(const char* sectie, const char* sleutel) const
+    {
+        return Utility::Lees_Ini(bestand(), QLatin1String(sectie), QLatin1String(sleutel), QStringLiteral("?"));
+    }
+};
+
+TEST_F(IniTest, LeestWaardenVolgensDeRegels)
+{
+    schrijfRuw("; instellingen van de klant\r\n"
+               "[SETTINGS]\r\n"
+               "backup=C:\\Backup\\\r\n"
+               "Leeg=\r\n"
+               "Vraag=?\r\n"
+               "Aanhalingstekens=\"  met blanco  \"\r\n"
+               "  Blanco =   waarde met blanco's   \r\n"
+               "Euro=\x80 12\r\n"
+               "Lang=" + QByteArray(300, 'x') + "\r\n"
+               "[Exportbestand]\r\n"
+               "Email=Waar\r\n");
+
+    const struct {
+        const char* sectie;
+        const char* sleutel;
+        QString verwacht;
+    } gevallen[] = {
+        {"Settings", "Backup", QStringLiteral("C:\\Backup\\")},
+        {"settings", "BACKUP", QStringLiteral("C:\\Backup\\")},
+        {"Settings", "Leeg", QString()},
+        {"Settings", "Vraag", QStringLiteral("?")},
+        {"Settings", "Aanhalingstekens", QStringLiteral("  met blanco  ")},
+        {"Settings", "Blanco", QStringLiteral("waarde met blanco's")},
+        {"Settings", "Euro", QStringLiteral("\u20AC 12")},
+        {"Settings", "Lang", QString(254, QLatin1Char('x'))},
+        {"Settings", "Ontbreekt", QStringLiteral("?")},
+        {"Exportbestand", "Email", QStringLiteral("Waar")},
+        {"Ontbreekt", "Email", QStringLiteral("?")},
+    };
+    for (const auto& geval : gevallen)
+        EXPECT_EQ(lees(geval.sectie, geval.sleutel), geval.verwacht) << geval.sectie << "/" << geval.sleutel;
+}
+
+TEST_F(IniTest, OntbrekendBestandGeeftStandaardEnSchrijvenMaaktHet)
+{
+    EXPECT_EQ(lees("Settings", "Backup"), QStringLiteral("?"));
+    EXPECT_FALSE(QFile::exists(bestand()));
+    Utility::Schrijf_Ini(bestand(), QStringLiteral("Settings"), QStringLiteral("Backup"), QStringLiteral("/b/"));
+    EXPECT_EQ(ruw(), QByteArray("[Settings]\nBackup=/b/\n"));
+}
+
+TEST_F(IniTest, SchrijvenHoudtPlaatsVolgordeEnCommentaar)
+{
+    schrijfRuw("; commentaar blijft\r\n"
+               "[settings]\r\n"
+               "Backup=/oud/\r\n"
+               "\r\n"
+               "[Exportbestand]\r\n"
+               "EMAIL=Waar\r\n");
+    Utility::Schrijf_Ini(bestand(), QStringLiteral("Exportbestand"), QStringLiteral("Email"), QStringLiteral("Onwaar"));
+    Utility::Schrijf_Ini(bestand(), QStringLiteral("Settings"), QStringLiteral("DBLocation"), QStringLiteral("/db"));
+    Utility::Schrijf_Ini(bestand(), QStringLiteral("Nieuw"), QStringLiteral("Sleutel"), QStringLiteral("regel\r\nbreuk"));
+    EXPECT_EQ(ruw(), QByteArray("; commentaar blijft\n"
+                                "[settings]\n"
+                                "Backup=/oud/\n"
+                                "DBLocation=/db\n"
+                                "\n"
+                                "[Exportbestand]\n"
+                                "EMAIL=Onwaar\n"
+                                "[Nieuw]\n"
+                                "Sleutel=regel  breuk\n"));
+}
+
+TEST(Tekenset, Windows1252HeenEnTerug)
+{
+    const QString tekst = QStringLiteral("\u20AC \u201Ccaf\u00E9\u201D \u0160");
+    EXPECT_EQ(Tekenset::Naar_Windows1252(tekst), QByteArray("\x80 \x93" "caf\xE9\x94 \x8A"));
+    EXPECT_EQ(Tekenset::Van_Windows1252(Tekenset::Naar_Windows1252(tekst)), tekst);
+    EXPECT_EQ(Tekenset::Naar_Windows1252(QStringLiteral("\u4E2D")), QByteArray("?"));
+}
+
+}  // namespace
