@@ -4,7 +4,15 @@
 #include "core/Init.h"
 #include "core/Teksten.h"
 
+#include "core/Programma.h"
+#include "core/Relatie.h"
+#include "core/Utility.h"
+#include "platform/Melding.h"
+#include "platform/Vensters.h"
+
+#include <QDialog>
 #include <QFile>
+#include <QSqlQuery>
 
 namespace Administratie {
 namespace {
@@ -112,6 +120,186 @@ void Administratie_Openen(int nummer)
 void Sluiten_Administratie()
 {
     Init::Database_Administratie.sluiten();
+}
+
+bool Toegang_Toegestaan(int nummer)
+{
+    const Installatie& installatie = Init::Installatie_Instellingen;
+    if (!installatie.Accountant() || nummer != installatie.Beveiligde_Administratie)
+        return true;
+    auto* prompt = Vensters::Laden<QDialog>(QStringLiteral("frmPassword"));
+    if (!prompt)
+        return false;
+    const bool toegestaan = Melding::Modaal(prompt) == QDialog::Accepted;
+    Vensters::Ontladen(prompt);
+    return toegestaan;
+}
+
+bool Activeren(int nummer)
+{
+    try {
+        if (!Toegang_Toegestaan(nummer)) {
+            Init::Klantnr = 0;
+            return false;
+        }
+        Init::Klantnr = nummer;
+        Administratie_Omzetten(nummer);
+        Administratie_Openen(nummer);
+        return true;
+    } catch (const DatabaseFout& fout) {
+        Sluiten_Administratie();
+        Init::Klantnr = 0;
+        Init::Pad_Administratie.clear();
+        Melding::Toon(QStringLiteral("De administratie kan niet worden geopend.\n") + fout.melding(),
+                      Melding::Stijl::Kritiek);
+        return false;
+    }
+}
+
+void Controleer_Administratie()
+{
+    const int enige = Relatie::Bepaal_Administratie(0);
+    if (enige != 0) {
+        // The only administration becomes current completely, so that the
+        // command after this check works on its open database.
+        Activeren(enige);
+    } else if (auto* keuze = Vensters::Laden<QDialog>(QStringLiteral("frmSelecterenOvz"))) {
+        Init::Klantnr = 0;
+        Vensters::Zetten(keuze, "Tag", Init::Programma_Titel);
+        Vensters::Zetten(keuze, "txtSysteem", Teksten::Tekst_Nieuw);
+        QMetaObject::invokeMethod(keuze, "Vernieuwen");
+        Melding::Modaal(keuze, Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+    }
+    Init::Hoofdscherm_Bijschrift_Zetten();
+}
+
+bool Backup_Maken(bool melding)
+{
+    return Backup_Maken_Administratie(melding, Init::Klantnr);
+}
+
+bool Backup_Maken_Administratie(bool melding, int nummer)
+{
+    if (!Utility::Map_Bestaat(Init::Map_Backup))
+        Utility::Map_Aanmaken(Init::Map_Backup);
+    const QString naam = Init::Map_Backup + QStringLiteral("%1_%2")
+                                                .arg(nummer, 8, 10, QLatin1Char('0'))
+                                                .arg(Init::Nu().toString(QStringLiteral("yyyyMMddHHmmss")));
+    const QString pad = naam + QStringLiteral(".mdb");
+    try {
+        // The file may be open: SQLite writes a consistent copy of it.
+        Utility::Bestand_Verwijderen_Indien_Aanwezig(pad);
+        Database bron(QStringLiteral("backup"));
+        bron.openen(Init::Pad_Van_Administratie(nummer));
+        try {
+            bron.uitvoeren(QStringLiteral("VACUUM INTO ?"), {pad});
+        } catch (...) {
+            bron.sluiten();
+            throw;
+        }
+        bron.sluiten();
+    } catch (const std::runtime_error& fout) {
+        Melding::Toon(QStringLiteral("De backup kan niet worden gemaakt.\n") + QString::fromStdString(fout.what()),
+                      Melding::Stijl::Kritiek);
+        return false;
+    }
+    if (melding)
+        Melding::Toon(QStringLiteral("Backup ") + naam + QStringLiteral(".mdb is gemaakt."));
+    return true;
+}
+
+namespace {
+
+void foutBijVerwijderen()
+{
+    Melding::Toon(QStringLiteral("Er is een fout opgetreden tijdens het verwijderen van gegevens."),
+                  Melding::Stijl::Kritiek);
+}
+
+}  // namespace
+
+bool Leegmaken_Administratie(int nummer)
+{
+    try {
+        const QString naam = Relatie::Naam_Administratie(nummer);
+        const QString vraag =
+            QStringLiteral("Weet u zeker dat u alle gegevens van administratie ") + naam + QLatin1Char(' ') +
+            Teksten::Tekst_Wilt_Verwijderen + QStringLiteral("\r\nLET OP! De volgende gegevens van administratie ") +
+            naam + QStringLiteral(" worden verwijderd:\r\n- Inkoop-, Verkoop-, Kas-, Bank- en Giroboek\r\n"
+                                  "- Grootboekrekeningen\r\n- Debiteuren en Crediteuren");
+        if (Melding::Toon(vraag, Melding::Stijl::Geen, Melding::Knoppen::JaNee,
+                          QStringLiteral("Verwijderen alle gegevens ") + naam) != Melding::Antwoord::Ja)
+            return false;
+
+        const Database& db = Init::Database_Administratie;
+        Transactie transactie(db);
+        db.uitvoeren(QStringLiteral("DELETE FROM tblDefault WHERE Klantnr = ?"), {nummer});
+        db.uitvoeren(QStringLiteral("DELETE FROM tblKop WHERE Klantnr = ?"), {nummer});
+        db.uitvoeren(QStringLiteral("DELETE FROM tblLijst WHERE Naam = 'Grootboekrekening' AND Klantnr = ?"), {nummer});
+        db.uitvoeren(QStringLiteral("DELETE FROM tblRelatie WHERE Rol <> 3 AND Klantnr = ?"), {nummer});
+        transactie.bevestigen();
+
+        Melding::Toon(QStringLiteral("De gegevens van administratie ") + naam + QStringLiteral(" zijn verwijderd."),
+                      Melding::Stijl::Informatie);
+        return true;
+    } catch (const DatabaseFout&) {
+        foutBijVerwijderen();
+        return false;
+    }
+}
+
+bool Bevestigen_Verwijderen_Administratie(int nummer)
+{
+    try {
+        const QString naam = Relatie::Naam_Administratie(nummer);
+        const QString vraag = QStringLiteral("Weet u zeker dat u de administratie ") + naam + QLatin1Char(' ') +
+                              Teksten::Tekst_Wilt_Verwijderen + QStringLiteral("\r\nLET OP! De gehele administratie ") +
+                              naam + QStringLiteral(" wordt verwijderd!");
+        // Only the question: the deletion that follows tells the user when
+        // it has succeeded.
+        return Melding::Toon(vraag, Melding::Stijl::Geen, Melding::Knoppen::JaNee,
+                             QStringLiteral("Verwijderen administratie ") + naam) == Melding::Antwoord::Ja;
+    } catch (const DatabaseFout&) {
+        foutBijVerwijderen();
+        return false;
+    }
+}
+
+void Aanmaken_Dagboeknummers_Administratie(const Database& db, int bron, int nummer)
+{
+    try {
+        if (db.tabelBestaat(QStringLiteral("tblDagboeknummer")))
+            return;
+        db.uitvoeren(QStringLiteral(
+            "CREATE TABLE tblDagboeknummer (DagboekNummerId INTEGER PRIMARY KEY AUTOINCREMENT, "
+            "Dagboeknummer TEXT COLLATE NOCASE, DagboekType TEXT COLLATE NOCASE, Omschrijving TEXT COLLATE NOCASE, "
+            "Bankrekeningnr TEXT COLLATE NOCASE, Klantnr INTEGER, Tegenrekening INTEGER)"));
+        if (Init::Installatie_Instellingen.Accountant()) {
+            const QString invoegen = QStringLiteral(
+                "INSERT INTO tblDagboeknummer (Dagboeknummer, DagboekType, Omschrijving, Tegenrekening) "
+                "VALUES (?, ?, ?, ?)");
+            db.uitvoeren(invoegen, {QStringLiteral("01"), QStringLiteral("I"), QStringLiteral("Inkoopboek"), 0});
+            db.uitvoeren(invoegen, {QStringLiteral("15"), QStringLiteral("V"), QStringLiteral("Verkoopboek"), 0});
+            db.uitvoeren(invoegen, {QStringLiteral("20"), QStringLiteral("K"), QStringLiteral("Kasboek"), 1000});
+            db.uitvoeren(invoegen, {QStringLiteral("40"), QStringLiteral("B"), QStringLiteral("Bankboek"), 1100});
+        } else {
+            db.uitvoeren(QStringLiteral("ATTACH DATABASE ? AS bron"), {Init::Pad_Van_Administratie(bron)});
+            QStringList kolommen;
+            QSqlQuery query = db.uitvoeren(QStringLiteral("SELECT name FROM pragma_table_info('tblDagboeknummer', 'bron')"));
+            while (query.next())
+                kolommen << query.value(0).toString();
+            const QString lijst = kolommen.join(QStringLiteral(", "));
+            db.uitvoeren(QStringLiteral("INSERT INTO main.tblDagboeknummer (%1) SELECT %1 FROM bron.tblDagboeknummer")
+                             .arg(lijst));
+            db.uitvoeren(QStringLiteral("DETACH DATABASE bron"));
+        }
+        db.uitvoeren(QStringLiteral("UPDATE tblDagboeknummer SET Klantnr = ?"), {nummer});
+    } catch (const DatabaseFout&) {
+        try {
+            db.uitvoeren(QStringLiteral("DETACH DATABASE bron"));
+        } catch (const DatabaseFout&) {
+        }
+    }
 }
 
 }  // namespace Administratie

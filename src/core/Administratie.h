@@ -3,6 +3,8 @@
 // live in the main database until they are converted.
 #pragma once
 
+class Database;
+
 namespace Administratie {
 
 // Gives administration n a file of its own when it has none: the template
@@ -21,5 +23,39 @@ void Administratie_Openen(int nummer);
 
 // Closes the current administration's database; harmless when none is open.
 void Sluiten_Administratie();
+
+// The guarded administration of the accountant variant opens only after the
+// password prompt accepted the access password. True for every other one.
+bool Toegang_Toegestaan(int nummer);
+
+// Makes administration n current when none is: password, conversion, open,
+// schema and VAT rates. On failure it tells the user, leaves no
+// administration current and returns false.
+bool Activeren(int nummer);
+
+// Before a command that needs an administration, when none is current: the
+// only administration becomes current, otherwise the user chooses one in the
+// administration window. Sets the main window's caption.
+void Controleer_Administratie();
+
+// Copies the current administration's file (or that of n) to the backup
+// folder as 00000042_20130305140709.mdb. With melding the user is told the
+// file's name. On failure the user is told and false is returned.
+bool Backup_Maken(bool melding);
+bool Backup_Maken_Administratie(bool melding, int nummer);
+
+// After the user's Yes: removes the journals, ledger accounts, defaults,
+// debtors and creditors of administration n in one transaction. VAT codes,
+// journal numbers, bank descriptions and lists stay.
+bool Leegmaken_Administratie(int nummer);
+
+// Asks whether administration n is to be deleted; deletes nothing.
+bool Bevestigen_Verwijderen_Administratie(int nummer);
+
+// Gives a new administration's file (db) its journals: in the accountant
+// variant the four standard ones, otherwise a copy of the journals of
+// administration bron; all carry Klantnr n. Does nothing when the table
+// exists; a failure ends it silently.
+void Aanmaken_Dagboeknummers_Administratie(const Database& db, int bron, int nummer);
 
 }  // namespace Administratie

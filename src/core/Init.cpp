@@ -35,6 +35,25 @@ void Hoofdscherm_Bijschrift_Zetten()
         hoofd->setWindowTitle(Hoofdscherm_Bijschrift());
 }
 
+namespace {
+std::function<QDateTime()> klok;
+}
+
+QDateTime Nu()
+{
+    return klok ? klok() : QDateTime::currentDateTime();
+}
+
+QDate Vandaag()
+{
+    return Nu().date();
+}
+
+void Klok_Zetten(std::function<QDateTime()> nieuw)
+{
+    klok = std::move(nieuw);
+}
+
 QString Pad_Van_Administratie(int nummer)
 {
     return Map_Administraties + QStringLiteral("%1.mdb").arg(nummer, 8, 10, QLatin1Char('0'));

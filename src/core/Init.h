@@ -6,7 +6,10 @@
 #include "platform/Database.h"
 #include "platform/Installatie.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 namespace Init {
 
@@ -64,6 +67,12 @@ int Versienummer();
 QString Hoofdscherm_Bijschrift();
 // Sets that caption on the main window when it is loaded.
 void Hoofdscherm_Bijschrift_Zetten();
+
+// The current date and time. Tests set a fixed clock so that nothing depends
+// on the machine's clock; an empty function restores the real one.
+QDateTime Nu();
+QDate Vandaag();
+void Klok_Zetten(std::function<QDateTime()> klok);
 
 // File of administration n: the administrations folder, n in eight digits,
 // ".mdb". Administration 0 is the template.

@@ -1,6 +1,12 @@
 #include "core/Utility.h"
 
+#include "core/Init.h"
 #include "platform/IniBestand.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace Utility {
 
@@ -16,5 +22,95 @@ void Schrijf_Ini(const QString& bestand, const QString& sectie, const QString& s
     regel.replace(QLatin1Char('\n'), QLatin1Char(' '));
     IniBestand::Schrijven(bestand, sectie, sleutel, regel);
 }
+
+short Alleen_Cijfers(short toets)
+{
+    return (toets >= '0' && toets <= '9') || toets == 8 ? toets : 0;
+}
+
+short Geen_Invoer(short)
+{
+    return 0;
+}
+
+int Zoek_Index_ItemData(const QComboBox* lijst, int waarde)
+{
+    for (int i = 0; i < lijst->count(); ++i) {
+        if (lijst->itemData(i).toInt() == waarde)
+            return i;
+    }
+    return -1;
+}
+
+bool Bestand_Bestaat(const QString& pad)
+{
+    return QFileInfo(pad).isFile();
+}
+
+bool Map_Bestaat(const QString& pad)
+{
+    return QFileInfo(pad).isDir();
+}
+
+bool Map_Aanmaken(const QString& pad)
+{
+    return QDir().mkdir(pad);
+}
+
+void Bestand_Verwijderen(const QString& pad)
+{
+    if (!Bestand_Bestaat(pad))
+        throw BestandFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(pad));
+    if (!QFile::remove(pad))
+        throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(pad));
+}
+
+void Bestand_Verwijderen_Indien_Aanwezig(const QString& pad)
+{
+    if (!Bestand_Bestaat(pad))
+        return;
+    QFile::setPermissions(pad, QFile::permissions(pad) | QFile::WriteOwner | QFile::WriteUser);
+    if (!QFile::remove(pad))
+        throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(pad));
+}
+
+void Bestand_Kopieren(const QString& bron, const QString& doel)
+{
+    if (!Bestand_Bestaat(bron))
+        throw BestandFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(bron));
+    if (Bestand_Bestaat(doel) && !QFile::remove(doel))
+        throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden overschreven.").arg(doel));
+    if (!QFile::copy(bron, doel))
+        throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden gekopieerd naar %2.").arg(bron, doel));
+}
+
+namespace {
+
+// The cleaning in its fixed order; the cut comes before the commas become
+// blanks and before the trim, so a result can be shorter than the limit.
+QString schoonmaken(QString tekst, int lengte)
+{
+    tekst.remove(QLatin1Char('\n'));
+    tekst.remove(QLatin1Char('\r'));
+    tekst.replace(QLatin1Char('\''), QLatin1Char(' '));
+    while (tekst.contains(QStringLiteral("  ")))
+        tekst.replace(QStringLiteral("  "), QStringLiteral(" "));
+    if (lengte > 0)
+        tekst = tekst.left(lengte);
+    tekst.replace(QLatin1Char(','), QLatin1Char(' '));
+    return tekst.trimmed();
+}
+
+}  // namespace
+
+QString Tekst_Export(const QString& tekst) { return schoonmaken(tekst, 0); }
+QString Tekst_Export_25(const QString& tekst) { return schoonmaken(tekst, 25); }
+QString Tekst_Export_40(const QString& tekst) { return schoonmaken(tekst, 40); }
+QString Tekst_Export_80(const QString& tekst) { return schoonmaken(tekst, 80); }
+
+QString FTP_Server() { return Init::Installatie_Instellingen.FTP_Server; }
+QString FTP_Gebruiker() { return Init::Installatie_Instellingen.FTP_Gebruiker; }
+QString FTP_Wachtwoord() { return Init::Installatie_Instellingen.FTP_Wachtwoord; }
+QString FTP_Map_Bestanden() { return Init::Installatie_Instellingen.FTP_Map_Bestanden; }
 
 }  // namespace Utility

@@ -4,6 +4,20 @@
 
 #include <QString>
 
+#include <stdexcept>
+
+class QComboBox;
+
+// A file operation that failed; the text says which file, in Dutch.
+class BestandFout : public std::runtime_error {
+public:
+    explicit BestandFout(const QString& melding) : std::runtime_error(melding.toStdString()), melding_(melding) {}
+    QString melding() const { return melding_; }
+
+private:
+    QString melding_;
+};
+
 namespace Utility {
 
 // The value of the key, or the default when the file, section or key does
@@ -14,5 +28,38 @@ QString Lees_Ini(const QString& bestand, const QString& sectie, const QString& s
 // return or line feed in the value is written as a blank. A failed write is
 // not reported.
 void Schrijf_Ini(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde);
+
+// Key filters for key-press handlers: the key code to use, 0 drops the key.
+// Digits and backspace pass Alleen_Cijfers; Geen_Invoer lets nothing pass.
+short Alleen_Cijfers(short toets);
+short Geen_Invoer(short toets);
+
+// The index of the first item whose item data is the value; -1 when none.
+int Zoek_Index_ItemData(const QComboBox* lijst, int waarde);
+
+bool Bestand_Bestaat(const QString& pad);
+bool Map_Bestaat(const QString& pad);
+// Creates one folder level; false when it exists or its parent is missing.
+bool Map_Aanmaken(const QString& pad);
+// Deletes the file; a missing or undeletable file throws BestandFout.
+void Bestand_Verwijderen(const QString& pad);
+// Deletes the file when it exists, read-only or not.
+void Bestand_Verwijderen_Indien_Aanwezig(const QString& pad);
+// Copies the file, replacing the destination; throws BestandFout on failure.
+void Bestand_Kopieren(const QString& bron, const QString& doel);
+
+// Texts written into export files: line breaks removed, apostrophes and
+// double blanks reduced, cut to the package's length, commas made blanks,
+// trimmed.
+QString Tekst_Export(const QString& tekst);
+QString Tekst_Export_25(const QString& tekst);
+QString Tekst_Export_40(const QString& tekst);
+QString Tekst_Export_80(const QString& tekst);
+
+// The FTP account of the export files (installation settings).
+QString FTP_Server();
+QString FTP_Gebruiker();
+QString FTP_Wachtwoord();
+QString FTP_Map_Bestanden();
 
 }  // namespace Utility

@@ -1,0 +1,177 @@
+// Start-up on an empty program folder, in each kind of installation.
+#include "common/TalloTest.h"
+#include "core/Init.h"
+#include "core/Opstarten.h"
+#include "core/Programma.h"
+#include "platform/EnkeleInstantie.h"
+#include "platform/IniBestand.h"
+#include "platform/Installatie.h"
+#include "platform/Vensters.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class OpstartenTest : public TalloTest {
+protected:
+    QByteArray instellingen() const
+    {
+        QFile file(pad(QStringLiteral("talloaccount.ini")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void installatie(const char* sleutel, const char* waarde) const
+    {
+        IniBestand::Schrijven(Installatie::Bestandsnaam(map()), QStringLiteral("Installatie"),
+                              QLatin1String(sleutel), QLatin1String(waarde));
+    }
+
+    // The new-administration form: type a number and a name and save.
+    void nieuweAdministratie(const QString& nummer, const QString& naam)
+    {
+        meldingen.modaleHandelingen << [nummer, naam](QDialog* formulier) {
+            formulier->findChild<QLineEdit*>(QStringLiteral("txtNummer"))->setText(nummer);
+            formulier->findChild<QLineEdit*>(QStringLiteral("txtNaam"))->setText(naam);
+            formulier->findChild<QPushButton*>(QStringLiteral("cmdOpslaan"))->click();
+            return formulier->result();
+        };
+    }
+};
+
+TEST_F(OpstartenTest, LegeMapInEenClientInstallatie)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Bakkerij Jansen"));
+
+    ASSERT_TRUE(Init::Opstarten());
+
+    const QString m = map() + QLatin1Char('/');
+    EXPECT_EQ(instellingen(), ("[Settings]\n"
+                               "Backup=" + m + "Backup/\n"
+                               "Export_Location=" + m + "Export/\n"
+                               "Administraties=" + m + "administraties/\n"
+                               "DBLocation=" + m + "data/talloaccount.mdb\n"
+                               "ListLocation=" + m + "ovz/\n"
+                               "Email_Recipient=\n").toUtf8());
+    for (const char* bestand : {"Backup", "Export", "ovz", "data/talloaccount.mdb", "administraties/00000000.mdb",
+                                "administraties/00000001.mdb", "installatie.ini"})
+        EXPECT_TRUE(QFile::exists(pad(QLatin1String(bestand)))) << bestand;
+
+    EXPECT_EQ(meldingen.modaleVensters, QStringList{QStringLiteral("frmRelatie")});
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_EQ(Init::Pad_Administratie, m + QStringLiteral("administraties/00000001.mdb"));
+    EXPECT_TRUE(Init::Database_Administratie.tabelBestaat(QStringLiteral("tblDagboeknummer")));
+    EXPECT_EQ(Init::Programma_Titel, QStringLiteral("Tallo Account Client 2018"));
+
+    QWidget* hoofd = Vensters::Zoeken(QStringLiteral("MDIHoofd"));
+    ASSERT_NE(hoofd, nullptr);
+    EXPECT_TRUE(hoofd->isVisible());
+    EXPECT_EQ(hoofd->windowTitle(), QStringLiteral("Tallo Account Client 2018 ") + Init::Versie_Tekst() +
+                                        QStringLiteral(" - Bakkerij Jansen"));
+}
+
+TEST_F(OpstartenTest, TweedeStartLeestDeInstellingenTerug)
+{
+    nieuweAdministratie(QStringLiteral("7"), QStringLiteral("Zeven"));
+    ASSERT_TRUE(Init::Opstarten());
+    const QByteArray eerste = instellingen();
+    Vensters::Alle_Verwijderen();
+    Verwerken();
+    Init::Database_Centraal.sluiten();
+    Init::Database_Administratie.sluiten();
+
+    ASSERT_TRUE(Init::Opstarten());
+    EXPECT_EQ(instellingen(), eerste);
+    EXPECT_EQ(Init::Klantnr, 7);
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+}
+
+TEST_F(OpstartenTest, ServerInstallatieSchrijftDeEmailSchakelaar)
+{
+    installatie("Server_Installatie", "Waar");
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+
+    ASSERT_TRUE(Init::Opstarten());
+
+    const QString m = map() + QLatin1Char('/');
+    EXPECT_EQ(instellingen(), ("[Settings]\n"
+                               "Backup=" + m + "Backup/\n"
+                               "Export_Location=" + m + "Export/\n"
+                               "Administraties=" + m + "administraties/\n"
+                               "DBLocation=" + m + "data/talloaccount.mdb\n"
+                               "ListLocation=" + m + "ovz/\n"
+                               "Email_Recipient=\n"
+                               "[Exportbestand]\n"
+                               "Email=Onwaar\n").toUtf8());
+    EXPECT_FALSE(Init::Exportbestand_Email);
+    EXPECT_EQ(Init::Programma_Titel, QStringLiteral("Tallo Account Server 2018"));
+    EXPECT_EQ(Init::Database_Centraal.waarde(QStringLiteral("SELECT Versie FROM tblVersie")).toInt(),
+              Init::Versienummer());
+}
+
+TEST_F(OpstartenTest, VerdereAccountantVariantWordtServer)
+{
+    installatie("Verdere_Accountant_Variant", "Waar");
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    EXPECT_TRUE(Init::Server_Installatie);
+    EXPECT_EQ(Init::Programma_Titel, QStringLiteral("Tallo Account Server 2018"));
+    // The switch came after loading: the settings file has no e-mail switch.
+    EXPECT_FALSE(instellingen().contains("Exportbestand"));
+}
+
+TEST_F(OpstartenTest, TweedeInstantieRaaktGeenBestandAan)
+{
+    EnkeleInstantie eerste(map());
+    ASSERT_TRUE(eerste.verkrijgen());
+
+    EXPECT_FALSE(Init::Opstarten());
+
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_EQ(meldingen.berichten[0].tekst, QStringLiteral("Program is al opgestart."));
+    EXPECT_EQ(meldingen.berichten[0].titel, QStringLiteral("Tallo Account 2018"));
+    EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Uitroep);
+    EXPECT_EQ(meldingen.berichten[0].knoppen, Melding::Knoppen::OK);
+    EXPECT_TRUE(Programma::Beeindigd());
+    EXPECT_EQ(QDir(map()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("talloaccount.lock")});
+}
+
+TEST_F(OpstartenTest, NieuweAdministratieWeigerenEnVerlaten)
+{
+    // Closing the form asks whether to leave: No shows it again, Yes ends.
+    meldingen.antwoorden << Melding::Antwoord::Nee << Melding::Antwoord::Ja;
+
+    EXPECT_FALSE(Init::Opstarten());
+
+    EXPECT_EQ(meldingen.modaleVensters, (QStringList{QStringLiteral("frmRelatie"), QStringLiteral("frmRelatie")}));
+    ASSERT_EQ(meldingen.berichten.size(), 2);
+    EXPECT_EQ(meldingen.berichten[1].tekst, QStringLiteral("Wilt u Tallo Account Client 2018 verlaten ?"));
+    EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Informatie);
+    EXPECT_TRUE(Programma::Beeindigd());
+    EXPECT_FALSE(Init::Database_Centraal.isOpen());
+}
+
+TEST_F(OpstartenTest, NummerVanEenNieuweAdministratieWordtGecontroleerd)
+{
+    const struct {
+        const char* nummer;
+        const char* melding;
+    } gevallen[] = {
+        {"", "Nummer moet worden ingevuld!"},
+        {"0", "Nummer is onjuist!"},
+        {"1", nullptr},
+    };
+    for (const auto& geval : gevallen)
+        nieuweAdministratie(QLatin1String(geval.nummer), QStringLiteral("Naam"));
+
+    ASSERT_TRUE(Init::Opstarten());
+    EXPECT_EQ(meldingen.teksten(),
+              (QStringList{QStringLiteral("Nummer moet worden ingevuld!"), QStringLiteral("Nummer is onjuist!")}));
+    EXPECT_FALSE(QFile::exists(pad(QStringLiteral("administraties/00000000.mdb.nieuw"))));
+}
+
+}  // namespace
