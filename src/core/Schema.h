@@ -7,9 +7,20 @@
 // the template itself when they are missing.
 #pragma once
 
+#include <QString>
+
 class Database;
 
 namespace Schema {
+
+// How a column of each kind is declared; the upgrade adds columns with the
+// same declarations, so a new file and an upgraded one compare alike.
+inline const QString Type_Sleutel = QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+inline const QString Type_Getal = QStringLiteral("INTEGER");
+inline const QString Type_Bedrag = QStringLiteral("REAL");
+inline const QString Type_Tekst = QStringLiteral("TEXT COLLATE NOCASE");
+inline const QString Type_JaNee = QStringLiteral("INTEGER");
+inline const QString Type_Datum = QStringLiteral("TEXT");
 
 // Creates the tables of a new, empty main database.
 void Hoofddatabase_Aanmaken(const Database& database);
