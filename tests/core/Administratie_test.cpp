@@ -1,0 +1,222 @@
+// Administration files: conversion, backup, emptying, deletion question,
+// journals of a new administration, and the check before a command.
+#include "common/TalloTest.h"
+#include "core/Administratie.h"
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "platform/Vensters.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class AdministratieTest : public TalloTest {
+protected:
+    void SetUp() override
+    {
+        TalloTest::SetUp();
+        Mappen_En_Hoofddatabase();
+    }
+
+    int tel(const Database& db, const QString& tabel, const QString& waar = QStringLiteral("1 = 1"),
+            const QVariantList& waarden = {}) const
+    {
+        return db.waarde(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabel, waar), waarden).toInt();
+    }
+
+    // Rows of administrations 7 and 8 as older versions kept them in the
+    // main database.
+    void oudeRijenInHoofddatabase() const
+    {
+        const Database& c = Init::Database_Centraal;
+        c.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (7, 'Zeven', 3, 0)"));
+        c.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (8, 'Acht', 3, 0)"));
+        for (int k : {7, 8}) {
+            c.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (100, 'Klant', 0, ?)"), {k});
+            c.uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr) VALUES (21, 'Hoog', '1', ?)"), {k});
+            c.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, Klantnr) "
+                                       "VALUES ('Grootboekrekening', 8000, 'Omzet', ?)"), {k});
+            c.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, Grootboekrekening, BTWId, Periode, Klantnr) "
+                                       "VALUES ('V', -1, -1, 1, ?)"), {k});
+            for (int i = 0; i < 3; ++i)
+                c.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, Omschrijving, Klantnr) "
+                                           "VALUES (?, 'V', '2013-03-05', 'Factuur', ?)"), {i + 1, k});
+        }
+    }
+};
+
+TEST_F(AdministratieTest, OmzettenVerplaatstDeRijenVanEenAdministratie)
+{
+    oudeRijenInHoofddatabase();
+
+    Administratie::Administratie_Omzetten(7);
+
+    const QString bestand = Init::Pad_Van_Administratie(7);
+    ASSERT_TRUE(QFile::exists(bestand));
+    Database nieuw(QStringLiteral("controle"));
+    nieuw.openen(bestand);
+    EXPECT_EQ(tel(nieuw, QStringLiteral("tblKop"), QStringLiteral("Klantnr = 7")), 3);
+    EXPECT_EQ(tel(nieuw, QStringLiteral("tblKop")), 3);
+    EXPECT_EQ(tel(nieuw, QStringLiteral("tblRelatie")), 1);
+    EXPECT_EQ(tel(nieuw, QStringLiteral("tblBTW")), 1);
+    EXPECT_EQ(tel(nieuw, QStringLiteral("tblDefault")), 1);
+    EXPECT_EQ(tel(nieuw, QStringLiteral("tblLijst"), QStringLiteral("Naam = 'Grootboekrekening'")), 1);
+    EXPECT_EQ(tel(nieuw, QStringLiteral("tblLijst"), QStringLiteral("Naam = 'Maand' AND Klantnr IS NULL")), 12);
+    EXPECT_EQ(tel(nieuw, QStringLiteral("tblLijst"), QStringLiteral("Naam = 'Kwartaal'")), 4);
+    EXPECT_EQ(nieuw.waarde(QStringLiteral("SELECT Omschrijving FROM tblLijst WHERE Naam = 'Periode' AND WaardeNum = 3")),
+              QVariant(QStringLiteral("Jaar")));
+    nieuw.sluiten();
+
+    const Database& c = Init::Database_Centraal;
+    for (const char* tabel : {"tblKop", "tblBTW", "tblLijst", "tblDefault"}) {
+        EXPECT_EQ(tel(c, QLatin1String(tabel), QStringLiteral("Klantnr = 7")), 0) << tabel;
+        EXPECT_GT(tel(c, QLatin1String(tabel), QStringLiteral("Klantnr = 8")), 0) << tabel;
+    }
+    EXPECT_EQ(tel(c, QStringLiteral("tblRelatie"), QStringLiteral("Rol = 3")), 2);
+
+    // A file that exists is never converted again.
+    c.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (9, 'V', 7)"));
+    Administratie::Administratie_Omzetten(7);
+    EXPECT_EQ(tel(c, QStringLiteral("tblKop"), QStringLiteral("Klantnr = 7")), 1);
+}
+
+TEST_F(AdministratieTest, MislukteOmzettingLaatGeenBestandAchter)
+{
+    oudeRijenInHoofddatabase();
+    // A column the template lacks makes the copy fail.
+    Init::Database_Centraal.uitvoeren(QStringLiteral("ALTER TABLE tblKop ADD COLUMN Vreemd INTEGER"));
+
+    EXPECT_THROW(Administratie::Administratie_Omzetten(7), DatabaseFout);
+
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(7)));
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(7) + QStringLiteral(".nieuw")));
+    EXPECT_EQ(tel(Init::Database_Centraal, QStringLiteral("tblKop"), QStringLiteral("Klantnr = 7")), 3);
+}
+
+TEST_F(AdministratieTest, BackupNaamEnMelding)
+{
+    Administratie_Maken(42, QStringLiteral("Tweeënveertig"));
+    Init::Database_Administratie.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 42)"));
+    Init::Klok_Zetten([] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7, 9)); });
+
+    EXPECT_TRUE(Administratie::Backup_Maken(true));
+    EXPECT_TRUE(Administratie::Backup_Maken_Administratie(false, 42));  // same second: overwritten
+    Init::Klok_Zetten({});
+
+    const QString naam = Init::Map_Backup + QStringLiteral("00000042_20130305140709");
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Backup ") + naam + QStringLiteral(".mdb is gemaakt.")});
+    EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Geen);
+    EXPECT_EQ(meldingen.berichten[0].titel, QStringLiteral("Tallo Account"));
+    Database kopie(QStringLiteral("controle"));
+    kopie.openen(naam + QStringLiteral(".mdb"));
+    EXPECT_EQ(tel(kopie, QStringLiteral("tblKop")), 1);
+    kopie.sluiten();
+    EXPECT_EQ(QDir(Init::Map_Backup).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(AdministratieTest, LeegmakenHoudtBTWCodesDagboekenEnLijsten)
+{
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    const Database& db = Init::Database_Administratie;
+    db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 3)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (1, 'Deb', 0, 3)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Klantnr) VALUES ('Grootboekrekening', 8000, 3)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, Periode, Klantnr) VALUES ('V', 1, 3)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, BTWCode, Klantnr) VALUES (21, '1', 3)"));
+    const int lijsten = tel(db, QStringLiteral("tblLijst"));
+
+    meldingen.antwoorden << Melding::Antwoord::Nee << Melding::Antwoord::Ja;
+    EXPECT_FALSE(Administratie::Leegmaken_Administratie(3));
+    EXPECT_EQ(tel(db, QStringLiteral("tblKop")), 1);
+    EXPECT_TRUE(Administratie::Leegmaken_Administratie(3));
+
+    EXPECT_EQ(tel(db, QStringLiteral("tblKop")), 0);
+    EXPECT_EQ(tel(db, QStringLiteral("tblRelatie")), 0);
+    EXPECT_EQ(tel(db, QStringLiteral("tblDefault")), 0);
+    EXPECT_EQ(tel(db, QStringLiteral("tblLijst")), lijsten - 1);
+    EXPECT_EQ(tel(db, QStringLiteral("tblBTW"), QStringLiteral("BTWCode = '1'")), 1);
+
+    ASSERT_EQ(meldingen.berichten.size(), 3);
+    EXPECT_EQ(meldingen.berichten[0].titel, QStringLiteral("Verwijderen alle gegevens Drie"));
+    EXPECT_EQ(meldingen.berichten[0].tekst,
+              QStringLiteral("Weet u zeker dat u alle gegevens van administratie Drie wilt verwijderen?\r\n"
+                             "LET OP! De volgende gegevens van administratie Drie worden verwijderd:\r\n"
+                             "- Inkoop-, Verkoop-, Kas-, Bank- en Giroboek\r\n"
+                             "- Grootboekrekeningen\r\n"
+                             "- Debiteuren en Crediteuren"));
+    EXPECT_EQ(meldingen.berichten[2].tekst, QStringLiteral("De gegevens van administratie Drie zijn verwijderd."));
+    EXPECT_EQ(meldingen.berichten[2].stijl, Melding::Stijl::Informatie);
+}
+
+TEST_F(AdministratieTest, BevestigenVerwijderenVraagtAlleen)
+{
+    Administratie_Maken(5, QStringLiteral("Vijf"));
+    meldingen.antwoorden << Melding::Antwoord::Nee << Melding::Antwoord::Ja;
+    EXPECT_FALSE(Administratie::Bevestigen_Verwijderen_Administratie(5));
+    EXPECT_TRUE(Administratie::Bevestigen_Verwijderen_Administratie(5));
+    ASSERT_EQ(meldingen.berichten.size(), 2);
+    EXPECT_EQ(meldingen.berichten[1].titel, QStringLiteral("Verwijderen administratie Vijf"));
+    EXPECT_EQ(meldingen.berichten[1].tekst, QStringLiteral("Weet u zeker dat u de administratie Vijf wilt verwijderen?\r\n"
+                                                           "LET OP! De gehele administratie Vijf wordt verwijderd!"));
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(5)));
+}
+
+TEST_F(AdministratieTest, DagboekenVanEenNieuweAdministratie)
+{
+    Administratie_Maken(2, QStringLiteral("Bron"));  // the upgrade gave it five journals
+    Init::Database_Administratie.sluiten();
+
+    const auto journalen = [this](bool accountant) {
+        Init::Installatie_Instellingen.Accountant_Variant = accountant ? 1 : 0;
+        const QString pad = this->pad(accountant ? QStringLiteral("a.mdb") : QStringLiteral("b.mdb"));
+        Database db(QStringLiteral("nieuw"));
+        db.openen(pad);
+        Administratie::Aanmaken_Dagboeknummers_Administratie(db, 2, 9);
+        Administratie::Aanmaken_Dagboeknummers_Administratie(db, 2, 9);  // the table exists: nothing
+        QStringList rijen;
+        QSqlQuery q = db.uitvoeren(QStringLiteral(
+            "SELECT Dagboeknummer, DagboekType, Tegenrekening, Klantnr FROM tblDagboeknummer ORDER BY Dagboeknummer"));
+        while (q.next())
+            rijen << QStringLiteral("%1 %2 %3 %4").arg(q.value(0).toString(), q.value(1).toString(),
+                                                       q.value(2).toString(), q.value(3).toString());
+        db.sluiten();
+        return rijen;
+    };
+    EXPECT_EQ(journalen(true), (QStringList{QStringLiteral("01 I 0 9"), QStringLiteral("15 V 0 9"),
+                                            QStringLiteral("20 K 1000 9"), QStringLiteral("40 B 1100 9")}));
+    EXPECT_EQ(journalen(false), (QStringList{QStringLiteral("01 I 0 9"), QStringLiteral("02 V 0 9"),
+                                             QStringLiteral("03 K 1000 9"), QStringLiteral("04 B 1010 9"),
+                                             QStringLiteral("05 G 1100 9")}));
+}
+
+TEST_F(AdministratieTest, ControleMetEenAdministratieMaaktDieVolledigHuidig)
+{
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (4, 'Vier', 3, 0)"));
+    ASSERT_EQ(Init::Klantnr, 0);
+
+    Administratie::Controleer_Administratie();
+
+    EXPECT_EQ(Init::Klantnr, 4);
+    EXPECT_TRUE(Init::Database_Administratie.isOpen());
+    EXPECT_EQ(Init::Pad_Administratie, Init::Pad_Van_Administratie(4));
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+}
+
+TEST_F(AdministratieTest, BeveiligdeAdministratieZonderWachtwoordBlijftDicht)
+{
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (4, 'Vier', 3, 0)"));
+    Init::Installatie_Instellingen.Accountant_Variant = 1;
+    Init::Installatie_Instellingen.Beveiligde_Administratie = 4;
+    Vensters::Registreren(QStringLiteral("frmPassword"), [] { return new QDialog; });
+
+    Administratie::Controleer_Administratie();  // the prompt is closed without the password
+
+    EXPECT_EQ(meldingen.modaleVensters, QStringList{QStringLiteral("frmPassword")});
+    EXPECT_EQ(Init::Klantnr, 0);
+    EXPECT_FALSE(Init::Database_Administratie.isOpen());
+}
+
+}  // namespace
