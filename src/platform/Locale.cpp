@@ -446,19 +446,12 @@ bool Is_Datum(const QString& tekst)
     return Datum_Lezen(tekst).has_value();
 }
 
-QString Datum_Formaat(const QDate& datum, const QString& opmaak)
-{
-    if (!datum.isValid())
-        return QString();
-    return Datum_Formaat(QDateTime(datum, QTime(0, 0)), opmaak);
-}
+namespace {
 
-QString Datum_Formaat(const QDateTime& moment, const QString& opmaak)
+// Date and time apart, so that a date alone never passes through a local
+// time that a clock change might shift.
+QString Datum_Tijd_Formaat(const QDate& datum, const QTime& tijd, const QString& opmaak)
 {
-    if (!moment.isValid())
-        return QString();
-    const QDate datum = moment.date();
-    const QTime tijd = moment.time();
     QString uit;
     bool naUur = false;  // the last field written was an hour
 
@@ -566,6 +559,22 @@ QString Datum_Formaat(const QDateTime& moment, const QString& opmaak)
         }
     }
     return uit;
+}
+
+}  // namespace
+
+QString Datum_Formaat(const QDate& datum, const QString& opmaak)
+{
+    if (!datum.isValid())
+        return QString();
+    return Datum_Tijd_Formaat(datum, QTime(0, 0), opmaak);
+}
+
+QString Datum_Formaat(const QDateTime& moment, const QString& opmaak)
+{
+    if (!moment.isValid())
+        return QString();
+    return Datum_Tijd_Formaat(moment.date(), moment.time(), opmaak);
 }
 
 QString Iso(const QDate& datum)

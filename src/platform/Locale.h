@@ -126,7 +126,9 @@ QString Iso(const QDate& datum);
 QString Iso_Tijd(const QDateTime& moment);
 
 // Back from the stored form. Van_Iso also takes a stored moment and keeps
-// its date. Anything else gives an invalid QDate / QDateTime.
+// its date; Van_Iso_Tijd also takes a date alone (midnight) and a "T"
+// between date and time. Anything else gives an invalid QDate / QDateTime.
+// Moments are local wall-clock time, as the program records them.
 QDate Van_Iso(const QString& tekst);
 QDateTime Van_Iso_Tijd(const QString& tekst);
 
