@@ -3,6 +3,7 @@
 #include "core/Init.h"
 #include "core/Opstarten.h"
 #include "core/Programma.h"
+#include "core/Schema.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/IniBestand.h"
 #include "platform/Installatie.h"
@@ -110,6 +111,31 @@ TEST_F(OpstartenTest, ServerInstallatieSchrijftDeEmailSchakelaar)
     EXPECT_EQ(Init::Programma_Titel, QStringLiteral("Tallo Account Server 2018"));
     EXPECT_EQ(Init::Database_Centraal.waarde(QStringLiteral("SELECT Versie FROM tblVersie")).toInt(),
               Init::Versienummer());
+}
+
+TEST_F(OpstartenTest, OudeProgrammaversieInEenServerInstallatieStopt)
+{
+    installatie("Server_Installatie", "Waar");
+    QDir().mkpath(pad(QStringLiteral("data")));
+    {
+        Database hoofd(QStringLiteral("voorbereiden"));
+        hoofd.openen(pad(QStringLiteral("data/talloaccount.mdb")));
+        Schema::Hoofddatabase_Aanmaken(hoofd);
+        hoofd.uitvoeren(QStringLiteral("INSERT INTO tblVersie (Versie) VALUES (?)"), {Init::Versienummer() + 1});
+        hoofd.sluiten();
+    }
+
+    EXPECT_FALSE(Init::Opstarten());
+
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_EQ(meldingen.berichten[0].tekst, QStringLiteral("U heeft nog een oude versie van Administratie.\r\n"
+                                                           "Installeer nieuwe versie.\r\n"
+                                                           "Programma wordt afgesloten."));
+    EXPECT_EQ(meldingen.berichten[0].titel, QStringLiteral("Programma heeft oude versie."));
+    EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Uitroep);
+    EXPECT_TRUE(Programma::Beeindigd());
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("MDIHoofd")), nullptr);
+    EXPECT_TRUE(meldingen.modaleVensters.isEmpty());
 }
 
 TEST_F(OpstartenTest, VerdereAccountantVariantWordtServer)
