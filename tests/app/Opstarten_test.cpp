@@ -55,8 +55,7 @@ TEST_F(OpstartenTest, LegeMapInEenClientInstallatie)
                                "Export_Location=" + m + "Export/\n"
                                "Administraties=" + m + "administraties/\n"
                                "DBLocation=" + m + "data/talloaccount.mdb\n"
-                               "ListLocation=" + m + "ovz/\n"
-                               "Email_Recipient=\n").toUtf8());
+                               "ListLocation=" + m + "ovz/\n").toUtf8());
     for (const char* bestand : {"Backup", "Export", "ovz", "data/talloaccount.mdb", "administraties/00000000.mdb",
                                 "administraties/00000001.mdb", "installatie.ini"})
         EXPECT_TRUE(QFile::exists(pad(QLatin1String(bestand)))) << bestand;
@@ -104,7 +103,6 @@ TEST_F(OpstartenTest, ServerInstallatieSchrijftDeEmailSchakelaar)
                                "Administraties=" + m + "administraties/\n"
                                "DBLocation=" + m + "data/talloaccount.mdb\n"
                                "ListLocation=" + m + "ovz/\n"
-                               "Email_Recipient=\n"
                                "[Exportbestand]\n"
                                "Email=Onwaar\n").toUtf8());
     EXPECT_FALSE(Init::Exportbestand_Email);
