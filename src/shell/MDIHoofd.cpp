@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -64,11 +63,6 @@ QLineEdit* regelVan(QWidget* besturing)
     if (auto* keuze = qobject_cast<QComboBox*>(besturing))
         return keuze->isEditable() ? keuze->lineEdit() : nullptr;
     return nullptr;
-}
-
-bool heeftTekstselectie(QWidget* besturing)
-{
-    return regelVan(besturing) || qobject_cast<QTextEdit*>(besturing) || qobject_cast<QPlainTextEdit*>(besturing);
 }
 
 // The selected text, when the control has one that may be read: the text of
@@ -529,14 +523,23 @@ void MDIHoofd::mnuKopieren_Click()
 void MDIHoofd::mnuPlakken_Click()
 {
     QWidget* besturing = actieveBesturing();
-    if (!heeftTekstselectie(besturing))
-        return;
-    // Pasting goes through the control as a paste key would, so that the
-    // control's own key filter and its read-only state apply.
-    QKeyEvent indrukken(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-    QCoreApplication::sendEvent(besturing, &indrukken);
-    QKeyEvent loslaten(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-    QCoreApplication::sendEvent(besturing, &loslaten);
+    const QString tekst = QGuiApplication::clipboard()->text();
+    if (QLineEdit* regel = regelVan(besturing)) {
+        if (regel->isReadOnly())
+            return;
+        // The control's own paste, so that a control that filters what is
+        // typed filters what is pasted too (its class may have its own).
+        QObject* doel = besturing->metaObject()->indexOfMethod("paste()") >= 0 ? static_cast<QObject*>(besturing)
+                                                                               : static_cast<QObject*>(regel);
+        if (tekst.isEmpty() || !QMetaObject::invokeMethod(doel, "paste"))
+            regel->insert(tekst);
+    } else if (auto* tekstvak = qobject_cast<QTextEdit*>(besturing)) {
+        if (!tekstvak->isReadOnly())
+            tekstvak->textCursor().insertText(tekst);
+    } else if (auto* tekstvak = qobject_cast<QPlainTextEdit*>(besturing)) {
+        if (!tekstvak->isReadOnly())
+            tekstvak->textCursor().insertText(tekst);
+    }
 }
 
 // ---------------------------------------------------------------------------
