@@ -235,6 +235,19 @@ void standaardwaardenTonen(QWidget* hoofd)
 
 }  // namespace
 
+void Hoofdscherm_Inrichten(QWidget* hoofd)
+{
+    if (Installatie_Instellingen.Verdere_Accountant_Variant) {
+        menuZichtbaar(hoofd, "mnuBTWAangifte", false);
+        menuZichtbaar(hoofd, "mnuAdministratieStreep", false);
+        Server_Installatie = true;
+    }
+    Programma_Titel = (Server_Installatie ? QStringLiteral("Tallo Account Server ")
+                                          : QStringLiteral("Tallo Account Client ")) +
+                      QString::number(Versiejaar);
+    menuBijschriftenZetten(hoofd);
+}
+
 bool Opstarten()
 {
     Programma::Herstellen();
@@ -281,15 +294,7 @@ bool Opstarten()
     if (!hoofd)
         throw DatabaseFout(QStringLiteral("Het hoofdscherm ontbreekt."));
 
-    if (Installatie_Instellingen.Verdere_Accountant_Variant) {
-        menuZichtbaar(hoofd, "mnuBTWAangifte", false);
-        menuZichtbaar(hoofd, "mnuAdministratieStreep", false);
-        Server_Installatie = true;
-    }
-    Programma_Titel = (Server_Installatie ? QStringLiteral("Tallo Account Server ")
-                                          : QStringLiteral("Tallo Account Client ")) +
-                      QString::number(Versiejaar);
-    menuBijschriftenZetten(hoofd);
+    Hoofdscherm_Inrichten(hoofd);
     hoofd->show();
 
     if (!eersteAdministratieMaken())

@@ -1,6 +1,8 @@
 // Start-up: everything the program does before it waits for the user.
 #pragma once
 
+class QWidget;
+
 namespace Init {
 
 // Runs the start-up steps in their fixed order: program folder, title, UI
@@ -10,5 +12,12 @@ namespace Init {
 // when the program ended during start-up (Programma::Eindcode() tells how).
 // Throws DatabaseFout when a database cannot be made or opened.
 bool Opstarten();
+
+// What start-up does to the main window once it has loaded: the further
+// accountant variant hides the VAT return with its separator and makes the
+// installation a server installation from here on; the program title gets
+// "Client" or "Server"; the menu captions that come from the UI texts are
+// set.
+void Hoofdscherm_Inrichten(QWidget* hoofd);
 
 }  // namespace Init

@@ -1,0 +1,31 @@
+// The progress window of the bank and giro statement imports: lines read,
+// lines passed over because they were already there, lines processed.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmBankStatus : public QDialog {
+    Q_OBJECT
+public:
+    frmBankStatus();
+
+    // The rows from top to bottom are lblRegel 0, 2, 1 beside txtAantal
+    // 0, 1, 2: read, not processed, processed.
+    std::array<QLabel*, 3> lblRegel{};
+    std::array<QLineEdit*, 3> txtAantal{};
+    QPushButton* cmdOK;
+
+    // A reader's protocol: Tonen before the first line ("Inlezen Rabobank -
+    // Mutaties"), Bijwerken after every line, Sluiten at the end. Each finds
+    // the open window by its name, so a window that the user closed with OK
+    // stays closed and the import goes on without it.
+    static void Tonen(const QString& bijschrift);
+    static void Bijwerken(int gelezen, int nietVerwerkt);
+    static void Sluiten();
+};
