@@ -37,6 +37,9 @@ inline bool Server_Installatie = false;
 inline bool Exportbestand_Email = false;
 inline Installatie Installatie_Instellingen;
 
+// How long the splash window stays at start-up, in milliseconds.
+inline int Splash_Wachttijd = 3000;
+
 // The statement import has built its work table of unpaid invoices this run.
 inline bool Openstaande_Verkoopfacturen_Aangemaakt = false;
 inline bool Openstaande_Inkoopfacturen_Aangemaakt = false;

@@ -12,8 +12,6 @@
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmSplash"), [] { return new frmSplash; });
-
-int wachttijd = 3000;
 }  // namespace
 
 frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -25,12 +23,12 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
 
 void frmSplash::Wachttijd_Zetten(int milliseconden)
 {
-    wachttijd = qMax(0, milliseconden);
+    Init::Splash_Wachttijd = qMax(0, milliseconden);
 }
 
 int frmSplash::Wachttijd()
 {
-    return wachttijd;
+    return Init::Splash_Wachttijd;
 }
 
 void frmSplash::Tonen()

@@ -25,6 +25,7 @@ void TalloTest::SetUp()
     Init::Installatie_Instellingen = Installatie();
     Init::Map_Programma = map_.path() + QLatin1Char('/');
     Init::Ini_Bestand = Init::Map_Programma + QStringLiteral("talloaccount.ini");
+    Init::Splash_Wachttijd = 0;
     Init::Versiejaar = 2018;
     Init::Programma_Titel = QStringLiteral("Tallo Account 2018");
     Algemeen::Teksten_Initialiseren();
