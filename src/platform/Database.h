@@ -11,9 +11,21 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <QMetaType>
 #include <QVariantList>
 
 #include <stdexcept>
+
+// A query with its bound values, as one window hands it to another (an
+// overview's Vernieuwen takes the query that selects its rows).
+struct Zoekvraag {
+    QString sql;
+    QVariantList waarden;
+
+    bool leeg() const { return sql.isEmpty(); }
+    bool operator==(const Zoekvraag&) const = default;
+};
+Q_DECLARE_METATYPE(Zoekvraag)
 
 class DatabaseFout : public std::runtime_error {
 public:

@@ -1,5 +1,7 @@
 #include "shell/MDIHoofd.h"
 
+#include "shell/Opdrachten.h"
+
 #include "core/Init.h"
 #include "core/Programma.h"
 #include "core/Teksten.h"
@@ -149,6 +151,7 @@ MDIHoofd::MDIHoofd() : werkvlak_(new QMdiArea(this)), StatusBar1(new Statusbalk(
     setStatusBar(StatusBar1);
     menuBar()->setNativeMenuBar(false);
     menusMaken();
+    Opdrachten::Koppelen(this);
     resize(1024, 720);
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MDIHoofd::focusVensterGewijzigd);

@@ -1,0 +1,253 @@
+#include "shell/Opdrachten.h"
+
+#include "core/Administratie.h"
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "platform/Melding.h"
+#include "platform/Vensters.h"
+#include "shell/MDIHoofd.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+
+namespace Opdrachten {
+namespace {
+
+// A text of the command tables: a UI text, or a fixed text where the
+// program has no UI text for it.
+struct Tekst {
+    const QString* ui = nullptr;
+    const char* vast = "";
+    QString waarde() const { return ui ? *ui : QString::fromUtf8(vast); }
+};
+
+// A form shows itself (as a child of the main window or a window of its
+// own) and brings itself forward; any other window is just shown.
+void tonen(QWidget* venster)
+{
+    if (!venster)
+        return;
+    if (!QMetaObject::invokeMethod(venster, "Tonen")) {
+        venster->show();
+        venster->raise();
+        venster->activateWindow();
+    }
+}
+
+void vernieuwen(QWidget* venster, const Zoekvraag& vraag)
+{
+    QMetaObject::invokeMethod(venster, "Vernieuwen", Q_ARG(Zoekvraag, vraag));
+}
+
+// Opening an overview once: an open one is only brought forward.
+struct Overzicht {
+    const char* item;
+    const char* venster;
+    Tekst tag;
+    Tekst systeem;
+    const char* dagboektype;  // "" for the table overviews
+    bool noResize;
+    const char* sql;          // one "?": the current Klantnr
+};
+
+const Overzicht overzichten[] = {
+    {"mnuVerkoopboek", "frmVerkoopboekOvz", {&Teksten::Tekst_Verkoopfacturen}, {&Teksten::Tekst_Verkoopboek}, "V", true,
+     "SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'V' ORDER BY Datum DESC, KopId DESC"},
+    {"mnuInkoopboek", "frmInkoopboekOvz", {&Teksten::Tekst_Inkoopfacturen}, {&Teksten::Tekst_Inkoopboek}, "I", true,
+     "SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'I' ORDER BY Boekstuknr DESC, KopId DESC"},
+    {"mnuKasboek", "frmKasboekOvz", {&Teksten::Tekst_Kasboek_Boekstuknummers}, {&Teksten::Tekst_Kasboek}, "K", true,
+     "SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'K' ORDER BY Datum DESC, KopId DESC"},
+    {"mnuBankboek", "frmBankboekOvz", {nullptr, "Bankboek - Bankafschriftnummers"}, {nullptr, "Bankboek"}, "B", true,
+     "SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' ORDER BY Datum DESC, Boekstuknr DESC, KopId DESC"},
+    {"mnuGiroboek", "frmGiroboekOvz", {nullptr, "Giroboek - Afschriftnummers"}, {nullptr, "Giroboek"}, "G", true,
+     "SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' ORDER BY Datum DESC, Boekstuknr DESC, KopId DESC"},
+    {"mnuDagboeknummer", "frmDagboekOvz", {&Teksten::Tekst_Dagboeknummer}, {&Teksten::Tekst_Dagboeknummer}, "", false,
+     "SELECT * FROM tblDagboeknummer WHERE Klantnr = ? ORDER BY Dagboeknummer"},
+    {"mnuBTWCode", "frmBTWOvz", {&Teksten::Tekst_BTWCode}, {&Teksten::Tekst_BTWCode}, "", true,
+     "SELECT * FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode"},
+    {"mnuOmschrijvingBank", "frmOmschrijvingBankOvz", {&Teksten::Tekst_Omschrijving}, {&Teksten::Tekst_Omschrijving},
+     "", false, "SELECT * FROM tblOmschrijving WHERE Klantnr = ? ORDER BY Omschrijving"},
+    {"mnuGrootboekrekening", "frmLijstOvz", {&Teksten::Tekst_Grootboekrekeningen}, {&Teksten::Tekst_Grootboekrekening},
+     "", true, "SELECT * FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' ORDER BY WaardeNum"},
+};
+
+void overzichtOpenen(const Overzicht& o)
+{
+    if (!Administratie_Vereist())
+        return;
+    const QString naam = QLatin1String(o.venster);
+    if (QWidget* open = Vensters::Zoeken(naam)) {
+        if (o.noResize)
+            Vensters::Zetten(open, "txtNoResize", QStringLiteral("1"));
+        tonen(open);
+        return;
+    }
+    QWidget* venster = Vensters::Laden(naam);
+    if (!venster)
+        return;  // that part of the program is not there yet
+    Vensters::Zetten(venster, "Tag", o.tag.waarde());
+    Vensters::Zetten(venster, "txtSysteem", o.systeem.waarde());
+    if (*o.dagboektype)
+        Vensters::Zetten(venster, "txtDagboektype", QLatin1String(o.dagboektype));
+    QMetaObject::invokeMethod(venster, "Velden_Initialiseren");
+    vernieuwen(venster, Zoekvraag{QLatin1String(o.sql), {Init::Klantnr}});
+    tonen(venster);
+}
+
+// Opening a window afresh: an open one is closed first.
+struct Afzonderlijk {
+    const char* item;
+    const char* venster;
+    Tekst tag;
+    Tekst systeem;
+    const char* rol;         // txtRol of the relation overview, else ""
+    bool administratie;      // requires a current administration
+    bool wachten;            // lets pending repaints and clicks through first
+};
+
+const Afzonderlijk afzonderlijk[] = {
+    {"mnuBTWCodeWijzigen", "frmBTWOvz", {&Teksten::Tekst_BTWCode}, {&Teksten::Tekst_BTWCode}, "", true, false},
+    {"mnuDagboeknummers", "frmDagboekOvz", {&Teksten::Tekst_Dagboeknummer}, {&Teksten::Tekst_Dagboeknummer}, "", true, false},
+    {"mnuDebiteurenGrootboek", "frmLijstOvz", {&Teksten::Tekst_Grootboekrekeningen}, {&Teksten::Tekst_Grootboekrekening},
+     "", true, true},
+    {"mnuCrediteurenGrootboek", "frmLijstOvz", {&Teksten::Tekst_Grootboekrekeningen}, {&Teksten::Tekst_Grootboekrekening},
+     "", true, true},
+    {"mnuStandaard", "frmDefault", {&Teksten::Tekst_Standaardwaarden}, {&Teksten::Tekst_Standaardwaarden}, "", true, false},
+    {"mnuStandaardWaarden", "frmDefault", {&Teksten::Tekst_Standaardwaarden}, {&Teksten::Tekst_Standaardwaarden}, "", true,
+     false},
+    {"mnuDebiteuren", "frmRelatieOvz", {&Teksten::Tekst_Debiteuren}, {&Teksten::Tekst_Debiteuren}, "0", true, true},
+    {"mnuCrediteuren", "frmRelatieOvz", {&Teksten::Tekst_Crediteuren}, {&Teksten::Tekst_Crediteuren}, "1", true, true},
+    {"mnuKlant", "frmRelatieOvz", {&Teksten::Tekst_Administratie}, {&Teksten::Tekst_Administraties}, "3", false, false},
+};
+
+void gebeurtenissenAfhandelen()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void afzonderlijkOpenen(const Afzonderlijk& o)
+{
+    if (o.wachten)
+        gebeurtenissenAfhandelen();
+    if (o.administratie && !Administratie_Vereist())
+        return;
+    if (o.wachten && *o.rol)
+        gebeurtenissenAfhandelen();
+    const QString naam = QLatin1String(o.venster);
+    if (!Vensters::Ontladen(naam))
+        return;  // the open window kept its changes at the user's wish
+    QWidget* venster = Vensters::Laden(naam);
+    if (!venster)
+        return;
+    Vensters::Zetten(venster, "Tag", o.tag.waarde());
+    Vensters::Zetten(venster, "txtSysteem", o.systeem.waarde());
+    if (*o.rol) {
+        Vensters::Zetten(venster, "txtRol", QLatin1String(o.rol));
+        vernieuwen(venster, Zoekvraag{});
+    }
+    tonen(venster);
+}
+
+// The report selection window: one window, whatever kind it shows.
+const std::pair<const char*, const char*> rapporten[] = {
+    {"mnuOvzKostenTotaal", "Grootboek Totaal"},      {"mnuOvzKostenDetail", "Grootboek Detail"},
+    {"mnuOvzDebiteuren", "Debiteuren"},               {"mnuDebiteurenOpenstaand", "Openstaande debiteuren"},
+    {"mnuOvzCrediteuren", "Crediteuren"},             {"mnuCrediteurenOpenstaand", "Openstaande crediteuren"},
+};
+
+void rapportKiezen(const char* soort)
+{
+    if (!Administratie_Vereist())
+        return;
+    QWidget* venster = Vensters::Laden(QStringLiteral("frmSelectie"));
+    if (!venster)
+        return;
+    Vensters::Zetten(venster, "txtSysteem", QLatin1String(soort));
+    tonen(venster);
+}
+
+void verwijderenOpenen()
+{
+    if (!Administratie_Vereist())
+        return;
+    tonen(Vensters::Laden(QStringLiteral("frmVerwijder")));
+}
+
+void leegmaken()
+{
+    if (Administratie_Vereist())
+        Administratie::Leegmaken_Administratie(Init::Klantnr);
+}
+
+void backupMaken()
+{
+    if (Administratie_Vereist())
+        Administratie::Backup_Maken(true);
+}
+
+}  // namespace
+
+bool Administratie_Vereist()
+{
+    if (Init::Klantnr == 0)
+        Administratie::Controleer_Administratie();
+    return Init::Klantnr != 0;
+}
+
+Zoekvraag Dagboek_Zoekvraag(const QString& dagboektype)
+{
+    for (const Overzicht& o : overzichten) {
+        if (dagboektype == QLatin1String(o.dagboektype))
+            return Zoekvraag{QLatin1String(o.sql), {Init::Klantnr}};
+    }
+    return {};
+}
+
+void Administratie_Kiezen(const QString& kolom, const QString& modus)
+{
+    auto* keuze = Vensters::Laden<QDialog>(QStringLiteral("frmSelecterenOvz"));
+    if (keuze) {
+        Vensters::Zetten(keuze, "Tag", kolom);
+        Vensters::Zetten(keuze, "txtSysteem", modus);
+        QMetaObject::invokeMethod(keuze, "Vernieuwen");
+        Melding::Modaal(keuze, Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+    }
+    Init::Hoofdscherm_Bijschrift_Zetten();
+}
+
+void Nieuwe_Administratie()
+{
+    auto* formulier = Vensters::Laden<QDialog>(QStringLiteral("frmRelatie"));
+    if (!formulier)
+        return;
+    Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
+    Vensters::Zetten(formulier, "txtNaam", QString());
+    Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_Administratie);
+    Vensters::Zetten(formulier, "txtRol", QStringLiteral("3"));
+    Melding::Modaal(formulier);
+    Vensters::Ontladen(formulier);
+}
+
+void Koppelen(MDIHoofd* hoofd)
+{
+    const auto koppel = [hoofd](const char* item, auto opdracht) {
+        if (QAction* actie = hoofd->Menu(QLatin1String(item)))
+            QObject::connect(actie, &QAction::triggered, hoofd, opdracht);
+    };
+    for (const Overzicht& o : overzichten)
+        koppel(o.item, [&o] { overzichtOpenen(o); });
+    for (const Afzonderlijk& o : afzonderlijk)
+        koppel(o.item, [&o] { afzonderlijkOpenen(o); });
+    for (const auto& [item, soort] : rapporten)
+        koppel(item, [soort = soort] { rapportKiezen(soort); });
+    koppel("mnuKlantWijzigen", [] { Administratie_Kiezen(QStringLiteral("Administratie"), Teksten::Tekst_Nieuw); });
+    koppel("mnuAdministratieSelecteer", [] { Administratie_Kiezen(QStringLiteral("Klant"), Teksten::Tekst_Wijzigen); });
+    koppel("mnuAdministratieNew", [] { Nieuwe_Administratie(); });
+    koppel("mnuVerwijder", [] { verwijderenOpenen(); });
+    koppel("mnuBestandSchonen", [] { leegmaken(); });
+    koppel("mnuBackup", [] { backupMaken(); });
+}
+
+}  // namespace Opdrachten
