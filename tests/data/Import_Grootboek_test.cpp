@@ -126,12 +126,15 @@ TEST_F(ImportGrootboekTest, WerktBestaandeRekeningenBij)
     rekening(2, 1000, QStringLiteral("Andere administratie"), 7);
 
     // 1100 has a code that is no number: it stays and is not counted. 1200
-    // comes twice: added, then brought up to date by its second line.
+    // comes twice: added, then brought up to date by its second line. A
+    // code with a fraction is rounded, a half to the even number.
     importeren(bestand(QStringLiteral("r.csv"),
-                       "1000,Kas,0\n1100,Bank,x\n1200,Kosten 't Hoekje,1\n1200,\"Kosten \"\"Zuid\"\"\",2\n"));
+                       "1000,Kas,0\n1100,Bank,x\n1200,Kosten 't Hoekje,1\n1200,\"Kosten \"\"Zuid\"\"\",2\n"
+                       "1300,Rente,a,b,c,d,e,2.5,f,g,h,9\n"));
 
-    EXPECT_EQ(rekeningen(), (QStringList{"1000|Kas|0", "1100|Oude bank|1", "1200|Kosten \"Zuid\"|2"}));
-    EXPECT_EQ(meldingen.teksten(), QStringList{telling(3)});
+    EXPECT_EQ(rekeningen(),
+              (QStringList{"1000|Kas|0", "1100|Oude bank|1", "1200|Kosten \"Zuid\"|2", "1300|Rente|2"}));
+    EXPECT_EQ(meldingen.teksten(), QStringList{telling(4)});
     EXPECT_EQ(Init::Database_Administratie
                   .waarde(QStringLiteral("SELECT Omschrijving FROM tblLijst WHERE Klantnr = 2"))
                   .toString(),
