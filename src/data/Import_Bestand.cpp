@@ -1,0 +1,203 @@
+#include "data/Import_Bestand.h"
+
+#include "platform/Tekenset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+
+#include <cmath>
+
+namespace Importbestand {
+namespace {
+
+bool isBlanco(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+bool isCijfer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+const QString Niets_Geimporteerd = QStringLiteral("Er is niets geïmporteerd.");
+
+}  // namespace
+
+std::optional<QStringList> Regels_Lezen(const QString& pad)
+{
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray inhoud = bestand.readAll();
+    if (bestand.error() != QFileDevice::NoError)
+        return std::nullopt;
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (inhoud.startsWith(bom))
+        return Regels_Splitsen(QString::fromUtf8(inhoud.mid(bom.size())));
+    return Regels_Splitsen(Tekenset::Van_Windows1252(inhoud));
+}
+
+QStringList Regels_Splitsen(const QString& tekst)
+{
+    QStringList regels;
+    qsizetype begin = 0;
+    const qsizetype n = tekst.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = tekst.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        regels << tekst.mid(begin, i - begin);
+        if (c == QLatin1Char('\r') && i + 1 < n && tekst.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        begin = i + 1;
+    }
+    if (begin < n)
+        regels << tekst.mid(begin);
+    return regels;
+}
+
+bool Is_Leeg(const QString& regel)
+{
+    for (QChar c : regel) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+QStringList Velden(const QString& regel, QChar scheiding)
+{
+    QStringList velden;
+    const qsizetype n = regel.size();
+    qsizetype i = 0;
+    for (;;) {
+        QString veld;
+        qsizetype j = i;
+        while (j < n && isBlanco(regel.at(j)))
+            ++j;
+        if (j < n && regel.at(j) == QLatin1Char('"')) {
+            i = j + 1;
+            while (i < n) {
+                const QChar c = regel.at(i);
+                if (c == QLatin1Char('"')) {
+                    if (i + 1 < n && regel.at(i + 1) == QLatin1Char('"')) {
+                        veld += c;
+                        i += 2;
+                        continue;
+                    }
+                    qsizetype k = i + 1;
+                    while (k < n && isBlanco(regel.at(k)))
+                        ++k;
+                    if (k == n || regel.at(k) == scheiding) {
+                        i = k;
+                        break;
+                    }
+                }
+                veld += c;
+                ++i;
+            }
+        } else {
+            qsizetype eind = regel.indexOf(scheiding, i);
+            if (eind < 0)
+                eind = n;
+            veld = regel.mid(i, eind - i);
+            i = eind;
+        }
+        velden << veld.trimmed();
+        if (i >= n)
+            break;
+        ++i;
+    }
+    return velden;
+}
+
+std::optional<double> Getal(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        ++i;
+    int cijfers = 0;
+    bool scheiding = false;
+    for (; i < n; ++i) {
+        const QChar c = t.at(i);
+        if (isCijfer(c)) {
+            ++cijfers;
+        } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !scheiding) {
+            scheiding = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (cijfers == 0)
+        return std::nullopt;
+    QString punt = t;
+    punt.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool goed = false;
+    const double waarde = punt.toDouble(&goed);
+    if (!goed || !std::isfinite(waarde))
+        return std::nullopt;
+    return waarde;
+}
+
+std::optional<qint64> Geheel_Getal(const QString& tekst)
+{
+    const std::optional<double> waarde = Getal(tekst);
+    if (!waarde || std::trunc(*waarde) != *waarde || std::fabs(*waarde) >= 1e15)
+        return std::nullopt;
+    return static_cast<qint64>(*waarde);
+}
+
+QString Deel(const QString& regel, int van, int lengte)
+{
+    return regel.mid(van - 1, lengte);
+}
+
+Opdracht::Opdracht(const Database& database, const QString& sql) : query_(database.qt()), sql_(sql)
+{
+    if (!database.isOpen())
+        throw DatabaseFout(QStringLiteral("Er is geen database geopend."));
+    query_.setForwardOnly(true);
+    if (!query_.prepare(sql))
+        throw DatabaseFout(QStringLiteral("Fout in opdracht aan de database: %1\n%2").arg(query_.lastError().text(), sql));
+}
+
+void Opdracht::uitvoeren(const QVariantList& waarden)
+{
+    for (qsizetype i = 0; i < waarden.size(); ++i)
+        query_.bindValue(static_cast<int>(i), waarden.at(i));
+    if (!query_.exec())
+        throw DatabaseFout(QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: %1\n%2")
+                               .arg(query_.lastError().text(), sql_));
+}
+
+qint64 Opdracht::laatsteId() const
+{
+    return query_.lastInsertId().toLongLong();
+}
+
+QString Melding_Onleesbaar(const QString& pad)
+{
+    return QStringLiteral("Het bestand %1 kan niet worden gelezen.\n%2")
+        .arg(QDir::toNativeSeparators(pad), Niets_Geimporteerd);
+}
+
+QString Melding_Regel(const QString& pad, int regel, const QString& reden)
+{
+    return QStringLiteral("Regel %1 van het bestand %2 kan niet worden ingelezen: %3.\n%4")
+        .arg(QString::number(regel), QDir::toNativeSeparators(pad), reden, Niets_Geimporteerd);
+}
+
+QString Melding_Database(const QString& pad, int regel, const QString& fout)
+{
+    const QString wat = regel > 0 ? QStringLiteral("Regel %1 van het bestand %2 kan niet worden opgeslagen.")
+                                        .arg(QString::number(regel), QDir::toNativeSeparators(pad))
+                                  : QStringLiteral("Het bestand %1 kan niet worden geïmporteerd.")
+                                        .arg(QDir::toNativeSeparators(pad));
+    return wat + QLatin1Char('\n') + fout + QLatin1Char('\n') + Niets_Geimporteerd;
+}
+
+}  // namespace Importbestand

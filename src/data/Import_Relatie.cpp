@@ -1,0 +1,191 @@
+#include "data/Import_Relatie.h"
+
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "data/Import_Bestand.h"
+#include "platform/Database.h"
+#include "platform/Melding.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Relatie {
+namespace {
+
+using Importbestand::Geheel_Getal;
+using Importbestand::Getal;
+
+struct Actie {
+    int regel;
+    bool nieuw;
+    qint64 nummer;
+    QString naam;
+    // The bank account the line gives; none keeps what is stored.
+    std::optional<double> bankrekeningnr;
+};
+
+struct Fout {
+    int regel = 0;
+    QString reden;
+};
+
+struct Pas {
+    std::vector<Actie> acties;
+    std::optional<Fout> fout;
+};
+
+// Relation number -> RelatieId of each of its rows with this role.
+using Bestaande = QHash<qint64, QList<qint64>>;
+
+const Database& db()
+{
+    return Init::Database_Administratie;
+}
+
+Pas Lezen(const QStringList& regels, QChar scheiding, int rol, const Bestaande& bestaande)
+{
+    Pas pas;
+    QSet<qint64> nieuw;
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        const int regel = static_cast<int>(i + 1);
+        if (Importbestand::Is_Leeg(regels.at(i)))
+            continue;
+        const QStringList v = Importbestand::Velden(regels.at(i), scheiding);
+        if (!Getal(v.at(0)))
+            continue;
+        const std::optional<qint64> nummer = Geheel_Getal(v.at(0));
+        if (!nummer) {
+            pas.fout = Fout{regel, QStringLiteral("het nummer \"%1\" is geen geheel getal").arg(v.at(0))};
+            break;
+        }
+        if (v.size() < 2) {
+            pas.fout = Fout{regel, QStringLiteral("de naam ontbreekt")};
+            break;
+        }
+        // Debtors are imported without a bank account.
+        std::optional<double> bankrekeningnr;
+        if (rol == 1 && v.size() >= 3)
+            bankrekeningnr = Getal(v.at(2));
+        const bool bekend = bestaande.contains(*nummer) || nieuw.contains(*nummer);
+        if (!bekend)
+            nieuw.insert(*nummer);
+        pas.acties.push_back({regel, !bekend, *nummer, v.at(1), bankrekeningnr});
+    }
+    return pas;
+}
+
+Bestaande Bestaande_Lezen(int rol)
+{
+    Bestaande bestaande;
+    QSqlQuery query = db().uitvoeren(
+        QStringLiteral("SELECT Nummer, RelatieId FROM tblRelatie WHERE Klantnr = ? AND Rol = ?"), {Init::Klantnr, rol});
+    while (query.next()) {
+        if (query.isNull(0))
+            continue;
+        const double nummer = query.value(0).toDouble();
+        if (std::trunc(nummer) == nummer && std::fabs(nummer) < 1e15)
+            bestaande[static_cast<qint64>(nummer)].append(query.value(1).toLongLong());
+    }
+    return bestaande;
+}
+
+struct Schrijffout {
+    int regel;
+    QString melding;
+};
+
+void Schrijven(const Pas& pas, int rol, Bestaande& bestaande)
+{
+    Importbestand::Opdracht invoegen(
+        db(), QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Bankrekeningnr, Klantnr) VALUES (?, ?, ?, ?, ?)"));
+    Importbestand::Opdracht naam(db(), QStringLiteral("UPDATE tblRelatie SET Naam = ? WHERE RelatieId = ?"));
+    Importbestand::Opdracht naamEnRekening(
+        db(), QStringLiteral("UPDATE tblRelatie SET Naam = ?, Bankrekeningnr = ? WHERE RelatieId = ?"));
+    for (const Actie& actie : pas.acties) {
+        try {
+            if (actie.nieuw) {
+                invoegen.uitvoeren(
+                    {actie.nummer, actie.naam, rol, actie.bankrekeningnr.value_or(0.0), Init::Klantnr});
+                bestaande[actie.nummer].append(invoegen.laatsteId());
+            } else {
+                for (const qint64 id : bestaande.value(actie.nummer)) {
+                    if (actie.bankrekeningnr)
+                        naamEnRekening.uitvoeren({actie.naam, *actie.bankrekeningnr, id});
+                    else
+                        naam.uitvoeren({actie.naam, id});
+                }
+            }
+        } catch (const DatabaseFout& fout) {
+            throw Schrijffout{actie.regel, fout.melding()};
+        }
+    }
+}
+
+}  // namespace
+
+void Importeren_Relaties(int rol, const QString& woord)
+{
+    const QString pad = Melding::Bestand_Openen(Teksten::Tekst_Importeren + QLatin1Char(' ') + woord,
+                                                QStringLiteral("(*.CSV)|*.csv"), QString());
+    if (pad.isEmpty())
+        return;
+    const std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    if (!regels) {
+        Melding::Toon(Importbestand::Melding_Onleesbaar(pad));
+        return;
+    }
+
+    QString melding;
+    qsizetype aantal = 0;
+    try {
+        Transactie transactie(db());
+        Bestaande bestaande = Bestaande_Lezen(rol);
+        Pas pas = Lezen(*regels, QLatin1Char(','), rol, bestaande);
+        if (!pas.fout && pas.acties.empty())
+            pas = Lezen(*regels, QLatin1Char(';'), rol, bestaande);
+        if (pas.fout) {
+            melding = Importbestand::Melding_Regel(pad, pas.fout->regel, pas.fout->reden);
+        } else {
+            Schrijven(pas, rol, bestaande);
+            transactie.bevestigen();
+            aantal = static_cast<qsizetype>(pas.acties.size());
+        }
+    } catch (const Schrijffout& fout) {
+        melding = Importbestand::Melding_Database(pad, fout.regel, fout.melding);
+    } catch (const DatabaseFout& fout) {
+        melding = Importbestand::Melding_Database(pad, 0, fout.melding());
+    }
+
+    if (!melding.isEmpty()) {
+        Melding::Toon(melding);
+        return;
+    }
+    Melding::Toon(QStringLiteral("Er zijn %1 %2 geimporteerd.").arg(QString::number(aantal), woord),
+                  Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
+}
+
+bool Controleer_Elfproef(const QString& bankrekeningnr)
+{
+    if (bankrekeningnr.size() < 9)
+        return true;
+    if (bankrekeningnr.size() > 9)
+        return false;
+    int som = 0;
+    for (int i = 0; i < 9; ++i) {
+        const QChar c = bankrekeningnr.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        som += (9 - i) * (c.unicode() - u'0');
+    }
+    return som % 11 == 0;
+}
+
+}  // namespace Relatie

@@ -1,0 +1,197 @@
+// Import of debtors and creditors, and the eleven-proof.
+#include "common/TalloTest.h"
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "data/Import_Relatie.h"
+#include "platform/Database.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+namespace {
+
+QString fixture(const char* naam)
+{
+    return QStringLiteral(TALLO_FIXTURES "/import/") + QLatin1String(naam);
+}
+
+class ImportRelatieTest : public TalloTest {
+protected:
+    void SetUp() override
+    {
+        TalloTest::SetUp();
+        Mappen_En_Hoofddatabase();
+        Administratie_Maken(1, QStringLiteral("Een"));
+    }
+
+    void debiteuren(const QString& pad)
+    {
+        meldingen.bestandAntwoorden << pad;
+        Relatie::Importeren_Relaties(0, Teksten::Tekst_Debiteuren);
+    }
+
+    void crediteuren(const QString& pad)
+    {
+        meldingen.bestandAntwoorden << pad;
+        Relatie::Importeren_Relaties(1, Teksten::Tekst_Crediteuren);
+    }
+
+    static void relatie(int nummer, const QString& naam, int rol, double rekening)
+    {
+        Init::Database_Administratie.uitvoeren(
+            QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Bankrekeningnr, Klantnr) VALUES (?, ?, ?, ?, 1)"),
+            {nummer, naam, rol, rekening});
+    }
+
+    // "number|name|bank account" per relation of this role.
+    static QStringList relaties(int rol)
+    {
+        QStringList rijen;
+        QSqlQuery q = Init::Database_Administratie.uitvoeren(
+            QStringLiteral("SELECT Nummer, Naam, Bankrekeningnr FROM tblRelatie WHERE Rol = ? AND Klantnr = 1 "
+                           "ORDER BY Nummer, RelatieId"),
+            {rol});
+        while (q.next())
+            rijen << QStringLiteral("%1|%2|%3").arg(q.value(0).toString(), q.value(1).toString(),
+                                                   QString::number(q.value(2).toDouble(), 'f', 0));
+        return rijen;
+    }
+};
+
+const QStringList twaalfDebiteuren = {
+    "100|Jansen|0",
+    "101|'t Hoekje|0",
+    "102|Café \"De Hoek\"|0",
+    "103|Bakker, J.|0",
+    "104|Pietersen|0",
+    "105|Groot & Zn|0",
+    "106|Müller GmbH|0",
+    "107|Robert'); DROP TABLE tblRelatie;--|0",
+    "108|Smit|0",
+    "109|Visser|0",
+    "110|De Vries|0",
+    "111|Bosch €uro’s|0",
+};
+
+TEST_F(ImportRelatieTest, DebiteurenUitEenKommabestand)
+{
+    // Header passed over, Windows-1252 names, an apostrophe and quotes kept,
+    // a quoted comma, and the account in field 3 ignored for debtors.
+    debiteuren(fixture("debiteuren_komma.csv"));
+
+    EXPECT_EQ(meldingen.bestandTitels, QStringList{QStringLiteral("Importeren Debiteuren")});
+    EXPECT_EQ(meldingen.bestandFilters, QStringList{QStringLiteral("(*.CSV)|*.csv")});
+    EXPECT_EQ(relaties(0), twaalfDebiteuren);
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_EQ(meldingen.berichten.at(0).tekst, QStringLiteral("Er zijn 12 Debiteuren geimporteerd."));
+    EXPECT_EQ(meldingen.berichten.at(0).stijl, Melding::Stijl::Informatie);
+    EXPECT_EQ(meldingen.berichten.at(0).titel, Init::Programma_Titel);
+}
+
+TEST_F(ImportRelatieTest, OpnieuwImporterenHoudtDeBankrekeningVast)
+{
+    relatie(100, QStringLiteral("Oud"), 0, 987654321);
+    relatie(100, QStringLiteral("Crediteur"), 1, 555);
+
+    debiteuren(fixture("debiteuren_komma.csv"));
+    debiteuren(fixture("debiteuren_komma.csv"));
+
+    QStringList verwacht = twaalfDebiteuren;
+    verwacht[0] = QStringLiteral("100|Jansen|987654321");
+    EXPECT_EQ(relaties(0), verwacht);
+    EXPECT_EQ(relaties(1), QStringList{"100|Crediteur|555"});
+    EXPECT_EQ(meldingen.teksten(), QStringList(2, QStringLiteral("Er zijn 12 Debiteuren geimporteerd.")));
+}
+
+TEST_F(ImportRelatieTest, CrediteurenUitEenPuntkommabestand)
+{
+    // The "," pass finds no number before a ";" and counts nothing; the ";"
+    // pass reads the file. CR line ends. Creditor 200 is new although
+    // debtor 200 exists; creditor 202 keeps its account when the file
+    // gives none; 201's IBAN is no number and gives 0.
+    relatie(200, QStringLiteral("Debiteur"), 0, 0);
+    relatie(202, QStringLiteral("Oud"), 1, 555);
+
+    crediteuren(fixture("crediteuren_puntkomma.csv"));
+
+    EXPECT_EQ(relaties(1),
+              (QStringList{"200|Leverancier, B.V.|123456789", "201|Drukkerij Ñoño|0", "202|Groothandel|555"}));
+    EXPECT_EQ(relaties(0), QStringList{"200|Debiteur|0"});
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn 3 Crediteuren geimporteerd.")});
+}
+
+TEST_F(ImportRelatieTest, EenLegeRegelAanHetEindIsGeenFout)
+{
+    debiteuren(fixture("debiteuren_lege_regel.csv"));
+
+    EXPECT_EQ(relaties(0), (QStringList{"100|Jansen|0", "101|Pietersen|0"}));
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn 2 Debiteuren geimporteerd.")});
+}
+
+TEST_F(ImportRelatieTest, EenRegelZonderNaamImporteertNiets)
+{
+    const QString pad = fixture("debiteuren_zonder_naam.csv");
+    debiteuren(pad);
+
+    EXPECT_TRUE(relaties(0).isEmpty());
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Regel 2 van het bestand %1 kan niet worden ingelezen: de naam ontbreekt.\n"
+                                         "Er is niets geïmporteerd.")
+                              .arg(pad)});
+}
+
+TEST_F(ImportRelatieTest, AnnulerenDoetNiets)
+{
+    Relatie::Importeren_Relaties(1, Teksten::Tekst_Crediteuren);
+
+    EXPECT_EQ(meldingen.bestandTitels, QStringList{QStringLiteral("Importeren Crediteuren")});
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+}
+
+TEST_F(ImportRelatieTest, TeltVoorbij32767)
+{
+    QFile f(pad(QStringLiteral("groot.csv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 33000; ++i)
+        f.write(QByteArray::number(i) + ";Relatie " + QByteArray::number(i) + "\r\n");
+    f.close();
+
+    debiteuren(f.fileName());
+
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn 33000 Debiteuren geimporteerd.")});
+    EXPECT_EQ(Init::Database_Administratie.waarde(QStringLiteral("SELECT count(*) FROM tblRelatie WHERE Rol = 0"))
+                  .toInt(),
+              33000);
+}
+
+struct Elfproef {
+    const char* rekening;
+    bool goed;
+};
+
+void PrintTo(const Elfproef& geval, std::ostream* os)
+{
+    *os << '"' << geval.rekening << '"';
+}
+
+class ElfproefTest : public ::testing::TestWithParam<Elfproef> {};
+
+TEST_P(ElfproefTest, Controleer_Elfproef)
+{
+    EXPECT_EQ(Relatie::Controleer_Elfproef(QString::fromLatin1(GetParam().rekening)), GetParam().goed)
+        << GetParam().rekening;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, ElfproefTest,
+                         ::testing::Values(Elfproef{"123456789", true},    // weighted sum 165 = 15 x 11
+                                           Elfproef{"123456788", false},   // 164
+                                           Elfproef{"417164300", true},    // a real account
+                                           Elfproef{"417164301", false},
+                                           Elfproef{"12345678", true},     // eight: no test
+                                           Elfproef{"1234", true},         // giro number
+                                           Elfproef{"", true},
+                                           Elfproef{"1234567890", false},  // ten: never
+                                           Elfproef{"12345678x", false},   // nine, not all digits
+                                           Elfproef{"12345 789", false}));
+
+}  // namespace
