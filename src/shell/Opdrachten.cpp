@@ -3,6 +3,8 @@
 #include "core/Administratie.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "data/Import_Grootboek.h"
+#include "data/Import_Relatie.h"
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
 #include "shell/MDIHoofd.h"
@@ -248,6 +250,22 @@ void Koppelen(MDIHoofd* hoofd)
     koppel("mnuVerwijder", [] { verwijderenOpenen(); });
     koppel("mnuBestandSchonen", [] { leegmaken(); });
     koppel("mnuBackup", [] { backupMaken(); });
+
+    // The imports of ledger accounts and relations, from both menus.
+    const auto grootboek = [] {
+        if (Administratie_Vereist())
+            Grootboek::Importeren_Grootboekrekeningen(Teksten::Tekst_Grootboekrekeningen);
+    };
+    const auto relaties = [](int rol) {
+        if (Administratie_Vereist())
+            Relatie::Importeren_Relaties(rol, rol == 0 ? Teksten::Tekst_Debiteuren : Teksten::Tekst_Crediteuren);
+    };
+    koppel("mnuGrootboekImport", grootboek);
+    koppel("mnuImportRekenschema", grootboek);
+    koppel("mnuDebiteurenImport", [relaties] { relaties(0); });
+    koppel("mnuImportDebiteuren", [relaties] { relaties(0); });
+    koppel("mnuCrediteurenImport", [relaties] { relaties(1); });
+    koppel("mnuImportCrediteuren", [relaties] { relaties(1); });
 }
 
 }  // namespace Opdrachten

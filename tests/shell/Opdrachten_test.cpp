@@ -205,6 +205,27 @@ TEST_F(OpdrachtenTest, BackupEnLeegmaken)
     EXPECT_EQ(meldingen.berichten.last().titel, QStringLiteral("Verwijderen alle gegevens Een"));
 }
 
+TEST_F(OpdrachtenTest, ImportVanStamgegevensUitBeideMenus)
+{
+    const struct {
+        const char* item;
+        const char* titel;
+    } tabel[] = {
+        {"mnuGrootboekImport", "Importeren Grootboekrekeningen"}, {"mnuImportRekenschema", "Importeren Grootboekrekeningen"},
+        {"mnuDebiteurenImport", "Importeren Debiteuren"},          {"mnuImportDebiteuren", "Importeren Debiteuren"},
+        {"mnuCrediteurenImport", "Importeren Crediteuren"},        {"mnuImportCrediteuren", "Importeren Crediteuren"},
+    };
+    for (const auto& regel : tabel) {
+        kies(regel.item);  // the user cancels the file dialog
+        EXPECT_EQ(meldingen.bestandTitels.last(), QLatin1String(regel.titel)) << regel.item;
+    }
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+
+    meldingen.bestandAntwoorden << QStringLiteral(TALLO_FIXTURES "/import/debiteuren_komma.csv");
+    kies("mnuDebiteurenImport");
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn 12 Debiteuren geimporteerd.")});
+}
+
 }  // namespace
 
 #include "Opdrachten_test.moc"
