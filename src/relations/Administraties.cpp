@@ -573,17 +573,20 @@ bool openen(int nummer)
     }
 }
 
-// Opens administration n again as it was before a step that failed; no
-// upgrade, it was open a moment ago.
+// Opens the file of administration n as the current one without an
+// upgrade: it was open a moment ago, under this number or another. When it
+// cannot be opened no administration is current and the user is told.
 void heropenen(int nummer)
 {
     try {
         Init::Database_Administratie.openen(Init::Pad_Van_Administratie(nummer));
         Init::Klantnr = nummer;
         Init::Pad_Administratie = Init::Pad_Van_Administratie(nummer);
-    } catch (const DatabaseFout&) {
+    } catch (const DatabaseFout& fout) {
         Init::Klantnr = 0;
         Init::Pad_Administratie.clear();
+        Melding::Toon(QStringLiteral("De administratie kan niet worden geopend.\n") + fout.melding(),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
     }
 }
 

@@ -672,6 +672,27 @@ TEST_F(AdministratiesTest, HernummerenWeigertEnLaatAllesStaan)
     EXPECT_TRUE(QDir(Init::Map_Backup).entryList(QDir::Files).isEmpty());
 }
 
+// A step that fails halfway: the administration stays open under its old
+// number and the main database keeps its row.
+TEST_F(AdministratiesTest, MislukteHernummeringLaatDeAdministratieStaan)
+{
+    Administratie_Maken(1, QStringLiteral("Een"));
+    QDir().mkpath(Init::Pad_Van_Administratie(2) + QStringLiteral("/bezet"));
+
+    EXPECT_FALSE(Administraties::Wijzigen_Administratie(relatieId(1), 2, QStringLiteral("Twee")));
+
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De administratie kan niet worden hernummerd.\n")));
+    EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Kritiek);
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(1)));
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(2) + QStringLiteral(".nieuw")));
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(1));
+    EXPECT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblOmschrijving"), QStringLiteral("Klantnr = 1")), 7);
+    EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie")),
+              QStringList{QStringLiteral("1|Een")});
+}
+
 TEST_F(AdministratiesTest, NaamWijzigenZonderHernummeren)
 {
     Administratie_Maken(1, QStringLiteral("Een"));
