@@ -20,22 +20,6 @@ namespace {
 // The tables whose rows belong to one administration in the main database.
 const char* const administratieTabellen[] = {"tblBTW", "tblLijst", "tblKop", "tblDefault", "tblRelatie"};
 
-void lijstenToevoegen(const Database& db)
-{
-    if (db.heeftRij(QStringLiteral("SELECT 1 FROM tblLijst WHERE Naam = ?"), {Teksten::Tekst_Maand}))
-        return;
-    const QString invoegen = QStringLiteral("INSERT INTO tblLijst (WaardeNum, Omschrijving, Naam) VALUES (?, ?, ?)");
-    const char* const maanden[] = {"Januari", "Februari", "Maart",     "April",   "Mei",      "Juni",
-                                   "Juli",    "Augustus", "September", "Oktober", "November", "December"};
-    for (int m = 1; m <= 12; ++m)
-        db.uitvoeren(invoegen, {m, QString::fromLatin1(maanden[m - 1]), Teksten::Tekst_Maand});
-    for (int k = 1; k <= 4; ++k)
-        db.uitvoeren(invoegen, {k, QStringLiteral("Kwartaal %1").arg(k), Teksten::Tekst_Kwartaal});
-    const char* const perioden[] = {"Maand", "Kwartaal", "Jaar"};
-    for (int p = 1; p <= 3; ++p)
-        db.uitvoeren(invoegen, {p, QString::fromLatin1(perioden[p - 1]), Teksten::Tekst_Periode});
-}
-
 // Builds the new file at the temporary path from the template and the
 // administration's rows in the main database.
 void bouwen(const QString& tijdelijk, int nummer)
@@ -57,7 +41,7 @@ void bouwen(const QString& tijdelijk, int nummer)
                                  .arg(QLatin1String(tabel), lijst),
                              {nummer});
             }
-            lijstenToevoegen(db);
+            Lijsten_Toevoegen(db);
             transactie.bevestigen();
         }
         db.uitvoeren(QStringLiteral("DETACH DATABASE centraal"));
@@ -69,6 +53,22 @@ void bouwen(const QString& tijdelijk, int nummer)
 }
 
 }  // namespace
+
+void Lijsten_Toevoegen(const Database& db)
+{
+    if (db.heeftRij(QStringLiteral("SELECT 1 FROM tblLijst WHERE Naam = ?"), {Teksten::Tekst_Maand}))
+        return;
+    const QString invoegen = QStringLiteral("INSERT INTO tblLijst (WaardeNum, Omschrijving, Naam) VALUES (?, ?, ?)");
+    const char* const maanden[] = {"Januari", "Februari", "Maart",     "April",   "Mei",      "Juni",
+                                   "Juli",    "Augustus", "September", "Oktober", "November", "December"};
+    for (int m = 1; m <= 12; ++m)
+        db.uitvoeren(invoegen, {m, QString::fromLatin1(maanden[m - 1]), Teksten::Tekst_Maand});
+    for (int k = 1; k <= 4; ++k)
+        db.uitvoeren(invoegen, {k, QStringLiteral("Kwartaal %1").arg(k), Teksten::Tekst_Kwartaal});
+    const char* const perioden[] = {"Maand", "Kwartaal", "Jaar"};
+    for (int p = 1; p <= 3; ++p)
+        db.uitvoeren(invoegen, {p, QString::fromLatin1(perioden[p - 1]), Teksten::Tekst_Periode});
+}
 
 void Administratie_Omzetten(int nummer)
 {

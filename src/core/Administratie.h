@@ -13,6 +13,10 @@ namespace Administratie {
 // only put in place when the conversion succeeded. Throws DatabaseFout.
 void Administratie_Omzetten(int nummer);
 
+// Adds the month, quarter and period lists to an administration's file (db)
+// unless it holds the month list already.
+void Lijsten_Toevoegen(const Database& db);
+
 // Opens the file of administration n as the current administration and
 // brings its schema up to date. Throws DatabaseFout when the file is missing
 // or cannot be opened.

@@ -49,6 +49,7 @@ void standaardSchrijven(const QString& bestand)
         {QStringLiteral("Overzicht_Variant_2"), jaNee(s.Overzicht_Variant_2)},
         {QStringLiteral("AFAS_Dagboekcodes_Variant"), jaNee(s.AFAS_Dagboekcodes_Variant)},
         {QStringLiteral("Standaardwaarden_Variant_2"), jaNee(s.Standaardwaarden_Variant_2)},
+        {QStringLiteral("Accountant_Email_Adres"), s.Accountant_Email_Adres},
         {QStringLiteral("Beveiligde_Administratie"), QString::number(s.Beveiligde_Administratie)},
         {QStringLiteral("Toegangswachtwoord_Hash"), s.Toegangswachtwoord_Hash},
         {QStringLiteral("FTP_Server"), s.FTP_Server},
@@ -96,6 +97,7 @@ Installatie Installatie::Lezen(const QString& programmamap)
     s.Overzicht_Variant_2 = leesJaNee(bestand, "Overzicht_Variant_2", s.Overzicht_Variant_2);
     s.AFAS_Dagboekcodes_Variant = leesJaNee(bestand, "AFAS_Dagboekcodes_Variant", s.AFAS_Dagboekcodes_Variant);
     s.Standaardwaarden_Variant_2 = leesJaNee(bestand, "Standaardwaarden_Variant_2", s.Standaardwaarden_Variant_2);
+    s.Accountant_Email_Adres = lees(bestand, "Accountant_Email_Adres", s.Accountant_Email_Adres);
     s.Beveiligde_Administratie = leesGetal(bestand, "Beveiligde_Administratie", s.Beveiligde_Administratie);
     s.Toegangswachtwoord_Hash = lees(bestand, "Toegangswachtwoord_Hash", s.Toegangswachtwoord_Hash);
     s.FTP_Server = lees(bestand, "FTP_Server", s.FTP_Server);

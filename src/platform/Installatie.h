@@ -18,6 +18,9 @@ struct Installatie {
     bool Overzicht_Variant_2 = false;
     bool AFAS_Dagboekcodes_Variant = false;
     bool Standaardwaarden_Variant_2 = false;
+    // Where a client installation of an accountant variant sends its export
+    // files: the recipient of a new administration's export row.
+    QString Accountant_Email_Adres;
     // The guarded administration (0: none) and its access password, kept
     // only as a salted hash (see Wachtwoord_Hash_Maken).
     int Beveiligde_Administratie = 0;

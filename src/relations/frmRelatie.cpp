@@ -1,6 +1,7 @@
 #include "relations/frmRelatie.h"
 
-#include "core/Administratie.h"
+#include "relations/Administraties.h"
+
 #include "core/Init.h"
 #include "core/Programma.h"
 #include "core/Relatie.h"
@@ -9,7 +10,6 @@
 #include "platform/Vensters.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -18,15 +18,13 @@
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmRelatie"), [] { return new frmRelatie; });
-
-constexpr int hoogsteNummer = 99999999;
 }  // namespace
 
 frmRelatie::frmRelatie() : txtNummer(new QLineEdit(this)), txtNaam(new QLineEdit(this))
 {
     txtNummer->setObjectName(QStringLiteral("txtNummer"));
     txtNaam->setObjectName(QStringLiteral("txtNaam"));
-    txtNummer->setValidator(new QIntValidator(0, hoogsteNummer, txtNummer));
+    txtNummer->setValidator(new QIntValidator(0, Administraties::Hoogste_Nummer, txtNummer));
     txtNaam->setMaxLength(255);
 
     auto* velden = new QFormLayout;
@@ -56,16 +54,15 @@ void frmRelatie::showEvent(QShowEvent* event)
 
 bool frmRelatie::Opslaan()
 {
-    bool ok = false;
     const QString tekst = txtNummer->text().trimmed();
-    const int nummer = tekst.toInt(&ok);
     if (tekst.isEmpty()) {
         Melding::Toon(Teksten::Tekst_Nummer + Teksten::Tekst_Moet_Worden_Ingevuld, Melding::Stijl::Informatie);
         txtNummer->setFocus();
         return false;
     }
     // Number 0 names the template's file: an administration needs 1 or more.
-    if (!ok || nummer < 1 || nummer > hoogsteNummer) {
+    const int nummer = Administraties::Nummer_Van_Tekst(tekst);
+    if (nummer == 0) {
         Melding::Toon(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Onjuist, Melding::Stijl::Informatie);
         txtNummer->setFocus();
         return false;
@@ -82,18 +79,7 @@ bool frmRelatie::Opslaan()
         txtNaam->setFocus();
         return false;
     }
-
-    try {
-        Administratie::Administratie_Omzetten(nummer);
-        Init::Database_Centraal.uitvoeren(
-            QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (?, ?, 3, 0)"),
-            {nummer, txtNaam->text().trimmed()});
-    } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De administratie kan niet worden aangemaakt.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek);
-        return false;
-    }
-    return true;
+    return Administraties::Aanmaken_Administratie(nummer, txtNaam->text().trimmed());
 }
 
 void frmRelatie::reject()

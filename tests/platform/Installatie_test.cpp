@@ -33,12 +33,15 @@ TEST_F(InstallatieTest, LeestVariantenEnWachtwoordHash)
     const QString bestand = Installatie::Bestandsnaam(map());
     IniBestand::Schrijven(bestand, QStringLiteral("Installatie"), QStringLiteral("Server_Installatie"), QStringLiteral("Waar"));
     IniBestand::Schrijven(bestand, QStringLiteral("Installatie"), QStringLiteral("Accountant_Variant"), QStringLiteral("2"));
+    IniBestand::Schrijven(bestand, QStringLiteral("Installatie"), QStringLiteral("Accountant_Email_Adres"),
+                          QStringLiteral("export@kantoor.example"));
     IniBestand::Schrijven(bestand, QStringLiteral("Installatie"), QStringLiteral("Toegangswachtwoord_Hash"),
                           Wachtwoord_Hash_Maken(QStringLiteral("abcde1234")));
     const Installatie s = Installatie::Lezen(map());
     EXPECT_TRUE(s.Server_Installatie);
     EXPECT_EQ(s.Accountant_Variant, 2);
     EXPECT_FALSE(s.Accountant());
+    EXPECT_EQ(s.Accountant_Email_Adres, QStringLiteral("export@kantoor.example"));
     EXPECT_TRUE(s.Toegangswachtwoord_Klopt(QStringLiteral("abcde1234")));
     EXPECT_FALSE(s.Toegangswachtwoord_Klopt(QStringLiteral("ABCDE1234")));
     EXPECT_FALSE(Installatie().Toegangswachtwoord_Klopt(QString()));

@@ -1,0 +1,859 @@
+// Creating, activating, renumbering and deleting administrations.
+#include "common/TalloTest.h"
+#include "core/Administratie.h"
+#include "core/Init.h"
+#include "platform/Vensters.h"
+#include "relations/Administraties.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// A window with unsaved changes whose user keeps it open.
+class Weigeraar : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+const bool vensters = [] {
+    Vensters::Registreren(QStringLiteral("frmOpen"), [] { return new QWidget; });
+    Vensters::Registreren(QStringLiteral("frmWeigert"), [] { return new Weigeraar; });
+    return true;
+}();
+
+class AdministratiesTest : public TalloTest {
+protected:
+    void SetUp() override
+    {
+        TalloTest::SetUp();
+        Mappen_En_Hoofddatabase();
+    }
+
+    void TearDown() override
+    {
+        Init::Klok_Zetten({});
+        controle.sluiten();
+        TalloTest::TearDown();
+    }
+
+    // Opens the file of administration n for the checks.
+    const Database& bestand(int nummer)
+    {
+        controle.openen(Init::Pad_Van_Administratie(nummer));
+        return controle;
+    }
+
+    static int tel(const Database& db, const QString& tabel, const QString& waar = QStringLiteral("1 = 1"),
+                   const QVariantList& waarden = {})
+    {
+        return db.waarde(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabel, waar), waarden).toInt();
+    }
+
+    // Every row of a query, its columns joined by "|".
+    static QStringList rijen(const Database& db, const QString& sql, const QVariantList& waarden = {})
+    {
+        QStringList lijst;
+        QSqlQuery query = db.uitvoeren(sql, waarden);
+        while (query.next()) {
+            QStringList kolommen;
+            for (int i = 0; i < query.record().count(); ++i)
+                kolommen << query.value(i).toString();
+            lijst << kolommen.join(QLatin1Char('|'));
+        }
+        return lijst;
+    }
+
+    static int relatieId(int nummer)
+    {
+        return Init::Database_Centraal
+            .waarde(QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"), {nummer})
+            .toInt();
+    }
+
+    static void wachtwoordBeveiliging(int nummer)
+    {
+        Init::Installatie_Instellingen.Accountant_Variant = 1;
+        Init::Installatie_Instellingen.Beveiligde_Administratie = nummer;
+        Init::Installatie_Instellingen.Toegangswachtwoord_Hash = Wachtwoord_Hash_Maken(QStringLiteral("geheim1234"));
+    }
+
+    // The user types the text into the password prompt and presses OK; a
+    // wrong text leaves the prompt, closed without the password.
+    void wachtwoordTypen(const QString& tekst)
+    {
+        meldingen.modaleHandelingen << [tekst](QDialog* prompt) {
+            prompt->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(tekst);
+            prompt->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            return prompt->result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+    }
+
+    Database controle{QStringLiteral("controle")};
+};
+
+// --- Numbers --------------------------------------------------------------
+
+TEST_F(AdministratiesTest, NummerVanTekst)
+{
+    const struct {
+        const char* tekst;
+        int nummer;
+    } gevallen[] = {
+        {"1", 1},           {" 42 ", 42}, {"00000007", 7}, {"99999999", 99999999}, {"0", 0},   {"00000000", 0},
+        {"100000000", 0},   {"-1", 0},    {"+5", 0},       {"12a", 0},             {"1e3", 0}, {"", 0},
+        {"1; DROP", 0},     {"../1", 0},
+    };
+    for (const auto& geval : gevallen)
+        EXPECT_EQ(Administraties::Nummer_Van_Tekst(QLatin1String(geval.tekst)), geval.nummer) << geval.tekst;
+}
+
+// --- Creation -------------------------------------------------------------
+
+// The starting data of a first administration in each kind of installation.
+TEST_F(AdministratiesTest, StartgegevensPerInstallatie)
+{
+    const struct {
+        int variant;
+        bool eigen;
+        bool server;
+        int btwCodes;
+        int rekeningen;
+        int relaties;  // besides the administration's own row
+        int periode;
+        const char* exportRij;  // ExactType|Email_Adres of row 'E'
+    } gevallen[] = {
+        {0, false, false, 6, 0, 0, 1, "0|"},
+        {0, false, true, 6, 0, 0, 1, "0| "},
+        {1, true, false, 7, 223, 52, 2, "2|"},
+        {1, false, false, 7, 223, 52, 2, "5|export@kantoor.example"},
+        {1, false, true, 7, 223, 52, 2, "5| "},
+        {2, true, false, 6, 0, 0, 1, "1|"},
+        {2, false, false, 6, 0, 0, 1, "5|export@kantoor.example"},
+        {3, true, false, 6, 0, 0, 1, "2|"},
+        {4, true, false, 6, 0, 0, 1, "3|"},
+        {4, false, false, 6, 0, 0, 1, "5|export@kantoor.example"},
+    };
+    int nummer = 0;
+    for (const auto& geval : gevallen) {
+        ++nummer;
+        SCOPED_TRACE(nummer);
+        Init::Installatie_Instellingen.Accountant_Variant = geval.variant;
+        Init::Installatie_Instellingen.Accountant_Eigen_Installatie = geval.eigen;
+        Init::Installatie_Instellingen.Accountant_Email_Adres = QStringLiteral("export@kantoor.example");
+        Init::Server_Installatie = geval.server;
+        Init::Klok_Zetten([] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7, 9)); });
+        // Each case is the first administration of its installation.
+        Init::Database_Centraal.uitvoeren(QStringLiteral("DELETE FROM tblRelatie"));
+
+        ASSERT_TRUE(Administraties::Aanmaken_Administratie(nummer, QStringLiteral("Bakkerij \"De Korf\"")));
+
+        const Database& db = bestand(nummer);
+        EXPECT_EQ(tel(db, QStringLiteral("tblBTW"), QStringLiteral("Klantnr = ?"), {nummer}), geval.btwCodes);
+        EXPECT_EQ(tel(db, QStringLiteral("tblBTW")), geval.btwCodes);
+        EXPECT_EQ(tel(db, QStringLiteral("tblLijst"), QStringLiteral("Naam = 'Grootboekrekening' AND Klantnr = ?"),
+                      {nummer}),
+                  geval.rekeningen);
+        EXPECT_EQ(tel(db, QStringLiteral("tblRelatie"), QStringLiteral("Rol <> 3 AND Klantnr = ?"), {nummer}),
+                  geval.relaties);
+        EXPECT_FALSE(db.tabelBestaat(QStringLiteral("tblDagboeknummer")));  // the upgrade makes the journals
+
+        EXPECT_EQ(rijen(db, QStringLiteral("SELECT Dagboektype, Grootboekrekening, BTWId, Periode, PeriodeStart, "
+                                           "BoekjaarAfw, ExactType, Email_Adres FROM tblDefault "
+                                           "WHERE Klantnr = ? AND Dagboektype IN ('V', 'I', 'K', 'B', 'G') "
+                                           "ORDER BY rowid"),
+                        {nummer}),
+                  (QStringList{QStringLiteral("V|-1|-1|%1|%1|0|0| ").arg(geval.periode),
+                               QStringLiteral("I|-1|-1|%1|%1|0|0| ").arg(geval.periode),
+                               QStringLiteral("K|-1|-1|%1|%1|0|0| ").arg(geval.periode),
+                               QStringLiteral("B|-1|-1|%1|%1|0|0| ").arg(geval.periode),
+                               QStringLiteral("G|-1|-1|%1|%1|0|0| ").arg(geval.periode)}));
+        EXPECT_EQ(rijen(db, QStringLiteral("SELECT Periode FROM tblDefault WHERE Dagboektype = 'A' AND Klantnr = ?"),
+                        {nummer}),
+                  QStringList{QStringLiteral("2")});
+        EXPECT_EQ(rijen(db, QStringLiteral("SELECT ExactType, Email_Adres FROM tblDefault "
+                                           "WHERE Dagboektype = 'E' AND Klantnr = ?"),
+                        {nummer}),
+                  QStringList{QLatin1String(geval.exportRij)});
+        EXPECT_EQ(tel(db, QStringLiteral("tblDefault")), 7);
+
+        EXPECT_EQ(tel(db, QStringLiteral("tblLijst"), QStringLiteral("Naam IN ('Maand', 'Kwartaal', 'Periode') "
+                                                                     "AND Klantnr IS NULL")),
+                  19);
+        EXPECT_EQ(rijen(db, QStringLiteral("SELECT WaardeNum, Omschrijving FROM tblLijst WHERE Naam = 'Maand' "
+                                           "AND WaardeNum IN (1, 12)")),
+                  (QStringList{QStringLiteral("1|Januari"), QStringLiteral("12|December")}));
+
+        // The administration's own row, in its file and in the main database.
+        const QString eigenRij = QStringLiteral("%1|Bakkerij \"De Korf\"|3|2013-03-05|0").arg(nummer);
+        const QString eigenRijSql =
+            QStringLiteral("SELECT Nummer, Naam, Rol, DatumNieuw, Klantnr FROM tblRelatie WHERE Rol = 3");
+        EXPECT_EQ(rijen(db, eigenRijSql), QStringList{eigenRij});
+        EXPECT_EQ(rijen(Init::Database_Centraal, eigenRijSql), QStringList{eigenRij});
+        controle.sluiten();
+    }
+}
+
+TEST_F(AdministratiesTest, BTWCodesVanDeEersteAdministratie)
+{
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(1, QStringLiteral("Een")));
+    const QString sql = QStringLiteral("SELECT BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO FROM tblBTW "
+                                       "ORDER BY BTWId");
+    EXPECT_EQ(rijen(bestand(1), sql),
+              (QStringList{QStringLiteral("6|Te betalen BTW 6%|2|1|2"), QStringLiteral("6|Te vorderen BTW 6%|4|1|4"),
+                           QStringLiteral("12|BTW forfait 12%|6|1|6"), QStringLiteral("19|Te betalen BTW 19%|7|1|7"),
+                           QStringLiteral("19|Te vorderen BTW 19%|9|1|9"), QStringLiteral("0|Geen|0|1|0")}));
+    controle.sluiten();
+
+    Init::Installatie_Instellingen.Accountant_Variant = 1;
+    Init::Database_Centraal.uitvoeren(QStringLiteral("DELETE FROM tblRelatie"));
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")));
+    EXPECT_EQ(rijen(bestand(2), sql),
+              (QStringList{QStringLiteral("6|Te betalen BTW 6%|2|2|2"), QStringLiteral("6|Te vorderen BTW 6%|4|2|4"),
+                           QStringLiteral("19|Te betalen BTW 19%|1|2|7"),
+                           QStringLiteral("19|Te vorderen BTW 19%|5|2|9"), QStringLiteral("0|Geen|0|2|0"),
+                           QStringLiteral("0|Te vorderen BTW 0%|6|2|1"), QStringLiteral("0|Te betalen BTW 0%|3|2|3")}));
+}
+
+TEST_F(AdministratiesTest, RekeningschemaEnVerzamelrelatiesVanDeAccountant)
+{
+    Init::Installatie_Instellingen.Accountant_Variant = 1;
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(8, QStringLiteral("Acht")));
+    const Database& db = bestand(8);
+
+    const QString rekening = QStringLiteral("Naam = 'Grootboekrekening'");
+    EXPECT_EQ(tel(db, QStringLiteral("tblLijst"), rekening), 223);
+    EXPECT_EQ(tel(db, QStringLiteral("(SELECT DISTINCT WaardeNum FROM tblLijst WHERE Naam = 'Grootboekrekening')")),
+              223);
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT min(WaardeNum), max(WaardeNum) FROM tblLijst WHERE ") + rekening),
+              QStringList{QStringLiteral("10|9500")});
+    // The accounts per thousand, as the chart groups them.
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT WaardeNum / 1000, count(*) FROM tblLijst WHERE ") + rekening +
+                            QStringLiteral(" GROUP BY 1 ORDER BY 1")),
+              (QStringList{QStringLiteral("0|46"), QStringLiteral("1|39"), QStringLiteral("2|7"),
+                           QStringLiteral("3|4"), QStringLiteral("4|101"), QStringLiteral("5|6"),
+                           QStringLiteral("7|1"), QStringLiteral("8|13"), QStringLiteral("9|6")}));
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT BTWCode, count(*) FROM tblLijst WHERE ") + rekening +
+                            QStringLiteral(" GROUP BY 1 ORDER BY 1")),
+              (QStringList{QStringLiteral("0|177"), QStringLiteral("1|5"), QStringLiteral("2|1"),
+                           QStringLiteral("4|2"), QStringLiteral("5|38")}));
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT WaardeNum FROM tblLijst WHERE Tegenrekening_Debiteuren = 1")),
+              QStringList{QStringLiteral("1400")});
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT WaardeNum FROM tblLijst WHERE Tegenrekening_Crediteuren = 1")),
+              QStringList{QStringLiteral("1600")});
+    EXPECT_EQ(tel(db, QStringLiteral("tblLijst"), rekening + QStringLiteral(" AND (Tegenrekening_Debiteuren = 0 "
+                                                                            "OR Tegenrekening_Debiteuren = 1)")),
+              223);
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT WaardeNum, Omschrijving, BTWCode, Klantnr FROM tblLijst "
+                                       "WHERE Naam = 'Grootboekrekening' "
+                                       "AND WaardeNum IN (10, 604, 1990, 4060, 4400, 4715, 5002, 8010, 9500) "
+                                       "ORDER BY WaardeNum")),
+              (QStringList{QStringLiteral("10|Goodwill|0|8"), QStringLiteral("604|Wetttelijke reserve|0|8"),
+                           QStringLiteral("1990|Overlopende passiva|5|8"), QStringLiteral("4060|Kantinekosten|4|8"),
+                           QStringLiteral("4400|Brandstof auto's|5|8"),
+                           QStringLiteral("4715|Rente schulden aan maatschappijen waarin wordt dee|0|8"),
+                           QStringLiteral("5002|Inkkop buiten EEG|0|8"), QStringLiteral("8010|Omzet artikelgroep B|2|8"),
+                           QStringLiteral("9500|Resultaat deelneming werk BV|0|8")}));
+
+    for (int rol : {0, 1}) {
+        SCOPED_TRACE(rol);
+        EXPECT_EQ(tel(db, QStringLiteral("tblRelatie"), QStringLiteral("Rol = ? AND Klantnr = 8"), {rol}), 26);
+        EXPECT_EQ(tel(db, QStringLiteral("(SELECT DISTINCT Nummer FROM tblRelatie WHERE Rol = ?)"), QStringLiteral("1 = 1"),
+                      {rol}),
+                  26);
+    }
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT Nummer, Naam, Rol FROM tblRelatie WHERE Nummer IN (100, 2600) "
+                                       "AND Rol <> 3 ORDER BY Rol, Nummer")),
+              (QStringList{QStringLiteral("100|Diverse debiteuren A|0"), QStringLiteral("2600|Diverse debiteuren Z|0"),
+                           QStringLiteral("100|Diverse crediteuren A|1"), QStringLiteral("2600|Diverse crediteuren Z|1")}));
+}
+
+// A later administration takes the VAT codes, ledger accounts and journals
+// of the lowest-numbered administration, not of the open one.
+TEST_F(AdministratiesTest, LatereAdministratieNeemtDeLaagsteOver)
+{
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Bron")));
+    ASSERT_TRUE(Administraties::Activeren_Administratie(3));  // the upgrade gives it journals
+    const Database& a = Init::Database_Administratie;
+    a.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr) "
+                               "VALUES ('Grootboekrekening', 8000, 'Omzet', 7, 3)"));
+    a.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, Klantnr) "
+                               "VALUES ('Eigen lijst', 1, 'Weg', 3)"));
+    a.uitvoeren(QStringLiteral("UPDATE tblDagboeknummer SET Omschrijving = 'Kas bron' WHERE DagboekType = 'K'"));
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (9, 'Open', 3, 0)"));
+    ASSERT_TRUE(Administraties::Activeren_Administratie(9));
+    Init::Database_Administratie.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Klantnr) "
+                                                          "VALUES ('Grootboekrekening', 1234, 9)"));
+
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(5, QStringLiteral("Vijf")));
+
+    EXPECT_EQ(Init::Klantnr, 9);  // creation leaves the current administration alone
+    const Database& db = bestand(5);
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT DISTINCT Klantnr FROM tblBTW")), QStringList{QStringLiteral("5")});
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT BTWCode, BTWPct FROM tblBTW ORDER BY BTWId")),
+              (QStringList{QStringLiteral("2|6"), QStringLiteral("4|6"), QStringLiteral("6|12"), QStringLiteral("7|21"),
+                           QStringLiteral("9|21"), QStringLiteral("0|0")}));
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT WaardeNum, Omschrijving, BTWCode, Klantnr FROM tblLijst "
+                                       "WHERE Naam = 'Grootboekrekening'")),
+              QStringList{QStringLiteral("8000|Omzet|7|5")});
+    // No list of the source survives; the period lists come afresh.
+    EXPECT_EQ(tel(db, QStringLiteral("tblLijst"), QStringLiteral("Naam <> 'Grootboekrekening'")), 19);
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT DagboekType, Dagboeknummer, Omschrijving, Klantnr FROM tblDagboeknummer "
+                                       "ORDER BY Dagboeknummer")),
+              (QStringList{QStringLiteral("I|01|Inkoopboek|5"), QStringLiteral("V|02|Verkoopboek|5"),
+                           QStringLiteral("K|03|Kas bron|5"), QStringLiteral("B|04|Bankboek|5"),
+                           QStringLiteral("G|05|Giroboek|5")}));
+    EXPECT_EQ(tel(db, QStringLiteral("tblDefault")), 7);
+}
+
+TEST_F(AdministratiesTest, LatereAdministratieVanDeEersteAccountantVariant)
+{
+    Init::Installatie_Instellingen.Accountant_Variant = 1;
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(1, QStringLiteral("Een")));
+    {
+        const Database& bron = bestand(1);
+        bron.uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr) "
+                                      "VALUES (9, 'Eigen', '8', 1)"));
+        bron.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Klantnr) "
+                                      "VALUES ('Grootboekrekening', 9999, 1)"));
+        controle.sluiten();
+    }
+
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")));
+
+    const Database& db = bestand(2);
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT BTWCode FROM tblBTW WHERE Klantnr = 2 ORDER BY BTWId")),
+              (QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("5"),
+                           QStringLiteral("0"), QStringLiteral("6"), QStringLiteral("3")}));
+    EXPECT_EQ(tel(db, QStringLiteral("tblBTW")), 7);
+    EXPECT_EQ(tel(db, QStringLiteral("tblLijst"), QStringLiteral("Naam = 'Grootboekrekening' AND Klantnr = 2")), 223);
+    EXPECT_EQ(tel(db, QStringLiteral("tblLijst"), QStringLiteral("WaardeNum = 9999")), 0);
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT Dagboeknummer, DagboekType, Tegenrekening, Klantnr "
+                                       "FROM tblDagboeknummer ORDER BY Dagboeknummer")),
+              (QStringList{QStringLiteral("01|I|0|2"), QStringLiteral("15|V|0|2"), QStringLiteral("20|K|1000|2"),
+                           QStringLiteral("40|B|1100|2")}));
+    EXPECT_EQ(tel(db, QStringLiteral("tblDefault"), QStringLiteral("Periode = 2 AND PeriodeStart = 2")), 5);
+}
+
+// The second variant renumbers the copied VAT codes, and the copied ledger
+// accounts follow: no account points at a code that now means another rate.
+TEST_F(AdministratiesTest, TweedeVariantNummertBTWCodesEnRekeningenOm)
+{
+    Init::Installatie_Instellingen.Accountant_Variant = 2;
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(1, QStringLiteral("Een")));
+    {
+        const Database& bron = bestand(1);
+        for (const auto& [rekening, code] : {std::pair{8000, 7}, {8010, 2}, {4210, 6}, {4000, 4}, {4330, 9}, {10, 0}})
+            bron.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, BTWCode, Klantnr) "
+                                          "VALUES ('Grootboekrekening', ?, ?, 1)"),
+                           {rekening, code});
+        controle.sluiten();
+    }
+
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")));
+    {
+        const Database& db = bestand(2);
+        EXPECT_EQ(rijen(db, QStringLiteral("SELECT BTWCode, BTWCode_TALLO, Omschrijving, BTWPct FROM tblBTW "
+                                           "ORDER BY BTWCode")),
+                  (QStringList{QStringLiteral("0|0|Geen|0"), QStringLiteral("1|1|Laag (6%)|6"),
+                               QStringLiteral("2|2|Hoog (19%)|19"), QStringLiteral("4|4|BTW forfait 12%|12")}));
+        EXPECT_EQ(rijen(db, QStringLiteral("SELECT WaardeNum, BTWCode FROM tblLijst WHERE Naam = 'Grootboekrekening' "
+                                           "ORDER BY WaardeNum")),
+                  (QStringList{QStringLiteral("10|0"), QStringLiteral("4000|0"), QStringLiteral("4210|4"),
+                               QStringLiteral("4330|0"), QStringLiteral("8000|2"), QStringLiteral("8010|1")}));
+        controle.sluiten();
+    }
+
+    // With the first administration gone, the source carries the variant's
+    // numbering already: it is taken as it is.
+    Init::Database_Centraal.uitvoeren(QStringLiteral("DELETE FROM tblRelatie WHERE Nummer = 1"));
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")));
+    const Database& db = bestand(3);
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT BTWCode, Omschrijving FROM tblBTW ORDER BY BTWCode")),
+              (QStringList{QStringLiteral("0|Geen"), QStringLiteral("1|Laag (6%)"), QStringLiteral("2|Hoog (19%)"),
+                           QStringLiteral("4|BTW forfait 12%")}));
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT WaardeNum, BTWCode FROM tblLijst WHERE WaardeNum IN (4210, 8000) "
+                                       "ORDER BY WaardeNum")),
+              (QStringList{QStringLiteral("4210|4"), QStringLiteral("8000|2")}));
+}
+
+// What the template already holds is not doubled.
+TEST_F(AdministratiesTest, RijenVanHetSjabloonBlijven)
+{
+    Init::Installatie_Instellingen.Accountant_Variant = 1;
+    {
+        Database sjabloon(QStringLiteral("sjabloon"));
+        sjabloon.openen(Init::Pad_Van_Administratie(0));
+        sjabloon.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, Periode, Klantnr) VALUES ('K', 3, 4)"));
+        sjabloon.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, ExactType, Klantnr) VALUES ('E', 4, 4)"));
+        sjabloon.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving) VALUES ('Maand', 1, 'Jan')"));
+        sjabloon.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (1, 'Deb', 0, 77)"));
+        sjabloon.sluiten();
+    }
+
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(4, QStringLiteral("Vier")));
+
+    const Database& db = bestand(4);
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT Dagboektype, Periode, ExactType FROM tblDefault ORDER BY rowid")),
+              (QStringList{QStringLiteral("K|3|"), QStringLiteral("E||4"), QStringLiteral("V|2|0"),
+                           QStringLiteral("I|2|0"), QStringLiteral("B|2|0"), QStringLiteral("G|2|0"),
+                           QStringLiteral("A|2|")}));
+    EXPECT_EQ(tel(db, QStringLiteral("tblLijst"), QStringLiteral("Naam <> 'Grootboekrekening'")), 1);
+    EXPECT_EQ(tel(db, QStringLiteral("tblLijst"), QStringLiteral("Naam = 'Grootboekrekening'")), 223);
+    EXPECT_EQ(tel(db, QStringLiteral("tblRelatie"), QStringLiteral("Rol = 0")), 1);
+    EXPECT_EQ(tel(db, QStringLiteral("tblRelatie"), QStringLiteral("Rol = 1")), 26);
+}
+
+TEST_F(AdministratiesTest, AanmakenWeigertOngeldigOfBestaandNummer)
+{
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (6, 'Zes', 3, 0)"));
+    const QByteArray sjabloon = [] {
+        QFile f(Init::Pad_Van_Administratie(0));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+
+    EXPECT_FALSE(Administraties::Aanmaken_Administratie(0, QStringLiteral("Sjabloon")));
+    EXPECT_FALSE(Administraties::Aanmaken_Administratie(100000000, QStringLiteral("Te groot")));
+    EXPECT_FALSE(Administraties::Aanmaken_Administratie(-3, QStringLiteral("Negatief")));
+    EXPECT_FALSE(Administraties::Aanmaken_Administratie(6, QStringLiteral("Dubbel")));
+
+    EXPECT_EQ(meldingen.teksten(), (QStringList{QStringLiteral("Nummer is onjuist!"), QStringLiteral("Nummer is onjuist!"),
+                                                QStringLiteral("Nummer is onjuist!"),
+                                                QStringLiteral("Nummer is reeds aanwezig!")}));
+    QFile f(Init::Pad_Van_Administratie(0));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), sjabloon);
+    EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files), QStringList{QStringLiteral("00000000.mdb")});
+    EXPECT_EQ(tel(Init::Database_Centraal, QStringLiteral("tblRelatie")), 1);
+}
+
+// A failure halfway leaves neither a file nor a row; a stray file of the
+// number is replaced only by a complete one.
+TEST_F(AdministratiesTest, MislukteAanmaakLaatNietsAchter)
+{
+    QFile los(Init::Pad_Van_Administratie(3));
+    ASSERT_TRUE(los.open(QIODevice::WriteOnly));
+    los.write("los bestand");
+    los.close();
+    {
+        Database sjabloon(QStringLiteral("sjabloon"));
+        sjabloon.openen(Init::Pad_Van_Administratie(0));
+        sjabloon.uitvoeren(QStringLiteral("ALTER TABLE tblDefault RENAME TO tblAnders"));
+        sjabloon.sluiten();
+    }
+
+    EXPECT_FALSE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")));
+
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De administratie kan niet worden aangemaakt.\n")));
+    EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Kritiek);
+    EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files),
+              (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000003.mdb")}));
+    ASSERT_TRUE(los.open(QIODevice::ReadOnly));
+    EXPECT_EQ(los.readAll(), QByteArray("los bestand"));
+    los.close();
+    EXPECT_FALSE(Init::Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie")));
+
+    {
+        Database sjabloon(QStringLiteral("sjabloon"));
+        sjabloon.openen(Init::Pad_Van_Administratie(0));
+        sjabloon.uitvoeren(QStringLiteral("ALTER TABLE tblAnders RENAME TO tblDefault"));
+        sjabloon.sluiten();
+    }
+    EXPECT_TRUE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")));
+    EXPECT_EQ(tel(bestand(3), QStringLiteral("tblDefault")), 7);
+}
+
+TEST_F(AdministratiesTest, BeveiligdeAdministratieAanmakenVraagtHetWachtwoord)
+{
+    wachtwoordBeveiliging(4);
+    wachtwoordTypen(QStringLiteral("fout"));
+    EXPECT_FALSE(Administraties::Aanmaken_Administratie(4, QStringLiteral("Vier")));
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(4)));
+    EXPECT_FALSE(Init::Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie")));
+
+    wachtwoordTypen(QStringLiteral("geheim1234"));
+    EXPECT_TRUE(Administraties::Aanmaken_Administratie(4, QStringLiteral("Vier")));
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(4)));
+    EXPECT_EQ(meldingen.modaleVensters, (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmPassword")}));
+}
+
+// --- Activation -----------------------------------------------------------
+
+TEST_F(AdministratiesTest, ActiverenBijSluitenAlleenVoorEenBestaandeAdministratie)
+{
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (4, 'Vier', 3, 0)"));
+    const struct {
+        int klantnr;
+        int rol;
+        const char* nummer;
+        bool activeren;
+    } gevallen[] = {
+        {0, 3, "4", true},  {0, 3, " 4 ", true}, {0, 0, "4", false}, {0, 1, "4", false},
+        {0, 3, "5", false}, {0, 3, "", false},   {0, 3, "4x", false}, {7, 3, "4", false},
+    };
+    for (const auto& geval : gevallen) {
+        Init::Klantnr = geval.klantnr;
+        EXPECT_EQ(Administraties::Activeren_Nodig(geval.rol, QLatin1String(geval.nummer)), geval.activeren)
+            << geval.klantnr << " " << geval.rol << " '" << geval.nummer << "'";
+    }
+}
+
+// An administration that still lives in the main database gets its file,
+// the other windows close, and it is opened and brought up to date.
+TEST_F(AdministratiesTest, ActiverenZetEenAdministratieOmEnOpent)
+{
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (4, 'Vier', 3, 0)"));
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 4)"));
+    QWidget* open = Vensters::Laden(QStringLiteral("frmOpen"));
+    ASSERT_NE(open, nullptr);
+
+    EXPECT_TRUE(Administraties::Activeren_Administratie(4));
+
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmOpen")), nullptr);
+    EXPECT_EQ(Init::Klantnr, 4);
+    EXPECT_EQ(Init::Pad_Administratie, Init::Pad_Van_Administratie(4));
+    ASSERT_TRUE(Init::Database_Administratie.isOpen());
+    EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(4));
+    EXPECT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblKop")), 1);
+    EXPECT_TRUE(Init::Database_Administratie.tabelBestaat(QStringLiteral("tblDagboeknummer")));
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+}
+
+TEST_F(AdministratiesTest, ActiverenVanDeBeveiligdeAdministratie)
+{
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(4, QStringLiteral("Vier")));
+    wachtwoordBeveiliging(4);
+    Vensters::Laden(QStringLiteral("frmOpen"));
+
+    wachtwoordTypen(QStringLiteral("fout"));
+    EXPECT_FALSE(Administraties::Activeren_Administratie(4));
+    EXPECT_EQ(Init::Klantnr, 0);
+    EXPECT_FALSE(Init::Database_Administratie.isOpen());
+    EXPECT_NE(Vensters::Zoeken(QStringLiteral("frmOpen")), nullptr);
+
+    wachtwoordTypen(QStringLiteral("geheim1234"));
+    EXPECT_TRUE(Administraties::Activeren_Administratie(4));
+    EXPECT_EQ(Init::Klantnr, 4);
+    EXPECT_TRUE(Init::Database_Administratie.isOpen());
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmOpen")), nullptr);
+
+    // Outside the accountant variant the same number opens without a prompt.
+    Init::Klantnr = 0;
+    Init::Installatie_Instellingen.Accountant_Variant = 0;
+    EXPECT_TRUE(Administraties::Activeren_Administratie(4));
+    EXPECT_EQ(meldingen.modaleVensters, (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmPassword")}));
+}
+
+TEST_F(AdministratiesTest, ActiverenStoptBijEenVensterDatOpenBlijft)
+{
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(4, QStringLiteral("Vier")));
+    Vensters::Laden(QStringLiteral("frmWeigert"));
+
+    EXPECT_FALSE(Administraties::Activeren_Administratie(4));
+    EXPECT_EQ(Init::Klantnr, 0);
+    EXPECT_FALSE(Init::Database_Administratie.isOpen());
+
+    EXPECT_FALSE(Administraties::Activeren_Administratie(5));  // no such administration
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Nummer is onjuist!")});
+}
+
+// --- Renumbering ----------------------------------------------------------
+
+TEST_F(AdministratiesTest, HuidigeAdministratieHernummeren)
+{
+    QWidget* hoofd = Vensters::Laden(QStringLiteral("MDIHoofd"));
+    ASSERT_NE(hoofd, nullptr);
+    Administratie_Maken(1, QStringLiteral("Een"));
+    const Database& db = Init::Database_Administratie;
+    db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 1)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (2, 'V', 5)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (10, 'Deb', 0, 1)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, BTWCode, Klantnr) VALUES (21, '1', 1)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Klantnr) VALUES ('Grootboekrekening', 8000, 1)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, Periode, Klantnr) VALUES ('V', 1, 1)"));
+    const char* const tabellen[] = {"tblBTW",     "tblDagboeknummer", "tblLijst",       "tblKop",
+                                    "tblDefault", "tblRelatie",       "tblOmschrijving"};
+    QList<int> aantallen;
+    for (const char* tabel : tabellen) {
+        aantallen << tel(db, QLatin1String(tabel), QStringLiteral("Klantnr = 1"));
+        EXPECT_GT(aantallen.last(), 0) << tabel;
+    }
+    Vensters::Laden(QStringLiteral("frmOpen"));
+    Init::Klok_Zetten([] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7, 9)); });
+
+    EXPECT_TRUE(Administraties::Wijzigen_Administratie(relatieId(1), 2, QStringLiteral("Een")));
+
+    EXPECT_TRUE(QFile::exists(Init::Map_Backup + QStringLiteral("00000001_20130305140709.mdb")));
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(1)));
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(2)));
+    EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files),
+              (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000002.mdb")}));
+    EXPECT_EQ(Init::Klantnr, 2);
+    EXPECT_EQ(Init::Pad_Administratie, Init::Pad_Van_Administratie(2));
+    ASSERT_TRUE(db.isOpen());
+    EXPECT_EQ(db.pad(), Init::Pad_Van_Administratie(2));
+    for (size_t i = 0; i < std::size(tabellen); ++i) {
+        EXPECT_EQ(tel(db, QLatin1String(tabellen[i]), QStringLiteral("Klantnr = 2")), aantallen[i]) << tabellen[i];
+        EXPECT_EQ(tel(db, QLatin1String(tabellen[i]), QStringLiteral("Klantnr = 1")), 0) << tabellen[i];
+    }
+    EXPECT_EQ(tel(db, QStringLiteral("tblKop"), QStringLiteral("Klantnr = 5")), 1);  // not its row
+    EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam, DatumWijz FROM tblRelatie")),
+              QStringList{QStringLiteral("2|Een|2013-03-05")});
+    // The same administration stays open: no window closed.
+    EXPECT_NE(Vensters::Zoeken(QStringLiteral("frmOpen")), nullptr);
+    EXPECT_TRUE(Init::Hoofdscherm_Bijschrift().endsWith(QStringLiteral(" - Een")));
+    EXPECT_EQ(hoofd->windowTitle(), Init::Hoofdscherm_Bijschrift());
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+}
+
+TEST_F(AdministratiesTest, AndereAdministratieHernummeren)
+{
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    Init::Database_Administratie.uitvoeren(
+        QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 8)"));
+    Administratie_Maken(1, QStringLiteral("Een"));
+    Init::Klok_Zetten([] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7, 9)); });
+
+    EXPECT_TRUE(Administraties::Wijzigen_Administratie(relatieId(3), 4, QStringLiteral("Vier")));
+
+    EXPECT_TRUE(QFile::exists(Init::Map_Backup + QStringLiteral("00000003_20130305140709.mdb")));
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(3)));
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(1));
+    const Database& db = bestand(4);
+    for (const char* tabel : {"tblBTW", "tblDagboeknummer", "tblLijst", "tblKop", "tblDefault", "tblRelatie",
+                              "tblOmschrijving"})
+        EXPECT_EQ(tel(db, QLatin1String(tabel), QStringLiteral("Klantnr IS NOT 4")), 0) << tabel;
+    EXPECT_EQ(tel(db, QStringLiteral("tblKop")), 1);  // the row of another number too
+    EXPECT_EQ(rijen(Init::Database_Centraal,
+                    QStringLiteral("SELECT Nummer, Naam, DatumWijz FROM tblRelatie WHERE RelatieId = ?"),
+                    {relatieId(4)}),
+              QStringList{QStringLiteral("4|Vier|2013-03-05")});
+}
+
+TEST_F(AdministratiesTest, HernummerenWeigertEnLaatAllesStaan)
+{
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    Administratie_Maken(1, QStringLiteral("Een"));
+
+    EXPECT_FALSE(Administraties::Wijzigen_Administratie(relatieId(1), 3, QStringLiteral("Een")));
+    EXPECT_FALSE(Administraties::Wijzigen_Administratie(relatieId(1), 0, QStringLiteral("Een")));
+    EXPECT_FALSE(Administraties::Wijzigen_Administratie(relatieId(1) + 100, 5, QStringLiteral("Weg")));
+    EXPECT_EQ(meldingen.teksten(),
+              (QStringList{QStringLiteral("Nummer is reeds aanwezig!"), QStringLiteral("Nummer is onjuist!"),
+                           QStringLiteral("De administratie is niet meer aanwezig. Er is niets opgeslagen.")}));
+
+    // The guarded administration without its password.
+    wachtwoordBeveiliging(3);
+    wachtwoordTypen(QStringLiteral("fout"));
+    EXPECT_FALSE(Administraties::Wijzigen_Administratie(relatieId(3), 7, QStringLiteral("Zeven")));
+    EXPECT_EQ(meldingen.modaleVensters, QStringList{QStringLiteral("frmPassword")});
+
+    EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files),
+              (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                           QStringLiteral("00000003.mdb")}));
+    EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie ORDER BY Nummer")),
+              (QStringList{QStringLiteral("1|Een"), QStringLiteral("3|Drie")}));
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_TRUE(Init::Database_Administratie.isOpen());
+    EXPECT_TRUE(QDir(Init::Map_Backup).entryList(QDir::Files).isEmpty());
+}
+
+// A step that fails halfway: the administration stays open under its old
+// number and the main database keeps its row.
+TEST_F(AdministratiesTest, MislukteHernummeringLaatDeAdministratieStaan)
+{
+    Administratie_Maken(1, QStringLiteral("Een"));
+    QDir().mkpath(Init::Pad_Van_Administratie(2) + QStringLiteral("/bezet"));
+
+    EXPECT_FALSE(Administraties::Wijzigen_Administratie(relatieId(1), 2, QStringLiteral("Twee")));
+
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De administratie kan niet worden hernummerd.\n")));
+    EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Kritiek);
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(1)));
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(2) + QStringLiteral(".nieuw")));
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(1));
+    EXPECT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblOmschrijving"), QStringLiteral("Klantnr = 1")), 7);
+    EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie")),
+              QStringList{QStringLiteral("1|Een")});
+}
+
+TEST_F(AdministratiesTest, NaamWijzigenZonderHernummeren)
+{
+    Administratie_Maken(1, QStringLiteral("Een"));
+    Init::Klok_Zetten([] { return QDateTime(QDate(2014, 1, 2), QTime(9, 0)); });
+    EXPECT_TRUE(Administraties::Wijzigen_Administratie(relatieId(1), 1, QStringLiteral("Eén B.V.")));
+    EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam, DatumWijz FROM tblRelatie")),
+              QStringList{QStringLiteral("1|Eén B.V.|2014-01-02")});
+    EXPECT_TRUE(QDir(Init::Map_Backup).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(1));
+}
+
+// --- Deleting -------------------------------------------------------------
+
+class VerwijderenTest : public AdministratiesTest {
+protected:
+    void SetUp() override
+    {
+        AdministratiesTest::SetUp();
+        hoofd = Vensters::Laden(QStringLiteral("MDIHoofd"));
+        ASSERT_NE(hoofd, nullptr);
+    }
+
+    QWidget* hoofd = nullptr;
+};
+
+TEST_F(VerwijderenTest, HuidigeVanDrieAdministraties)
+{
+    Administratie_Maken(1, QStringLiteral("Een"));
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    Administratie_Maken(2, QStringLiteral("Twee"));
+    // Rows of the administration from before it had a file of its own.
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 2)"));
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 3)"));
+    Vensters::Laden(QStringLiteral("frmOpen"));
+    meldingen.antwoorden << Melding::Antwoord::Ja;
+
+    EXPECT_TRUE(Administraties::Verwijderen_Administratie(relatieId(2)));
+
+    ASSERT_EQ(meldingen.berichten.size(), 2);
+    EXPECT_EQ(meldingen.berichten[0].titel, QStringLiteral("Verwijderen administratie Twee"));
+    EXPECT_EQ(meldingen.berichten[1].tekst, QStringLiteral("De gegevens van administratie Twee zijn verwijderd."));
+    EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Informatie);
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(2)));
+    EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files),
+              (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                           QStringLiteral("00000003.mdb")}));
+    EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer FROM tblRelatie ORDER BY Nummer")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+    EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Klantnr FROM tblKop")),
+              QStringList{QStringLiteral("3")});
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmOpen")), nullptr);
+    EXPECT_EQ(Init::Klantnr, 0);
+    EXPECT_FALSE(Init::Database_Administratie.isOpen());
+    EXPECT_EQ(hoofd->windowTitle(), QStringLiteral("Tallo Account Client 2018 ") + Init::Versie_Tekst() +
+                                        QStringLiteral(" - "));
+}
+
+TEST_F(VerwijderenTest, DeOverigeWordtDeHuidige)
+{
+    Administratie_Maken(2, QStringLiteral("Twee"));
+    Administratie::Sluiten_Administratie();
+    QFile::remove(Init::Pad_Van_Administratie(2));  // it still lives in the main database
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 2)"));
+    Administratie_Maken(1, QStringLiteral("Een"));
+    meldingen.antwoorden << Melding::Antwoord::Ja;
+
+    EXPECT_TRUE(Administraties::Verwijderen_Administratie(relatieId(1)));
+
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(1)));
+    EXPECT_EQ(Init::Klantnr, 2);
+    EXPECT_EQ(Init::Pad_Administratie, Init::Pad_Van_Administratie(2));
+    ASSERT_TRUE(Init::Database_Administratie.isOpen());
+    // Converted and brought up to date as on any switch.
+    EXPECT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblKop")), 1);
+    EXPECT_TRUE(Init::Database_Administratie.tabelBestaat(QStringLiteral("tblDagboeknummer")));
+    EXPECT_TRUE(hoofd->windowTitle().endsWith(QStringLiteral(" - Twee")));
+}
+
+TEST_F(VerwijderenTest, DeLaatsteBlijft)
+{
+    Administratie_Maken(1, QStringLiteral("Een"));
+    Vensters::Laden(QStringLiteral("frmOpen"));
+
+    EXPECT_FALSE(Administraties::Verwijderen_Administratie(relatieId(1)));
+
+    ASSERT_EQ(meldingen.berichten.size(), 1);  // refused before the question
+    EXPECT_EQ(meldingen.berichten[0].tekst, QStringLiteral("Administratie \"Een\" zelf is niet verwijderd.\r\n"
+                                                           "Er moet minimaal 1 administratie aanwezig zijn."));
+    EXPECT_EQ(meldingen.berichten[0].titel, QStringLiteral("Tallo Account Client 2018"));
+    EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Informatie);
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(1)));
+    EXPECT_EQ(tel(Init::Database_Centraal, QStringLiteral("tblRelatie")), 1);
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_TRUE(Init::Database_Administratie.isOpen());
+    EXPECT_NE(Vensters::Zoeken(QStringLiteral("frmOpen")), nullptr);
+}
+
+TEST_F(VerwijderenTest, AndereAdministratieRaaktDeHuidigeNiet)
+{
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    Administratie_Maken(2, QStringLiteral("Twee"));
+    Administratie_Maken(1, QStringLiteral("Een"));
+    Init::Hoofdscherm_Bijschrift_Zetten();
+    Vensters::Laden(QStringLiteral("frmOpen"));
+    meldingen.antwoorden << Melding::Antwoord::Nee << Melding::Antwoord::Ja;
+
+    EXPECT_FALSE(Administraties::Verwijderen_Administratie(relatieId(3)));  // No
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(3)));
+    EXPECT_TRUE(Administraties::Verwijderen_Administratie(relatieId(3)));
+
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(3)));
+    EXPECT_EQ(tel(Init::Database_Centraal, QStringLiteral("tblRelatie")), 2);
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(1));
+    EXPECT_NE(Vensters::Zoeken(QStringLiteral("frmOpen")), nullptr);
+    EXPECT_TRUE(hoofd->windowTitle().endsWith(QStringLiteral(" - Een")));
+}
+
+TEST_F(VerwijderenTest, NietsVerwijderdAlsIetsWeigert)
+{
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    Administratie_Maken(1, QStringLiteral("Een"));
+    const auto alles = [this] {
+        EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(1)));
+        EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(3)));
+        EXPECT_EQ(tel(Init::Database_Centraal, QStringLiteral("tblRelatie")), 2);
+        EXPECT_EQ(Init::Klantnr, 1);
+        EXPECT_TRUE(Init::Database_Administratie.isOpen());
+    };
+
+    // A window that stays open keeps the current administration.
+    Vensters::Laden(QStringLiteral("frmWeigert"));
+    meldingen.antwoorden << Melding::Antwoord::Ja;
+    EXPECT_FALSE(Administraties::Verwijderen_Administratie(relatieId(1)));
+    alles();
+    Vensters::Alle_Verwijderen();
+    Verwerken();
+
+    // The guarded administration without its password.
+    wachtwoordBeveiliging(3);
+    wachtwoordTypen(QStringLiteral("fout"));
+    meldingen.antwoorden << Melding::Antwoord::Ja;
+    EXPECT_FALSE(Administraties::Verwijderen_Administratie(relatieId(3)));
+    alles();
+
+    // A file that cannot be deleted: the administration stays whole.
+    Init::Installatie_Instellingen.Accountant_Variant = 0;
+    const QString apart = Init::Pad_Van_Administratie(3) + QStringLiteral(".verwijderd");
+    QDir().mkpath(apart + QStringLiteral("/bezet"));
+    meldingen.berichten.clear();
+    meldingen.antwoorden << Melding::Antwoord::Ja;
+    EXPECT_FALSE(Administraties::Verwijderen_Administratie(relatieId(3)));
+    alles();
+    ASSERT_EQ(meldingen.berichten.size(), 2);
+    EXPECT_EQ(meldingen.berichten[1].tekst, QStringLiteral("De administratie Drie is niet verwijderd.\r\n"
+                                                           "Het bestand %1 kan niet worden verwijderd.")
+                                                .arg(Init::Pad_Van_Administratie(3)));
+    EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Kritiek);
+}
+
+}  // namespace
