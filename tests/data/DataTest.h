@@ -22,6 +22,7 @@ struct KopRegel {
     int nummerCred = 0;
     int factuurnr = 0;
     int klantnr = -1;  // -1: the current administration
+    QString omschrijving{};
 };
 
 class DataTest : public TalloTest {
@@ -50,10 +51,10 @@ protected:
     static qint64 regel(const KopRegel& r)
     {
         db().uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Boekstuknr, Datum, BedragInclBTW, "
-                                      "BedragInclBTWUitgave, Hoofdreknr, NummerDeb, NummerCred, Factuurnr, Klantnr) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                      "BedragInclBTWUitgave, Hoofdreknr, NummerDeb, NummerCred, Factuurnr, Klantnr, "
+                                      "Omschrijving) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {r.dagboektype, r.boekstuknr, r.datum, r.ontvangen, r.betaald, r.hoofdreknr, r.nummerDeb,
-                        r.nummerCred, r.factuurnr, r.klantnr < 0 ? Init::Klantnr : r.klantnr});
+                        r.nummerCred, r.factuurnr, r.klantnr < 0 ? Init::Klantnr : r.klantnr, r.omschrijving});
         return db().waarde(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
     }
 
