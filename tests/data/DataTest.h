@@ -32,16 +32,8 @@ protected:
         TalloTest::SetUp();
         Mappen_En_Hoofddatabase();
         Administratie_Maken(1, QStringLiteral("Een"));
-        // Tables that an older file gets from the upgrade; the tests fill
-        // them themselves.
-        if (!db().tabelBestaat(QStringLiteral("tblOmschrijving")))
-            db().uitvoeren(QStringLiteral("CREATE TABLE tblOmschrijving (OmschrijvingId INTEGER PRIMARY KEY "
-                                          "AUTOINCREMENT, Omschrijving TEXT COLLATE NOCASE, Klantnr INTEGER)"));
-        if (!db().tabelBestaat(QStringLiteral("tblDagboeknummer")))
-            db().uitvoeren(QStringLiteral(
-                "CREATE TABLE tblDagboeknummer (DagboekNummerId INTEGER PRIMARY KEY AUTOINCREMENT, Dagboeknummer "
-                "TEXT COLLATE NOCASE, DagboekType TEXT COLLATE NOCASE, Omschrijving TEXT COLLATE NOCASE, "
-                "Bankrekeningnr TEXT COLLATE NOCASE, Tegenrekening INTEGER, Klantnr INTEGER)"));
+        // The upgrade gives a new administration standard descriptions and
+        // journals; each test writes its own.
         db().uitvoeren(QStringLiteral("DELETE FROM tblOmschrijving"));
         db().uitvoeren(QStringLiteral("DELETE FROM tblDagboeknummer"));
     }
