@@ -143,9 +143,12 @@ struct Regel {
 
 std::vector<Regel> regels(const QString& rekening, bool alles)
 {
+    // "+Datum": the lines of the account are found through the account's
+    // index and then sorted; ordering by the date index instead would walk
+    // every bank line of the administration.
     QSqlQuery query = db().uitvoeren(
         QStringLiteral("SELECT KopId, Datum, Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' AND "
-                       "Hoofdreknr = ?%1 ORDER BY Datum, KopId")
+                       "Hoofdreknr = ?%1 ORDER BY +Datum, KopId")
             .arg(alles ? QString() : QStringLiteral(" AND Boekstuknr = 0")),
         {Init::Klantnr, rekening});
     std::vector<Regel> uitkomst;
@@ -244,19 +247,18 @@ bool Boekstuknummers_Toekennen(bool alles)
 {
     Bewaarpunt bewaarpunt;
 
-    // Without a number to continue, only accounts with unnumbered lines
-    // have anything to do. A line without an own account belongs to no
-    // statement and stays as it is.
+    // The own accounts one by one, each found with one step through the
+    // index, however many lines the journal holds. A line without an own
+    // account belongs to no statement and stays as it is.
     QStringList rekeningen;
-    {
-        QSqlQuery query = db().uitvoeren(
-            QStringLiteral("SELECT DISTINCT Hoofdreknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' AND "
-                           "Hoofdreknr IS NOT NULL%1 ORDER BY Hoofdreknr")
-                .arg(alles ? QString() : QStringLiteral(" AND Boekstuknr = 0")),
-            {Init::Klantnr});
-        while (query.next())
-            rekeningen << query.value(0).toString();
-    }
+    for (QVariant rekening = db().waarde(QStringLiteral("SELECT MIN(Hoofdreknr) FROM tblKop WHERE Klantnr = ? AND "
+                                                        "Dagboektype = 'B'"),
+                                         {Init::Klantnr});
+         !rekening.isNull();
+         rekening = db().waarde(QStringLiteral("SELECT MIN(Hoofdreknr) FROM tblKop WHERE Klantnr = ? AND "
+                                               "Dagboektype = 'B' AND Hoofdreknr > ?"),
+                                {Init::Klantnr, rekening}))
+        rekeningen << rekening.toString();
 
     QSqlQuery bijwerken(db().qt());
     if (!bijwerken.prepare(QStringLiteral("UPDATE tblKop SET Boekstuknr = ? WHERE KopId = ?")))
@@ -264,10 +266,10 @@ bool Boekstuknummers_Toekennen(bool alles)
                                .arg(bijwerken.lastError().text()));
 
     for (const QString& rekening : rekeningen) {
-        int nummer = eersteNummer(rekening, alles);
         const std::vector<Regel> lijst = regels(rekening, alles);
         if (lijst.empty())
             continue;
+        int nummer = eersteNummer(rekening, alles);
         QString datum = lijst.front().datum;
         for (const Regel& regel : lijst) {
             if (regel.datum != datum) {

@@ -18,22 +18,29 @@ struct Index {
 
 // Every journal query starts with the administration and the journal
 // letter; the columns after them follow the equality conditions of the
-// queries that use the index, a date range or order last.
+// queries that use the index, a date range or order last. The totals read
+// an index alone: the indexes they use end with the two amounts. (SQLite,
+// without statistics, also prefers an index that holds every column a
+// query reads over one that matches more of its conditions; covering
+// indexes keep its choice the right one.)
 const Index indexen[] = {
     // Totals of an entry, of an entry in a year, and its first date.
-    {"idxKop_Boekstuk", "tblKop", {"Klantnr", "Dagboektype", "Boekstuknr", "Datum"}},
-    // Per own account: statement totals, the journal balance (read from the
-    // index alone, hence the two amounts) and the statement numbering.
+    {"idxKop_Boekstuk", "tblKop", {"Klantnr", "Dagboektype", "Boekstuknr", "Datum", "BedragInclBTW",
+                                   "BedragInclBTWUitgave"}},
+    // Per own account: statement totals, the account's balance and the
+    // statement numbering.
     {"idxKop_Hoofdrekening",
      "tblKop",
      {"Klantnr", "Dagboektype", "Hoofdreknr", "Boekstuknr", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
     // The lines of a journal in a period, and the overviews by date.
-    {"idxKop_Datum", "tblKop", {"Klantnr", "Dagboektype", "Datum"}},
-    // The invoices of one debtor or creditor.
-    {"idxKop_Nummer", "tblKop", {"Klantnr", "Dagboektype", "Nummer", "Boekstuknr"}},
+    {"idxKop_Datum", "tblKop", {"Klantnr", "Dagboektype", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
+    // The invoices of one debtor or creditor, in the order they are listed.
+    {"idxKop_Nummer", "tblKop", {"Klantnr", "Dagboektype", "Nummer", "Boekstuknr", "Datum"}},
     // What was paid on an invoice, and whether it is still open.
-    {"idxKop_Debiteur", "tblKop", {"Klantnr", "Dagboektype", "NummerDeb", "Factuurnr"}},
-    {"idxKop_Crediteur", "tblKop", {"Klantnr", "Dagboektype", "NummerCred", "Factuurnr"}},
+    {"idxKop_Debiteur", "tblKop", {"Klantnr", "Dagboektype", "NummerDeb", "Factuurnr", "BedragInclBTW",
+                                   "BedragInclBTWUitgave"}},
+    {"idxKop_Crediteur", "tblKop", {"Klantnr", "Dagboektype", "NummerCred", "Factuurnr", "BedragInclBTW",
+                                    "BedragInclBTWUitgave"}},
     // The name of a relation by number and role.
     {"idxRelatie_Nummer", "tblRelatie", {"Rol", "Nummer"}},
 };

@@ -144,7 +144,8 @@ TEST_F(KopTest, IndexenKomenEenKeerEnAlleenOpBestaandeKolommen)
     Database oud(QStringLiteral("oud"));
     oud.openen(pad(QStringLiteral("oud.mdb")));
     oud.uitvoeren(QStringLiteral("CREATE TABLE tblKop (KopId INTEGER PRIMARY KEY, Klantnr INTEGER, Dagboektype TEXT, "
-                                 "Boekstuknr INTEGER, Datum TEXT, Nummer INTEGER)"));
+                                 "Boekstuknr INTEGER, Datum TEXT, Nummer INTEGER, BedragInclBTW REAL, "
+                                 "BedragInclBTWUitgave REAL)"));
     EXPECT_NO_THROW(Data::Indexen_Aanmaken(oud));
     EXPECT_TRUE(oud.indexBestaat(QStringLiteral("idxKop_Boekstuk")));
     EXPECT_FALSE(oud.indexBestaat(QStringLiteral("idxKop_Debiteur")));
