@@ -13,8 +13,6 @@
 
 namespace Bank {
 
-const QString Voorwaarde_Omschrijving_Sql = QStringLiteral("Omschrijving LIKE ?") + Data::Like_Escape;
-
 namespace {
 
 const Database& db()

@@ -23,7 +23,7 @@ bool Omschrijving_Aanwezig(const QString& omschrijving);
 // stands: a quote, % or _ in it is matched as itself. "" when no standard
 // description occurs.
 QString Voorwaarde_Omschrijving(const QString& omschrijving);
-extern const QString Voorwaarde_Omschrijving_Sql;
+inline const QString Voorwaarde_Omschrijving_Sql = QStringLiteral("Omschrijving LIKE ? ESCAPE '\\'");
 
 // ---- journal of an own account --------------------------------------------
 
