@@ -1,0 +1,84 @@
+#include "data/Data.h"
+
+#include "platform/Database.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace Data {
+namespace {
+
+struct Index {
+    const char* naam;
+    const char* tabel;
+    std::initializer_list<const char*> kolommen;
+};
+
+// Every journal query starts with the administration and the journal
+// letter; the columns after them follow the equality conditions of the
+// queries that use the index, a date range or order last. The totals read
+// an index alone: the indexes they use end with the two amounts. (SQLite,
+// without statistics, also prefers an index that holds every column a
+// query reads over one that matches more of its conditions; covering
+// indexes keep its choice the right one.)
+const Index indexen[] = {
+    // Totals of an entry, of an entry in a year, and its first date.
+    {"idxKop_Boekstuk", "tblKop", {"Klantnr", "Dagboektype", "Boekstuknr", "Datum", "BedragInclBTW",
+                                   "BedragInclBTWUitgave"}},
+    // Per own account: statement totals, the account's balance and the
+    // statement numbering.
+    {"idxKop_Hoofdrekening",
+     "tblKop",
+     {"Klantnr", "Dagboektype", "Hoofdreknr", "Boekstuknr", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
+    // The lines of a journal in a period, and the overviews by date.
+    {"idxKop_Datum", "tblKop", {"Klantnr", "Dagboektype", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
+    // The invoices of one debtor or creditor, in the order they are listed.
+    {"idxKop_Nummer", "tblKop", {"Klantnr", "Dagboektype", "Nummer", "Boekstuknr", "Datum"}},
+    // What was paid on an invoice, and whether it is still open.
+    {"idxKop_Debiteur", "tblKop", {"Klantnr", "Dagboektype", "NummerDeb", "Factuurnr", "BedragInclBTW",
+                                   "BedragInclBTWUitgave"}},
+    {"idxKop_Crediteur", "tblKop", {"Klantnr", "Dagboektype", "NummerCred", "Factuurnr", "BedragInclBTW",
+                                    "BedragInclBTWUitgave"}},
+    // The name of a relation by number and role.
+    {"idxRelatie_Nummer", "tblRelatie", {"Rol", "Nummer"}},
+};
+
+}  // namespace
+
+void Indexen_Aanmaken(const Database& database)
+{
+    for (const Index& index : indexen) {
+        const QString tabel = QLatin1String(index.tabel);
+        if (!database.tabelBestaat(tabel))
+            continue;
+        const QStringList aanwezig = database.kolommen(tabel);
+        QStringList kolommen;
+        for (const char* kolom : index.kolommen)
+            kolommen << QLatin1String(kolom);
+        const bool compleet = std::all_of(kolommen.cbegin(), kolommen.cend(), [&](const QString& kolom) {
+            return aanwezig.contains(kolom, Qt::CaseInsensitive);
+        });
+        if (!compleet)
+            continue;
+        database.uitvoeren(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                               .arg(QLatin1String(index.naam), tabel, kolommen.join(QStringLiteral(", "))));
+    }
+}
+
+QString Like_Bevat(const QString& woord)
+{
+    QString patroon;
+    patroon.reserve(woord.size() + 4);
+    patroon += QLatin1Char('%');
+    for (const QChar teken : woord) {
+        if (teken == QLatin1Char('\\') || teken == QLatin1Char('%') || teken == QLatin1Char('_'))
+            patroon += QLatin1Char('\\');
+        patroon += teken;
+    }
+    patroon += QLatin1Char('%');
+    return patroon;
+}
+
+}  // namespace Data
