@@ -13,7 +13,7 @@
 #include "core/Schema.h"
 #include "data/Bank.h"
 #include "data/BTW.h"
-#include "data/Data.h"
+#include "core/Data.h"
 #include "data/Kop.h"
 #include "platform/Database.h"
 #include "platform/Locale.h"

@@ -1,6 +1,7 @@
 #include "core/Administratie.h"
 
 #include "core/Bijwerken.h"
+#include "core/Data.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 
@@ -109,6 +110,7 @@ void Database_Openen(int nummer)
     Init::Klantnr = nummer;
     Init::Pad_Administratie = bestand;
     Bijwerken::Database_Bijwerken();
+    Data::Indexen_Aanmaken(Init::Database_Administratie);
 }
 
 void Administratie_Openen(int nummer)

@@ -1,7 +1,7 @@
 #include "data/Bank.h"
 
 #include "core/Init.h"
-#include "data/Data.h"
+#include "core/Data.h"
 #include "platform/Database.h"
 #include "platform/Locale.h"
 

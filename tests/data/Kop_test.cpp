@@ -2,7 +2,7 @@
 // year as a date range, and the fixed answers when nothing matches.
 #include "DataTest.h"
 
-#include "data/Data.h"
+#include "core/Data.h"
 #include "data/Kop.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "data/Data.h"
+#include "core/Data.h"
 
 #include "platform/Database.h"
 
