@@ -10,6 +10,7 @@
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -314,6 +315,39 @@ TEST_F(BesturingTest, KeuzelijstToetsenEnKeuze)
         EXPECT_EQ(lijst->ListIndex(), geval.listIndex);
         EXPECT_EQ(lijst->Tekst(), geval.tekst);
     }
+}
+
+TEST_F(BesturingTest, KeuzelijstKeuzeUitDeLijst)
+{
+    Keuzelijst* lijst = vorm->cboVeld;
+    for (const char* nummer : {"1", "10", "25"})
+        lijst->AddItem(QString::fromLatin1(nummer));
+    lijst->Zet_ListIndex(1);
+    typen(lijst, {{Qt::Key_End}, {Qt::Key_5}});
+    ASSERT_EQ(lijst->ListIndex(), -1);
+    vorm->log.clear();
+
+    // Choosing the item that was selected before the typing selects it
+    // again: ListIndex is set before the text changes.
+    lijst->showPopup();
+    QAbstractItemView* keuzes = lijst->view();
+    ASSERT_TRUE(keuzes->isVisible());
+    const auto kiezen = [keuzes](int rij) {
+        QTest::mouseClick(keuzes->viewport(), Qt::LeftButton, {},
+                          keuzes->visualRect(keuzes->model()->index(rij, 0)).center());
+    };
+    kiezen(1);
+    EXPECT_EQ(vorm->log, QStringList({"cbo Change 1 10", "cbo Click 1 10"}));
+    EXPECT_EQ(lijst->ListIndex(), 1);
+
+    // Choosing the selected item again raises nothing; another one does.
+    vorm->log.clear();
+    lijst->showPopup();
+    kiezen(1);
+    EXPECT_TRUE(vorm->log.isEmpty());
+    lijst->showPopup();
+    kiezen(2);
+    EXPECT_EQ(vorm->log, QStringList({"cbo Change 2 25", "cbo Click 2 25"}));
 }
 
 TEST_F(BesturingTest, KeuzelijstDoorHetProgramma)
