@@ -6,6 +6,7 @@
 #include "common/TalloTest.h"
 
 #include "platform/Formulier.h"
+#include "platform/controls/Invoerregel.h"
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
@@ -466,6 +467,31 @@ TEST_F(BesturingTest, KeuzelijstAlsLijst)
     typen(lijst, {{Qt::Key_Up}});
     EXPECT_EQ(lijst->ListIndex(), 0);
     EXPECT_EQ(log, QStringList({"Click Februari", "Click Januari"}));
+}
+
+// ---- entry row -------------------------------------------------------------------
+
+TEST_F(BesturingTest, InvoerregelEnterControleertEnGaatDoor)
+{
+    Invoerregel rij;
+    bool bedragGoed = false;
+    QStringList gebeurd;
+    rij.Veld(vorm->txtVeld, [&] { gebeurd << QStringLiteral("controle"); return bedragGoed; }, vorm->cboVeld);
+    rij.Veld(vorm->cboVeld, {}, [&] { gebeurd << QStringLiteral("toevoegen"); });
+
+    // Enter with a modifier does nothing; a failing check keeps the focus.
+    typen(vorm->txtVeld, {{Qt::Key_Return, Qt::ShiftModifier},
+                          {Qt::Key_Return, Qt::ControlModifier},
+                          {Qt::Key_Return, Qt::AltModifier},
+                          {Qt::Key_Return}});
+    EXPECT_EQ(gebeurd, QStringList({"controle"}));
+    EXPECT_TRUE(vorm->txtVeld->hasFocus());
+
+    bedragGoed = true;
+    typen(vorm->txtVeld, {{Qt::Key_Enter, Qt::KeypadModifier}});
+    EXPECT_TRUE(vorm->cboVeld->hasFocus());
+    QTest::keyClick(vorm->cboVeld, Qt::Key_Return);
+    EXPECT_EQ(gebeurd, QStringList({"controle", "controle", "toevoegen"}));
 }
 
 // ---- buttons -------------------------------------------------------------------
