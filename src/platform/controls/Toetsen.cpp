@@ -61,8 +61,7 @@ int Code(const QKeyEvent* toets)
         case Qt::Key_Plus: return 107;
         case Qt::Key_Minus: return 109;
         case Qt::Key_Period:
-        case Qt::Key_Comma:
-        case Qt::Key_Delete: return Decimaal;
+        case Qt::Key_Comma: return Decimaal;  // with Num Lock off the key is Delete (46)
         case Qt::Key_Slash: return 111;
         default: break;  // keypad Enter, arrows and the like as on the main keyboard
         }
