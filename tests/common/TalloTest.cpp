@@ -11,11 +11,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QSettings>
 
 void TalloTest::SetUp()
 {
     ASSERT_TRUE(map_.isValid());
     qputenv("TALLO_MAP", map_.path().toLocal8Bit());
+    // The per-user settings store of this test, never the user's own.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, map_.path() + QStringLiteral("/gebruiker"));
     Programma::Herstellen();
     Init::Database_Centraal.sluiten();
     Init::Database_Administratie.sluiten();

@@ -1,0 +1,479 @@
+#include "platform/Grid.h"
+
+#include "platform/GebruikersInstellingen.h"
+#include "platform/Locale.h"
+#include "platform/Twips.h"
+#include "platform/controls/Toetsen.h"
+
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QHash>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+// The query model with the display of the grid: formats per column and the
+// Dutch form of numbers and dates. Other roles give the stored value.
+class Gridmodel : public QSqlQueryModel {
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+
+    QHash<int, QString> opmaak;
+
+    QVariant data(const QModelIndex& index, int rol) const override
+    {
+        if (rol == Qt::DisplayRole)
+            return Grid::Weergave(QSqlQueryModel::data(index, Qt::DisplayRole), opmaak.value(index.column()));
+        if (rol == Qt::TextAlignmentRole) {
+            if (isGetal(QSqlQueryModel::data(index, Qt::DisplayRole)))
+                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        return QSqlQueryModel::data(index, rol);
+    }
+
+    static bool isGetal(const QVariant& waarde)
+    {
+        switch (waarde.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    static bool isGeheel(const QVariant& waarde)
+    {
+        return isGetal(waarde) && waarde.typeId() != QMetaType::Double && waarde.typeId() != QMetaType::Float;
+    }
+};
+
+Grid::Grid(QWidget* ouder) : QTableView(ouder), model_(new Gridmodel(this))
+{
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSortingEnabled(false);
+    setAlternatingRowColors(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int kolom) { Q_EMIT HeadClick(kolom, Veld(kolom)); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::kolomGeresized);
+    connect(this, &QAbstractItemView::clicked, this, [this] { Q_EMIT Click(); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Q_EMIT RowColChange(); });
+}
+
+Grid::Grid(const QString& naam, QWidget* ouder) : Grid(ouder)
+{
+    setObjectName(naam);
+}
+
+Grid::~Grid()
+{
+    // No resizing while the columns go counts as the user's. The query is
+    // not cleared here: its connection may have been closed already, and
+    // QSqlQueryModel::clear would reach for its driver.
+    ++zelf_;
+}
+
+// ---- binding -------------------------------------------------------------
+
+void Grid::Binden(const Database& database, const QString& sql, const QVariantList& waarden)
+{
+    if (!database.isOpen())
+        throw DatabaseFout(QStringLiteral("Er is geen database geopend."));
+    // Not forward-only: the grid goes back and forth through the rows.
+    QSqlQuery query(database.qt());
+    if (!query.prepare(sql))
+        throw DatabaseFout(QStringLiteral("Fout in opdracht aan de database: %1\n%2").arg(query.lastError().text(), sql));
+    for (const QVariant& waarde : waarden)
+        query.addBindValue(waarde);
+    if (!query.exec())
+        throw DatabaseFout(QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: %1\n%2")
+                               .arg(query.lastError().text(), sql));
+
+    ++zelf_;
+    model_->opmaak.clear();
+    model_->setQuery(std::move(query));
+    database_ = database;
+    sql_ = sql;
+    waarden_ = waarden;
+    aantal_ = -1;
+    const QSqlRecord velden = model_->record();
+    for (int k = 0; k < velden.count(); ++k) {
+        model_->setHeaderData(k, Qt::Horizontal, velden.fieldName(k));
+        setColumnHidden(k, false);
+        setColumnWidth(k, horizontalHeader()->defaultSectionSize());
+        if (const Onthouden* o = onthouden(velden.fieldName(k))) {
+            if (const int twips = Bewaarde_Breedte(o->veld); twips > 0)
+                setColumnWidth(k, Twips::Naar_Pixels(twips));
+        }
+    }
+    --zelf_;
+    Zet_Huidige_Rij(0);
+}
+
+void Grid::Ontbinden()
+{
+    ++zelf_;
+    // An empty query of no connection: the statement on the database goes.
+    model_->setQuery(QSqlQuery());
+    model_->opmaak.clear();
+    --zelf_;
+    sql_.clear();
+    waarden_.clear();
+    aantal_ = -1;
+}
+
+// ---- rows ------------------------------------------------------------------
+
+bool Grid::Leeg() const
+{
+    return model_->rowCount() == 0;
+}
+
+int Grid::Rijen_Geladen() const
+{
+    return model_->rowCount();
+}
+
+int Grid::Aantal_Rijen()
+{
+    if (!model_->canFetchMore())
+        return model_->rowCount();
+    if (aantal_ < 0) {
+        try {
+            aantal_ = database_.waarde(QStringLiteral("SELECT COUNT(*) FROM (") + sql_ + QStringLiteral(")"), waarden_)
+                          .toInt();
+        } catch (const DatabaseFout&) {
+            while (model_->canFetchMore())
+                model_->fetchMore();
+            aantal_ = model_->rowCount();
+        }
+    }
+    return aantal_;
+}
+
+int Grid::Huidige_Rij() const
+{
+    const QModelIndex huidig = currentIndex();
+    return huidig.isValid() ? huidig.row() : -1;
+}
+
+bool Grid::Zet_Huidige_Rij(int rij)
+{
+    if (rij < 0)
+        return false;
+    while (rij >= model_->rowCount() && model_->canFetchMore())
+        model_->fetchMore();
+    if (rij >= model_->rowCount())
+        return false;
+    int kolom = currentIndex().isValid() ? currentIndex().column() : -1;
+    if (kolom < 0 || isColumnHidden(kolom))
+        kolom = eersteZichtbareKolom();
+    if (kolom < 0)
+        return false;
+    const QModelIndex index = model_->index(rij, kolom);
+    QItemSelectionModel::SelectionFlags vlaggen = QItemSelectionModel::ClearAndSelect;
+    if (heleRij_)
+        vlaggen |= QItemSelectionModel::Rows;
+    selectionModel()->setCurrentIndex(index, vlaggen);
+    scrollTo(index);
+    return true;
+}
+
+QVariant Grid::Waarde(const QString& veld) const
+{
+    const int rij = Huidige_Rij();
+    const int kolom = Kolom_Index(veld);
+    if (rij < 0 || kolom < 0)
+        return {};
+    return model_->QSqlQueryModel::data(model_->index(rij, kolom), Qt::EditRole);
+}
+
+QVariant Grid::Waarde(int rij, const QString& veld)
+{
+    const int kolom = Kolom_Index(veld);
+    if (rij < 0 || kolom < 0)
+        return {};
+    while (rij >= model_->rowCount() && model_->canFetchMore())
+        model_->fetchMore();
+    if (rij >= model_->rowCount())
+        return {};
+    return model_->QSqlQueryModel::data(model_->index(rij, kolom), Qt::EditRole);
+}
+
+QString Grid::Tekst(int rij, const QString& veld)
+{
+    const int kolom = Kolom_Index(veld);
+    if (kolom < 0)
+        return {};
+    return Weergave(Waarde(rij, veld), model_->opmaak.value(kolom));
+}
+
+// ---- columns ---------------------------------------------------------------
+
+int Grid::Kolom_Index(const QString& veld) const
+{
+    const QSqlRecord velden = model_->record();
+    for (int k = 0; k < velden.count(); ++k) {
+        if (velden.fieldName(k).compare(veld, Qt::CaseInsensitive) == 0)
+            return k;
+    }
+    return -1;
+}
+
+QString Grid::Veld(int kolom) const
+{
+    return model_->record().fieldName(kolom);
+}
+
+int Grid::Aantal_Kolommen() const
+{
+    return model_->columnCount();
+}
+
+void Grid::Kolom_Bijschrift(const QString& veld, const QString& bijschrift)
+{
+    if (const int k = Kolom_Index(veld); k >= 0)
+        model_->setHeaderData(k, Qt::Horizontal, bijschrift);
+}
+
+QString Grid::Kolom_Bijschrift(const QString& veld) const
+{
+    const int k = Kolom_Index(veld);
+    return k >= 0 ? model_->headerData(k, Qt::Horizontal).toString() : QString();
+}
+
+void Grid::Kolom_Zichtbaar(const QString& veld, bool zichtbaar)
+{
+    const int k = Kolom_Index(veld);
+    if (k < 0)
+        return;
+    ++zelf_;
+    setColumnHidden(k, !zichtbaar);
+    --zelf_;
+    // The current cell moves off a column that is hidden.
+    if (!zichtbaar && currentIndex().isValid() && currentIndex().column() == k)
+        Zet_Huidige_Rij(currentIndex().row());
+}
+
+bool Grid::Kolom_Zichtbaar(const QString& veld) const
+{
+    const int k = Kolom_Index(veld);
+    return k >= 0 && !isColumnHidden(k);
+}
+
+void Grid::Kolom_Breedte(const QString& veld, int twips)
+{
+    const int k = Kolom_Index(veld);
+    if (k < 0)
+        return;
+    ++zelf_;
+    setColumnWidth(k, Twips::Naar_Pixels(twips));
+    --zelf_;
+}
+
+int Grid::Kolom_Breedte(const QString& veld) const
+{
+    const int k = Kolom_Index(veld);
+    return k >= 0 ? Twips::Van_Pixels(columnWidth(k)) : 0;
+}
+
+void Grid::Kolom_Formaat(const QString& veld, const QString& opmaak)
+{
+    const int k = Kolom_Index(veld);
+    if (k < 0)
+        return;
+    model_->opmaak.insert(k, opmaak);
+    viewport()->update();
+}
+
+QString Grid::Kolom_Formaat(const QString& veld) const
+{
+    return model_->opmaak.value(Kolom_Index(veld));
+}
+
+void Grid::Indelen(const QList<Kolom>& kolommen)
+{
+    const int huidigeRij = Huidige_Rij();
+    ++zelf_;
+    for (int k = 0; k < Aantal_Kolommen(); ++k)
+        setColumnHidden(k, true);
+    for (const Kolom& kolom : kolommen) {
+        const int k = Kolom_Index(kolom.veld);
+        if (k < 0)
+            continue;
+        setColumnHidden(k, false);
+        model_->setHeaderData(k, Qt::Horizontal, kolom.bijschrift);
+        model_->opmaak.insert(k, kolom.opmaak);
+        int twips = onthouden(kolom.veld) ? Bewaarde_Breedte(kolom.veld) : 0;
+        if (twips <= 0)
+            twips = kolom.breedte;
+        if (twips > 0)
+            setColumnWidth(k, Twips::Naar_Pixels(twips));
+    }
+    --zelf_;
+    if (huidigeRij >= 0)
+        Zet_Huidige_Rij(huidigeRij);
+    viewport()->update();
+}
+
+int Grid::eersteZichtbareKolom() const
+{
+    for (int k = 0; k < Aantal_Kolommen(); ++k) {
+        if (!isColumnHidden(k))
+            return k;
+    }
+    return -1;
+}
+
+// ---- remembered widths -----------------------------------------------------
+
+void Grid::Breedte_Onthouden(const QString& sectie, const QString& veld)
+{
+    for (Onthouden& o : onthouden_) {
+        if (o.veld.compare(veld, Qt::CaseInsensitive) == 0) {
+            o.sectie = sectie;
+            return;
+        }
+    }
+    onthouden_.append({sectie, veld});
+}
+
+const Grid::Onthouden* Grid::onthouden(const QString& veld) const
+{
+    for (const Onthouden& o : onthouden_) {
+        if (o.veld.compare(veld, Qt::CaseInsensitive) == 0)
+            return &o;
+    }
+    return nullptr;
+}
+
+int Grid::Bewaarde_Breedte(const QString& veld) const
+{
+    const Onthouden* o = onthouden(veld);
+    if (!o)
+        return 0;
+    const std::optional<int> twips = GebruikersInstellingen::Lezen_Getal(o->sectie, o->veld);
+    return twips && *twips > 0 ? *twips : 0;
+}
+
+void Grid::breedteOpslaan(const Onthouden& o)
+{
+    const int k = Kolom_Index(o.veld);
+    if (k >= 0 && !isColumnHidden(k))
+        GebruikersInstellingen::Schrijven_Getal(o.sectie, o.veld, Twips::Van_Pixels(columnWidth(k)));
+}
+
+void Grid::Breedtes_Opslaan()
+{
+    for (const Onthouden& o : onthouden_)
+        breedteOpslaan(o);
+}
+
+void Grid::kolomGeresized(int kolom, int, int nieuw)
+{
+    if (zelf_ > 0 || nieuw <= 0 || isColumnHidden(kolom))
+        return;
+    const QString veld = Veld(kolom);
+    if (const Onthouden* o = onthouden(veld))
+        breedteOpslaan(*o);
+    Q_EMIT ColResize(kolom, veld);
+}
+
+// ---- marking and events ------------------------------------------------------
+
+void Grid::Hele_Rij_Markeren()
+{
+    if (heleRij_)
+        return;
+    heleRij_ = true;
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    if (currentIndex().isValid())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void Grid::keyPressEvent(QKeyEvent* toets)
+{
+    if (!Toets::KeyDown_Melden(this, toets)) {
+        toets->accept();
+        return;
+    }
+    // Nothing of a grid goes to the clipboard: cutting or copying there
+    // leaves it empty.
+    if (toets->matches(QKeySequence::Copy) || toets->matches(QKeySequence::Cut)) {
+        QGuiApplication::clipboard()->clear();
+        toets->accept();
+        return;
+    }
+    QTableView::keyPressEvent(toets);
+}
+
+void Grid::keyReleaseEvent(QKeyEvent* toets)
+{
+    Toets::KeyUp_Melden(this, toets);
+    QTableView::keyReleaseEvent(toets);
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* muis)
+{
+    QTableView::mouseDoubleClickEvent(muis);
+    Q_EMIT DblClick();
+}
+
+void Grid::focusInEvent(QFocusEvent* focus)
+{
+    QTableView::focusInEvent(focus);
+    if (Toets::Telt_Als_Focuswissel(focus->reason()))
+        Q_EMIT GotFocus();
+}
+
+void Grid::focusOutEvent(QFocusEvent* focus)
+{
+    QTableView::focusOutEvent(focus);
+    if (Toets::Telt_Als_Focuswissel(focus->reason()))
+        Q_EMIT LostFocus();
+}
+
+// ---- display -----------------------------------------------------------------
+
+QString Grid::Weergave(const QVariant& waarde, const QString& opmaak)
+{
+    if (!waarde.isValid() || waarde.isNull())
+        return {};
+    if (Gridmodel::isGetal(waarde)) {
+        if (opmaak.isEmpty() && Gridmodel::isGeheel(waarde))
+            return QString::number(waarde.toLongLong());
+        return Locale::Formaat(waarde.toDouble(), opmaak, true);
+    }
+    const QString tekst = waarde.toString();
+    // Dates are stored as ISO text; on screen they are Dutch.
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}:\\d{2})?$"));
+    if (iso.match(tekst).hasMatch()) {
+        if (tekst.size() == 10) {
+            const QDate datum = Locale::Van_Iso(tekst);
+            if (datum.isValid())
+                return opmaak.isEmpty() ? Locale::Datum(datum) : Locale::Datum_Formaat(datum, opmaak);
+        } else {
+            const QDateTime moment = Locale::Van_Iso_Tijd(tekst);
+            if (moment.isValid())
+                return opmaak.isEmpty() ? Locale::Datum(moment.date()) + moment.toString(QStringLiteral(" HH:mm:ss"))
+                                        : Locale::Datum_Formaat(moment, opmaak);
+        }
+    }
+    return opmaak.isEmpty() ? tekst : Locale::Formaat_Tekst(tekst, opmaak, true);
+}

@@ -1,0 +1,144 @@
+// The grid of the overviews and the picker: a read-only table bound to a
+// query, with its columns addressed by field name.
+//
+// Binding runs the query with its bound values and shows one column per
+// field, in the query's order. Rows are fetched as the grid needs them, so a
+// journal of a million lines opens at once. A column can be captioned,
+// hidden, given a width in twips and a display format ("###,###,##0.00",
+// "0000"); numbers and dates show the Dutch way (1.234,56 and 31-12-2012).
+// Reading a field of a row gives the stored value, never the display text.
+//
+// The width of a column can be remembered per form and field in the per-user
+// settings store: it is stored whenever the user resizes that column and put
+// back every time the grid is bound.
+//
+// The grid marks its current cell until the form switches it to marking the
+// whole current row (Hele_Rij_Markeren), which then holds for good.
+#pragma once
+
+#include "platform/Database.h"
+
+#include <QList>
+#include <QString>
+#include <QTableView>
+#include <QVariant>
+#include <QVariantList>
+
+class Gridmodel;
+
+class Grid : public QTableView {
+    Q_OBJECT
+public:
+    // One column of a layout: the field it shows, its caption, its width in
+    // twips (0 leaves the width as it is) and its display format.
+    struct Kolom {
+        QString veld;
+        QString bijschrift;
+        int breedte = 0;
+        QString opmaak;
+    };
+
+    explicit Grid(QWidget* ouder = nullptr);
+    Grid(const QString& naam, QWidget* ouder);
+    ~Grid() override;
+
+    // Binds the grid to a query; its values are bound to the "?" in order.
+    // Every field becomes a shown column captioned with its name, without a
+    // format, at the default width or its remembered width. The first row
+    // becomes current. A failing query throws DatabaseFout and leaves the
+    // grid as it was.
+    void Binden(const Database& database, const QString& sql, const QVariantList& waarden = {});
+    // Lets go of the query (the grid shows nothing).
+    void Ontbinden();
+
+    // ---- rows ----
+    bool Leeg() const;
+    // The rows fetched so far, and all rows of the query.
+    int Rijen_Geladen() const;
+    int Aantal_Rijen();
+    // The current row, counted from 0; -1 when there is none.
+    int Huidige_Rij() const;
+    // Makes a row current (fetching up to it); false when the query has no
+    // such row, and the current row stays.
+    bool Zet_Huidige_Rij(int rij);
+    // The stored value of a field in the current row or in a given row; an
+    // invalid QVariant when there is no such row or field.
+    QVariant Waarde(const QString& veld) const;
+    QVariant Waarde(int rij, const QString& veld);
+    // The text the grid shows for a field of a row.
+    QString Tekst(int rij, const QString& veld);
+
+    // ---- columns, by field name (without regard to case) ----
+    int Kolom_Index(const QString& veld) const;  // -1 when the query has no such field
+    QString Veld(int kolom) const;
+    int Aantal_Kolommen() const;
+    void Kolom_Bijschrift(const QString& veld, const QString& bijschrift);
+    QString Kolom_Bijschrift(const QString& veld) const;
+    void Kolom_Zichtbaar(const QString& veld, bool zichtbaar);
+    bool Kolom_Zichtbaar(const QString& veld) const;
+    void Kolom_Breedte(const QString& veld, int twips);
+    int Kolom_Breedte(const QString& veld) const;
+    void Kolom_Formaat(const QString& veld, const QString& opmaak);
+    QString Kolom_Formaat(const QString& veld) const;
+    // Shows the columns listed, as they are given (a remembered width that
+    // is stored wins over the width given), and hides every other column.
+    void Indelen(const QList<Kolom>& kolommen);
+
+    // ---- remembered widths ----
+    // Keeps the width of this field's column in the settings store under
+    // section sectie (the form's name) and key veld.
+    void Breedte_Onthouden(const QString& sectie, const QString& veld);
+    // The stored width in twips, 0 when none is stored.
+    int Bewaarde_Breedte(const QString& veld) const;
+    // Stores the present width of every remembered column that the query
+    // has (as a form does when it closes).
+    void Breedtes_Opslaan();
+
+    // ---- marking ----
+    void Hele_Rij_Markeren();
+    bool Hele_Rij() const { return heleRij_; }
+
+    // A stored value as the grid shows it, with a column's format.
+    static QString Weergave(const QVariant& waarde, const QString& opmaak);
+
+Q_SIGNALS:
+    void HeadClick(int kolom, const QString& veld);
+    // The user resized a column.
+    void ColResize(int kolom, const QString& veld);
+    void Click();
+    void DblClick();
+    void KeyDown(int& KeyCode, int Shift);
+    void KeyUp(int& KeyCode, int Shift);
+    void RowColChange();
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* toets) override;
+    void keyReleaseEvent(QKeyEvent* toets) override;
+    void mouseDoubleClickEvent(QMouseEvent* muis) override;
+    void focusInEvent(QFocusEvent* focus) override;
+    void focusOutEvent(QFocusEvent* focus) override;
+
+private:
+    struct Onthouden {
+        QString sectie;
+        QString veld;
+    };
+
+    void kolomGeresized(int kolom, int oud, int nieuw);
+    void breedteOpslaan(const Onthouden& onthouden);
+    const Onthouden* onthouden(const QString& veld) const;
+    int eersteZichtbareKolom() const;
+
+    Gridmodel* model_;
+    Database database_;
+    QString sql_;
+    QVariantList waarden_;
+    int aantal_ = -1;
+    // Set while the grid itself changes column widths: only the user's
+    // resizing is stored.
+    int zelf_ = 0;
+    bool heleRij_ = false;
+    QList<Onthouden> onthouden_;
+};

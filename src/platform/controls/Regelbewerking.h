@@ -1,0 +1,91 @@
+// Typing into a line of text, shared by the text box and the combo box: what
+// a key types goes through the KeyPress filter before it reaches the text,
+// and so does everything pasted (by key, context menu or the Edit menu).
+#pragma once
+
+#include "platform/controls/Toetsen.h"
+
+#include <QLineEdit>
+#include <QPoint>
+
+#include <functional>
+
+namespace Regelbewerking {
+
+// Puts text into the line at the caret (replacing the selection), unless
+// the line is read-only.
+void Invoegen(QLineEdit* regel, const QString& tekst);
+// Cut and copy of the selection to the clipboard. Cutting with nothing
+// selected empties the clipboard, as copying nothing does.
+void Knippen(QLineEdit* regel);
+void Kopieren(QLineEdit* regel);
+QString Klembordtekst();
+
+// The line's context menu, in Dutch; its "Plakken" runs plakken.
+void Menu_Tonen(QLineEdit* regel, const QPoint& plek, const std::function<void()>& plakken);
+
+// Handles a key that types, cuts, copies or pastes. Returns true when the
+// key has been dealt with; false leaves it to Qt (moving the caret,
+// Backspace and Enter that passed the filter, and the like).
+template <typename Besturing>
+bool Typen(Besturing* besturing, QLineEdit* regel, QKeyEvent* toets)
+{
+    const int stand = Toets::Stand(toets);
+    const bool ctrl = (stand & Toets::MetCtrl) && !(stand & Toets::MetAlt);
+    const int k = toets->key();
+    const bool ctrlLetter = ctrl && k >= Qt::Key_A && k <= Qt::Key_Z;
+    // Ctrl and a letter types a control character (Ctrl+V is 22); when the
+    // filter drops it, the key does nothing, paste included.
+    if (ctrlLetter && Toets::KeyPress_Melden(besturing, k - Qt::Key_A + 1) == 0)
+        return true;
+    // Ctrl+V, C and X count also where the platform's bindings lack them.
+    if (toets->matches(QKeySequence::Paste) || (ctrlLetter && k == Qt::Key_V)) {
+        besturing->Plakken();
+        return true;
+    }
+    if (toets->matches(QKeySequence::Cut) || (ctrlLetter && k == Qt::Key_X)) {
+        if (!regel->isReadOnly())
+            Knippen(regel);
+        return true;
+    }
+    if (toets->matches(QKeySequence::Copy) || (ctrlLetter && k == Qt::Key_C)) {
+        Kopieren(regel);
+        return true;
+    }
+    if (ctrlLetter)
+        return false;
+
+    const QString tekst = toets->text();
+    if (tekst.isEmpty() || (stand & Toets::MetAlt && !(stand & Toets::MetCtrl)))
+        return false;
+    if (tekst.size() == 1 && (tekst[0].unicode() < 32 || tekst[0].unicode() == 127)) {
+        // Delete has no character of its own.
+        if (tekst[0].unicode() == 127)
+            return false;
+        const int oud = tekst[0].unicode();
+        const int nieuw = Toets::KeyPress_Melden(besturing, oud);
+        if (nieuw == oud)
+            return false;  // Backspace, Enter, Escape: Qt's own handling
+        if (nieuw == Toets::Backspace && !regel->isReadOnly())
+            regel->backspace();
+        else if (nieuw >= 32 && nieuw <= 0xFFFF)
+            Invoegen(regel, QString(QChar(nieuw)));
+        return true;
+    }
+    QString invoer;
+    for (const QChar teken : tekst) {
+        const int code = Toets::KeyPress_Melden(besturing, teken.unicode());
+        if (code == Toets::Backspace) {
+            Invoegen(regel, invoer);
+            invoer.clear();
+            if (!regel->isReadOnly())
+                regel->backspace();
+        } else if (code >= 32 && code <= 0xFFFF) {
+            invoer += QChar(code);
+        }
+    }
+    Invoegen(regel, invoer);
+    return true;
+}
+
+}  // namespace Regelbewerking

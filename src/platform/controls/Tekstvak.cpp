@@ -1,0 +1,80 @@
+#include "platform/controls/Tekstvak.h"
+
+#include "platform/controls/Regelbewerking.h"
+#include "platform/controls/Selectie.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+
+Tekstvak::Tekstvak(QWidget* ouder) : QLineEdit(ouder)
+{
+    // Dropped text would pass by the key filter.
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT Change(); });
+}
+
+Tekstvak::Tekstvak(const QString& naam, QWidget* ouder) : Tekstvak(ouder)
+{
+    setObjectName(naam);
+}
+
+int Tekstvak::SelStart() const { return Selectie::Start(this); }
+void Tekstvak::Zet_SelStart(int start) { Selectie::Zet_Start(this, start); }
+int Tekstvak::SelLength() const { return Selectie::Lengte(this); }
+void Tekstvak::Zet_SelLength(int lengte) { Selectie::Zet_Lengte(this, lengte); }
+QString Tekstvak::SelText() const { return selectedText(); }
+void Tekstvak::Zet_SelText(const QString& tekst) { Selectie::Zet_Tekst(this, tekst); }
+
+void Tekstvak::Plakken()
+{
+    if (isReadOnly())
+        return;
+    Regelbewerking::Invoegen(this, Toets::Filteren(this, Regelbewerking::Klembordtekst()));
+}
+
+void Tekstvak::keyPressEvent(QKeyEvent* toets)
+{
+    if (!Toets::KeyDown_Melden(this, toets) || Regelbewerking::Typen(this, this, toets)) {
+        toets->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(toets);
+}
+
+void Tekstvak::keyReleaseEvent(QKeyEvent* toets)
+{
+    Toets::KeyUp_Melden(this, toets);
+    QLineEdit::keyReleaseEvent(toets);
+}
+
+void Tekstvak::inputMethodEvent(QInputMethodEvent* invoer)
+{
+    if (invoer->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(invoer);
+        return;
+    }
+    QInputMethodEvent gefilterd(invoer->preeditString(), invoer->attributes());
+    gefilterd.setCommitString(Toets::Filteren(this, invoer->commitString()), invoer->replacementStart(),
+                              invoer->replacementLength());
+    QLineEdit::inputMethodEvent(&gefilterd);
+}
+
+void Tekstvak::contextMenuEvent(QContextMenuEvent* menu)
+{
+    Regelbewerking::Menu_Tonen(this, menu->globalPos(), [this] { Plakken(); });
+}
+
+void Tekstvak::focusInEvent(QFocusEvent* focus)
+{
+    QLineEdit::focusInEvent(focus);
+    if (Toets::Telt_Als_Focuswissel(focus->reason()))
+        Q_EMIT GotFocus();
+}
+
+void Tekstvak::focusOutEvent(QFocusEvent* focus)
+{
+    QLineEdit::focusOutEvent(focus);
+    if (Toets::Telt_Als_Focuswissel(focus->reason()))
+        Q_EMIT LostFocus();
+}

@@ -1,0 +1,50 @@
+// The text box of the forms: a QLineEdit that raises the forms' events.
+//
+//   KeyDown(KeyCode, Shift), KeyPress(KeyAscii), KeyUp(KeyCode, Shift) in
+//   the order of Toetsen.h; Change on every change of the text, also when
+//   the program sets it; GotFocus and LostFocus.
+//
+// Everything that reaches the text from the user goes through KeyPress: keys,
+// and pasted text character by character (Ctrl+V, the context menu and the
+// Edit menu through Plakken), so a field that takes only digits keeps only
+// digits. Text set by the program (setText, Zet_SelText) is not filtered.
+#pragma once
+
+#include <QLineEdit>
+
+class Tekstvak : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Tekstvak(QWidget* ouder = nullptr);
+    Tekstvak(const QString& naam, QWidget* ouder);
+
+    // The selection: its start (the caret when nothing is selected), its
+    // length and its text. Setting the start puts the caret there and
+    // selects nothing; setting the length selects from the start onwards,
+    // cut at the end of the text; setting the text replaces the selection.
+    int SelStart() const;
+    void Zet_SelStart(int start);
+    int SelLength() const;
+    void Zet_SelLength(int lengte);
+    QString SelText() const;
+    void Zet_SelText(const QString& tekst);
+
+    // Pastes the clipboard's text at the caret, through the KeyPress filter.
+    void Plakken();
+
+Q_SIGNALS:
+    void KeyDown(int& KeyCode, int Shift);
+    void KeyPress(int& KeyAscii);
+    void KeyUp(int& KeyCode, int Shift);
+    void Change();
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* toets) override;
+    void keyReleaseEvent(QKeyEvent* toets) override;
+    void inputMethodEvent(QInputMethodEvent* invoer) override;
+    void contextMenuEvent(QContextMenuEvent* menu) override;
+    void focusInEvent(QFocusEvent* focus) override;
+    void focusOutEvent(QFocusEvent* focus) override;
+};

@@ -1,0 +1,525 @@
+// The controls raise the forms' events in the order the forms rely on.
+// Each case types a key sequence into a control on a small form that records
+// every event, with the form's preview and the control's handlers doing what
+// the journal forms do with them (a digits-only filter, the keypad decimal
+// turned into a comma, a key consumed in KeyDown).
+#include "common/TalloTest.h"
+
+#include "platform/Formulier.h"
+#include "platform/controls/Invoerregel.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Knoppen.h"
+#include "platform/controls/Tekstvak.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+enum class Filter { Geen, Cijfers, Hoofdletters, Decimaal };
+
+// A form with one text box and one combo box that records their events.
+class Opnamevorm : public Formulier {
+public:
+    Opnamevorm() : Formulier(Weergave::Eigen)
+    {
+        auto* indeling = new QVBoxLayout(this);
+        indeling->addWidget(txtVeld);
+        indeling->addWidget(cboVeld);
+        indeling->addWidget(txtAnder);
+        verbinden(txtVeld, QStringLiteral("txt"));
+        verbinden(cboVeld, QStringLiteral("cbo"));
+        connect(cboVeld, &Keuzelijst::Change, this, [this] {
+            log << QStringLiteral("cbo Change %1 %2").arg(cboVeld->ListIndex()).arg(cboVeld->Tekst());
+            if (vooruitzien)
+                Vooruitzien();
+        });
+        connect(cboVeld, &Keuzelijst::Click, this, [this] {
+            log << QStringLiteral("cbo Click %1 %2").arg(cboVeld->ListIndex()).arg(cboVeld->Tekst());
+        });
+        connect(txtVeld, &Tekstvak::Change, this, [this] { log << QStringLiteral("txt Change ") + txtVeld->text(); });
+    }
+
+    void Form_KeyDown(int& KeyCode, int Shift) override
+    {
+        log << QStringLiteral("Form_KeyDown %1 %2").arg(KeyCode).arg(Shift);
+        // The journal forms note the keypad's decimal key for the key filter.
+        Toetscode_Decimaal = KeyCode == Toets::Decimaal ? Toets::Decimaal : 0;
+        if (KeyCode == Toets::F1 + 4)  // F5 is the form's own
+            KeyCode = 0;
+    }
+
+    void Form_KeyPress(int& KeyAscii) override { log << QStringLiteral("Form_KeyPress %1").arg(KeyAscii); }
+
+    template <typename B>
+    void verbinden(B* besturing, const QString& naam)
+    {
+        connect(besturing, &B::KeyDown, this, [this, naam](int& KeyCode, int Shift) {
+            log << naam + QStringLiteral(" KeyDown %1 %2").arg(KeyCode).arg(Shift);
+            if (Toets::Is_Enter(KeyCode, Shift))
+                log << naam + QStringLiteral(" Enter");
+            if (KeyCode == Toets::Delete && verbruikDelete)
+                KeyCode = 0;
+        });
+        connect(besturing, &B::KeyPress, this, [this, naam](int& KeyAscii) {
+            log << naam + QStringLiteral(" KeyPress %1").arg(KeyAscii);
+            switch (filter) {
+            case Filter::Geen: break;
+            case Filter::Cijfers:
+                if (!(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != Toets::Backspace)
+                    KeyAscii = 0;
+                break;
+            case Filter::Hoofdletters:
+                if (KeyAscii >= 'a' && KeyAscii <= 'z')
+                    KeyAscii -= 32;
+                break;
+            case Filter::Decimaal:
+                if (KeyAscii == '.' && Toetscode_Decimaal == Toets::Decimaal)
+                    KeyAscii = ',';
+                break;
+            }
+        });
+        connect(besturing, &B::KeyUp, this, [this, naam](int& KeyCode, int Shift) {
+            log << naam + QStringLiteral(" KeyUp %1 %2").arg(KeyCode).arg(Shift);
+        });
+    }
+
+    // The look-ahead of the journal forms: a typed beginning selects the
+    // first item that starts with it and highlights the completed part.
+    void Vooruitzien()
+    {
+        const QString getypt = cboVeld->Tekst();
+        if (getypt.isEmpty() || cboVeld->ListIndex() >= 0)
+            return;
+        for (int i = 0; i < cboVeld->ListCount(); ++i) {
+            if (cboVeld->List(i).startsWith(getypt)) {
+                cboVeld->Zet_ListIndex(i);
+                cboVeld->Zet_SelStart(getypt.size());
+                cboVeld->Zet_SelLength(cboVeld->Tekst().size() - getypt.size());
+                return;
+            }
+        }
+    }
+
+    Tekstvak* txtVeld = new Tekstvak(QStringLiteral("txtVeld"), this);
+    Keuzelijst* cboVeld = new Keuzelijst(QStringLiteral("cboVeld"), this);
+    Tekstvak* txtAnder = new Tekstvak(QStringLiteral("txtAnder"), this);
+    QStringList log;
+    Filter filter = Filter::Geen;
+    bool verbruikDelete = false;
+    bool vooruitzien = false;
+    int Toetscode_Decimaal = 0;
+};
+
+struct Toetsslag {
+    Qt::Key toets;
+    Qt::KeyboardModifiers stand = Qt::NoModifier;
+};
+
+class BesturingTest : public TalloTest {
+protected:
+    void SetUp() override
+    {
+        TalloTest::SetUp();
+        vorm = new Opnamevorm;
+        vorm->show();
+        QApplication::setActiveWindow(vorm);
+    }
+    void TearDown() override
+    {
+        delete vorm;
+        TalloTest::TearDown();
+    }
+
+    void typen(QWidget* besturing, const QList<Toetsslag>& slagen)
+    {
+        besturing->setFocus();
+        for (const Toetsslag& slag : slagen)
+            QTest::keyClick(besturing, slag.toets, slag.stand);
+    }
+
+    Opnamevorm* vorm = nullptr;
+};
+
+// A key held with Shift, Ctrl or Alt is preceded by that modifier's own
+// KeyDown (16, 17, 18) and followed by its KeyUp.
+struct Toetsgeval {
+    const char* naam;
+    Filter filter;
+    bool verbruikDelete;
+    QString begintekst;
+    QString klembord;
+    QList<Toetsslag> slagen;
+    QStringList verwacht;  // the events after the begin text is set
+    QString eindtekst;
+};
+
+TEST_F(BesturingTest, TekstvakToetsvolgorde)
+{
+    const QList<Toetsgeval> gevallen = {
+        {"letter", Filter::Geen, false, {}, {}, {{Qt::Key_A}},
+         {"Form_KeyDown 65 0", "txt KeyDown 65 0", "Form_KeyPress 97", "txt KeyPress 97", "txt Change a",
+          "txt KeyUp 65 0"},
+         "a"},
+        {"letter dropped by the digits filter", Filter::Cijfers, false, {}, {}, {{Qt::Key_A}},
+         {"Form_KeyDown 65 0", "txt KeyDown 65 0", "Form_KeyPress 97", "txt KeyPress 97", "txt KeyUp 65 0"},
+         ""},
+        {"digit passes the digits filter", Filter::Cijfers, false, {}, {}, {{Qt::Key_7}},
+         {"Form_KeyDown 55 0", "txt KeyDown 55 0", "Form_KeyPress 55", "txt KeyPress 55", "txt Change 7",
+          "txt KeyUp 55 0"},
+         "7"},
+        {"Backspace passes the digits filter", Filter::Cijfers, false, "12", {}, {{Qt::Key_Backspace}},
+         {"Form_KeyDown 8 0", "txt KeyDown 8 0", "Form_KeyPress 8", "txt KeyPress 8", "txt Change 1",
+          "txt KeyUp 8 0"},
+         "1"},
+        {"character replaced", Filter::Hoofdletters, false, {}, {}, {{Qt::Key_B}},
+         {"Form_KeyDown 66 0", "txt KeyDown 66 0", "Form_KeyPress 98", "txt KeyPress 98", "txt Change B",
+          "txt KeyUp 66 0"},
+         "B"},
+        {"keypad decimal key becomes a comma", Filter::Decimaal, false, "1", {}, {{Qt::Key_Period, Qt::KeypadModifier}},
+         {"Form_KeyDown 110 0", "txt KeyDown 110 0", "Form_KeyPress 46", "txt KeyPress 46", "txt Change 1,",
+          "txt KeyUp 110 0"},
+         "1,"},
+        {"main keyboard point stays a point", Filter::Decimaal, false, "1", {}, {{Qt::Key_Period}},
+         {"Form_KeyDown 190 0", "txt KeyDown 190 0", "Form_KeyPress 46", "txt KeyPress 46", "txt Change 1.",
+          "txt KeyUp 190 0"},
+         "1."},
+        {"Delete consumed in KeyDown", Filter::Geen, true, "ab", {}, {{Qt::Key_Home}, {Qt::Key_Delete}},
+         {"Form_KeyDown 36 0", "txt KeyDown 36 0", "txt KeyUp 36 0", "Form_KeyDown 46 0", "txt KeyDown 46 0",
+          "txt KeyUp 46 0"},
+         "ab"},
+        {"Delete has no KeyPress", Filter::Geen, false, "ab", {}, {{Qt::Key_Home}, {Qt::Key_Delete}},
+         {"Form_KeyDown 36 0", "txt KeyDown 36 0", "txt KeyUp 36 0", "Form_KeyDown 46 0", "txt KeyDown 46 0",
+          "txt Change b", "txt KeyUp 46 0"},
+         "b"},
+        {"a key of the form is not seen by the control", Filter::Geen, false, {}, {}, {{Qt::Key_F5}},
+         {"Form_KeyDown 116 0", "txt KeyUp 116 0"},
+         ""},
+        {"Enter", Filter::Geen, false, {}, {}, {{Qt::Key_Return}},
+         {"Form_KeyDown 13 0", "txt KeyDown 13 0", "txt Enter", "Form_KeyPress 13", "txt KeyPress 13",
+          "txt KeyUp 13 0"},
+         ""},
+        {"Enter with Shift", Filter::Geen, false, {}, {}, {{Qt::Key_Return, Qt::ShiftModifier}},
+         {"Form_KeyDown 16 1", "txt KeyDown 16 1", "Form_KeyDown 13 1", "txt KeyDown 13 1", "Form_KeyPress 13",
+          "txt KeyPress 13", "txt KeyUp 13 1", "txt KeyUp 16 0"},
+         ""},
+        {"Enter with Ctrl", Filter::Geen, false, {}, {}, {{Qt::Key_Return, Qt::ControlModifier}},
+         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 13 2", "txt KeyDown 13 2", "Form_KeyPress 13",
+          "txt KeyPress 13", "txt KeyUp 13 2", "txt KeyUp 17 0"},
+         ""},
+        {"Enter with Alt", Filter::Geen, false, {}, {}, {{Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier}},
+         {"Form_KeyDown 18 4", "txt KeyDown 18 4", "Form_KeyDown 13 4", "txt KeyDown 13 4", "txt KeyUp 13 4",
+          "txt KeyUp 18 0"},
+         ""},
+        {"Ctrl+V pastes through the filter", Filter::Cijfers, false, "1", "2a3", {{Qt::Key_V, Qt::ControlModifier}},
+         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 86 2", "txt KeyDown 86 2", "Form_KeyPress 22",
+          "txt KeyPress 22", "txt KeyUp 86 2", "txt KeyUp 17 0"},
+         "1"},
+        {"Ctrl+V pastes each character through KeyPress", Filter::Hoofdletters, false, "1", "2a3",
+         {{Qt::Key_V, Qt::ControlModifier}},
+         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 86 2", "txt KeyDown 86 2", "Form_KeyPress 22",
+          "txt KeyPress 22", "Form_KeyPress 50", "txt KeyPress 50", "Form_KeyPress 97", "txt KeyPress 97",
+          "Form_KeyPress 51", "txt KeyPress 51", "txt Change 12A3", "txt KeyUp 86 2", "txt KeyUp 17 0"},
+         "12A3"},
+    };
+    for (const Toetsgeval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        vorm->filter = geval.filter;
+        vorm->verbruikDelete = geval.verbruikDelete;
+        vorm->txtVeld->setText(geval.begintekst);
+        QApplication::clipboard()->setText(geval.klembord);
+        vorm->log.clear();
+        typen(vorm->txtVeld, geval.slagen);
+        EXPECT_EQ(vorm->log.join(QStringLiteral(" | ")).toStdString(),
+                  geval.verwacht.join(QStringLiteral(" | ")).toStdString());
+        EXPECT_EQ(vorm->txtVeld->text().toStdString(), geval.eindtekst.toStdString());
+    }
+}
+
+TEST_F(BesturingTest, ProgrammaZetTekstGeeftChange)
+{
+    vorm->txtVeld->setText(QStringLiteral("x"));
+    vorm->txtVeld->setText(QStringLiteral("x"));
+    vorm->txtVeld->setText(QString());
+    EXPECT_EQ(vorm->log, QStringList({"txt Change x", "txt Change "}));
+}
+
+TEST_F(BesturingTest, SelStartEnSelLength)
+{
+    Tekstvak* vak = vorm->txtVeld;
+    vak->setText(QStringLiteral("123456"));
+    vak->Zet_SelStart(2);
+    vak->Zet_SelLength(10);  // cut at the end of the text
+    EXPECT_EQ(vak->SelStart(), 2);
+    EXPECT_EQ(vak->SelLength(), 4);
+    EXPECT_EQ(vak->SelText(), QStringLiteral("3456"));
+    vak->Zet_SelStart(1);
+    EXPECT_EQ(vak->SelLength(), 0);
+    EXPECT_EQ(vak->SelStart(), 1);
+    vak->Zet_SelLength(2);
+    vak->Zet_SelText(QStringLiteral("x"));
+    EXPECT_EQ(vak->text(), QStringLiteral("1x456"));
+}
+
+// ---- combo box ---------------------------------------------------------------
+
+TEST_F(BesturingTest, KeuzelijstToetsenEnKeuze)
+{
+    Keuzelijst* lijst = vorm->cboVeld;
+    lijst->AddItem(QStringLiteral("1"), 11);
+    lijst->AddItem(QStringLiteral("10"), 110);
+    lijst->AddItem(QStringLiteral("25"), 250);
+    // Filling the list selects nothing and raises nothing.
+    EXPECT_EQ(lijst->ListIndex(), -1);
+    EXPECT_EQ(lijst->Tekst(), QString());
+    EXPECT_TRUE(vorm->log.isEmpty());
+
+    struct Geval {
+        const char* naam;
+        QList<Toetsslag> slagen;
+        QStringList verwacht;
+        int listIndex;
+        QString tekst;
+    };
+    const QList<Geval> gevallen = {
+        {"typed digit: no item selected", {{Qt::Key_2}},
+         {"Form_KeyDown 50 0", "cbo KeyDown 50 0", "Form_KeyPress 50", "cbo KeyPress 50", "cbo Change -1 2",
+          "cbo KeyUp 50 0"},
+         -1, "2"},
+        {"arrow down selects the first item: Change then Click", {{Qt::Key_Down}},
+         {"Form_KeyDown 40 0", "cbo KeyDown 40 0", "cbo Change 0 1", "cbo Click 0 1", "cbo KeyUp 40 0"}, 0, "1"},
+        {"arrow down again", {{Qt::Key_Down}},
+         {"Form_KeyDown 40 0", "cbo KeyDown 40 0", "cbo Change 1 10", "cbo Click 1 10", "cbo KeyUp 40 0"}, 1, "10"},
+        {"typing into a selected item's text selects nothing, no Click", {{Qt::Key_End}, {Qt::Key_Backspace}},
+         {"Form_KeyDown 35 0", "cbo KeyDown 35 0", "cbo KeyUp 35 0", "Form_KeyDown 8 0", "cbo KeyDown 8 0",
+          "Form_KeyPress 8", "cbo KeyPress 8", "cbo Change -1 1", "cbo KeyUp 8 0"},
+         -1, "1"},
+        {"arrow down from a typed text starts at the top; the text stays, so no Change", {{Qt::Key_Down}},
+         {"Form_KeyDown 40 0", "cbo KeyDown 40 0", "cbo Click 0 1", "cbo KeyUp 40 0"}, 0, "1"},
+        {"Enter with Shift is no Enter", {{Qt::Key_Return, Qt::ShiftModifier}},
+         {"Form_KeyDown 16 1", "cbo KeyDown 16 1", "Form_KeyDown 13 1", "cbo KeyDown 13 1", "Form_KeyPress 13",
+          "cbo KeyPress 13", "cbo KeyUp 13 1", "cbo KeyUp 16 0"},
+         0, "1"},
+    };
+    lijst->setFocus();
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        vorm->log.clear();
+        typen(lijst, geval.slagen);
+        EXPECT_EQ(vorm->log.join(QStringLiteral(" | ")).toStdString(),
+                  geval.verwacht.join(QStringLiteral(" | ")).toStdString());
+        EXPECT_EQ(lijst->ListIndex(), geval.listIndex);
+        EXPECT_EQ(lijst->Tekst(), geval.tekst);
+    }
+}
+
+TEST_F(BesturingTest, KeuzelijstKeuzeUitDeLijst)
+{
+    Keuzelijst* lijst = vorm->cboVeld;
+    for (const char* nummer : {"1", "10", "25"})
+        lijst->AddItem(QString::fromLatin1(nummer));
+    lijst->Zet_ListIndex(1);
+    typen(lijst, {{Qt::Key_End}, {Qt::Key_5}});
+    ASSERT_EQ(lijst->ListIndex(), -1);
+    vorm->log.clear();
+
+    // Choosing the item that was selected before the typing selects it
+    // again: ListIndex is set before the text changes.
+    lijst->showPopup();
+    QAbstractItemView* keuzes = lijst->view();
+    ASSERT_TRUE(keuzes->isVisible());
+    const auto kiezen = [keuzes](int rij) {
+        QTest::mouseClick(keuzes->viewport(), Qt::LeftButton, {},
+                          keuzes->visualRect(keuzes->model()->index(rij, 0)).center());
+    };
+    kiezen(1);
+    EXPECT_EQ(vorm->log, QStringList({"cbo Change 1 10", "cbo Click 1 10"}));
+    EXPECT_EQ(lijst->ListIndex(), 1);
+
+    // Choosing the selected item again raises nothing; another one does.
+    vorm->log.clear();
+    lijst->showPopup();
+    kiezen(1);
+    EXPECT_TRUE(vorm->log.isEmpty());
+    lijst->showPopup();
+    kiezen(2);
+    EXPECT_EQ(vorm->log, QStringList({"cbo Change 2 25", "cbo Click 2 25"}));
+}
+
+TEST_F(BesturingTest, KeuzelijstDoorHetProgramma)
+{
+    Keuzelijst* lijst = vorm->cboVeld;
+    lijst->AddItem(QStringLiteral("1"), 11);
+    lijst->AddItem(QStringLiteral("25"));
+    EXPECT_EQ(lijst->NewIndex(), 1);
+    lijst->Zet_ItemData(lijst->NewIndex(), 250);
+    EXPECT_EQ(lijst->ItemData(0), 11);
+    EXPECT_EQ(lijst->ItemData(1), 250);
+    EXPECT_EQ(lijst->ListCount(), 2);
+    EXPECT_EQ(lijst->List(1), QStringLiteral("25"));
+
+    // Setting the index: Change (seeing the new index) then Click; the same
+    // index again raises nothing.
+    lijst->Zet_ListIndex(1);
+    lijst->Zet_ListIndex(1);
+    EXPECT_EQ(vorm->log, QStringList({"cbo Change 1 25", "cbo Click 1 25"}));
+
+    // A text set by the program selects nothing, even an item's own text.
+    vorm->log.clear();
+    lijst->Zet_Tekst(QStringLiteral("1"));
+    EXPECT_EQ(lijst->ListIndex(), -1);
+    EXPECT_EQ(vorm->log, QStringList({"cbo Change -1 1"}));
+
+    // Selecting the item whose text is there already: no Change, a Click.
+    vorm->log.clear();
+    lijst->Zet_ListIndex(0);
+    EXPECT_EQ(vorm->log, QStringList({"cbo Click 0 1"}));
+
+    // No item: the text goes.
+    vorm->log.clear();
+    lijst->Zet_ListIndex(-1);
+    EXPECT_EQ(vorm->log, QStringList({"cbo Change -1 ", "cbo Click -1 "}));
+
+    // An index outside the list selects nothing.
+    lijst->Zet_Tekst(QStringLiteral("9"));
+    vorm->log.clear();
+    lijst->Zet_ListIndex(5);
+    EXPECT_EQ(lijst->ListIndex(), -1);
+    EXPECT_EQ(lijst->Tekst(), QStringLiteral("9"));
+    EXPECT_TRUE(vorm->log.isEmpty());
+
+    // Emptying the list empties the text.
+    lijst->Clear();
+    EXPECT_EQ(vorm->log, QStringList({"cbo Change -1 "}));
+    EXPECT_EQ(lijst->ListCount(), 0);
+    EXPECT_EQ(lijst->Tekst(), QString());
+
+    // Filling it again while a text is typed keeps the text, unselected.
+    lijst->Zet_Tekst(QStringLiteral("2"));
+    vorm->log.clear();
+    lijst->AddItem(QStringLiteral("25"), 250);
+    EXPECT_EQ(lijst->Tekst(), QStringLiteral("2"));
+    EXPECT_EQ(lijst->ListIndex(), -1);
+    EXPECT_TRUE(vorm->log.isEmpty());
+}
+
+TEST_F(BesturingTest, KeuzelijstVooruitzien)
+{
+    Keuzelijst* lijst = vorm->cboVeld;
+    for (const char* nummer : {"1", "10", "100", "25"})
+        lijst->AddItem(QString::fromLatin1(nummer));
+    vorm->vooruitzien = true;
+
+    typen(lijst, {{Qt::Key_2}});
+    EXPECT_EQ(lijst->Tekst(), QStringLiteral("25"));
+    EXPECT_EQ(lijst->ListIndex(), 3);
+    EXPECT_EQ(lijst->SelStart(), 1);
+    EXPECT_EQ(lijst->SelLength(), 1);
+
+    // The next digit replaces the highlighted completion.
+    typen(lijst, {{Qt::Key_6}});
+    EXPECT_EQ(lijst->Tekst(), QStringLiteral("26"));
+    EXPECT_EQ(lijst->ListIndex(), -1);
+
+    // A text equal to an item's, typed and left, stays unselected.
+    vorm->vooruitzien = false;
+    lijst->Zet_Tekst(QString());
+    typen(lijst, {{Qt::Key_1}, {Qt::Key_0}});
+    vorm->log.clear();
+    vorm->txtAnder->setFocus();
+    EXPECT_EQ(lijst->Tekst(), QStringLiteral("10"));
+    EXPECT_EQ(lijst->ListIndex(), -1);
+    EXPECT_FALSE(vorm->log.join(' ').contains(QStringLiteral("Click")));
+}
+
+TEST_F(BesturingTest, KeuzelijstPlaktDoorHetFilter)
+{
+    vorm->filter = Filter::Cijfers;
+    Keuzelijst* lijst = vorm->cboVeld;
+    lijst->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("4x2"));
+    // Ctrl+V is a control character that the digits filter drops.
+    typen(lijst, {{Qt::Key_V, Qt::ControlModifier}});
+    EXPECT_EQ(lijst->Tekst(), QString());
+    // The Edit menu and the context menu paste through the filter.
+    lijst->Plakken();
+    EXPECT_EQ(lijst->Tekst(), QStringLiteral("42"));
+    vorm->txtVeld->Plakken();
+    EXPECT_EQ(vorm->txtVeld->text(), QStringLiteral("42"));
+}
+
+TEST_F(BesturingTest, KeuzelijstAlsLijst)
+{
+    auto* lijst = new Keuzelijst(QStringLiteral("cboPeriode"), vorm, Keuzelijst::Stijl::Lijst);
+    QStringList log;
+    QObject::connect(lijst, &Keuzelijst::Click, lijst, [&] { log << QStringLiteral("Click %1").arg(lijst->Tekst()); });
+    lijst->AddItem(QStringLiteral("Januari"), 1);
+    lijst->AddItem(QStringLiteral("Februari"), 2);
+    EXPECT_EQ(lijst->ListIndex(), -1);
+    lijst->Zet_Tekst(QStringLiteral("februari"));
+    EXPECT_EQ(lijst->ListIndex(), 1);
+    lijst->show();
+    typen(lijst, {{Qt::Key_Up}});
+    EXPECT_EQ(lijst->ListIndex(), 0);
+    EXPECT_EQ(log, QStringList({"Click Februari", "Click Januari"}));
+}
+
+// ---- entry row -------------------------------------------------------------------
+
+TEST_F(BesturingTest, InvoerregelEnterControleertEnGaatDoor)
+{
+    Invoerregel rij;
+    bool bedragGoed = false;
+    QStringList gebeurd;
+    rij.Veld(vorm->txtVeld, [&] { gebeurd << QStringLiteral("controle"); return bedragGoed; }, vorm->cboVeld);
+    rij.Veld(vorm->cboVeld, {}, [&] { gebeurd << QStringLiteral("toevoegen"); });
+
+    // Enter with a modifier does nothing; a failing check keeps the focus.
+    typen(vorm->txtVeld, {{Qt::Key_Return, Qt::ShiftModifier},
+                          {Qt::Key_Return, Qt::ControlModifier},
+                          {Qt::Key_Return, Qt::AltModifier},
+                          {Qt::Key_Return}});
+    EXPECT_EQ(gebeurd, QStringList({"controle"}));
+    EXPECT_TRUE(vorm->txtVeld->hasFocus());
+
+    bedragGoed = true;
+    typen(vorm->txtVeld, {{Qt::Key_Enter, Qt::KeypadModifier}});
+    EXPECT_TRUE(vorm->cboVeld->hasFocus());
+    QTest::keyClick(vorm->cboVeld, Qt::Key_Return);
+    EXPECT_EQ(gebeurd, QStringList({"controle", "controle", "toevoegen"}));
+}
+
+// ---- buttons -------------------------------------------------------------------
+
+TEST_F(BesturingTest, KnoppenKlikken)
+{
+    auto* chk = new Vinkvak(QStringLiteral("SP"), vorm);
+    auto* opt1 = new Keuzerondje(QStringLiteral("Een"), vorm);
+    auto* opt2 = new Keuzerondje(QStringLiteral("Twee"), vorm);
+    auto* cmd = new Opdrachtknop(QStringLiteral("OK"), vorm);
+    QStringList log;
+    QObject::connect(chk, &Vinkvak::Click, chk, [&] { log << QStringLiteral("chk %1").arg(chk->Value()); });
+    QObject::connect(opt1, &Keuzerondje::Click, opt1, [&] { log << QStringLiteral("opt1"); });
+    QObject::connect(opt2, &Keuzerondje::Click, opt2, [&] { log << QStringLiteral("opt2"); });
+    QObject::connect(cmd, &Opdrachtknop::Click, cmd, [&] { log << QStringLiteral("cmd"); });
+    chk->show();
+    opt1->show();
+    opt2->show();
+    cmd->show();
+
+    chk->Zet_Value(1);
+    chk->Zet_Value(1);
+    typen(chk, {{Qt::Key_Space}});
+    opt1->Zet_Value(true);
+    typen(opt2, {{Qt::Key_Space}});
+    typen(cmd, {{Qt::Key_Return}, {Qt::Key_Return, Qt::ShiftModifier}});
+    EXPECT_EQ(log, QStringList({"chk 1", "chk 0", "opt1", "opt2", "cmd"}));
+    EXPECT_FALSE(opt1->Value());
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+#include "common/TalloTest.h"
+
+#include "platform/GebruikersInstellingen.h"
+#include "platform/Grid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class GridTest : public TalloTest {
+protected:
+    void SetUp() override
+    {
+        TalloTest::SetUp();
+        db.openen(pad(QStringLiteral("grid.mdb")));
+        db.uitvoeren(QStringLiteral(
+            "CREATE TABLE tblKop (KopId INTEGER PRIMARY KEY AUTOINCREMENT, Boekstuknr INTEGER, "
+            "Datum TEXT, BedragInclBTW REAL, Grootboekrekening INTEGER, Omschrijving TEXT COLLATE NOCASE)"));
+        db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Datum, BedragInclBTW, Grootboekrekening, "
+                                    "Omschrijving) VALUES (20120001, '2012-10-01', 1234.56, 800, 'Kantoor')"));
+        db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Datum, BedragInclBTW, Grootboekrekening, "
+                                    "Omschrijving) VALUES (20120002, '2012-12-31', -0.5, 8000, NULL)"));
+    }
+    void TearDown() override
+    {
+        grids.clear();
+        db.sluiten();
+        TalloTest::TearDown();
+    }
+
+    Grid* nieuweGrid()
+    {
+        grids.push_back(std::make_unique<Grid>(QStringLiteral("DBGrid1"), nullptr));
+        return grids.back().get();
+    }
+
+    Database db{QStringLiteral("grid_test")};
+    std::vector<std::unique_ptr<Grid>> grids;
+};
+
+TEST(GridWeergave, FormatenAlsTabel)
+{
+    struct Geval {
+        QVariant waarde;
+        const char* opmaak;
+        const char* verwacht;
+    };
+    const QList<Geval> gevallen = {
+        {1234.56, "###,###,##0.00", "1.234,56"},
+        {0.5, "###,###,##0.00", "0,50"},
+        {-1234567.891, "###,###,##0.00", "-1.234.567,89"},
+        {-0.001, "###,###,##0.00", "0,00"},
+        {QVariant(qlonglong(42)), "0000", "0042"},
+        {QVariant(qlonglong(800)), "0000", "0800"},
+        {QVariant(qlonglong(12345)), "0000", "12345"},
+        {QVariant(qlonglong(800)), "", "800"},
+        {1234.5, "", "1234,5"},
+        {QStringLiteral("2012-10-01"), "", "01-10-2012"},
+        {QStringLiteral("2012-10-01 13:05:09"), "", "01-10-2012 13:05:09"},
+        {QStringLiteral("2012-10-01"), "yyyy/mm/dd", "2012/10/01"},
+        {QStringLiteral("Kantoor"), "0000", "Kantoor"},
+        {QStringLiteral("Kantoor"), "", "Kantoor"},
+        {QVariant(QMetaType(QMetaType::LongLong)), "0000", ""},
+        {QVariant(), "", ""},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.waarde.toString().toStdString() + " " + geval.opmaak);
+        EXPECT_EQ(Grid::Weergave(geval.waarde, QString::fromLatin1(geval.opmaak)).toStdString(), geval.verwacht);
+    }
+}
+
+TEST_F(GridTest, KolommenOpVeldnaam)
+{
+    Grid* grid = nieuweGrid();
+    grid->Binden(db, QStringLiteral("SELECT * FROM tblKop WHERE Boekstuknr >= ? ORDER BY KopId"), {20120001});
+    ASSERT_EQ(grid->Aantal_Kolommen(), 6);
+    EXPECT_EQ(grid->Kolom_Index(QStringLiteral("bedraginclbtw")), 3);
+    EXPECT_EQ(grid->Kolom_Index(QStringLiteral("Bestaatniet")), -1);
+    EXPECT_EQ(grid->Kolom_Bijschrift(QStringLiteral("Datum")), QStringLiteral("Datum"));
+    EXPECT_EQ(grid->Huidige_Rij(), 0);
+
+    grid->Indelen({
+        {QStringLiteral("Boekstuknr"), QStringLiteral("Fact. "), 1000, {}},
+        {QStringLiteral("Datum"), QStringLiteral("Datum "), 1000, {}},
+        {QStringLiteral("BedragInclBTW"), QStringLiteral("Bedrag incl. BTW "), 1500, QStringLiteral("###,###,##0.00")},
+        {QStringLiteral("Grootboekrekening"), QStringLiteral("Gr.boek.rek "), 1000, QStringLiteral("0000")},
+    });
+    EXPECT_FALSE(grid->Kolom_Zichtbaar(QStringLiteral("KopId")));
+    EXPECT_FALSE(grid->Kolom_Zichtbaar(QStringLiteral("Omschrijving")));
+    EXPECT_TRUE(grid->Kolom_Zichtbaar(QStringLiteral("Datum")));
+    EXPECT_EQ(grid->Kolom_Bijschrift(QStringLiteral("BedragInclBTW")), QStringLiteral("Bedrag incl. BTW "));
+    EXPECT_NEAR(grid->Kolom_Breedte(QStringLiteral("BedragInclBTW")), 1500, 15);
+    // The current cell left the hidden first column.
+    EXPECT_EQ(grid->currentIndex().column(), 1);
+
+    EXPECT_EQ(grid->Tekst(0, QStringLiteral("BedragInclBTW")), QStringLiteral("1.234,56"));
+    EXPECT_EQ(grid->Tekst(0, QStringLiteral("Grootboekrekening")), QStringLiteral("0800"));
+    EXPECT_EQ(grid->Tekst(1, QStringLiteral("Datum")), QStringLiteral("31-12-2012"));
+    EXPECT_EQ(grid->Tekst(1, QStringLiteral("BedragInclBTW")), QStringLiteral("-0,50"));
+    EXPECT_EQ(grid->Tekst(1, QStringLiteral("Omschrijving")), QString());
+    // What the grid shows of the current row is its format; the value read
+    // by name is the stored one.
+    EXPECT_EQ(grid->model()->data(grid->model()->index(0, 4)).toString(), QStringLiteral("0800"));
+    EXPECT_EQ(grid->Waarde(QStringLiteral("Grootboekrekening")).toString(), QStringLiteral("800"));
+    EXPECT_EQ(grid->Waarde(QStringLiteral("Datum")).toString(), QStringLiteral("2012-10-01"));
+    ASSERT_TRUE(grid->Zet_Huidige_Rij(1));
+    EXPECT_TRUE(grid->Waarde(QStringLiteral("Omschrijving")).isNull());
+    EXPECT_FALSE(grid->Zet_Huidige_Rij(2));
+    EXPECT_EQ(grid->Huidige_Rij(), 1);
+
+    // Binding again starts from a fresh layout.
+    grid->Binden(db, QStringLiteral("SELECT KopId, Omschrijving FROM tblKop"));
+    EXPECT_TRUE(grid->Kolom_Zichtbaar(QStringLiteral("KopId")));
+    EXPECT_EQ(grid->Kolom_Bijschrift(QStringLiteral("Omschrijving")), QStringLiteral("Omschrijving"));
+    EXPECT_EQ(grid->Kolom_Formaat(QStringLiteral("KopId")), QString());
+}
+
+TEST_F(GridTest, LeegEnFout)
+{
+    Grid* grid = nieuweGrid();
+    grid->Binden(db, QStringLiteral("SELECT * FROM tblKop WHERE Boekstuknr = ?"), {1});
+    EXPECT_TRUE(grid->Leeg());
+    EXPECT_EQ(grid->Huidige_Rij(), -1);
+    EXPECT_FALSE(grid->Waarde(QStringLiteral("KopId")).isValid());
+    EXPECT_EQ(grid->Aantal_Rijen(), 0);
+
+    grid->Binden(db, QStringLiteral("SELECT * FROM tblKop"));
+    EXPECT_THROW(grid->Binden(db, QStringLiteral("SELECT * FROM tblBestaatNiet")), DatabaseFout);
+    // A failing query leaves the grid as it was.
+    EXPECT_FALSE(grid->Leeg());
+    EXPECT_EQ(grid->Aantal_Kolommen(), 6);
+}
+
+TEST_F(GridTest, OverleeftHetSluitenVanDeDatabase)
+{
+    // A form is deleted after the administration it showed was closed.
+    auto grid = std::make_unique<Grid>();
+    grid->Binden(db, QStringLiteral("SELECT * FROM tblKop"));
+    db.sluiten();
+    grid->Ontbinden();
+    EXPECT_TRUE(grid->Leeg());
+    db.openen(pad(QStringLiteral("grid.mdb")));
+    grid->Binden(db, QStringLiteral("SELECT * FROM tblKop"));
+    db.sluiten();
+    grid.reset();
+    SUCCEED();
+}
+
+TEST_F(GridTest, HaaltRijenOpWanneerNodig)
+{
+    {
+        Transactie transactie(db);
+        for (int i = 0; i < 10000; ++i)
+            db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Omschrijving) VALUES (?, ?)"),
+                         {i, QStringLiteral("Regel %1").arg(i)});
+        transactie.bevestigen();
+    }
+    Grid* grid = nieuweGrid();
+    grid->resize(400, 300);
+    grid->show();
+    grid->Binden(db, QStringLiteral("SELECT * FROM tblKop WHERE Omschrijving LIKE ? ORDER BY Boekstuknr"),
+                 {QStringLiteral("Regel%")});
+    EXPECT_LT(grid->Rijen_Geladen(), 10000);
+    EXPECT_EQ(grid->Aantal_Rijen(), 10000);
+    EXPECT_LT(grid->Rijen_Geladen(), 10000);
+    ASSERT_TRUE(grid->Zet_Huidige_Rij(9999));
+    EXPECT_EQ(grid->Waarde(QStringLiteral("Boekstuknr")).toInt(), 9999);
+    EXPECT_FALSE(grid->Zet_Huidige_Rij(10000));
+}
+
+TEST_F(GridTest, OnthoudtKolombreedtePerFormulier)
+{
+    Grid* eerste = nieuweGrid();
+    eerste->Breedte_Onthouden(QStringLiteral("frmVerkoopboekOvz"), QStringLiteral("Omschrijving"));
+    eerste->Binden(db, QStringLiteral("SELECT * FROM tblKop"));
+    eerste->Indelen({{QStringLiteral("Datum"), QStringLiteral("Datum "), 1000, {}},
+                     {QStringLiteral("Omschrijving"), QStringLiteral("Omschrijving "), 5590, {}}});
+    // Nothing stored yet: the width the form gave.
+    EXPECT_EQ(eerste->Bewaarde_Breedte(QStringLiteral("Omschrijving")), 0);
+    EXPECT_NEAR(eerste->Kolom_Breedte(QStringLiteral("Omschrijving")), 5590, 15);
+
+    // The user resizes the description and the date column.
+    QSignalSpy resize(eerste, &Grid::ColResize);
+    eerste->horizontalHeader()->resizeSection(eerste->Kolom_Index(QStringLiteral("Omschrijving")), 200);
+    eerste->horizontalHeader()->resizeSection(eerste->Kolom_Index(QStringLiteral("Datum")), 90);
+    ASSERT_EQ(resize.count(), 2);
+    EXPECT_EQ(resize.at(0).at(1).toString(), QStringLiteral("Omschrijving"));
+    EXPECT_EQ(GebruikersInstellingen::Lezen(QStringLiteral("frmVerkoopboekOvz"), QStringLiteral("Omschrijving")),
+              QStringLiteral("3000"));
+    EXPECT_EQ(GebruikersInstellingen::Lezen(QStringLiteral("frmVerkoopboekOvz"), QStringLiteral("Datum")),
+              QString());
+
+    // A new grid of the same form gets the stored width on binding, and it
+    // wins over the width the layout computes.
+    Grid* tweede = nieuweGrid();
+    tweede->Breedte_Onthouden(QStringLiteral("frmVerkoopboekOvz"), QStringLiteral("Omschrijving"));
+    tweede->Binden(db, QStringLiteral("SELECT * FROM tblKop"));
+    EXPECT_EQ(tweede->Kolom_Breedte(QStringLiteral("Omschrijving")), 3000);
+    tweede->Indelen({{QStringLiteral("Omschrijving"), QStringLiteral("Omschrijving "), 5590, {}}});
+    EXPECT_EQ(tweede->Kolom_Breedte(QStringLiteral("Omschrijving")), 3000);
+    // Another form keeps its own width.
+    Grid* ander = nieuweGrid();
+    ander->Breedte_Onthouden(QStringLiteral("frmInkoopboekOvz"), QStringLiteral("Omschrijving"));
+    ander->Binden(db, QStringLiteral("SELECT * FROM tblKop"));
+    EXPECT_EQ(ander->Bewaarde_Breedte(QStringLiteral("Omschrijving")), 0);
+
+    // Setting widths itself is no resize by the user and stores nothing.
+    tweede->Kolom_Breedte(QStringLiteral("Omschrijving"), 1500);
+    EXPECT_EQ(tweede->Bewaarde_Breedte(QStringLiteral("Omschrijving")), 3000);
+    // Closing the form stores the present width.
+    tweede->Breedtes_Opslaan();
+    EXPECT_EQ(tweede->Bewaarde_Breedte(QStringLiteral("Omschrijving")), 1500);
+
+    // A stored width that is no number counts as none.
+    GebruikersInstellingen::Schrijven(QStringLiteral("frmVerkoopboekOvz"), QStringLiteral("Omschrijving"),
+                                      QStringLiteral("breed"));
+    Grid* derde = nieuweGrid();
+    derde->Breedte_Onthouden(QStringLiteral("frmVerkoopboekOvz"), QStringLiteral("Omschrijving"));
+    derde->Binden(db, QStringLiteral("SELECT * FROM tblKop"));
+    derde->Indelen({{QStringLiteral("Omschrijving"), QString(), 2000, {}}});
+    EXPECT_EQ(derde->Bewaarde_Breedte(QStringLiteral("Omschrijving")), 0);
+    EXPECT_NEAR(derde->Kolom_Breedte(QStringLiteral("Omschrijving")), 2000, 15);
+}
+
+TEST_F(GridTest, KoppenToetsenEnHeleRij)
+{
+    Grid* grid = nieuweGrid();
+    grid->resize(600, 300);
+    grid->show();
+    QApplication::setActiveWindow(grid);
+    grid->Binden(db, QStringLiteral("SELECT * FROM tblKop"));
+    QStringList log;
+    QObject::connect(grid, &Grid::HeadClick, grid,
+                     [&](int kolom, const QString& veld) { log << QStringLiteral("HeadClick %1 %2").arg(kolom).arg(veld); });
+    QObject::connect(grid, &Grid::KeyDown, grid,
+                     [&](int& KeyCode, int Shift) { log << QStringLiteral("KeyDown %1 %2").arg(KeyCode).arg(Shift); });
+    QObject::connect(grid, &Grid::DblClick, grid, [&] { log << QStringLiteral("DblClick"); });
+
+    QHeaderView* koppen = grid->horizontalHeader();
+    const int kolom = grid->Kolom_Index(QStringLiteral("BedragInclBTW"));
+    QTest::mouseClick(koppen->viewport(), Qt::LeftButton, {},
+                      QPoint(koppen->sectionViewportPosition(kolom) + 5, koppen->height() / 2));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Return, Qt::ShiftModifier);
+    const QRect cel = grid->visualRect(grid->model()->index(0, 1));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cel.center());
+    EXPECT_EQ(log, QStringList({"HeadClick 3 BedragInclBTW", "KeyDown 40 0", "KeyDown 16 1", "KeyDown 13 1", "DblClick"}));
+
+    EXPECT_FALSE(grid->Hele_Rij());
+    grid->Zet_Huidige_Rij(1);
+    grid->Hele_Rij_Markeren();
+    EXPECT_TRUE(grid->selectionModel()->isRowSelected(1, {}));
+    grid->Zet_Huidige_Rij(0);
+    EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
+    EXPECT_FALSE(grid->selectionModel()->isRowSelected(1, {}));
+}
+
+TEST_F(GridTest, GebruikersInstellingenBuitenDeThuismap)
+{
+    EXPECT_TRUE(GebruikersInstellingen::Schrijven_Getal(QStringLiteral("frmLijst"), QStringLiteral("Breedte"), 1234));
+    EXPECT_EQ(GebruikersInstellingen::Lezen_Getal(QStringLiteral("frmLijst"), QStringLiteral("Breedte")), 1234);
+    EXPECT_EQ(GebruikersInstellingen::Lezen_Getal(QStringLiteral("frmLijst"), QStringLiteral("Hoogte")), std::nullopt);
+    EXPECT_EQ(GebruikersInstellingen::Lezen(QStringLiteral("frmLijst"), QStringLiteral("Hoogte"), QStringLiteral("x")),
+              QStringLiteral("x"));
+    EXPECT_TRUE(QFile::exists(pad(QStringLiteral("gebruiker/Tallo/Tallo Account.ini"))));
+}
+
+}  // namespace
