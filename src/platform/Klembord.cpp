@@ -29,19 +29,20 @@ T* Besturing(QWidget* focus)
 // any other line edit.
 QLineEdit* Regel(QWidget* focus)
 {
-    if (auto* lijst = Besturing<Keuzelijst>(focus))
-        return lijst->lineEdit();
+    if (auto* lijst = Besturing<QComboBox>(focus))
+        return lijst->isEditable() ? lijst->lineEdit() : nullptr;
     return qobject_cast<QLineEdit*>(focus);
 }
 
 }  // namespace
 
+// Cutting and copying first empty the clipboard, whatever has the focus: a
+// grid or a button then leaves it empty.
 void Knippen(QWidget* focus)
 {
-    if (Besturing<Grid>(focus)) {
-        QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->clear();
+    if (Besturing<Grid>(focus))
         return;
-    }
     if (QLineEdit* regel = Regel(focus)) {
         if (regel->isReadOnly())
             Regelbewerking::Kopieren(regel);
@@ -52,10 +53,9 @@ void Knippen(QWidget* focus)
 
 void Kopieren(QWidget* focus)
 {
-    if (Besturing<Grid>(focus)) {
-        QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->clear();
+    if (Besturing<Grid>(focus))
         return;
-    }
     if (QLineEdit* regel = Regel(focus))
         Regelbewerking::Kopieren(regel);
 }
@@ -64,6 +64,12 @@ void Plakken(QWidget* focus)
 {
     if (Besturing<Grid>(focus))
         return;
+    // An empty clipboard replaces the selection by nothing.
+    if (Regelbewerking::Klembordtekst().isEmpty()) {
+        if (QLineEdit* regel = Regel(focus); regel && !regel->isReadOnly())
+            regel->del();
+        return;
+    }
     if (auto* lijst = Besturing<Keuzelijst>(focus)) {
         lijst->Plakken();
         return;
@@ -72,7 +78,7 @@ void Plakken(QWidget* focus)
         vak->Plakken();
         return;
     }
-    if (auto* regel = qobject_cast<QLineEdit*>(focus))
+    if (QLineEdit* regel = Regel(focus))
         Regelbewerking::Invoegen(regel, Regelbewerking::Klembordtekst());
 }
 

@@ -1,6 +1,7 @@
 #include "shell/MDIHoofd.h"
 
 #include "shell/Opdrachten.h"
+#include "platform/Klembord.h"
 
 #include "core/Init.h"
 #include "core/Programma.h"
@@ -54,52 +55,6 @@ QPixmap achtergrondTekenen()
             p.drawRect(x - 3, y - 3, 6, 6);
     }
     return beeld;
-}
-
-// Controls with a text selection: a text box, an editable combo box, a
-// multi-line text. A grid or a button has none.
-QLineEdit* regelVan(QWidget* besturing)
-{
-    if (auto* regel = qobject_cast<QLineEdit*>(besturing))
-        return regel;
-    if (auto* keuze = qobject_cast<QComboBox*>(besturing))
-        return keuze->isEditable() ? keuze->lineEdit() : nullptr;
-    return nullptr;
-}
-
-// The selected text, when the control has one that may be read: the text of
-// a password field never goes onto the clipboard.
-bool selectieLezen(QWidget* besturing, QString& tekst)
-{
-    if (QLineEdit* regel = regelVan(besturing)) {
-        if (regel->echoMode() != QLineEdit::Normal)
-            return false;
-        tekst = regel->selectedText();
-        return true;
-    }
-    if (auto* tekstvak = qobject_cast<QTextEdit*>(besturing)) {
-        tekst = tekstvak->textCursor().selection().toPlainText();
-        return true;
-    }
-    if (auto* tekstvak = qobject_cast<QPlainTextEdit*>(besturing)) {
-        tekst = tekstvak->textCursor().selection().toPlainText();
-        return true;
-    }
-    return false;
-}
-
-void selectieWissen(QWidget* besturing)
-{
-    if (QLineEdit* regel = regelVan(besturing)) {
-        if (!regel->isReadOnly() && regel->hasSelectedText())
-            regel->del();
-    } else if (auto* tekstvak = qobject_cast<QTextEdit*>(besturing)) {
-        if (!tekstvak->isReadOnly())
-            tekstvak->textCursor().removeSelectedText();
-    } else if (auto* tekstvak = qobject_cast<QPlainTextEdit*>(besturing)) {
-        if (!tekstvak->isReadOnly())
-            tekstvak->textCursor().removeSelectedText();
-    }
 }
 
 // The windows that an arrangement places: shown and not minimised, the
@@ -504,45 +459,17 @@ QWidget* MDIHoofd::actieveBesturing() const
 
 void MDIHoofd::mnuKnippen_Click()
 {
-    QClipboard* klembord = QGuiApplication::clipboard();
-    klembord->clear();
-    QWidget* besturing = actieveBesturing();
-    QString tekst;
-    if (!selectieLezen(besturing, tekst))
-        return;
-    klembord->setText(tekst);
-    selectieWissen(besturing);
+    Klembord::Knippen(actieveBesturing());
 }
 
 void MDIHoofd::mnuKopieren_Click()
 {
-    QClipboard* klembord = QGuiApplication::clipboard();
-    klembord->clear();
-    QString tekst;
-    if (selectieLezen(actieveBesturing(), tekst))
-        klembord->setText(tekst);
+    Klembord::Kopieren(actieveBesturing());
 }
 
 void MDIHoofd::mnuPlakken_Click()
 {
-    QWidget* besturing = actieveBesturing();
-    const QString tekst = QGuiApplication::clipboard()->text();
-    if (QLineEdit* regel = regelVan(besturing)) {
-        if (regel->isReadOnly())
-            return;
-        // The control's own paste, so that a control that filters what is
-        // typed filters what is pasted too (its class may have its own).
-        QObject* doel = besturing->metaObject()->indexOfMethod("paste()") >= 0 ? static_cast<QObject*>(besturing)
-                                                                               : static_cast<QObject*>(regel);
-        if (tekst.isEmpty() || !QMetaObject::invokeMethod(doel, "paste"))
-            regel->insert(tekst);
-    } else if (auto* tekstvak = qobject_cast<QTextEdit*>(besturing)) {
-        if (!tekstvak->isReadOnly())
-            tekstvak->textCursor().insertText(tekst);
-    } else if (auto* tekstvak = qobject_cast<QPlainTextEdit*>(besturing)) {
-        if (!tekstvak->isReadOnly())
-            tekstvak->textCursor().insertText(tekst);
-    }
+    Klembord::Plakken(actieveBesturing());
 }
 
 // ---------------------------------------------------------------------------
