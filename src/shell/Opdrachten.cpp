@@ -5,6 +5,7 @@
 #include "core/Teksten.h"
 #include "data/Import_Grootboek.h"
 #include "data/Import_Relatie.h"
+#include "platform/Formulier.h"
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
 #include "shell/MDIHoofd.h"
@@ -28,9 +29,9 @@ struct Tekst {
 // own) and brings itself forward; any other window is just shown.
 void tonen(QWidget* venster)
 {
-    if (!venster)
-        return;
-    if (!QMetaObject::invokeMethod(venster, "Tonen")) {
+    if (auto* formulier = qobject_cast<Formulier*>(venster)) {
+        formulier->Tonen();
+    } else if (venster) {
         venster->show();
         venster->raise();
         venster->activateWindow();
