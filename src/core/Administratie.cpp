@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QSqlQuery>
 
+#include <utility>
+
 namespace Administratie {
 namespace {
 
@@ -122,6 +124,37 @@ void Administratie_Openen(int nummer)
 void Sluiten_Administratie()
 {
     Init::Database_Administratie.sluiten();
+}
+
+void Wisselen(int nummer)
+{
+    static int verbindingen = 0;
+    Administratie_Omzetten(nummer);
+    const QString bestand = Init::Pad_Van_Administratie(nummer);
+    if (!QFile::exists(bestand))
+        throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.").arg(bestand));
+    Database nieuw(QStringLiteral("administratie_%1").arg(++verbindingen));
+    nieuw.openen(bestand);
+
+    // The upgrade works on the current administration: the new one becomes
+    // current for it, and the old one comes back when it fails.
+    const int oudKlantnr = Init::Klantnr;
+    const QString oudPad = Init::Pad_Administratie;
+    std::swap(Init::Database_Administratie, nieuw);
+    Init::Klantnr = nummer;
+    Init::Pad_Administratie = bestand;
+    try {
+        Bijwerken::Database_Bijwerken();
+        Data::Indexen_Aanmaken(Init::Database_Administratie);
+        Bijwerken::Bijwerken_BTW_Tarieven();
+    } catch (...) {
+        std::swap(Init::Database_Administratie, nieuw);
+        Init::Klantnr = oudKlantnr;
+        Init::Pad_Administratie = oudPad;
+        nieuw.sluiten();
+        throw;
+    }
+    nieuw.sluiten();  // now the previous administration's connection
 }
 
 bool Toegang_Toegestaan(int nummer)

@@ -32,6 +32,13 @@ void Sluiten_Administratie();
 // password prompt accepted the access password. True for every other one.
 bool Toegang_Toegestaan(int nummer);
 
+// The switch to administration n, once the other windows are closed: it is
+// converted when needed, opened under a connection of its own and brought up
+// to date, and only then does it replace the current administration, whose
+// database is closed. On failure (DatabaseFout) the current administration
+// stays as it was.
+void Wisselen(int nummer);
+
 // Makes administration n current when none is: password, conversion, open,
 // schema and VAT rates. On failure it tells the user, leaves no
 // administration current and returns false.

@@ -170,6 +170,13 @@ bool administratieKiezen(QWidget* hoofd)
 {
     Klantnr = Relatie::Bepaal_Administratie(0);
     if (Klantnr != 0) {
+        // The guarded administration opens only with its password; without
+        // it there is nothing else to open.
+        if (!Administratie::Toegang_Toegestaan(Klantnr)) {
+            Klantnr = 0;
+            Programma::Beeindigen();
+            return false;
+        }
         Administratie::Administratie_Omzetten(Klantnr);
         return true;
     }

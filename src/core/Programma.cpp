@@ -20,12 +20,12 @@ void Hoofdscherm_Sluiten()
         hoofd->close();
 }
 
-bool Sluiten_Vensters()
+bool Sluiten_Vensters(QWidget* behalve)
 {
     const QList<QWidget*> vensters = Vensters::Geladen();
     bool alleGesloten = true;
     for (auto it = vensters.crbegin(); it != vensters.crend(); ++it) {
-        if ((*it)->objectName() == QStringLiteral("MDIHoofd"))
+        if ((*it)->objectName() == QStringLiteral("MDIHoofd") || *it == behalve)
             continue;
         if (!Vensters::Ontladen(*it))
             alleGesloten = false;

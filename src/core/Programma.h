@@ -1,6 +1,8 @@
 // Closing windows and ending the program.
 #pragma once
 
+class QWidget;
+
 namespace Programma {
 
 // Closes the main window; its own closing asks whether to leave the program.
@@ -8,8 +10,9 @@ void Hoofdscherm_Sluiten();
 // Closes every window but the main window, the most recently loaded first,
 // before the current administration changes. A window that refuses to close
 // stays open; the walk goes on. Returns true when no window but the main
-// window is left open.
-bool Sluiten_Vensters();
+// window is left open. A window named in behalve stays open as well (the
+// administration window closes itself once the switch has succeeded).
+bool Sluiten_Vensters(QWidget* behalve = nullptr);
 
 // Ends the program at once: closes every window and both databases and
 // leaves the event loops. Start-up and the event loop look at Beeindigd().

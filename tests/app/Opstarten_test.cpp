@@ -7,7 +7,9 @@
 #include "platform/EnkeleInstantie.h"
 #include "platform/IniBestand.h"
 #include "platform/Installatie.h"
+#include "platform/Grid.h"
 #include "platform/Vensters.h"
+#include "shell/frmSelecterenOvz.h"
 
 #include <QDialog>
 #include <QDir>
@@ -87,6 +89,32 @@ TEST_F(OpstartenTest, TweedeStartLeestDeInstellingenTerug)
     EXPECT_EQ(instellingen(), eerste);
     EXPECT_EQ(Init::Klantnr, 7);
     EXPECT_TRUE(meldingen.berichten.isEmpty());
+}
+
+TEST_F(OpstartenTest, BijMeerAdministratiesKiestDeGebruiker)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (2, 'Twee', 3, 0)"));
+    Vensters::Alle_Verwijderen();
+    Verwerken();
+    Init::Database_Centraal.sluiten();
+    Init::Database_Administratie.sluiten();
+
+    meldingen.modaleHandelingen << [](QDialog* venster) {
+        EXPECT_EQ(Vensters::Veld(venster, "Tag"), QStringLiteral("Administratie"));
+        EXPECT_EQ(Vensters::Veld(venster, "txtSysteem"), QStringLiteral("Nieuw"));
+        auto* keuze = qobject_cast<frmSelecterenOvz*>(venster);
+        keuze->DBGrid1->Zet_Huidige_Rij(1);
+        keuze->Selecteren();
+        return venster->result();
+    };
+    ASSERT_TRUE(Init::Opstarten());
+
+    EXPECT_EQ(Init::Klantnr, 2);
+    EXPECT_TRUE(QFile::exists(pad(QStringLiteral("administraties/00000002.mdb"))));
+    EXPECT_TRUE(Vensters::Zoeken(QStringLiteral("MDIHoofd"))->windowTitle().endsWith(QStringLiteral(" - Twee")));
 }
 
 TEST_F(OpstartenTest, ServerInstallatieSchrijftDeEmailSchakelaar)

@@ -1,0 +1,129 @@
+#include "shell/frmSelecterenOvz.h"
+
+#include "core/Administratie.h"
+#include "core/Init.h"
+#include "core/Programma.h"
+#include "core/Teksten.h"
+#include "platform/Grid.h"
+#include "platform/Melding.h"
+#include "platform/Vensters.h"
+#include "shell/Opdrachten.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmSelecterenOvz"), [] { return new frmSelecterenOvz; });
+}
+
+frmSelecterenOvz::frmSelecterenOvz()
+    : DBGrid1(new Grid(QStringLiteral("DBGrid1"), this)), lblKop(new QLabel(this)), Toolbar1(new Werkbalk(this))
+{
+    lblKop->setObjectName(QStringLiteral("lblKop"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->Knop(QStringLiteral("Selecteren"), QStringLiteral("Selecteren"));
+    Toolbar1->Knop(QStringLiteral("Toevoegen"), QStringLiteral("Toevoegen"));
+    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"));
+    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmSelecterenOvz::Toolbar1_ButtonClick);
+    connect(DBGrid1, &Grid::Click, this, [this] { DBGrid1->Hele_Rij_Markeren(); });
+    connect(DBGrid1, &Grid::DblClick, this, [this] {
+        DBGrid1->Hele_Rij_Markeren();
+        Selecteren();
+    });
+
+    auto* indeling = new QVBoxLayout(this);
+    indeling->addWidget(Toolbar1);
+    indeling->addWidget(lblKop);
+    indeling->addWidget(DBGrid1);
+    resize(420, 360);
+}
+
+void frmSelecterenOvz::Vernieuwen()
+{
+    Administratie_Gekozen = false;
+    setWindowTitle(Teksten::Tekst_Administratie_Selecteren);
+    lblKop->setText(Teksten::Tekst_Administratie_Selecteren);
+    const QString vraag = QStringLiteral("SELECT * FROM tblRelatie WHERE Rol = 3 ORDER BY Nummer");
+    try {
+        if (!Init::Database_Centraal.heeftRij(vraag)) {
+            DBGrid1->Ontbinden();
+            return;
+        }
+        DBGrid1->setVisible(true);
+        DBGrid1->Binden(Init::Database_Centraal, vraag);
+        DBGrid1->Indelen({{QStringLiteral("Nummer"), Tag(), 1500, QString()},
+                          {QStringLiteral("Naam"), Teksten::Tekst_Naam, 4000, QString()}});
+    } catch (const DatabaseFout&) {
+        // The list stays as it was; the grid keeps the focus for the user.
+        DBGrid1->setFocus();
+    }
+}
+
+void frmSelecterenOvz::Toevoegen()
+{
+    Opdrachten::Nieuwe_Administratie();
+    Vernieuwen();
+}
+
+void frmSelecterenOvz::Selecteren()
+{
+    const QVariant gekozen = DBGrid1->Waarde(QStringLiteral("Nummer"));
+    if (!gekozen.isValid())
+        return;
+    const int nummer = gekozen.toInt();
+    if (!Administratie::Toegang_Toegestaan(nummer))
+        return;
+
+    Administratie_Gekozen = true;
+    // Every other window goes first: an entry form whose user keeps his
+    // changes stops the switch before anything has changed.
+    if (!Programma::Sluiten_Vensters(this)) {
+        Administratie_Gekozen = false;
+        return;
+    }
+    try {
+        Administratie::Wisselen(nummer);
+    } catch (const DatabaseFout& fout) {
+        Administratie_Gekozen = false;
+        Melding::Toon(QStringLiteral("De administratie kan niet worden geopend.\n") + fout.melding(),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return;
+    }
+    accept();
+    Vensters::Ontladen(this);
+}
+
+bool frmSelecterenOvz::verlatenGevraagd()
+{
+    const auto antwoord = Melding::Toon(QStringLiteral("Wilt u ") + Init::Programma_Titel + QStringLiteral(" verlaten ?"),
+                                        Melding::Stijl::Informatie, Melding::Knoppen::JaNee, Init::Programma_Titel, this);
+    if (antwoord != Melding::Antwoord::Ja)
+        return false;
+    Programma::Beeindigen();
+    return true;
+}
+
+bool frmSelecterenOvz::Mag_Sluiten()
+{
+    if (Veld("txtSysteem") == Teksten::Tekst_Nieuw && !Administratie_Gekozen && !Programma::Beeindigd())
+        return verlatenGevraagd();
+    return true;
+}
+
+void frmSelecterenOvz::Toolbar1_ButtonClick(const QString& sleutel)
+{
+    if (sleutel == QStringLiteral("Selecteren")) {
+        Selecteren();
+    } else if (sleutel == QStringLiteral("Toevoegen")) {
+        Toevoegen();
+    } else if (sleutel == QStringLiteral("Annuleren")) {
+        const QString modus = Veld("txtSysteem");
+        if (modus == Teksten::Tekst_Wijzigen) {
+            reject();
+            Vensters::Ontladen(this);
+        } else if (modus == Teksten::Tekst_Nieuw) {
+            if (verlatenGevraagd())
+                reject();
+        }
+    }
+}

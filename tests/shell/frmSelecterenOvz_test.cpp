@@ -1,0 +1,162 @@
+// The administration window: its list, the switch and the closing rules.
+#include "common/TalloTest.h"
+#include "core/Administratie.h"
+#include "core/Init.h"
+#include "core/Programma.h"
+#include "platform/Formulier.h"
+#include "platform/Grid.h"
+#include "platform/Vensters.h"
+#include "shell/frmSelecterenOvz.h"
+
+#include <QFile>
+
+namespace {
+
+// A form that may refuse to close, as an entry form with unsaved changes.
+class Invoer : public Formulier {
+public:
+    bool weigeren = false;
+
+protected:
+    bool Mag_Sluiten() override { return !weigeren; }
+};
+
+class SelecterenTest : public TalloTest {
+protected:
+    void SetUp() override
+    {
+        TalloTest::SetUp();
+        Mappen_En_Hoofddatabase();
+        Administratie_Maken(2, QStringLiteral("Twee"));
+        Init::Database_Administratie.uitvoeren(QStringLiteral(
+            "INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr) VALUES (19, 'Te betalen BTW 19%', '1', 2)"));
+        Administratie_Maken(1, QStringLiteral("Een"));
+        Vensters::Registreren(QStringLiteral("frmInvoer"), [] { return new Invoer; });
+    }
+
+    frmSelecterenOvz* openen(const QString& tag, const QString& modus)
+    {
+        auto* venster = Vensters::Laden<frmSelecterenOvz>(QStringLiteral("frmSelecterenOvz"));
+        venster->Zet_Tag(tag);
+        venster->Zetten("txtSysteem", modus);
+        venster->Vernieuwen();
+        return venster;
+    }
+
+    // Chooses the row of administration n and selects it.
+    void kiezen(frmSelecterenOvz* venster, int nummer)
+    {
+        for (int rij = 0; venster->DBGrid1->Zet_Huidige_Rij(rij); ++rij) {
+            if (venster->DBGrid1->Waarde(QStringLiteral("Nummer")).toInt() == nummer)
+                break;
+        }
+        venster->Selecteren();
+        Verwerken();
+    }
+};
+
+TEST_F(SelecterenTest, LijstToontNummerEnNaam)
+{
+    Init::Database_Centraal.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (5, 'Deb', 0, 1)"));
+    frmSelecterenOvz* venster = openen(QStringLiteral("Klant"), QStringLiteral("Wijzigen"));
+    Grid* grid = venster->DBGrid1;
+    EXPECT_EQ(venster->windowTitle(), QStringLiteral("Administratie selecteren"));
+    EXPECT_EQ(grid->Aantal_Rijen(), 2);
+    EXPECT_EQ(grid->Waarde(0, QStringLiteral("Nummer")).toInt(), 1);
+    EXPECT_EQ(grid->Kolom_Bijschrift(QStringLiteral("Nummer")), QStringLiteral("Klant"));
+    EXPECT_EQ(grid->Kolom_Bijschrift(QStringLiteral("Naam")), QStringLiteral("Naam"));
+    for (const char* verborgen : {"RelatieId", "Rol", "Klantnr", "Bankrekeningnr", "DatumNieuw", "DatumWijz"})
+        EXPECT_FALSE(grid->Kolom_Zichtbaar(QLatin1String(verborgen))) << verborgen;
+}
+
+TEST_F(SelecterenTest, WisselenSluitVenstersEnOpentDeGekozen)
+{
+    auto* invoer = Vensters::Laden(QStringLiteral("frmInvoer"));
+    frmSelecterenOvz* venster = openen(QStringLiteral("Administratie"), QStringLiteral("Nieuw"));
+
+    kiezen(venster, 2);
+
+    EXPECT_EQ(Init::Klantnr, 2);
+    EXPECT_EQ(Init::Pad_Administratie, Init::Pad_Van_Administratie(2));
+    EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(2));
+    EXPECT_EQ(Init::Database_Administratie.waarde(QStringLiteral("SELECT Omschrijving FROM tblBTW WHERE BTWCode = '1'")),
+              QVariant(QStringLiteral("Te betalen BTW 21%")));
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmInvoer")), nullptr);
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmSelecterenOvz")), nullptr);
+    EXPECT_TRUE(meldingen.berichten.isEmpty());  // chosen: no exit question
+    Q_UNUSED(invoer);
+}
+
+TEST_F(SelecterenTest, EenVensterDatWeigertHoudtDeWisselTegen)
+{
+    static_cast<Invoer*>(Vensters::Laden(QStringLiteral("frmInvoer")))->weigeren = true;
+    frmSelecterenOvz* venster = openen(QStringLiteral("Administratie"), QStringLiteral("Wijzigen"));
+
+    kiezen(venster, 2);
+
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(1));
+    EXPECT_NE(Vensters::Zoeken(QStringLiteral("frmSelecterenOvz")), nullptr);
+}
+
+TEST_F(SelecterenTest, EenBestandDatNietOpentLaatDeVorigeStaan)
+{
+    Init::Database_Administratie.sluiten();
+    {
+        QFile kapot(Init::Pad_Van_Administratie(2));
+        ASSERT_TRUE(kapot.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        kapot.write("geen database");
+    }
+    Administratie::Database_Openen(1);
+    frmSelecterenOvz* venster = openen(QStringLiteral("Administratie"), QStringLiteral("Wijzigen"));
+
+    kiezen(venster, 2);
+
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De administratie kan niet worden geopend.")));
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_TRUE(Init::Database_Administratie.heeftRij(QStringLiteral("SELECT 1 FROM tblLijst")));
+}
+
+TEST_F(SelecterenTest, BeveiligdeAdministratieVraagtHetWachtwoord)
+{
+    Init::Installatie_Instellingen.Accountant_Variant = 1;
+    Init::Installatie_Instellingen.Beveiligde_Administratie = 2;
+    frmSelecterenOvz* venster = openen(QStringLiteral("Administratie"), QStringLiteral("Wijzigen"));
+
+    meldingen.modaleHandelingen << [](QDialog*) { return int(QDialog::Rejected); };
+    kiezen(venster, 2);
+    EXPECT_EQ(Init::Klantnr, 1);
+
+    meldingen.modaleHandelingen << [](QDialog*) { return int(QDialog::Accepted); };
+    kiezen(venster, 2);
+    EXPECT_EQ(Init::Klantnr, 2);
+    EXPECT_EQ(meldingen.modaleVensters, (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmPassword")}));
+}
+
+TEST_F(SelecterenTest, SluitenPerModus)
+{
+    frmSelecterenOvz* venster = openen(QStringLiteral("Administratie"), QStringLiteral("Nieuw"));
+    venster->show();
+    meldingen.antwoorden << Melding::Antwoord::Nee;
+    venster->Toolbar1->Klikken(QStringLiteral("Annuleren"));
+    EXPECT_TRUE(venster->isVisible());
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Wilt u Tallo Account Client 2018 verlaten ?")});
+    EXPECT_FALSE(Programma::Beeindigd());
+
+    meldingen.antwoorden << Melding::Antwoord::Ja;
+    venster->close();
+    EXPECT_TRUE(Programma::Beeindigd());
+    Programma::Herstellen();
+    Verwerken();
+
+    venster = openen(QStringLiteral("Klant"), QStringLiteral("Wijzigen"));
+    venster->show();
+    venster->Toolbar1->Klikken(QStringLiteral("Annuleren"));
+    Verwerken();
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmSelecterenOvz")), nullptr);
+    EXPECT_EQ(meldingen.berichten.size(), 2);
+    EXPECT_EQ(Init::Klantnr, 1);
+}
+
+}  // namespace
