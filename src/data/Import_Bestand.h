@@ -12,9 +12,30 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <QHash>
+#include <QList>
+
 #include <optional>
+#include <vector>
 
 namespace Importbestand {
+
+// The first line of a file that does not fit a layout, and why.
+struct Regelfout {
+    int regel = 0;
+    QString reden;
+};
+
+// What one layout made of a file: the rows to write, or the first line that
+// does not fit it. Nothing is written before a layout has read the file whole.
+template <typename Actie>
+struct Pas {
+    std::vector<Actie> acties;
+    std::optional<Regelfout> fout;
+};
+
+// A number read from the file -> the keys of its rows in the administration.
+using Bestaande = QHash<qint64, QList<qint64>>;
 
 // The lines of the file without their line ends, decoded from Windows-1252
 // (a file that starts with the UTF-8 byte-order mark is read as UTF-8, as

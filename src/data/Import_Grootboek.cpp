@@ -37,20 +37,10 @@ struct Actie {
     int btwCode;
 };
 
-struct Fout {
-    int regel = 0;
-    QString reden;
-};
+using Fout = Importbestand::Regelfout;
+using Pas = Importbestand::Pas<Actie>;
+using Importbestand::Bestaande;
 
-// What one layout made of the file: the rows to write, or the first line
-// that does not fit it.
-struct Pas {
-    std::vector<Actie> acties;
-    std::optional<Fout> fout;
-};
-
-// Account number -> LijstId of each of its rows in the administration.
-using Bestaande = QHash<qint64, QList<qint64>>;
 
 // A VAT code is a whole number; a fraction is rounded to the nearest, a
 // half to the even number. leegIsNul: the layout reads an empty code as 0.

@@ -32,18 +32,10 @@ struct Actie {
     std::optional<double> bankrekeningnr;
 };
 
-struct Fout {
-    int regel = 0;
-    QString reden;
-};
+using Fout = Importbestand::Regelfout;
+using Pas = Importbestand::Pas<Actie>;
+using Importbestand::Bestaande;
 
-struct Pas {
-    std::vector<Actie> acties;
-    std::optional<Fout> fout;
-};
-
-// Relation number -> RelatieId of each of its rows with this role.
-using Bestaande = QHash<qint64, QList<qint64>>;
 
 const Database& db()
 {
