@@ -575,4 +575,28 @@ TEST_F(PickerTest, GeenRijOfGeenFocusMogelijk)
     EXPECT_EQ(frmList::Open(), nullptr);
 }
 
+TEST_F(PickerTest, DatabasefoutWordtGemeldEnHetProgrammaGaatDoor)
+{
+    Grootboek::Vullen_Grootboekrekeningen(bank, QStringLiteral("G1"));
+    frmList* lijst = picker();
+    ASSERT_NE(lijst, nullptr);
+    db().uitvoeren(QStringLiteral("DROP TABLE tblBTW"));
+    db().uitvoeren(QStringLiteral("ALTER TABLE tblLijst RENAME TO tblLijst_weg"));
+
+    // The search: a message, and the list stays as it was.
+    typen(lijst, QStringLiteral("h"));
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Kritiek);
+    EXPECT_EQ(meldingen.berichten[0].titel, QStringLiteral("Overzicht Grootboekrekeningen"));
+    EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De lijst kan niet worden gelezen.\n")));
+    EXPECT_EQ(lijst->DBGrid1->Aantal_Rijen(), 4);
+
+    // A list: a message, and the open picker keeps its list and tag.
+    BTWcode::Vullen_BTWCodes(bank, QStringLiteral("B1"));
+    ASSERT_EQ(meldingen.berichten.size(), 2);
+    EXPECT_EQ(meldingen.berichten[1].titel, QStringLiteral("Overzicht BTW Codes"));
+    EXPECT_EQ(frmList::Open(), lijst);
+    EXPECT_EQ(lijst->Tag(), QStringLiteral("frmBankboekG1"));
+}
+
 }  // namespace
