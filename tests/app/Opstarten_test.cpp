@@ -5,6 +5,7 @@
 #include "core/Programma.h"
 #include "core/Schema.h"
 #include "platform/EnkeleInstantie.h"
+#include "platform/Formulier.h"
 #include "platform/IniBestand.h"
 #include "platform/Installatie.h"
 #include "platform/Vensters.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
         meldingen.modaleHandelingen << [nummer, naam](QDialog* formulier) {
             formulier->findChild<QLineEdit*>(QStringLiteral("txtNummer"))->setText(nummer);
             formulier->findChild<QLineEdit*>(QStringLiteral("txtNaam"))->setText(naam);
-            formulier->findChild<QPushButton*>(QStringLiteral("cmdOpslaan"))->click();
+            formulier->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("OpslaanSluiten"));
             return formulier->result();
         };
     }
@@ -174,7 +174,7 @@ TEST_F(OpstartenTest, NieuweAdministratieWeigerenEnVerlaten)
     EXPECT_EQ(meldingen.modaleVensters, (QStringList{QStringLiteral("frmRelatie"), QStringLiteral("frmRelatie")}));
     ASSERT_EQ(meldingen.berichten.size(), 2);
     EXPECT_EQ(meldingen.berichten[1].tekst, QStringLiteral("Wilt u Tallo Account Client 2018 verlaten ?"));
-    EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Informatie);
+    EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Vraag);
     EXPECT_TRUE(Programma::Beeindigd());
     EXPECT_FALSE(Init::Database_Centraal.isOpen());
 }
