@@ -190,8 +190,9 @@ void frmRelatie::Scherm_Vullen()
     bool getal = false;
     const int tag = Tag().trimmed().toInt(&getal);
     bool gevonden = false;
-    if (getal) {
-        const int id = navigatieRelatieId_ != 0 ? navigatieRelatieId_ : tag;
+    const int id = navigatieRelatieId_ != 0 ? navigatieRelatieId_ : tag;
+    // No row has id 0: a new row is not looked up.
+    if (getal && id > 0) {
         try {
             QSqlQuery query = Relaties::Database_Van_Rol(r).uitvoeren(
                 QStringLiteral("SELECT * FROM tblRelatie WHERE RelatieId = ?"), {id});
