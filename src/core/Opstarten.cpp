@@ -13,6 +13,7 @@
 #include "platform/Formulier.h"
 #include "platform/Melding.h"
 #include "platform/Programmamap.h"
+#include "platform/Rapport.h"
 #include "platform/Vensters.h"
 
 #include <QAction>
@@ -297,6 +298,11 @@ bool Opstarten()
 
     Map_Overzichten = mapInstelling(QStringLiteral("ListLocation"), QStringLiteral("ovz/"));
     QDir().mkpath(Map_Overzichten);
+    // The standard report templates, where the folder lacks them, so that a
+    // user finds every layout there to adjust. A folder that cannot be
+    // written (a shared one) is no obstacle: a report then uses the
+    // program's own template.
+    Rapport::Standaardsjablonen_Schrijven(Map_Overzichten);
 
     QWidget* hoofd = Vensters::Laden(QStringLiteral("MDIHoofd"));
     if (!hoofd)

@@ -57,7 +57,7 @@ TEST_F(OpstartenTest, LegeMapInEenClientInstallatie)
                                "DBLocation=" + m + "data/talloaccount.mdb\n"
                                "ListLocation=" + m + "ovz/\n").toUtf8());
     for (const char* bestand : {"Backup", "Export", "ovz", "data/talloaccount.mdb", "administraties/00000000.mdb",
-                                "administraties/00000001.mdb", "installatie.ini"})
+                                "administraties/00000001.mdb", "installatie.ini", "ovz/debiteuren.rpt"})
         EXPECT_TRUE(QFile::exists(pad(QLatin1String(bestand)))) << bestand;
 
     EXPECT_EQ(meldingen.modaleVensters, QStringList{QStringLiteral("frmRelatie")});
