@@ -5,7 +5,6 @@
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "data/Import_Relatie.h"
-#include "platform/Melding.h"
 
 namespace Relaties {
 namespace {
@@ -28,12 +27,6 @@ bool alleenCijfers(const QString& tekst)
 QString vandaag()
 {
     return Init::Vandaag().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-std::function<void(const Afdrukopdracht&)>& vervanger()
-{
-    static std::function<void(const Afdrukopdracht&)> functie;
-    return functie;
 }
 
 }  // namespace
@@ -177,44 +170,30 @@ void Verwijderen(int relatieId)
 
 // ---- printing ----------------------------------------------------------------
 
-Afdrukopdracht Lijst_Opdracht(int rol, const QString& titel)
+Rapport::Verzoek Lijst_Verzoek(int rol, const QString& titel)
 {
-    Afdrukopdracht opdracht;
-    opdracht.titel = titel;
+    Rapport::Verzoek verzoek;
+    verzoek.map = Init::Map_Overzichten;
+    verzoek.titel = titel;
+    verzoek.datum = Init::Vandaag();
     if (rol == Rol_Administratie) {
-        // Every administration is listed in the main database; the file of
-        // one administration holds only its own row.
-        opdracht.sjabloon = QStringLiteral("administraties.rpt");
-        opdracht.databestand = Init::Pad_Database_Centraal;
-        opdracht.selectie = QStringLiteral("{tblRelatie.Rol}=3");
-        return opdracht;
+        verzoek.sjabloon = QStringLiteral("administraties.rpt");
+        verzoek.formules = {{QStringLiteral("ADMINISTRATIE"), QString()}};
+        verzoek.selectie = QStringLiteral("{tblRelatie.Rol}=3");
+        verzoek.database = &Init::Database_Centraal;
+        return verzoek;
     }
-    opdracht.sjabloon = rol == Rol_Crediteur ? QStringLiteral("crediteuren.rpt") : QStringLiteral("debiteuren.rpt");
-    opdracht.databestand = Init::Pad_Administratie;
+    verzoek.sjabloon = rol == Rol_Crediteur ? QStringLiteral("crediteuren.rpt") : QStringLiteral("debiteuren.rpt");
     // The name goes as a value: a quote in it cannot change the formula.
     QString naam;
     try {
         naam = Relatie::Naam_Administratie(Init::Klantnr);
     } catch (const DatabaseFout&) {
     }
-    opdracht.formules = {{QStringLiteral("ADMINISTRATIE"), naam}};
-    opdracht.selectie = QStringLiteral("{tblRelatie.Rol}=%1 AND {tblRelatie.Klantnr}=%2").arg(rol).arg(Init::Klantnr);
-    return opdracht;
-}
-
-void Afdrukken_Vervangen(std::function<void(const Afdrukopdracht&)> afdrukken)
-{
-    vervanger() = std::move(afdrukken);
-}
-
-void Lijst_Afdrukken(const Afdrukopdracht& opdracht)
-{
-    if (vervanger()) {
-        vervanger()(opdracht);
-        return;
-    }
-    Melding::Toon(QStringLiteral("Het overzicht ") + opdracht.sjabloon + QStringLiteral(" kan niet worden afgedrukt."),
-                  Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+    verzoek.formules = {{QStringLiteral("ADMINISTRATIE"), naam}};
+    verzoek.selectie = QStringLiteral("{tblRelatie.Rol}=%1 AND {tblRelatie.Klantnr}=%2").arg(rol).arg(Init::Klantnr);
+    verzoek.database = &Init::Database_Administratie;
+    return verzoek;
 }
 
 }  // namespace Relaties

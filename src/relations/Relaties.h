@@ -6,13 +6,11 @@
 #pragma once
 
 #include "platform/Database.h"
+#include "platform/Rapport.h"
 
 #include <QDate>
-#include <QList>
-#include <QPair>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace Relaties {
@@ -83,21 +81,11 @@ void Verwijderen(int relatieId);
 
 // ---- printing the lists ----
 
-// What the overview hands to the report layer: the template, the file it
-// reads, the window title, the named formula values and the record
-// selection in the report's own grammar.
-struct Afdrukopdracht {
-    QString sjabloon;
-    QString databestand;
-    QString titel;
-    QList<QPair<QString, QString>> formules;
-    QString selectie;
-};
-
-Afdrukopdracht Lijst_Opdracht(int rol, const QString& titel);
-// Prints through the report layer (a preview from which the user prints).
-void Lijst_Afdrukken(const Afdrukopdracht& opdracht);
-// Tests record the requests instead; an empty function restores printing.
-void Afdrukken_Vervangen(std::function<void(const Afdrukopdracht&)> afdrukken);
+// The print request of the list of a role: its template, the administration's
+// name as the formula value ADMINISTRATIE (empty for the administrations
+// list) and the selection of the role and the current administration. The
+// administrations are read from the main database, where all of them are
+// kept.
+Rapport::Verzoek Lijst_Verzoek(int rol, const QString& titel);
 
 }  // namespace Relaties

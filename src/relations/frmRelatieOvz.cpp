@@ -359,7 +359,7 @@ void frmRelatieOvz::Verwijderen()
 
 void frmRelatieOvz::Afdrukken()
 {
-    Relaties::Lijst_Afdrukken(Relaties::Lijst_Opdracht(rol(), windowTitle()));
+    Rapport::Afdrukken(Relaties::Lijst_Verzoek(rol(), windowTitle()), this);
 }
 
 void frmRelatieOvz::Annuleren()

@@ -27,7 +27,6 @@ protected:
 
     void TearDown() override
     {
-        Relaties::Afdrukken_Vervangen({});
         Init::Klok_Zetten({});
         TalloTest::TearDown();
     }

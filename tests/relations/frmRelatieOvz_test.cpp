@@ -318,30 +318,36 @@ TEST_F(frmRelatieOvzTest, AdministratiesVerwijderen)
 
 TEST_F(frmRelatieOvzTest, AfdrukkenGeeftDeNaamAlsWaarde)
 {
-    Init::Database_Centraal.uitvoeren(QStringLiteral("UPDATE tblRelatie SET Naam = ? WHERE Nummer = 1"),
-                                      {QStringLiteral("Bakkerij \") + \"De Zon")});
-    relatie(1, 20, QStringLiteral("Crediteur"));
-    QList<Relaties::Afdrukopdracht> opdrachten;
-    Relaties::Afdrukken_Vervangen([&](const Relaties::Afdrukopdracht& o) { opdrachten << o; });
+    const QString naam = QStringLiteral("Bakkerij \") + \"De Zon");
+    Init::Database_Centraal.uitvoeren(QStringLiteral("UPDATE tblRelatie SET Naam = ? WHERE Nummer = 1"), {naam});
+    relatie(1, 20, QStringLiteral("Crediteur"), 123456789.0);
 
     overzicht(0)->Toolbar1->Klikken(QStringLiteral("Afdrukken"));  // an empty list prints too
     overzicht(1)->Toolbar1->Klikken(QStringLiteral("Afdrukken"));
     overzicht(3)->Toolbar1->Klikken(QStringLiteral("Afdrukken"));
 
-    ASSERT_EQ(opdrachten.size(), 3);
-    const QList<QPair<QString, QString>> formule{{QStringLiteral("ADMINISTRATIE"), QStringLiteral("Bakkerij \") + \"De Zon")}};
-    EXPECT_EQ(opdrachten[0].sjabloon, QStringLiteral("debiteuren.rpt"));
-    EXPECT_EQ(opdrachten[0].selectie, QStringLiteral("{tblRelatie.Rol}=0 AND {tblRelatie.Klantnr}=1"));
-    EXPECT_EQ(opdrachten[0].formules, formule);
-    EXPECT_EQ(opdrachten[0].titel, QStringLiteral("Overzicht Debiteuren"));
-    EXPECT_EQ(opdrachten[0].databestand, Init::Pad_Administratie);
-    EXPECT_EQ(opdrachten[1].sjabloon, QStringLiteral("crediteuren.rpt"));
-    EXPECT_EQ(opdrachten[1].selectie, QStringLiteral("{tblRelatie.Rol}=1 AND {tblRelatie.Klantnr}=1"));
-    EXPECT_EQ(opdrachten[1].formules, formule);
-    EXPECT_EQ(opdrachten[2].sjabloon, QStringLiteral("administraties.rpt"));
-    EXPECT_EQ(opdrachten[2].selectie, QStringLiteral("{tblRelatie.Rol}=3"));
-    EXPECT_TRUE(opdrachten[2].formules.isEmpty());
-    EXPECT_EQ(opdrachten[2].databestand, Init::Pad_Database_Centraal);
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
+    ASSERT_EQ(rapporten.verzoeken.size(), 3);
+    const QList<Rapport::Formule> formule{{QStringLiteral("ADMINISTRATIE"), naam}};
+    const Rapport::Verzoek& debiteuren = rapporten.verzoeken[0];
+    EXPECT_EQ(debiteuren.sjabloon, QStringLiteral("debiteuren.rpt"));
+    EXPECT_EQ(debiteuren.map, Init::Map_Overzichten);
+    EXPECT_EQ(debiteuren.selectie, QStringLiteral("{tblRelatie.Rol}=0 AND {tblRelatie.Klantnr}=1"));
+    EXPECT_EQ(debiteuren.formules, formule);
+    EXPECT_EQ(debiteuren.titel, QStringLiteral("Overzicht Debiteuren"));
+    EXPECT_EQ(debiteuren.database, &Init::Database_Administratie);
+    EXPECT_EQ(debiteuren.datum, QDate(2013, 3, 5));
+    const Rapport::Verzoek& crediteuren = rapporten.verzoeken[1];
+    EXPECT_EQ(crediteuren.sjabloon, QStringLiteral("crediteuren.rpt"));
+    EXPECT_EQ(crediteuren.selectie, QStringLiteral("{tblRelatie.Rol}=1 AND {tblRelatie.Klantnr}=1"));
+    EXPECT_EQ(crediteuren.formules, formule);
+    EXPECT_TRUE(rapporten.documenten[1]->Tekst().contains(QStringLiteral("20\tCrediteur\t123456789")));
+    EXPECT_TRUE(rapporten.documenten[1]->Tekst().startsWith(naam));
+    const Rapport::Verzoek& administraties = rapporten.verzoeken[2];
+    EXPECT_EQ(administraties.sjabloon, QStringLiteral("administraties.rpt"));
+    EXPECT_EQ(administraties.selectie, QStringLiteral("{tblRelatie.Rol}=3"));
+    EXPECT_EQ(administraties.formules, (QList<Rapport::Formule>{{QStringLiteral("ADMINISTRATIE"), QString()}}));
+    EXPECT_EQ(administraties.database, &Init::Database_Centraal);
 }
 
 TEST_F(frmRelatieOvzTest, ToetsenVanHetInvoerscherm)
