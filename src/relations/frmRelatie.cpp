@@ -143,6 +143,8 @@ void frmRelatie::Tonen()
     if (hoofd && parentWidget() != hoofd)
         setParent(hoofd, windowFlags() | Qt::Dialog);
     setModal(false);
+    // Closed by its close box it goes as well, after the same question.
+    setAttribute(Qt::WA_DeleteOnClose);
     show();
     raise();
     activateWindow();

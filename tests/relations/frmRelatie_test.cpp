@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -272,6 +273,26 @@ TEST_F(frmRelatieTest, VerlatenMetWijzigingen)
     f->Toolbar1->Klikken(QStringLiteral("Annuleren"));
     EXPECT_FALSE(geladen(f));
     EXPECT_TRUE(meldingen.berichten.isEmpty());
+}
+
+TEST_F(frmRelatieTest, DeSluitknopVraagtHetzelfde)
+{
+    const int id = relatie(0, 10, QStringLiteral("Oud"));
+    QPointer<frmRelatie> f = formulier(0, QString::number(id), QStringLiteral("Debiteuren"));
+    f->txtNaam->setText(QStringLiteral("Nieuw"));
+    meldingen.antwoorden << Antwoord::Annuleren << Antwoord::Ja;
+
+    f->close();
+    Verwerken();
+    ASSERT_FALSE(f.isNull());
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmRelatie")), f);
+
+    f->close();
+    Verwerken();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmRelatie")), nullptr);
+    EXPECT_EQ(meldingen.berichten.size(), 2);
+    EXPECT_EQ(Relatie::Naam_Debiteur(10), QStringLiteral("Nieuw"));
 }
 
 TEST_F(frmRelatieTest, EenDagboekBiedtEenOntbrekendeRelatieAan)
