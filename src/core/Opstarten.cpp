@@ -10,8 +10,10 @@
 #include "core/Teksten.h"
 #include "core/Utility.h"
 #include "platform/EnkeleInstantie.h"
+#include "platform/Formulier.h"
 #include "platform/Melding.h"
 #include "platform/Programmamap.h"
+#include "platform/Rapport.h"
 #include "platform/Vensters.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 
 #include <memory>
 
@@ -149,15 +152,21 @@ void menuBijschriftenZetten(QWidget* hoofd)
 bool eersteAdministratieMaken()
 {
     while (!Relatie::Administratie_Aanwezig()) {
-        auto* formulier = Vensters::Laden<QDialog>(QStringLiteral("frmRelatie"));
+        // Guarded: closing the form may make the new administration current,
+        // which closes every window, this form among them.
+        QPointer<QDialog> formulier = Vensters::Laden<QDialog>(QStringLiteral("frmRelatie"));
         if (!formulier)
             throw DatabaseFout(QStringLiteral("Het invoerscherm voor een nieuwe administratie ontbreekt."));
         Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
         Vensters::Zetten(formulier, "txtNaam", QString());
         Vensters::Zetten(formulier, "txtSysteem", QStringLiteral("Administratie"));
         Vensters::Zetten(formulier, "txtRol", QStringLiteral("3"));
-        Melding::Modaal(formulier);
-        Vensters::Ontladen(formulier);
+        if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
+            dialoog->Tonen_Modaal();
+        else
+            Melding::Modaal(formulier);
+        if (formulier)
+            Vensters::Ontladen(formulier);
         if (Programma::Beeindigd())
             return false;
     }
@@ -296,6 +305,11 @@ bool Opstarten()
 
     Map_Overzichten = mapInstelling(QStringLiteral("ListLocation"), QStringLiteral("ovz/"));
     QDir().mkpath(Map_Overzichten);
+    // The standard report templates, where the folder lacks them, so that a
+    // user finds every layout there to adjust. A folder that cannot be
+    // written (a shared one) is no obstacle: a report then uses the
+    // program's own template.
+    Rapport::Standaardsjablonen_Schrijven(Map_Overzichten);
 
     QWidget* hoofd = Vensters::Laden(QStringLiteral("MDIHoofd"));
     if (!hoofd)

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPointer>
 
 namespace Opdrachten {
 namespace {
@@ -220,17 +221,41 @@ void Administratie_Kiezen(const QString& kolom, const QString& modus)
     Init::Hoofdscherm_Bijschrift_Zetten();
 }
 
-void Nieuwe_Administratie()
+namespace {
+
+// The relation entry form for a new row, shown modally. Guarded: closing it
+// may make an administration current, which closes every window, this form
+// among them.
+void relatieformulierModaal(const QString& rol, const QString& systeem, const QString& nummer)
 {
-    auto* formulier = Vensters::Laden<QDialog>(QStringLiteral("frmRelatie"));
+    QPointer<QDialog> formulier = Vensters::Laden<QDialog>(QStringLiteral("frmRelatie"));
     if (!formulier)
         return;
     Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
     Vensters::Zetten(formulier, "txtNaam", QString());
-    Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_Administratie);
-    Vensters::Zetten(formulier, "txtRol", QStringLiteral("3"));
-    Melding::Modaal(formulier);
-    Vensters::Ontladen(formulier);
+    Vensters::Zetten(formulier, "txtSysteem", systeem);
+    Vensters::Zetten(formulier, "txtRol", rol);
+    if (!nummer.isNull())
+        Vensters::Zetten(formulier, "txtNummer", nummer);
+    if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
+        dialoog->Tonen_Modaal();
+    else
+        Melding::Modaal(formulier, Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+    if (formulier)
+        Vensters::Ontladen(formulier);
+}
+
+}  // namespace
+
+void Nieuwe_Administratie()
+{
+    relatieformulierModaal(QStringLiteral("3"), Teksten::Tekst_Administratie, QString());
+}
+
+void Nieuwe_Relatie(int rol, const QString& nummer)
+{
+    relatieformulierModaal(QString::number(rol), rol == 1 ? Teksten::Tekst_Crediteur : Teksten::Tekst_Debiteur,
+                           nummer.isNull() ? QStringLiteral("") : nummer);
 }
 
 void Koppelen(MDIHoofd* hoofd)

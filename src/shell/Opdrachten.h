@@ -33,4 +33,10 @@ void Administratie_Kiezen(const QString& kolom, const QString& modus);
 // The entry form of a new administration, shown modally.
 void Nieuwe_Administratie();
 
+// The entry form of a new debtor (rol 0) or creditor (rol 1), shown
+// modally, with the number a journal line named: how a journal offers to add
+// a relation that does not exist. On return the form is closed; a relation
+// saved there is in tblRelatie.
+void Nieuwe_Relatie(int rol, const QString& nummer);
+
 }  // namespace Opdrachten

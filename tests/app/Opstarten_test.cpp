@@ -5,6 +5,7 @@
 #include "core/Programma.h"
 #include "core/Schema.h"
 #include "platform/EnkeleInstantie.h"
+#include "platform/Formulier.h"
 #include "platform/IniBestand.h"
 #include "platform/Installatie.h"
 #include "platform/Grid.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
         meldingen.modaleHandelingen << [nummer, naam](QDialog* formulier) {
             formulier->findChild<QLineEdit*>(QStringLiteral("txtNummer"))->setText(nummer);
             formulier->findChild<QLineEdit*>(QStringLiteral("txtNaam"))->setText(naam);
-            formulier->findChild<QPushButton*>(QStringLiteral("cmdOpslaan"))->click();
+            formulier->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("OpslaanSluiten"));
             return formulier->result();
         };
     }
@@ -59,7 +59,7 @@ TEST_F(OpstartenTest, LegeMapInEenClientInstallatie)
                                "DBLocation=" + m + "data/talloaccount.mdb\n"
                                "ListLocation=" + m + "ovz/\n").toUtf8());
     for (const char* bestand : {"Backup", "Export", "ovz", "data/talloaccount.mdb", "administraties/00000000.mdb",
-                                "administraties/00000001.mdb", "installatie.ini"})
+                                "administraties/00000001.mdb", "installatie.ini", "ovz/debiteuren.rpt"})
         EXPECT_TRUE(QFile::exists(pad(QLatin1String(bestand)))) << bestand;
 
     EXPECT_EQ(meldingen.modaleVensters, QStringList{QStringLiteral("frmRelatie")});
@@ -202,7 +202,7 @@ TEST_F(OpstartenTest, NieuweAdministratieWeigerenEnVerlaten)
     EXPECT_EQ(meldingen.modaleVensters, (QStringList{QStringLiteral("frmRelatie"), QStringLiteral("frmRelatie")}));
     ASSERT_EQ(meldingen.berichten.size(), 2);
     EXPECT_EQ(meldingen.berichten[1].tekst, QStringLiteral("Wilt u Tallo Account Client 2018 verlaten ?"));
-    EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Informatie);
+    EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Vraag);
     EXPECT_TRUE(Programma::Beeindigd());
     EXPECT_FALSE(Init::Database_Centraal.isOpen());
 }

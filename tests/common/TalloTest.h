@@ -1,8 +1,10 @@
 // Base fixture: every test gets its own program folder (TALLO_MAP), fresh
-// global state, the UI texts, and a scripted message handler.
+// global state, the UI texts, a scripted message handler and a recorder of
+// the reports printed.
 #pragma once
 
 #include "common/GescripteMeldingen.h"
+#include "common/OpgenomenRapporten.h"
 #include "common/QtPrinten.h"
 
 #include <QString>
@@ -29,6 +31,8 @@ protected:
     static void Verwerken();
 
     GescripteMeldingen meldingen;
+    // The reports printed, instead of the print preview.
+    OpgenomenRapporten rapporten;
 
 private:
     QTemporaryDir map_;

@@ -1,0 +1,436 @@
+#include "platform/Database.h"
+#include "platform/Rapport.h"
+#include "platform/RapportSelectie.h"
+
+#include "common/TalloTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+
+namespace {
+
+using Rapport::Formule;
+
+// ---- the record selection -----------------------------------------------------
+
+struct Vertaling {
+    const char* selectie;
+    const char* sql;
+    QVariantList waarden;
+};
+
+TEST(RapportSelectie, DeSelectiesVanDeVenstersWordenGebondenSql)
+{
+    const QList<Vertaling> gevallen{
+        {"", "", {}},
+        {"   ", "", {}},
+        {"{tblRelatie.Rol}=3", R"("tblRelatie"."Rol" = ?)", {3}},
+        {"{tblRelatie.Rol}=0 AND {tblRelatie.Klantnr}=12",
+         R"("tblRelatie"."Rol" = ? AND "tblRelatie"."Klantnr" = ?)",
+         {0, 12}},
+        {R"({tblKop.DagboekType} = "V" AND {tblKop.Klantnr} = 12 AND Month({tblKop.Datum}) = 3 And Year({tblKop.Datum}) = 2012)",
+         R"("tblKop"."DagboekType" = ? AND "tblKop"."Klantnr" = ? AND CAST(strftime('%m', "tblKop"."Datum") AS INTEGER) = ? AND CAST(strftime('%Y', "tblKop"."Datum") AS INTEGER) = ?)",
+         {QStringLiteral("V"), 12, 3, 2012}},
+        {"Month({tblKop.Datum}) >= 4 And Month({tblKop.Datum})<= 6 AND {tblKop.Grootboekrekening} = 8000",
+         R"(CAST(strftime('%m', "tblKop"."Datum") AS INTEGER) >= ? AND CAST(strftime('%m', "tblKop"."Datum") AS INTEGER) <= ? AND "tblKop"."Grootboekrekening" = ?)",
+         {4, 6, 8000}},
+        {"{tblKop.Datum} <= Date(2026, 12, 31) AND {tblKop.Datum} >= Date(2026, 1, 1)",
+         R"("tblKop"."Datum" <= ? AND "tblKop"."Datum" >= ?)",
+         {QStringLiteral("2026-12-31"), QStringLiteral("2026-01-01")}},
+        {R"({a.b}<>'O''Brien' and {a.c} > -1.5 AND {a.d}<"zeg ""ja""")",
+         R"("a"."b" <> ? AND "a"."c" > ? AND "a"."d" < ?)",
+         {QStringLiteral("O'Brien"), -1.5, QStringLiteral("zeg \"ja\"")}},
+    };
+    for (const Vertaling& g : gevallen) {
+        const Rapport::Sql_Selectie uit = Rapport::Selectie_Vertalen(QString::fromUtf8(g.selectie));
+        EXPECT_TRUE(uit.ok()) << g.selectie << ": " << uit.fout.toStdString();
+        EXPECT_EQ(uit.sql, QString::fromUtf8(g.sql)) << g.selectie;
+        ASSERT_EQ(uit.waarden.size(), g.waarden.size()) << g.selectie;
+        for (qsizetype i = 0; i < g.waarden.size(); ++i) {
+            EXPECT_EQ(uit.waarden.at(i).toString(), g.waarden.at(i).toString()) << g.selectie;
+            // Numbers stay numbers, so that they compare as numbers in SQLite.
+            EXPECT_EQ(uit.waarden.at(i).typeId() == QMetaType::QString,
+                      g.waarden.at(i).typeId() == QMetaType::QString)
+                << g.selectie;
+        }
+    }
+}
+
+TEST(RapportSelectie, WatBuitenDeGrammaticaValtWordtGeweigerd)
+{
+    const QList<QPair<const char*, const char*>> gevallen{
+        // The journal print with an empty year box.
+        {"{tblKop.Klantnr} = 12 AND Year({tblKop.Datum}) = ",
+         "Month() en Year() vragen een geheel getal in plaats van het einde van de selectie (bij teken 50)"},
+        {"{tblRelatie.Rol}=0 OR 1=1", "AND verwacht in plaats van \"OR\""},
+        {"{tblRelatie.Rol}=0; DROP TABLE tblKop", "het teken ; hoort niet in een selectie"},
+        {"{tblRelatie.Rol} = 0 AND", "een veld {tabel.kolom} verwacht in plaats van het einde van de selectie"},
+        {"{tblRelatie Rol}=0", "{tblRelatie Rol} is geen veld van de vorm {tabel.kolom}"},
+        {"{tbl\"x.Rol}=0", "geen veld van de vorm"},
+        {"{tblRelatie.Rol=0", "niet afgesloten met }"},
+        {"{tblRelatie.Naam} = 'Bakker", "de tekst is niet afgesloten"},
+        {"{a.b} = {a.c}", "verwacht in plaats van {a.c}"},
+        {"Month({tblKop.Datum}) = \"3\"", "Month() en Year() vragen een geheel getal in plaats van een tekst"},
+        {"{tblKop.Datum} <= Date(2026, 2, 30)", "Date(2026, 2, 30) is geen bestaande datum"},
+        {"Upper({a.b}) = 'X'", "een veld {tabel.kolom} verwacht in plaats van \"Upper\""},
+        {"{a.b} == 1", "verwacht in plaats van \"=\""},
+    };
+    for (const auto& [selectie, deel] : gevallen) {
+        const Rapport::Sql_Selectie uit = Rapport::Selectie_Vertalen(QString::fromUtf8(selectie));
+        EXPECT_FALSE(uit.ok()) << selectie;
+        EXPECT_TRUE(uit.sql.isEmpty()) << selectie;
+        EXPECT_TRUE(uit.fout.contains(QString::fromUtf8(deel))) << selectie << " gaf: " << uit.fout.toStdString();
+    }
+}
+
+// ---- reports from a small database ----------------------------------------------
+
+class RapportTest : public TalloTest {
+protected:
+    void SetUp() override
+    {
+        TalloTest::SetUp();
+        map_ = pad(QStringLiteral("ovz"));
+        db.openen(pad(QStringLiteral("proef.db")));
+        db.uitvoeren(QStringLiteral("CREATE TABLE tblRelatie (RelatieId INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                    "Nummer INTEGER, Naam TEXT COLLATE NOCASE, Rol INTEGER, Klantnr INTEGER, "
+                                    "Bankrekeningnr REAL)"));
+        db.uitvoeren(QStringLiteral("CREATE TABLE tblKop (KopId INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                    "Dagboektype TEXT COLLATE NOCASE, Datum TEXT, Grootboekrekening INTEGER, "
+                                    "Omschrijving TEXT COLLATE NOCASE, BedragInclBTW REAL, Klantnr INTEGER)"));
+    }
+
+    void TearDown() override
+    {
+        db.sluiten();
+        TalloTest::TearDown();
+    }
+
+    void relatie(int nummer, const QString& naam, int rol, int klantnr, double bank = 0)
+    {
+        db.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr, Bankrekeningnr) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {nummer, naam, rol, klantnr, bank});
+    }
+
+    void regel(const char* datum, int rekening, const QString& omschrijving, double bedrag, int klantnr = 12)
+    {
+        db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Datum, Grootboekrekening, Omschrijving, "
+                                    "BedragInclBTW, Klantnr) VALUES ('V', ?, ?, ?, ?, ?)"),
+                     {QString::fromLatin1(datum), rekening, omschrijving, bedrag, klantnr});
+    }
+
+    void sjabloonSchrijven(const QString& naam, const QByteArray& tekst)
+    {
+        QDir().mkpath(map_);
+        QFile bestand(QDir(map_).filePath(naam));
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(tekst);
+    }
+
+    Rapport::Verzoek verzoek(const QString& sjabloon, const QString& selectie, const QList<Formule>& formules = {})
+    {
+        Rapport::Verzoek v;
+        v.map = map_;
+        v.sjabloon = sjabloon;
+        v.titel = QStringLiteral("Overzicht Debiteuren");
+        v.formules = formules;
+        v.selectie = selectie;
+        v.database = &db;
+        v.datum = QDate(2024, 3, 15);
+        return v;
+    }
+
+    // The body lines of a made-up report (after the four header lines).
+    static QStringList regels(const Rapport::Document& document)
+    {
+        return document.Tekst().split(QLatin1Char('\n')).mid(4);
+    }
+
+    Database db{QStringLiteral("rapport_test")};
+    QString map_;
+};
+
+const QByteArray Relatielijst = R"({
+  "titel": "Debiteuren",
+  "bron": {"tabel": "tblRelatie"},
+  "kolommen": [
+    {"veld": "Nummer", "bijschrift": "Nummer", "breedte": 15, "formaat": "0"},
+    {"veld": "Naam", "bijschrift": "Naam", "breedte": 55},
+    {"veld": "Bankrekeningnr", "bijschrift": "Bankrekeningnummer", "breedte": 30, "formaat": "#"}
+  ],
+  "sortering": ["Naam"]
+})";
+
+TEST_F(RapportTest, EenLijstToontDeRijenVanDeSelectieMetDePaginakopEnWordtEenPdf)
+{
+    sjabloonSchrijven(QStringLiteral("debiteuren.rpt"), Relatielijst);
+    relatie(1002, QStringLiteral("Zuidema"), 0, 12, 123456789);
+    relatie(1001, QStringLiteral("bakker"), 0, 12);
+    relatie(1003, QStringLiteral("Anders, rol crediteur"), 1, 12);
+    relatie(1004, QStringLiteral("Anders, administratie 13"), 0, 13);
+
+    const QString naam = QStringLiteral("Bakkerij \"De Korf\"");
+    const Rapport::Verzoek v = verzoek(QStringLiteral("debiteuren.rpt"),
+                                       QStringLiteral("{tblRelatie.Rol}=0 AND {tblRelatie.Klantnr}=12"),
+                                       {{QStringLiteral("ADMINISTRATIE"), naam}});
+    ASSERT_TRUE(Rapport::Afdrukken(v));
+
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+    ASSERT_EQ(rapporten.verzoeken.size(), 1);
+    EXPECT_EQ(rapporten.verzoeken.first(), v);
+    Rapport::Document& document = *rapporten.documenten.first();
+    EXPECT_EQ(document.administratie(), naam);
+    EXPECT_EQ(document.titel(), QStringLiteral("Debiteuren"));
+    EXPECT_EQ(document.periode(), QString());
+    EXPECT_EQ(document.Tekst().split(QLatin1Char('\n')).mid(0, 4),
+              (QStringList{naam, QStringLiteral("Debiteuren"), QString(), QStringLiteral("15-03-2024")}));
+    // Sorted by name without regard to case; a zero account number is blank.
+    EXPECT_EQ(regels(document), (QStringList{QStringLiteral("Nummer\tNaam\tBankrekeningnummer"),
+                                             QStringLiteral("1001\tbakker\t"),
+                                             QStringLiteral("1002\tZuidema\t123456789")}));
+
+    const QString pdf = pad(QStringLiteral("debiteuren.pdf"));
+    ASSERT_TRUE(document.Pdf_Schrijven(pdf));
+    QFile bestand(pdf);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bestand.readAll().startsWith("%PDF"));
+}
+
+TEST_F(RapportTest, EenLangeLijstBeslaatMeerPaginas)
+{
+    sjabloonSchrijven(QStringLiteral("debiteuren.rpt"), Relatielijst);
+    for (int i = 0; i < 150; ++i)
+        relatie(1000 + i, QStringLiteral("Relatie %1").arg(i, 3, 10, QLatin1Char('0')), 0, 12);
+    QString fout;
+    const auto document = Rapport::Maken(verzoek(QStringLiteral("debiteuren.rpt"), QString()), fout);
+    ASSERT_TRUE(document) << fout.toStdString();
+
+    const QString pdf = pad(QStringLiteral("lang.pdf"));
+    ASSERT_TRUE(document->Pdf_Schrijven(pdf));
+    QFile bestand(pdf);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = bestand.readAll();
+    const qsizetype paginas = inhoud.count("/Type /Page\n");
+    EXPECT_GE(paginas, 2);
+    // Every row is on some page and once: the layout is not cut off.
+    EXPECT_EQ(regels(*document).size(), 151);
+    // Painting again (the preview repaints) gives the same pages.
+    EXPECT_TRUE(document->Pdf_Schrijven(pad(QStringLiteral("nogmaals.pdf"))));
+    QFile tweede(pad(QStringLiteral("nogmaals.pdf")));
+    ASSERT_TRUE(tweede.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tweede.readAll().count("/Type /Page\n"), paginas);
+}
+
+TEST_F(RapportTest, DeSelectieKiestPreciesHaarRijenOokOpDeGrenzen)
+{
+    sjabloonSchrijven(QStringLiteral("verkoopboek.rpt"), R"({
+      "titel": "Verkoopboek",
+      "bron": {"tabel": "tblKop"},
+      "kolommen": [{"veld": "Datum", "formaat": "dd-MM-yyyy"}, {"veld": "Omschrijving"}],
+      "sortering": ["Datum"]
+    })");
+    regel("2012-02-29", 8000, QStringLiteral("februari"), 1);
+    regel("2012-03-01", 8000, QStringLiteral("maart begin"), 1);
+    regel("2012-03-31", 8100, QStringLiteral("maart eind"), 1);
+    regel("2012-04-01", 8000, QStringLiteral("april"), 1);
+    regel("2011-03-15", 8000, QStringLiteral("maart vorig jaar"), 1);
+    regel("2012-03-10", 8000, QStringLiteral("andere administratie"), 1, 13);
+
+    const QList<QPair<QString, QStringList>> gevallen{
+        {QStringLiteral("{tblKop.Klantnr} = 12 AND Month({tblKop.Datum}) = 3 And Year({tblKop.Datum}) = 2012"),
+         {QStringLiteral("01-03-2012\tmaart begin"), QStringLiteral("31-03-2012\tmaart eind")}},
+        {QStringLiteral("{tblKop.Klantnr} = 12 AND {tblKop.Datum} <= Date(2012, 3, 31) AND "
+                        "{tblKop.Datum} >= Date(2012, 2, 29)"),
+         {QStringLiteral("29-02-2012\tfebruari"), QStringLiteral("01-03-2012\tmaart begin"),
+          QStringLiteral("31-03-2012\tmaart eind")}},
+        {QStringLiteral("{tblKop.Dagboektype} = \"v\" AND {tblKop.Klantnr} = 12 AND Month({tblKop.Datum}) >= 1 "
+                        "And Month({tblKop.Datum})<= 3 And Year({tblKop.Datum}) = 2012 AND "
+                        "{tblKop.Grootboekrekening} = 8100"),
+         {QStringLiteral("31-03-2012\tmaart eind")}},
+    };
+    for (const auto& [selectie, verwacht] : gevallen) {
+        QString fout;
+        const auto document = Rapport::Maken(verzoek(QStringLiteral("verkoopboek.rpt"), selectie), fout);
+        ASSERT_TRUE(document) << fout.toStdString();
+        EXPECT_EQ(regels(*document).mid(1), verwacht) << selectie.toStdString();
+    }
+}
+
+TEST_F(RapportTest, GroepenKrijgenEenKopEnSubtotalenEnHetOverzichtEenTotaal)
+{
+    regel("2012-01-05", 8000, QStringLiteral("Omzet"), 1000);
+    regel("2012-01-06", 8100, QStringLiteral("Omzet laag"), 0.1);
+    regel("2012-01-07", 8000, QStringLiteral("Omzet"), 234.5);
+    regel("2012-01-08", 8100, QStringLiteral("Omzet laag"), 0.2);
+    const QByteArray tekst = R"({
+      "titel": "Grootboek",
+      "bron": {"tabel": "tblKop"},
+      "kolommen": [
+        {"veld": "Datum", "formaat": "dd-MM-yyyy", "breedte": 2},
+        {"veld": "Omschrijving", "breedte": 4},
+        {"veld": "BedragInclBTW", "bijschrift": "Bedrag", "formaat": "###,###,##0.00", "breedte": 2}
+      ],
+      "sortering": ["Datum"],
+      "groepen": [{"veld": "Grootboekrekening", "bijschrift": "Rekening", "kopvelden": ["Omschrijving"]}],
+      "totalen": ["BedragInclBTW"]
+    })";
+    sjabloonSchrijven(QStringLiteral("grootboekovz_detail.rpt"), tekst);
+    QString fout;
+    auto document = Rapport::Maken(verzoek(QStringLiteral("grootboekovz_detail.rpt"), QString()), fout);
+    ASSERT_TRUE(document) << fout.toStdString();
+    EXPECT_EQ(regels(*document), (QStringList{
+                                     QStringLiteral("Datum\tOmschrijving\tBedrag"),
+                                     QStringLiteral("Rekening 8000 Omzet"),
+                                     QStringLiteral("05-01-2012\tOmzet\t1.000,00"),
+                                     QStringLiteral("07-01-2012\tOmzet\t234,50"),
+                                     QStringLiteral("Totaal Rekening 8000 Omzet\t1.234,50"),
+                                     QStringLiteral("Rekening 8100 Omzet laag"),
+                                     QStringLiteral("06-01-2012\tOmzet laag\t0,10"),
+                                     QStringLiteral("08-01-2012\tOmzet laag\t0,20"),
+                                     QStringLiteral("Totaal Rekening 8100 Omzet laag\t0,30"),
+                                     QStringLiteral("Totaal\t1.234,80"),
+                                 }));
+
+    // Without details the group is one line with its total.
+    sjabloonSchrijven(QStringLiteral("grootboekovz.rpt"),
+                      QByteArray(tekst).replace("\"totalen\"", "\"details\": false, \"totalen\""));
+    document = Rapport::Maken(verzoek(QStringLiteral("grootboekovz.rpt"), QString()), fout);
+    ASSERT_TRUE(document) << fout.toStdString();
+    EXPECT_EQ(regels(*document), (QStringList{
+                                     QStringLiteral("Datum\tOmschrijving\tBedrag"),
+                                     QStringLiteral("Rekening 8000 Omzet\t1.234,50"),
+                                     QStringLiteral("Rekening 8100 Omzet laag\t0,30"),
+                                     QStringLiteral("Totaal\t1.234,80"),
+                                 }));
+}
+
+TEST_F(RapportTest, EenSjabloonZonderBronDruktDeFormulesAf)
+{
+    sjabloonSchrijven(QStringLiteral("btwaangifte.rpt"), R"({
+      "titel": "{KopTekst}",
+      "administratie": "{Administratie}",
+      "periode": "",
+      "kop": [["1a Leveringen/diensten belast met hoog tarief", "{Bedragomzet1}", "{Bedragbtw1}"]],
+      "voet": ["{TotaalTekst}: {Totaal}", "{Onbekend}"]
+    })");
+    Rapport::Verzoek v = verzoek(QStringLiteral("btwaangifte.rpt"), QString(),
+                                 {{QStringLiteral("TotaalTekst"), QStringLiteral("5g Totaal te betalen")},
+                                  {QStringLiteral("Bedragomzet1"), QStringLiteral("12.345")},
+                                  {QStringLiteral("Bedragbtw1"), QStringLiteral("2.592")},
+                                  {QStringLiteral("Totaal"), QStringLiteral("2.592")},
+                                  {QStringLiteral("KopTekst"), QStringLiteral("BTW-Aangifte Maart-2024")},
+                                  {QStringLiteral("Administratie"), QStringLiteral("Bakkerij {ADMINISTRATIE}")}});
+    v.database = nullptr;
+    QString fout;
+    const auto document = Rapport::Maken(v, fout);
+    ASSERT_TRUE(document) << fout.toStdString();
+    // A value is printed as it is, also when it looks like a formula field.
+    EXPECT_EQ(document->Tekst().split(QLatin1Char('\n')),
+              (QStringList{QStringLiteral("Bakkerij {ADMINISTRATIE}"), QStringLiteral("BTW-Aangifte Maart-2024"),
+                           QString(), QStringLiteral("15-03-2024"),
+                           QStringLiteral("1a Leveringen/diensten belast met hoog tarief\t12.345\t2.592"),
+                           QStringLiteral("5g Totaal te betalen: 2.592"), QString()}));
+}
+
+// ---- standard templates -------------------------------------------------------
+
+TEST_F(RapportTest, EenOntbrekendStandaardsjabloonWordtGeschrevenEnDaarnaGelezen)
+{
+    Rapport::Standaardsjabloon_Registreren(QStringLiteral("proef_relaties.rpt"), Relatielijst);
+    relatie(1001, QStringLiteral("Bakker"), 0, 12);
+    const QString bestand = QDir(map_).filePath(QStringLiteral("proef_relaties.rpt"));
+    ASSERT_FALSE(QFile::exists(bestand));
+
+    QString fout;
+    auto document = Rapport::Maken(verzoek(QStringLiteral("proef_relaties.rpt"), QString()), fout);
+    ASSERT_TRUE(document) << fout.toStdString();
+    EXPECT_EQ(document->titel(), QStringLiteral("Debiteuren"));
+    QFile geschreven(bestand);
+    ASSERT_TRUE(geschreven.open(QIODevice::ReadOnly));
+    EXPECT_EQ(geschreven.readAll(), Relatielijst);
+    geschreven.close();
+
+    // The user's change of the file is what prints from then on, and
+    // writing the standard templates leaves it alone.
+    sjabloonSchrijven(QStringLiteral("proef_relaties.rpt"),
+                      QByteArray(Relatielijst).replace("\"Debiteuren\"", "\"Onze klanten\""));
+    EXPECT_TRUE(Rapport::Standaardsjablonen_Schrijven(map_));
+    document = Rapport::Maken(verzoek(QStringLiteral("proef_relaties.rpt"), QString()), fout);
+    ASSERT_TRUE(document) << fout.toStdString();
+    EXPECT_EQ(document->titel(), QStringLiteral("Onze klanten"));
+
+    // A folder without it gets it at once.
+    const QString andere = pad(QStringLiteral("andere_map"));
+    EXPECT_TRUE(Rapport::Standaardsjablonen_Schrijven(andere));
+    EXPECT_TRUE(QFile::exists(QDir(andere).filePath(QStringLiteral("proef_relaties.rpt"))));
+}
+
+// ---- what goes wrong is told ------------------------------------------------------
+
+TEST_F(RapportTest, EenOntbrekendOfOnjuistSjabloonGeeftEenMeldingMetDeBestandsnaam)
+{
+    relatie(1001, QStringLiteral("Bakker"), 0, 12);
+    const QString pad = QDir::toNativeSeparators(QDir(map_).filePath(QStringLiteral("fout.rpt")));
+    struct Geval {
+        QByteArray tekst;  // empty: no file
+        QString selectie;
+        QString melding;
+    };
+    const QList<Geval> gevallen{
+        {{}, {}, QStringLiteral("Het overzichtsjabloon %1 is niet gevonden.").arg(pad)},
+        {"{\n  \"titel\": \"Debiteuren\",\n  \"bron\": {\"tabel\": \"tblRelatie\"\n}",
+         {},
+         QStringLiteral("Het overzichtsjabloon %1 is onjuist: de opbouw van het bestand is onjuist (regel 4).")
+             .arg(pad)},
+        {"[1, 2]", {}, QStringLiteral("Het overzichtsjabloon %1 is onjuist: het bestand bevat geen sjabloon.").arg(pad)},
+        {R"({"titel": "x", "sorteren": ["Naam"]})",
+         {},
+         QStringLiteral("Het overzichtsjabloon %1 is onjuist: onbekende sleutel \"sorteren\".").arg(pad)},
+        {R"({"bron": {"tabel": "tblRelatie; DROP TABLE tblKop"}, "kolommen": [{"veld": "Naam"}]})",
+         {},
+         QStringLiteral("Het overzichtsjabloon %1 is onjuist: \"tabel\" moet een veldnaam zijn.").arg(pad)},
+        {R"({"bron": {"query": "eigen"}, "kolommen": [{"veld": "Naam"}]})",
+         {},
+         QStringLiteral("Het overzichtsjabloon %1 is onjuist: de query \"eigen\" bestaat niet.").arg(pad)},
+        {R"({"bron": {"tabel": "tblRelatie"}, "kolommen": [{"veld": "Adres"}]})",
+         {},
+         QStringLiteral("Het overzichtsjabloon %1 is onjuist: het veld Adres komt niet voor in de gegevens.").arg(pad)},
+        {R"({"bron": {"tabel": "tblRelatie"}, "kolommen": [{"veld": "Naam", "breedte": "breed"}]})",
+         {},
+         QStringLiteral("Het overzichtsjabloon %1 is onjuist: \"breedte\" van kolom Naam moet een getal groter dan 0 "
+                        "zijn.")
+             .arg(pad)},
+        {R"({"bron": {"tabel": "tblRelatie"}, "kolommen": [{"veld": "Naam"}], "totalen": ["Nummer"]})",
+         {},
+         QStringLiteral("Het overzichtsjabloon %1 is onjuist: het totaal Nummer staat niet onder de kolommen.")
+             .arg(pad)},
+        {R"({"bron": {"tabel": "tblRelatie"}, "kolommen": [{"veld": "Naam"}]})",
+         QStringLiteral("{tblRelatie.Klantnr} = "),
+         QStringLiteral("De selectie van het overzicht fout.rpt is onjuist: een getal, tekst of Date(jaar, maand, dag) "
+                        "verwacht in plaats van het einde van de selectie (bij teken 24).\n\n{tblRelatie.Klantnr} = ")},
+        {R"({"bron": {"tabel": "tblRelatie"}, "kolommen": [{"veld": "Naam"}]})",
+         QStringLiteral("{tblOnbekend.Klantnr} = 1"),
+         QStringLiteral("Het overzicht fout.rpt kan niet worden gemaakt: ")},
+        {R"({"titel": "Alleen tekst"})",
+         QStringLiteral("{tblRelatie.Klantnr} = 1"),
+         QStringLiteral("Het overzicht fout.rpt kan geen selectie aannemen.")},
+    };
+    for (const Geval& g : gevallen) {
+        QFile::remove(QDir(map_).filePath(QStringLiteral("fout.rpt")));
+        if (!g.tekst.isEmpty())
+            sjabloonSchrijven(QStringLiteral("fout.rpt"), g.tekst);
+        meldingen.berichten.clear();
+        EXPECT_FALSE(Rapport::Afdrukken(verzoek(QStringLiteral("fout.rpt"), g.selectie))) << g.tekst.toStdString();
+        ASSERT_EQ(meldingen.berichten.size(), 1) << g.tekst.toStdString();
+        EXPECT_TRUE(meldingen.berichten.first().tekst.startsWith(g.melding))
+            << meldingen.berichten.first().tekst.toStdString();
+        EXPECT_EQ(meldingen.berichten.first().stijl, Melding::Stijl::Uitroep);
+    }
+    EXPECT_TRUE(rapporten.verzoeken.isEmpty());
+    // Nothing of the refused template touched the data.
+    EXPECT_TRUE(db.tabelBestaat(QStringLiteral("tblKop")));
+}
+
+}  // namespace
