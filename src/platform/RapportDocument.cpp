@@ -395,9 +395,10 @@ int Document::Afdrukken(QPagedPaintDevice& apparaat)
         painter.restore();
     }
     painter.end();
-    // The device may go away after this; the layout must not keep it.
+    // The device may go away after this; the layout must not keep it. (The
+    // page size stays: setting it back would lay the whole body out again
+    // for nothing, and the next painting sets both anew.)
     opmaak->setPaintDevice(nullptr);
-    inhoud_->setPageSize(QSizeF());
     return paginas;
 }
 

@@ -4,8 +4,11 @@
 
 #include "common/TalloTest.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTextDocument>
 
 namespace {
@@ -332,6 +335,36 @@ TEST_F(RapportTest, EenSjabloonZonderBronDruktDeFormulesAf)
                            QString(), QStringLiteral("15-03-2024"),
                            QStringLiteral("1a Leveringen/diensten belast met hoog tarief\t12.345\t2.592"),
                            QStringLiteral("5g Totaal te betalen: 2.592"), QString()}));
+}
+
+TEST_F(RapportTest, HetAfdrukvoorbeeldToontHetOverzichtNaastHetVensterDatAfdrukt)
+{
+    sjabloonSchrijven(QStringLiteral("debiteuren.rpt"), Relatielijst);
+    relatie(1001, QStringLiteral("Bakker"), 0, 12);
+    QWidget venster;
+    venster.show();
+    {
+        Rapport::Weergave_Installeren(nullptr);  // the real preview, offscreen
+        const bool getoond = Rapport::Afdrukken(verzoek(QStringLiteral("debiteuren.rpt"), QString()), &venster);
+        Rapport::Weergave_Installeren(&rapporten);
+        ASSERT_TRUE(getoond);
+    }
+    auto* voorbeeld = venster.findChild<QPrintPreviewDialog*>(QStringLiteral("Afdrukvoorbeeld"));
+    ASSERT_NE(voorbeeld, nullptr);
+    EXPECT_TRUE(voorbeeld->isVisible());
+    EXPECT_FALSE(voorbeeld->isModal());
+    EXPECT_EQ(voorbeeld->windowTitle(), QStringLiteral("Overzicht Debiteuren"));
+    QApplication::processEvents();
+    // The report was painted on the preview's printer.
+    auto* pagina = voorbeeld->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->pageCount(), 1);
+
+    // Closing it lets go of its printer; the window that printed stays.
+    voorbeeld->close();
+    Verwerken();
+    EXPECT_EQ(venster.findChild<QPrintPreviewDialog*>(), nullptr);
+    EXPECT_TRUE(venster.isVisible());
 }
 
 // ---- standard templates -------------------------------------------------------
