@@ -23,6 +23,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QMenu>
 #include <QPointer>
 
@@ -340,6 +343,11 @@ int Main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Tallo"));
     QApplication::setApplicationName(QStringLiteral("Tallo Account"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs (file choice, printing, preview) speak Dutch too.
+    QTranslator qtTeksten;
+    if (qtTeksten.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTeksten);
     try {
         if (!Opstarten())
             return Programma::Eindcode();
