@@ -9,6 +9,20 @@
 #include <cmath>
 
 namespace Importbestand {
+
+Bestaande Bestaande_Lezen(const Database& db, const QString& sql, const QVariantList& waarden)
+{
+    Bestaande bestaande;
+    QSqlQuery query = db.uitvoeren(sql, waarden);
+    while (query.next()) {
+        if (query.isNull(0))
+            continue;
+        const double nummer = query.value(0).toDouble();
+        if (std::trunc(nummer) == nummer && std::fabs(nummer) < 1e15)
+            bestaande[static_cast<qint64>(nummer)].append(query.value(1).toLongLong());
+    }
+    return bestaande;
+}
 namespace {
 
 bool isBlanco(QChar c)

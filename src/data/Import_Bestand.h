@@ -37,6 +37,16 @@ struct Pas {
 // A number read from the file -> the keys of its rows in the administration.
 using Bestaande = QHash<qint64, QList<qint64>>;
 
+// The numbers already stored, from a query that selects a number and the key
+// of its row; empty and fractional numbers are passed over.
+Bestaande Bestaande_Lezen(const Database& db, const QString& sql, const QVariantList& waarden);
+
+// A row the database refused while writing, with the line it came from.
+struct Schrijffout {
+    int regel;
+    QString melding;
+};
+
 // The lines of the file without their line ends, decoded from Windows-1252
 // (a file that starts with the UTF-8 byte-order mark is read as UTF-8, as
 // spreadsheet programs write it). nullopt when the file cannot be read.

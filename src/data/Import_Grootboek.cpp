@@ -194,24 +194,12 @@ const Database& db()
 
 Bestaande Bestaande_Lezen()
 {
-    Bestaande bestaande;
-    QSqlQuery query = db().uitvoeren(
-        QStringLiteral("SELECT WaardeNum, LijstId FROM tblLijst WHERE Klantnr = ? AND Naam = ?"),
+    return Importbestand::Bestaande_Lezen(
+        db(), QStringLiteral("SELECT WaardeNum, LijstId FROM tblLijst WHERE Klantnr = ? AND Naam = ?"),
         {Init::Klantnr, Naam_Grootboekrekening});
-    while (query.next()) {
-        if (query.isNull(0))
-            continue;
-        const double nummer = query.value(0).toDouble();
-        if (std::trunc(nummer) == nummer && std::fabs(nummer) < 1e15)
-            bestaande[static_cast<qint64>(nummer)].append(query.value(1).toLongLong());
-    }
-    return bestaande;
 }
 
-struct Schrijffout {
-    int regel;
-    QString melding;
-};
+using Importbestand::Schrijffout;
 
 void Schrijven(const Pas& pas, Bestaande& bestaande)
 {

@@ -76,23 +76,12 @@ Pas Lezen(const QStringList& regels, QChar scheiding, int rol, const Bestaande& 
 
 Bestaande Bestaande_Lezen(int rol)
 {
-    Bestaande bestaande;
-    QSqlQuery query = db().uitvoeren(
-        QStringLiteral("SELECT Nummer, RelatieId FROM tblRelatie WHERE Klantnr = ? AND Rol = ?"), {Init::Klantnr, rol});
-    while (query.next()) {
-        if (query.isNull(0))
-            continue;
-        const double nummer = query.value(0).toDouble();
-        if (std::trunc(nummer) == nummer && std::fabs(nummer) < 1e15)
-            bestaande[static_cast<qint64>(nummer)].append(query.value(1).toLongLong());
-    }
-    return bestaande;
+    return Importbestand::Bestaande_Lezen(
+        db(), QStringLiteral("SELECT Nummer, RelatieId FROM tblRelatie WHERE Klantnr = ? AND Rol = ?"),
+        {Init::Klantnr, rol});
 }
 
-struct Schrijffout {
-    int regel;
-    QString melding;
-};
+using Importbestand::Schrijffout;
 
 void Schrijven(const Pas& pas, int rol, Bestaande& bestaande)
 {

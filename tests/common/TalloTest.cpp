@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSettings>
 
 void TalloTest::SetUp()
@@ -54,6 +56,29 @@ void TalloTest::Verwerken()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+QStringList TalloTest::rijen(const Database& db, const QString& sql, const QVariantList& waarden)
+{
+    QStringList lijst;
+    QSqlQuery query = db.uitvoeren(sql, waarden);
+    while (query.next()) {
+        QStringList kolommen;
+        for (int i = 0; i < query.record().count(); ++i)
+            kolommen << query.value(i).toString();
+        lijst << kolommen.join(QLatin1Char('|'));
+    }
+    return lijst;
+}
+
+QStringList TalloTest::rijen(const QString& sql, const QVariantList& waarden)
+{
+    return rijen(Init::Database_Administratie, sql, waarden);
+}
+
+int TalloTest::tel(const Database& db, const QString& tabel, const QString& waar, const QVariantList& waarden)
+{
+    return db.waarde(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabel, waar), waarden).toInt();
 }
 
 void TalloTest::Mappen_En_Hoofddatabase()

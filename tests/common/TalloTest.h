@@ -7,12 +7,24 @@
 #include "common/OpgenomenRapporten.h"
 #include "common/QtPrinten.h"
 
+#include "platform/Database.h"
+
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 class TalloTest : public ::testing::Test {
+public:
+    // Every row of a query, its columns joined by "|".
+    static QStringList rijen(const Database& db, const QString& sql, const QVariantList& waarden = {});
+    // The same on the current administration's database.
+    static QStringList rijen(const QString& sql, const QVariantList& waarden = {});
+    // The number of rows of a table that meet a condition.
+    static int tel(const Database& db, const QString& tabel, const QString& waar = QStringLiteral("1 = 1"),
+                   const QVariantList& waarden = {});
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -29,6 +41,7 @@ protected:
     void Administratie_Maken(int nummer, const QString& naam);
     // Runs the deferred deletions of closed windows.
     static void Verwerken();
+
 
     GescripteMeldingen meldingen;
     // The reports printed, instead of the print preview.

@@ -19,11 +19,6 @@ protected:
         Mappen_En_Hoofddatabase();
     }
 
-    int tel(const Database& db, const QString& tabel, const QString& waar = QStringLiteral("1 = 1"),
-            const QVariantList& waarden = {}) const
-    {
-        return db.waarde(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabel, waar), waarden).toInt();
-    }
 
     // Rows of administrations 7 and 8 as older versions kept them in the
     // main database.

@@ -16,19 +16,6 @@ const Database& adm()
     return Init::Database_Administratie;
 }
 
-// The rows of a query, each as its values in SQL notation joined by "|".
-QStringList rijen(const QString& sql, const QVariantList& waarden = {})
-{
-    QStringList lijst;
-    QSqlQuery q = adm().uitvoeren(sql, waarden);
-    while (q.next()) {
-        QStringList velden;
-        for (int i = 0; i < q.record().count(); ++i)
-            velden << q.value(i).toString();
-        lijst << velden.join('|');
-    }
-    return lijst;
-}
 
 // Everything in the file: its schema and every row of every table, with the
 // type of each value.
@@ -47,7 +34,7 @@ QString Inhoud()
         QStringList kolommen;
         for (const QString& k : adm().kolommen(tabel))
             kolommen << QString("quote(%1)").arg(k);
-        regels << rijen(QString("SELECT %1 FROM %2 ORDER BY rowid").arg(kolommen.join(", "), tabel));
+        regels << TalloTest::rijen(QString("SELECT %1 FROM %2 ORDER BY rowid").arg(kolommen.join(", "), tabel));
     }
     return regels.join('\n');
 }
@@ -66,7 +53,7 @@ QString Index(const QString& naam, const QString& tabel)
     if (!adm().heeftRij("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? AND tbl_name = ?",
                         {naam, tabel}))
         return {};
-    return rijen("SELECT name FROM pragma_index_info(?)", {naam}).join(',');
+    return TalloTest::rijen("SELECT name FROM pragma_index_info(?)", {naam}).join(',');
 }
 
 const char* const oudeTabellen[] = {

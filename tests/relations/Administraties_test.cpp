@@ -50,25 +50,7 @@ protected:
         return controle;
     }
 
-    static int tel(const Database& db, const QString& tabel, const QString& waar = QStringLiteral("1 = 1"),
-                   const QVariantList& waarden = {})
-    {
-        return db.waarde(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabel, waar), waarden).toInt();
-    }
 
-    // Every row of a query, its columns joined by "|".
-    static QStringList rijen(const Database& db, const QString& sql, const QVariantList& waarden = {})
-    {
-        QStringList lijst;
-        QSqlQuery query = db.uitvoeren(sql, waarden);
-        while (query.next()) {
-            QStringList kolommen;
-            for (int i = 0; i < query.record().count(); ++i)
-                kolommen << query.value(i).toString();
-            lijst << kolommen.join(QLatin1Char('|'));
-        }
-        return lijst;
-    }
 
     static int relatieId(int nummer)
     {

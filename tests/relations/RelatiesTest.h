@@ -40,19 +40,6 @@ protected:
         return query.lastInsertId().toInt();
     }
 
-    // The columns of the rows of a query, joined by "|".
-    static QStringList rijen(const Database& db, const QString& sql, const QVariantList& waarden = {})
-    {
-        QStringList lijst;
-        QSqlQuery query = db.uitvoeren(sql, waarden);
-        while (query.next()) {
-            QStringList kolommen;
-            for (int i = 0; i < query.record().count(); ++i)
-                kolommen << query.value(i).toString();
-            lijst << kolommen.join(QLatin1Char('|'));
-        }
-        return lijst;
-    }
 
     static QStringList relaties(int rol)
     {
