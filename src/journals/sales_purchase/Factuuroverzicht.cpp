@@ -181,9 +181,11 @@ void Factuuroverzicht::opbouwen()
 
     DBGrid1 = new Grid(QStringLiteral("DBGrid1"), this);
     QPalette kleuren = DBGrid1->palette();
+    // The tooltip's background, rows divided by light grey lines (the
+    // styles draw a table's grid in the palette's Mid colour).
     kleuren.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
+    kleuren.setColor(QPalette::Mid, QColor(Qt::lightGray));
     DBGrid1->setPalette(kleuren);
-    DBGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: lightgray; }"));
     DBGrid1->Breedte_Onthouden(naam_, QStringLiteral("Omschrijving"));
     indeling->addWidget(DBGrid1, 1);
 }
