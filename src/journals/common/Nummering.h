@@ -43,10 +43,9 @@ qint64 Volgend_Nummer(const QVariant& boekstuknr, int jaar, const QString& volgn
 // descriptions.
 QStringList Omschrijvingen(const QString& dagboektype);
 
-// The overview of a journal, newest first: the query a journal overview
-// opens with is given by the main window; this is the query of the same
-// lines ordered by one column of tblKop, ties by KopId in the same
-// direction. nullopt for a name that is not a plain column name.
+// The lines of a journal overview ordered by one column of tblKop, ties by
+// KopId in the same direction (a click on a column header). Only a plain
+// column name goes into the query: nullopt for any other text.
 std::optional<Zoekvraag> Sorteervraag(const QString& dagboektype, const QString& veld, bool aflopend);
 
 }  // namespace Dagboek

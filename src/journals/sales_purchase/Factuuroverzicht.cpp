@@ -570,7 +570,8 @@ void Factuuroverzicht::Verwijderen()
     const int huidig = DBGrid1->Huidige_Rij();
     if (huidig < 0)
         return;
-    Rij() = short(huidig);
+    // A row too far down to remember is not put back after the refresh.
+    Rij() = huidig <= std::numeric_limits<short>::max() ? short(huidig) : short(-1);
     const QString woord = inkoop_ ? Teksten::Tekst_Inkoopfactuur : Teksten::Tekst_Verkoopfactuur;
     const QString vraag = Teksten::Tekst_Weet_U_Zeker + QLatin1Char(' ') + eersteKlein(woord) + QStringLiteral(" \"") +
                           DBGrid1->Waarde(QStringLiteral("Boekstuknr")).toString() + QStringLiteral("\" ") +
