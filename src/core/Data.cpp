@@ -41,6 +41,11 @@ const Index indexen[] = {
                                    "BedragInclBTWUitgave"}},
     {"idxKop_Crediteur", "tblKop", {"Klantnr", "Dagboektype", "NummerCred", "Factuurnr", "BedragInclBTW",
                                     "BedragInclBTWUitgave"}},
+    // The line added last to a journal, from which the entry row numbers
+    // the next sales invoice.
+    {"idxKop_Toegevoegd", "tblKop", {"Klantnr", "Dagboektype", "KopId"}},
+    // The descriptions used in a journal, read one after the other.
+    {"idxKop_Omschrijving", "tblKop", {"Klantnr", "Dagboektype", "Omschrijving"}},
     // The name of a relation by number and role.
     {"idxRelatie_Nummer", "tblRelatie", {"Rol", "Nummer"}},
 };

@@ -1,0 +1,296 @@
+// The sales and purchase overviews on journals of a million lines each:
+// opening the overview until its first rows are on screen, and one line
+// inserted through the entry row with the refresh and the new prefill that
+// follow. Each must come well within 100 ms, and neither the time nor the
+// memory may grow with the journal: the grid fetches only the rows it
+// shows, and every query of the entry row is answered from an index.
+//
+// Two administrations are made once per run, in a temporary folder: a
+// large one (1,000,000 sales and 1,000,000 purchase lines) and one a tenth
+// of its size, to compare.
+#include "journals/sales_purchase/Factuuroverzicht.h"
+
+#include "core/Bijwerken.h"
+#include "core/Data.h"
+#include "core/Init.h"
+#include "core/Schema.h"
+#include "core/Teksten.h"
+#include "platform/Database.h"
+#include "platform/Grid.h"
+#include "platform/Locale.h"
+#include "platform/Melding.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Tekstvak.h"
+#include "shell/Opdrachten.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int Groot = 1;
+constexpr int Klein = 2;
+constexpr int Debiteuren = 5000;
+constexpr int Crediteuren = 1000;
+constexpr int Omschrijvingen = 2000;
+int regelsPerDagboek[3] = {0, 0, 0};
+
+// No message box may wait for a user here: every message is printed.
+class Meldingen final : public Melding::Afhandeling {
+public:
+    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
+    {
+        std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
+        return Melding::Antwoord::OK;
+    }
+    QString invoer(const QString&, const QString&, const QString&) override { return {}; }
+    QString bestandOpenen(const QString&, const QString&, const QString&) override { return {}; }
+    int modaal(QDialog*, QWidget*) override { return 0; }
+    bool printerInstellen(QWidget*) override { return false; }
+};
+
+void uitvoeren(QSqlQuery& query)
+{
+    if (!query.exec())
+        throw DatabaseFout(query.lastError().text());
+}
+
+// Both journals over ten years, two lines per invoice, with VAT codes,
+// ledger accounts, relations and the journals' defaults.
+void Maken(int klantnr, int regels)
+{
+    Init::Klantnr = klantnr;
+    Database& db = Init::Database_Administratie;
+    db.openen(Init::Pad_Van_Administratie(klantnr));
+    Schema::Sjabloon_Aanmaken(db);
+    Bijwerken::Database_Bijwerken();
+    regelsPerDagboek[klantnr] = regels;
+
+    std::mt19937 toeval(20121001u + klantnr);
+    const auto kans = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(toeval); };
+    const QDate begin(2008, 1, 1);
+
+    Transactie transactie(db);
+    db.uitvoeren(QStringLiteral("DELETE FROM tblBTW"));
+    int btwHoog = 0;
+    for (const auto& [code, pct] : {std::pair{"0", 0}, {"2", 6}, {"7", 21}}) {
+        db.uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
+                                    "VALUES (?, ?, ?, ?, 0)"),
+                     {pct, QStringLiteral("BTW %1").arg(pct), QLatin1String(code), klantnr});
+        btwHoog = db.waarde(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    }
+    int omzet = 0;
+    int inkoop = 0;
+    for (int r = 0; r < 90; ++r) {
+        const int nummer = 1000 + r * 100;
+        db.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr) "
+                                    "VALUES ('Grootboekrekening', ?, ?, 7, ?)"),
+                     {nummer, QStringLiteral("Rekening %1").arg(nummer), klantnr});
+        const int id = db.waarde(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+        if (nummer == 8000)
+            omzet = id;
+        if (nummer == 4000)
+            inkoop = id;
+    }
+    db.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, Grootboekrekening, BTWId, Klantnr) VALUES "
+                                "('V', ?, ?, ?), ('I', ?, ?, ?)"),
+                 {omzet, btwHoog, klantnr, inkoop, btwHoog, klantnr});
+    {
+        QSqlQuery relatie(db.qt());
+        relatie.prepare(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (?, ?, ?, ?)"));
+        for (int rol = 0; rol <= 1; ++rol)
+            for (int n = 1; n <= (rol == 0 ? Debiteuren : Crediteuren); ++n) {
+                relatie.addBindValue(n);
+                relatie.addBindValue(QStringLiteral("Relatie %1").arg(n));
+                relatie.addBindValue(rol);
+                relatie.addBindValue(klantnr);
+                uitvoeren(relatie);
+            }
+    }
+
+    QSqlQuery kop(db.qt());
+    kop.prepare(QStringLiteral(
+        "INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, Nummer, Omschrijving, Grootboekrekening, "
+        "BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, NummerCred, Factuurnr) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, 7, ?, 0, ?, 0, 0, 0)"));
+    for (const char* type : {"V", "I"}) {
+        const bool verkoop = *type == 'V';
+        for (int f = 1; f <= regels / 2; ++f) {
+            const QString dag = Locale::Iso(begin.addDays(kans(3650)));
+            const int relatie = 1 + kans(verkoop ? Debiteuren : Crediteuren);
+            for (int r = 0; r < 2; ++r) {
+                const double bedrag = Locale::Afronden(kans(500000) / 100.0 + 1.0);
+                kop.addBindValue((verkoop ? 20080000 : 200800000) + f);
+                kop.addBindValue(QLatin1String(type));
+                kop.addBindValue(dag);
+                kop.addBindValue(bedrag);
+                kop.addBindValue(relatie);
+                kop.addBindValue(QStringLiteral("Omschrijving %1").arg(kans(Omschrijvingen)));
+                kop.addBindValue(verkoop ? 8000 : 4000);
+                kop.addBindValue(Locale::Afronden(bedrag * 21 / 121));
+                kop.addBindValue(klantnr);
+                uitvoeren(kop);
+            }
+        }
+    }
+    transactie.bevestigen();
+    Data::Indexen_Aanmaken(db);
+}
+
+void Openen(int klantnr)
+{
+    Init::Klantnr = klantnr;
+    Init::Database_Administratie.openen(Init::Pad_Van_Administratie(klantnr));
+    Data::Indexen_Aanmaken(Init::Database_Administratie);
+}
+
+// Resident memory in kB.
+long geheugen()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> velden = statm.readAll().split(' ');
+    return velden.size() > 1 ? velden[1].toLong() * 4 : 0;
+}
+
+// The overview as the menu opens it, on screen with its first rows.
+Factuuroverzicht* openen(const QString& dagboektype)
+{
+    const bool inkoop = dagboektype == QLatin1String("I");
+    auto* venster = Vensters::Laden<Factuuroverzicht>(inkoop ? QStringLiteral("frmInkoopboekOvz")
+                                                             : QStringLiteral("frmVerkoopboekOvz"));
+    venster->Zet_Tag(inkoop ? Teksten::Tekst_Inkoopfacturen : Teksten::Tekst_Verkoopfacturen);
+    venster->Zetten("txtSysteem", inkoop ? Teksten::Tekst_Inkoopboek : Teksten::Tekst_Verkoopboek);
+    venster->Zetten("txtDagboektype", dagboektype);
+    venster->Velden_Initialiseren();
+    venster->Vernieuwen(Opdrachten::Dagboek_Zoekvraag(dagboektype));
+    venster->Tonen();
+    QCoreApplication::processEvents();
+    return venster;
+}
+
+void sluiten(Factuuroverzicht* venster)
+{
+    Vensters::Ontladen(venster);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Arguments: the administration, and 0 for sales or 1 for purchases.
+void BM_Overzicht_Openen(benchmark::State& state)
+{
+    Openen(int(state.range(0)));
+    const QString dagboektype = state.range(1) == 0 ? QStringLiteral("V") : QStringLiteral("I");
+    sluiten(openen(dagboektype));  // the first opening reads the database file into the cache
+    long groei = 0;
+    int geladen = 0;
+    for (auto _ : state) {
+        const long voor = geheugen();
+        Factuuroverzicht* venster = openen(dagboektype);
+        geladen = venster->DBGrid1->Rijen_Geladen();
+        benchmark::DoNotOptimize(venster->DBGrid1->Waarde(0, QStringLiteral("KopId")));
+        groei = std::max(groei, geheugen() - voor);
+        state.PauseTiming();
+        sluiten(venster);
+        state.ResumeTiming();
+    }
+    state.counters["regels"] = regelsPerDagboek[state.range(0)];
+    state.counters["rijen_opgehaald"] = geladen;
+    state.counters["geheugen_kB"] = double(groei);
+}
+
+void BM_Regel_Toevoegen(benchmark::State& state)
+{
+    Openen(int(state.range(0)));
+    const bool inkoop = state.range(1) != 0;
+    Factuuroverzicht* venster = openen(inkoop ? QStringLiteral("I") : QStringLiteral("V"));
+    int toegevoegd = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        venster->cboRelatie->Zet_Tekst(QStringLiteral("25"));
+        venster->cboOmschrijving->Zet_Tekst(QStringLiteral("Omschrijving 17"));
+        venster->txtBedraginclBTW->setText(QStringLiteral("121"));
+        state.ResumeTiming();
+        // The toolbar's insert: the whole-row check, the insert, the
+        // refresh and the prefill of the next line.
+        venster->Toolbar1->Klikken(QStringLiteral("Toevoegen"));
+        ++toegevoegd;
+    }
+    const int over = Init::Database_Administratie
+                         .waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ?"),
+                                 {Init::Klantnr, inkoop ? QStringLiteral("I") : QStringLiteral("V")})
+                         .toInt();
+    if (over != regelsPerDagboek[state.range(0)] + toegevoegd)
+        state.SkipWithError("not every line was inserted");
+    Init::Database_Administratie.uitvoeren(
+        QStringLiteral("DELETE FROM tblKop WHERE Klantnr = ? AND KopId > (SELECT MAX(KopId) - ? FROM tblKop)"),
+        {Init::Klantnr, toegevoegd});
+    sluiten(venster);
+    state.counters["regels"] = regelsPerDagboek[state.range(0)];
+}
+
+}  // namespace
+
+BENCHMARK(BM_Overzicht_Openen)
+    ->Args({Klein, 0})
+    ->Args({Groot, 0})
+    ->Args({Klein, 1})
+    ->Args({Groot, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Regel_Toevoegen)
+    ->Args({Klein, 0})
+    ->Args({Groot, 0})
+    ->Args({Klein, 1})
+    ->Args({Groot, 1})
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    QTemporaryDir tijdelijk;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tijdelijk.path() + QStringLiteral("/gebruiker"));
+    Meldingen meldingen;
+    Melding::Installeren(&meldingen);
+    Init::Map_Programma = tijdelijk.path() + QLatin1Char('/');
+    Init::Map_Administraties = Init::Map_Programma;
+    Init::Ini_Bestand = Init::Map_Programma + QStringLiteral("talloaccount.ini");
+    Init::Programma_Titel = QStringLiteral("Tallo Account");
+    Algemeen::Teksten_Initialiseren();
+    try {
+        for (const auto& [klantnr, regels] : {std::pair{Groot, 1000000}, std::pair{Klein, 100000}}) {
+            QElapsedTimer klok;
+            klok.start();
+            Maken(klantnr, regels);
+            std::fprintf(stderr, "Administratie %d: %d verkoopregels en %d inkoopregels gemaakt in %.1f s\n", klantnr,
+                         regels, regels, double(klok.elapsed()) / 1000);
+        }
+    } catch (const DatabaseFout& fout) {
+        std::fprintf(stderr, "%s\n", qPrintable(fout.melding()));
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Vensters::Alle_Verwijderen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Melding::Installeren(nullptr);
+    Init::Database_Administratie.sluiten();
+    return 0;
+}

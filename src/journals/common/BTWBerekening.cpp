@@ -1,0 +1,55 @@
+#include "journals/common/BTWBerekening.h"
+
+#include "core/Init.h"
+#include "data/BTW.h"
+#include "platform/Database.h"
+#include "platform/Locale.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Tekstvak.h"
+
+namespace Dagboek {
+
+double BTW_Bedrag(double bedrag, double percentage, bool exclusief)
+{
+    const double btw = exclusief ? bedrag * percentage / 100 : bedrag - bedrag * 100 / (percentage + 100);
+    return Locale::Afronden(btw);
+}
+
+int BTWId_Van_Veld(const Keuzelijst* cboBTWCode)
+{
+    const int index = cboBTWCode->ListIndex();
+    if (index >= 0)
+        return cboBTWCode->ItemData(index);
+    return BTW::BTWId_Van_Code(cboBTWCode->Tekst());
+}
+
+std::optional<double> BTW_Regel(const QString& bedrag, int btwId, const QString& datum, bool exclusief)
+{
+    const std::optional<double> a = Locale::Getal_Lezen(bedrag);
+    if (!a)
+        return std::nullopt;
+    // The date check puts a date there before the amount is typed; until
+    // then the rate of today is the likeliest.
+    const QDate dag = Locale::Datum_Lezen(datum).value_or(Init::Vandaag());
+    return BTW_Bedrag(*a, BTW::BTW_Percentage_Datum(btwId, dag), exclusief);
+}
+
+void BTW_Herberekenen(const Tekstvak* txtBedrag, const Keuzelijst* cboBTWCode, const Tekstvak* txtDatum,
+                      Tekstvak* txtBTWBedrag, bool exclusief, bool caret)
+{
+    if (!Locale::Is_Getal(txtBedrag->text()))
+        return;
+    std::optional<double> btw;
+    try {
+        btw = BTW_Regel(txtBedrag->text(), BTWId_Van_Veld(cboBTWCode), txtDatum->text(), exclusief);
+    } catch (const DatabaseFout&) {
+        return;
+    }
+    if (!btw)
+        return;
+    txtBTWBedrag->setText(Locale::Bedrag(*btw));
+    if (caret)
+        txtBTWBedrag->setCursorPosition(int(txtBTWBedrag->text().size()));
+}
+
+}  // namespace Dagboek

@@ -1,0 +1,24 @@
+// The messages of the field checks of the journal forms. Each shows the
+// field's name followed by a fixed fragment in an information box with one
+// OK button, titled with the program title, puts the focus back on the field
+// and returns false, so that a check ends with
+//
+//   return Dagboek::Is_Onjuist(txtDatum, Teksten::Tekst_Datum);
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace Dagboek {
+
+// naam + " moet worden ingevuld!"
+bool Moet_Worden_Ingevuld(QWidget* veld, const QString& naam);
+// naam + " is onjuist!"
+bool Is_Onjuist(QWidget* veld, const QString& naam);
+// naam + " moet worden geselecteerd!"
+bool Moet_Worden_Geselecteerd(QWidget* veld, const QString& naam);
+// Any other text, in the same way.
+bool Veldmelding(QWidget* veld, const QString& tekst);
+
+}  // namespace Dagboek

@@ -1,0 +1,185 @@
+#include "journals/common/Vooruitzienveld.h"
+
+#include "journals/common/Veldcontrole.h"
+
+#include "core/Init.h"
+#include "core/Utility.h"
+#include "platform/Database.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Toetsen.h"
+
+#include <QSqlQuery>
+
+Vooruitzienveld::Vooruitzienveld(Keuzelijst* veld, Vooruitzienstand& stand, const QString& naam, Bron bron)
+    : QObject(veld), veld_(veld), stand_(stand), naam_(naam), bron_(std::move(bron))
+{
+    connect(veld_, &Keuzelijst::KeyPress, this, [this](int& KeyAscii) {
+        KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0;
+        stand_.Laatste_Toets = KeyAscii;
+    });
+    connect(veld_, &Keuzelijst::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete))
+            stand_.Niet_Aanvullen = true;
+        else if (Shift == Toets::MetCtrl && stand_.Laatste_Toets == Toets::Backspace)
+            stand_.Niet_Aanvullen = true;
+    });
+    connect(veld_, &Keuzelijst::Change, this, &Vooruitzienveld::wijziging);
+    connect(veld_, &Keuzelijst::Click, this, &Vooruitzienveld::keuze);
+}
+
+QString Vooruitzienveld::Begint_Met(const QString& begin)
+{
+    QString patroon;
+    for (const QChar teken : begin) {
+        if (teken == u'\\' || teken == u'%' || teken == u'_')
+            patroon += u'\\';
+        patroon += teken;
+    }
+    return patroon + u'%';
+}
+
+QVariantList Vooruitzienveld::waarden(const QVariant& laatste) const
+{
+    QVariantList lijst = bron_.waarden ? bron_.waarden() : QVariantList();
+    if (laatste.isValid())
+        lijst.append(laatste);
+    return lijst;
+}
+
+void Vooruitzienveld::Vernieuwen()
+{
+    veld_->Clear();
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(bron_.lijst, waarden({}));
+    while (query.next())
+        veld_->AddItem(query.value(1).toString(), query.value(0).toInt());
+}
+
+std::optional<QSqlRecord> Vooruitzienveld::Vooruit_Zoeken(const QString& begin) const
+{
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(bron_.vooruit, waarden(Begint_Met(begin)));
+    if (!query.next())
+        return std::nullopt;
+    return query.record();
+}
+
+void Vooruitzienveld::aanvullen(const QString& tekst)
+{
+    std::optional<QSqlRecord> rij;
+    try {
+        rij = Vooruit_Zoeken(tekst);
+    } catch (const DatabaseFout&) {
+        // A database that cannot answer completes nothing; the check says
+        // more when the user confirms the field.
+        return;
+    }
+    if (!rij) {
+        if (Niet_Gevonden)
+            Niet_Gevonden();
+        return;
+    }
+    const int index = Utility::Zoek_Index_ItemData(veld_, rij->value(0).toInt());
+    if (index >= 0) {
+        // Selecting writes the item's text; the change and choice that this
+        // raises are this completion's own.
+        ++zelf_;
+        veld_->Zet_ListIndex(index);
+        --zelf_;
+    }
+    veld_->Zet_SelStart(int(tekst.size()));
+    veld_->Zet_SelLength(int(rij->value(1).toString().size()) - 1);
+    if (Gevonden)
+        Gevonden(*rij);
+}
+
+void Vooruitzienveld::wijziging()
+{
+    if (zelf_ > 0)
+        return;
+    const QString tekst = veld_->Tekst();
+    if (tekst.isEmpty()) {
+        if (Leeg)
+            Leeg();
+    } else if ((!Alleen_Zonder_Selectie || veld_->ListIndex() < 0) && stand_.Laatste_Toets != Toets::Backspace &&
+               !stand_.Niet_Aanvullen) {
+        aanvullen(tekst);
+    }
+    if (Daarna)
+        Daarna(true);
+    stand_.Laatste_Toets = 0;
+    stand_.Niet_Aanvullen = false;
+}
+
+void Vooruitzienveld::keuze()
+{
+    if (zelf_ > 0)
+        return;
+    const QString tekst = veld_->Tekst();
+    if (tekst.isEmpty()) {
+        if (Leeg)
+            Leeg();
+    } else if (stand_.Laatste_Toets != Toets::Backspace && !stand_.Niet_Aanvullen) {
+        try {
+            if (const std::optional<QSqlRecord> rij = Vooruit_Zoeken(tekst)) {
+                veld_->Zet_SelStart(int(tekst.size()));
+                if (Gevonden)
+                    Gevonden(*rij);
+            } else if (Niet_Gevonden) {
+                Niet_Gevonden();
+            }
+        } catch (const DatabaseFout&) {
+        }
+    }
+    if (Daarna)
+        Daarna(false);
+    stand_.Laatste_Toets = 0;
+    stand_.Niet_Aanvullen = false;
+}
+
+bool Vooruitzienveld::Controleer()
+{
+    if (veld_->Tekst().isEmpty())
+        return Dagboek::Moet_Worden_Geselecteerd(veld_, naam_);
+    try {
+        if (veld_->ListIndex() < 0) {
+            if (Voor_Exact) {
+                herladen_ = true;
+                Voor_Exact();
+            }
+            QVariant code;
+            const QString tekst = veld_->Tekst().trimmed();
+            if (bron_.numeriek) {
+                bool getal = false;
+                const qlonglong nummer = tekst.toLongLong(&getal);
+                if (getal)
+                    code = nummer;
+            } else {
+                code = tekst;
+            }
+            if (code.isValid()) {
+                QSqlQuery query = Init::Database_Administratie.uitvoeren(bron_.exact, waarden(code));
+                int sleutel = 0;
+                int rijen = 0;
+                while (rijen < 2 && query.next()) {
+                    sleutel = query.value(0).toInt();
+                    ++rijen;
+                }
+                if (rijen == 1) {
+                    if (const int index = Utility::Zoek_Index_ItemData(veld_, sleutel); index >= 0)
+                        veld_->Zet_ListIndex(index);
+                }
+            }
+            herladen_ = false;
+        }
+    } catch (const DatabaseFout& fout) {
+        herladen_ = false;
+        return Dagboek::Veldmelding(veld_, fout.melding());
+    }
+    if (veld_->ListIndex() >= 0)
+        return Na_Selectie ? Na_Selectie() : true;
+    if (Ontbreekt) {
+        Ontbreekt();
+        veld_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return Dagboek::Is_Onjuist(veld_, naam_);
+}

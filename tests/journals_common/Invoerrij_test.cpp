@@ -1,0 +1,226 @@
+// The entry row and the look-ahead field on a small form, typed into with
+// key clicks: Enter moves on only past a check that passes, the last field
+// checks the whole row in its own order, and the look-ahead completes typed
+// digits from the database.
+#include "DagboekTest.h"
+
+#include "journals/common/Dagboekregel.h"
+#include "journals/common/Vooruitzienveld.h"
+
+#include "platform/Formulier.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Tekstvak.h"
+
+#include <QApplication>
+#include <QSqlRecord>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class Rijvorm : public Formulier {
+public:
+    Rijvorm() : Formulier(Weergave::Eigen)
+    {
+        auto* indeling = new QVBoxLayout(this);
+        for (QWidget* w : {static_cast<QWidget*>(txtA), static_cast<QWidget*>(cboB), static_cast<QWidget*>(txtC),
+                           static_cast<QWidget*>(txtNaam)})
+            indeling->addWidget(w);
+    }
+
+    Tekstvak* txtA = new Tekstvak(QStringLiteral("txtA"), this);
+    Keuzelijst* cboB = new Keuzelijst(QStringLiteral("cboB"), this);
+    Tekstvak* txtC = new Tekstvak(QStringLiteral("txtC"), this);
+    Tekstvak* txtNaam = new Tekstvak(QStringLiteral("txtNaam"), this);
+};
+
+class InvoerrijTest : public DagboekTest {
+protected:
+    void SetUp() override
+    {
+        DagboekTest::SetUp();
+        vorm = new Rijvorm;
+        vorm->show();
+        QApplication::setActiveWindow(vorm);
+    }
+    void TearDown() override
+    {
+        delete vorm;
+        DagboekTest::TearDown();
+    }
+
+    static void typen(QWidget* veld, const QString& tekst)
+    {
+        veld->setFocus();
+        QTest::keyClicks(veld, tekst);
+    }
+    static void toets(QWidget* veld, Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        veld->setFocus();
+        QTest::keyClick(veld, t, m);
+    }
+
+    Rijvorm* vorm = nullptr;
+};
+
+TEST_F(InvoerrijTest, EnterGaatDoorEnDeLaatsteVoegtToe)
+{
+    QStringList gebeurd;
+    QMap<QString, bool> goed = {{"A", true}, {"B", true}, {"C", true}};
+    const auto controle = [&](const char* naam) {
+        return [&, naam = QString::fromLatin1(naam)] {
+            gebeurd << naam;
+            return goed[naam];
+        };
+    };
+    Dagboekregel regel;
+    regel.Veld(vorm->txtA, controle("A"));
+    regel.Veld(vorm->cboB);  // no check of its own
+    regel.Veld(vorm->txtC, controle("C"));
+    regel.Controlevolgorde({vorm->txtC, vorm->txtA});
+    regel.Voltooien([&] { gebeurd << QStringLiteral("invoegen"); });
+
+    goed["A"] = false;
+    toets(vorm->txtA, Qt::Key_Return);
+    EXPECT_TRUE(vorm->txtA->hasFocus());
+    toets(vorm->txtA, Qt::Key_Return, Qt::ShiftModifier);  // Enter with Shift does nothing
+    goed["A"] = true;
+    toets(vorm->txtA, Qt::Key_Return);
+    EXPECT_TRUE(vorm->cboB->hasFocus());
+    QTest::keyClick(vorm->cboB, Qt::Key_Return);
+    EXPECT_TRUE(vorm->txtC->hasFocus());
+    // The last field: its own check, then the whole row in its order.
+    QTest::keyClick(vorm->txtC, Qt::Key_Return);
+    EXPECT_EQ(gebeurd, QStringList({"A", "A", "C", "C", "A", "invoegen"}));
+
+    gebeurd.clear();
+    goed["A"] = false;
+    EXPECT_FALSE(regel.Toevoegen());
+    EXPECT_EQ(gebeurd, QStringList({"C", "A"}));
+    EXPECT_EQ(regel.Velden(), (QList<QWidget*>{vorm->txtA, vorm->cboB, vorm->txtC}));
+}
+
+// Debtors 1, 10, 100 and 25: the look-ahead completes to the smallest
+// number that begins with the digits typed.
+class VooruitzienTest : public InvoerrijTest {
+protected:
+    void SetUp() override
+    {
+        InvoerrijTest::SetUp();
+        for (const auto& [nummer, naam] : {std::pair{1, "Een"}, {10, "Tien"}, {100, "Honderd"}, {25, "Vijfentwintig"}})
+            relatie(nummer, QLatin1String(naam), 0);
+        relatie(2, QStringLiteral("Crediteur twee"), 1);
+        veld = new Vooruitzienveld(
+            vorm->cboB, stand, QStringLiteral("Debiteur"),
+            {QStringLiteral("SELECT RelatieId, Nummer FROM tblRelatie WHERE Klantnr = ? AND Rol = 0 ORDER BY Nummer"),
+             QStringLiteral("SELECT RelatieId, Nummer, Naam FROM tblRelatie WHERE Klantnr = ? AND Rol = 0 AND "
+                            "CAST(Nummer AS TEXT) LIKE ? ESCAPE '\\' ORDER BY Nummer LIMIT 1"),
+             QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Klantnr = ? AND Rol = 0 AND Nummer = ?"),
+             [] { return QVariantList{Init::Klantnr}; }, true});
+        veld->Leeg = [this] { vorm->txtNaam->clear(); };
+        veld->Niet_Gevonden = veld->Leeg;
+        veld->Gevonden = [this](const QSqlRecord& rij) { vorm->txtNaam->setText(rij.value(2).toString()); };
+        veld->Vernieuwen();
+    }
+
+    // The text, the highlighted part and the name shown.
+    QString stand_van_het_veld() const
+    {
+        return QStringLiteral("%1 [%2] %3 %4")
+            .arg(vorm->cboB->Tekst(), vorm->cboB->SelText(), vorm->txtNaam->text())
+            .arg(vorm->cboB->ListIndex() >= 0 ? QStringLiteral("gekozen") : QStringLiteral("getypt"));
+    }
+
+    Vooruitzienstand stand;
+    Vooruitzienveld* veld = nullptr;
+};
+
+TEST_F(VooruitzienTest, VultAanTerwijlDeGebruikerTypt)
+{
+    EXPECT_EQ(vorm->cboB->ListCount(), 4);
+    EXPECT_EQ(vorm->cboB->List(3), QStringLiteral("100"));
+
+    typen(vorm->cboB, QStringLiteral("1"));
+    EXPECT_EQ(stand_van_het_veld(), QStringLiteral("1 [] Een gekozen"));
+
+    vorm->cboB->Zet_Tekst(QString());
+    EXPECT_EQ(stand_van_het_veld(), QStringLiteral(" []  getypt"));
+    typen(vorm->cboB, QStringLiteral("2"));
+    EXPECT_EQ(stand_van_het_veld(), QStringLiteral("25 [5] Vijfentwintig gekozen"));
+    // The next digit replaces the completion; nothing begins with 26.
+    typen(vorm->cboB, QStringLiteral("6"));
+    EXPECT_EQ(stand_van_het_veld(), QStringLiteral("26 []  getypt"));
+
+    // Backspace completes nothing and leaves the name alone.
+    vorm->cboB->Zet_Tekst(QStringLiteral("2"));
+    EXPECT_EQ(stand_van_het_veld(), QStringLiteral("25 [5] Vijfentwintig gekozen"));
+    toets(vorm->cboB, Qt::Key_Backspace);
+    EXPECT_EQ(stand_van_het_veld(), QStringLiteral("2 [] Vijfentwintig getypt"));
+
+    // Delete in the middle does not complete either.
+    vorm->cboB->Zet_Tekst(QStringLiteral("10"));
+    vorm->cboB->Zet_SelStart(0);
+    toets(vorm->cboB, Qt::Key_Delete);
+    EXPECT_EQ(vorm->cboB->Tekst(), QStringLiteral("0"));
+    EXPECT_EQ(vorm->cboB->ListIndex(), -1);
+
+    // Letters and punctuation never reach the text.
+    vorm->cboB->Zet_Tekst(QString());
+    typen(vorm->cboB, QStringLiteral("a.-"));
+    EXPECT_EQ(vorm->cboB->Tekst(), QString());
+
+    // A choice from the list shows that relation's name.
+    vorm->cboB->Zet_ListIndex(2);
+    EXPECT_EQ(stand_van_het_veld(), QStringLiteral("25 [] Vijfentwintig gekozen"));
+}
+
+TEST_F(VooruitzienTest, ControleZoektHetNummerExact)
+{
+    // Shortened from 100 to 10: not completed, but found by the check.
+    typen(vorm->cboB, QStringLiteral("100"));
+    EXPECT_EQ(stand_van_het_veld(), QStringLiteral("100 [] Honderd gekozen"));
+    toets(vorm->cboB, Qt::Key_Backspace);
+    EXPECT_EQ(vorm->cboB->ListIndex(), -1);
+    EXPECT_TRUE(veld->Controleer());
+    EXPECT_EQ(stand_van_het_veld(), QStringLiteral("10 [] Tien gekozen"));
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+
+    vorm->cboB->Zet_Tekst(QString());
+    EXPECT_FALSE(veld->Controleer());
+    // "2" completes to 25; without the completion it is a number no debtor
+    // has.
+    typen(vorm->cboB, QStringLiteral("2"));
+    toets(vorm->cboB, Qt::Key_Delete);
+    EXPECT_EQ(vorm->cboB->Tekst(), QStringLiteral("2"));
+    vorm->txtA->setFocus();
+    EXPECT_FALSE(veld->Controleer());
+    EXPECT_TRUE(vorm->cboB->hasFocus());
+
+    // Without an offer to add it, a missing number is simply wrong.
+    ASSERT_EQ(meldingen.berichten.size(), 2);
+    EXPECT_EQ(meldingen.teksten(), QStringList({"Debiteur moet worden geselecteerd!", "Debiteur is onjuist!"}));
+    for (const Melding::Bericht& b : meldingen.berichten) {
+        EXPECT_EQ(b.stijl, Melding::Stijl::Informatie);
+        EXPECT_EQ(b.titel, Init::Programma_Titel);
+    }
+
+    // An offer, when the form makes one, takes the message's place.
+    int aangeboden = 0;
+    veld->Ontbreekt = [&] { ++aangeboden; };
+    EXPECT_FALSE(veld->Controleer());
+    EXPECT_EQ(aangeboden, 1);
+    EXPECT_EQ(meldingen.berichten.size(), 2);
+}
+
+TEST_F(VooruitzienTest, PatroonTekensWordenLetterlijkGezocht)
+{
+    EXPECT_EQ(Vooruitzienveld::Begint_Met(QStringLiteral("1")), QStringLiteral("1%"));
+    EXPECT_EQ(Vooruitzienveld::Begint_Met(QStringLiteral("a%_\\")), QStringLiteral("a\\%\\_\\\\%"));
+    // Text that the key filter would never let through, written by the
+    // program, finds nothing rather than everything.
+    vorm->cboB->Zet_Tekst(QStringLiteral("%"));
+    EXPECT_EQ(vorm->cboB->ListIndex(), -1);
+    EXPECT_EQ(vorm->txtNaam->text(), QString());
+}
+
+}  // namespace
