@@ -198,14 +198,22 @@ void Controleer_Administratie()
         // The only administration becomes current completely, so that the
         // command after this check works on its open database.
         Activeren(enige);
-    } else if (auto* keuze = Vensters::Laden<QDialog>(QStringLiteral("frmSelecterenOvz"))) {
+    } else {
         Init::Klantnr = 0;
-        Vensters::Zetten(keuze, "Tag", Init::Programma_Titel);
-        Vensters::Zetten(keuze, "txtSysteem", Teksten::Tekst_Nieuw);
-        QMetaObject::invokeMethod(keuze, "Vernieuwen");
-        Melding::Modaal(keuze, Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+        Administratie_Venster(Init::Programma_Titel, Teksten::Tekst_Nieuw);
     }
     Init::Hoofdscherm_Bijschrift_Zetten();
+}
+
+void Administratie_Venster(const QString& kolom, const QString& modus)
+{
+    auto* keuze = Vensters::Laden<QDialog>(QStringLiteral("frmSelecterenOvz"));
+    if (!keuze)
+        return;
+    Vensters::Zetten(keuze, "Tag", kolom);
+    Vensters::Zetten(keuze, "txtSysteem", modus);
+    QMetaObject::invokeMethod(keuze, "Vernieuwen");
+    Melding::Modaal(keuze, Vensters::Zoeken(QStringLiteral("MDIHoofd")));
 }
 
 bool Backup_Maken(bool melding)

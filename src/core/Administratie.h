@@ -4,6 +4,7 @@
 #pragma once
 
 class Database;
+class QString;
 
 namespace Administratie {
 
@@ -43,6 +44,11 @@ void Wisselen(int nummer);
 // schema and VAT rates. On failure it tells the user, leaves no
 // administration current and returns false.
 bool Activeren(int nummer);
+
+// The administration window, shown modally over the main window in its mode
+// (Tekst_Nieuw or Tekst_Wijzigen) with the caption of its number column.
+// The user's choice there makes an administration current.
+void Administratie_Venster(const QString& kolom, const QString& modus);
 
 // Before a command that needs an administration, when none is current: the
 // only administration becomes current, otherwise the user chooses one in the

@@ -178,7 +178,7 @@ bool eersteAdministratieMaken()
 
 // With one administration it becomes current; with several the user chooses
 // in the administration window.
-bool administratieKiezen(QWidget* hoofd)
+bool administratieKiezen()
 {
     Klantnr = Relatie::Bepaal_Administratie(0);
     if (Klantnr != 0) {
@@ -192,20 +192,9 @@ bool administratieKiezen(QWidget* hoofd)
         Administratie::Administratie_Omzetten(Klantnr);
         return true;
     }
-    if (auto* keuze = Vensters::Laden<QDialog>(QStringLiteral("frmSelecterenOvz"))) {
-        Vensters::Zetten(keuze, "Tag", QStringLiteral("Administratie"));
-        Vensters::Zetten(keuze, "txtSysteem", Teksten::Tekst_Nieuw);
-        QMetaObject::invokeMethod(keuze, "Vernieuwen");
-        Melding::Modaal(keuze, hoofd);
-        if (Programma::Beeindigd())
-            return false;
-    } else {
-        // Until the administration window stands, the lowest number is taken.
-        Klantnr = Database_Centraal
-                      .waarde(QStringLiteral("SELECT min(Nummer) FROM tblRelatie WHERE Rol = 3"))
-                      .toInt();
-        Administratie::Administratie_Omzetten(Klantnr);
-    }
+    Administratie::Administratie_Venster(QStringLiteral("Administratie"), Teksten::Tekst_Nieuw);
+    if (Programma::Beeindigd())
+        return false;
     if (Klantnr == 0) {
         Programma::Beeindigen();
         return false;
@@ -323,7 +312,7 @@ bool Opstarten()
 
     if (!eersteAdministratieMaken())
         return false;
-    if (!administratieKiezen(hoofd))
+    if (!administratieKiezen())
         return false;
 
     Administratie::Database_Openen(Klantnr);

@@ -211,13 +211,7 @@ Zoekvraag Dagboek_Zoekvraag(const QString& dagboektype)
 
 void Administratie_Kiezen(const QString& kolom, const QString& modus)
 {
-    auto* keuze = Vensters::Laden<QDialog>(QStringLiteral("frmSelecterenOvz"));
-    if (keuze) {
-        Vensters::Zetten(keuze, "Tag", kolom);
-        Vensters::Zetten(keuze, "txtSysteem", modus);
-        QMetaObject::invokeMethod(keuze, "Vernieuwen");
-        Melding::Modaal(keuze, Vensters::Zoeken(QStringLiteral("MDIHoofd")));
-    }
+    Administratie::Administratie_Venster(kolom, modus);
     Init::Hoofdscherm_Bijschrift_Zetten();
 }
 
