@@ -10,7 +10,6 @@
 #include "core/Teksten.h"
 #include "core/Utility.h"
 #include "platform/EnkeleInstantie.h"
-#include "platform/Formulier.h"
 #include "platform/Melding.h"
 #include "platform/Programmamap.h"
 #include "platform/Rapport.h"
@@ -19,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +25,6 @@
 #include <QLocale>
 #include <QTranslator>
 #include <QMenu>
-#include <QPointer>
 
 #include <memory>
 
@@ -155,21 +152,9 @@ void menuBijschriftenZetten(QWidget* hoofd)
 bool eersteAdministratieMaken()
 {
     while (!Relatie::Administratie_Aanwezig()) {
-        // Guarded: closing the form may make the new administration current,
-        // which closes every window, this form among them.
-        QPointer<QDialog> formulier = Vensters::Laden<QDialog>(QStringLiteral("frmRelatie"));
-        if (!formulier)
+        if (!Vensters::Geregistreerd(QStringLiteral("frmRelatie")))
             throw DatabaseFout(QStringLiteral("Het invoerscherm voor een nieuwe administratie ontbreekt."));
-        Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
-        Vensters::Zetten(formulier, "txtNaam", QString());
-        Vensters::Zetten(formulier, "txtSysteem", QStringLiteral("Administratie"));
-        Vensters::Zetten(formulier, "txtRol", QStringLiteral("3"));
-        if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
-            dialoog->Tonen_Modaal();
-        else
-            Melding::Modaal(formulier);
-        if (formulier)
-            Vensters::Ontladen(formulier);
+        Programma::Relatieformulier_Modaal(QStringLiteral("3"), QStringLiteral("Administratie"));
         if (Programma::Beeindigd())
             return false;
     }

@@ -1,7 +1,12 @@
 #include "core/Programma.h"
 
 #include "core/Init.h"
+#include "platform/Formulier.h"
+#include "platform/Melding.h"
 #include "platform/Vensters.h"
+
+#include <QDialog>
+#include <QPointer>
 
 #include <QCoreApplication>
 #include <QThread>
@@ -31,6 +36,25 @@ bool Sluiten_Vensters(QWidget* behalve)
             alleGesloten = false;
     }
     return alleGesloten;
+}
+
+void Relatieformulier_Modaal(const QString& rol, const QString& systeem, const QString& nummer)
+{
+    QPointer<QDialog> formulier = Vensters::Laden<QDialog>(QStringLiteral("frmRelatie"));
+    if (!formulier)
+        return;
+    Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
+    Vensters::Zetten(formulier, "txtNaam", QString());
+    Vensters::Zetten(formulier, "txtSysteem", systeem);
+    Vensters::Zetten(formulier, "txtRol", rol);
+    if (!nummer.isNull())
+        Vensters::Zetten(formulier, "txtNummer", nummer);
+    if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
+        dialoog->Tonen_Modaal();
+    else
+        Melding::Modaal(formulier, Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+    if (formulier)
+        Vensters::Ontladen(formulier);
 }
 
 void Beeindigen(int code)

@@ -1,6 +1,8 @@
 // Closing windows and ending the program.
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace Programma {
@@ -13,6 +15,13 @@ void Hoofdscherm_Sluiten();
 // window is left open. A window named in behalve stays open as well (the
 // administration window closes itself once the switch has succeeded).
 bool Sluiten_Vensters(QWidget* behalve = nullptr);
+
+// Shows the relation entry form modally for a new record of role rol
+// ("0" debtor, "1" creditor, "3" administration), with its system text and,
+// when given, the number to start from; unloads it afterwards. Closing the
+// form may make an administration current, which closes every window, the
+// form among them.
+void Relatieformulier_Modaal(const QString& rol, const QString& systeem, const QString& nummer = QString());
 
 // Ends the program at once: closes every window and both databases and
 // leaves the event loops. Start-up and the event loop look at Beeindigd().

@@ -2,6 +2,7 @@
 
 #include "core/Administratie.h"
 #include "core/Init.h"
+#include "core/Programma.h"
 #include "core/Teksten.h"
 #include "data/Import_Grootboek.h"
 #include "data/Import_Relatie.h"
@@ -217,38 +218,17 @@ void Administratie_Kiezen(const QString& kolom, const QString& modus)
 
 namespace {
 
-// The relation entry form for a new row, shown modally. Guarded: closing it
-// may make an administration current, which closes every window, this form
-// among them.
-void relatieformulierModaal(const QString& rol, const QString& systeem, const QString& nummer)
-{
-    QPointer<QDialog> formulier = Vensters::Laden<QDialog>(QStringLiteral("frmRelatie"));
-    if (!formulier)
-        return;
-    Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
-    Vensters::Zetten(formulier, "txtNaam", QString());
-    Vensters::Zetten(formulier, "txtSysteem", systeem);
-    Vensters::Zetten(formulier, "txtRol", rol);
-    if (!nummer.isNull())
-        Vensters::Zetten(formulier, "txtNummer", nummer);
-    if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
-        dialoog->Tonen_Modaal();
-    else
-        Melding::Modaal(formulier, Vensters::Zoeken(QStringLiteral("MDIHoofd")));
-    if (formulier)
-        Vensters::Ontladen(formulier);
-}
 
 }  // namespace
 
 void Nieuwe_Administratie()
 {
-    relatieformulierModaal(QStringLiteral("3"), Teksten::Tekst_Administratie, QString());
+    Programma::Relatieformulier_Modaal(QStringLiteral("3"), Teksten::Tekst_Administratie);
 }
 
 void Nieuwe_Relatie(int rol, const QString& nummer)
 {
-    relatieformulierModaal(QString::number(rol), rol == 1 ? Teksten::Tekst_Crediteur : Teksten::Tekst_Debiteur,
+    Programma::Relatieformulier_Modaal(QString::number(rol), rol == 1 ? Teksten::Tekst_Crediteur : Teksten::Tekst_Debiteur,
                            nummer.isNull() ? QStringLiteral("") : nummer);
 }
 
