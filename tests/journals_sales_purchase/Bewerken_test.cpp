@@ -492,4 +492,31 @@ TEST_F(BewerkenTest, EigenNummeringOpEenOntbrekendeRegel)
     EXPECT_EQ(f->txtBoekstuknr->text(), QStringLiteral("201220008"));
 }
 
+TEST_F(BewerkenTest, LegeWaardenEnDeKiezers)
+{
+    const int id = lijn(QStringLiteral("V"), 20120001, QStringLiteral("2012-10-01"), 0, 1, QStringLiteral("A"), 0);
+    db().uitvoeren(QStringLiteral("UPDATE tblKop SET Datum = NULL, BedragInclBTW = NULL, BTWBedrag = NULL WHERE KopId = ?"),
+                   {id});
+    Factuurbewerking* f = bewerken(QStringLiteral("V"), 0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->txtDatum->text().isEmpty());
+    EXPECT_EQ(f->txtBedraginclBTW->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(f->txtBTWBedrag->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(f->Gewijzigd());
+
+    // The picker buttons open the picker tagged with the form and the kind.
+    const struct {
+        Opdrachtknop* knop;
+        const char* tag;
+    } kiezers[] = {{f->cmdRelatie, "frmVerkoopboek0"}, {f->cmdGrootboek, "frmVerkoopboekG"},
+                   {f->cmdBTWCode, "frmVerkoopboekB"}};
+    for (const auto& k : kiezers) {
+        k.knop->click();
+        QWidget* kiezer = Vensters::Zoeken(QStringLiteral("frmList"));
+        ASSERT_NE(kiezer, nullptr) << k.tag;
+        EXPECT_EQ(Vensters::Veld(kiezer, "Tag"), QLatin1String(k.tag));
+    }
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
+}
+
 }  // namespace
