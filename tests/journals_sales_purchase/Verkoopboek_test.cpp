@@ -241,7 +241,7 @@ TEST_F(VerkoopboekTest, ControlesInHunVolgorde)
         {"blanco datum", [](auto* v) { v->txtDatum->setText(QStringLiteral("   ")); }, "Datum is onjuist!", "txtDatum"},
         {"geen debiteur", [](auto* v) { v->cboRelatie->Zet_Tekst(QString()); }, "Debiteur moet worden geselecteerd!",
          "cboRelatie"},
-        {"onbekende debiteur", [](auto* v) { v->cboRelatie->Zet_Tekst(QStringLiteral("7")); }, "Debiteur is onjuist!",
+        {"onbekende debiteur", [](auto* v) { v->cboRelatie->Zet_Tekst(QStringLiteral("7")); }, "Debiteur bestaat niet. Wilt u een nieuwe Debiteur toevoegen?",
          "cboRelatie"},
         {"debiteur voor bedrag",
          [](auto* v) {
@@ -256,10 +256,10 @@ TEST_F(VerkoopboekTest, ControlesInHunVolgorde)
         {"geen rekening", [](auto* v) { v->cboGrootboekrekening->Zet_Tekst(QString()); },
          "Grootboekrekening moet worden geselecteerd!", "cboGrootboekrekening"},
         {"onbekende rekening", [](auto* v) { v->cboGrootboekrekening->Zet_Tekst(QStringLiteral("9")); },
-         "Grootboekrekening is onjuist!", "cboGrootboekrekening"},
+         "Grootboekrekening bestaat niet. Wilt u een nieuwe Grootboekrekening toevoegen?", "cboGrootboekrekening"},
         {"geen BTW-code", [](auto* v) { v->cboBTWCode->Zet_Tekst(QString()); }, "BTW-Code moet worden geselecteerd!",
          "cboBTWCode"},
-        {"onbekende BTW-code", [](auto* v) { v->cboBTWCode->Zet_Tekst(QStringLiteral("8")); }, "BTW-Code is onjuist!",
+        {"onbekende BTW-code", [](auto* v) { v->cboBTWCode->Zet_Tekst(QStringLiteral("8")); }, "BTW-Code bestaat niet. Wilt u een nieuwe BTW-Code toevoegen?",
          "cboBTWCode"},
         {"geen BTW-bedrag", [](auto* v) { v->txtBTWBedrag->setText(QString()); }, "Bedrag BTW moet worden ingevuld!",
          "txtBTWBedrag"},
@@ -285,8 +285,11 @@ TEST_F(VerkoopboekTest, ControlesInHunVolgorde)
         ASSERT_EQ(meldingen.berichten.size(), 1) << g.naam;
         const Melding::Bericht& b = meldingen.berichten[0];
         EXPECT_EQ(b.tekst, QLatin1String(g.melding)) << g.naam;
-        EXPECT_EQ(b.stijl, Melding::Stijl::Informatie) << g.naam;
-        EXPECT_EQ(b.knoppen, Melding::Knoppen::OK) << g.naam;
+        // A missing relation, account or code is offered to be added:
+        // a question without an icon.
+        const bool aanbod = b.tekst.endsWith(QLatin1String("toevoegen?"));
+        EXPECT_EQ(b.stijl, aanbod ? Melding::Stijl::Geen : Melding::Stijl::Informatie) << g.naam;
+        EXPECT_EQ(b.knoppen, aanbod ? Melding::Knoppen::JaNee : Melding::Knoppen::OK) << g.naam;
         EXPECT_EQ(b.titel, Init::Programma_Titel) << g.naam;
         EXPECT_TRUE(heeftFocus(v->findChild<QWidget*>(QLatin1String(g.veld)))) << g.naam;
         EXPECT_EQ(regels(QStringLiteral("V")), 0) << g.naam;

@@ -4,6 +4,8 @@
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 #include "journals/common/Veldcontrole.h"
+#include "journals/sales_purchase/Factuurbewerking.h"
+#include "journals/sales_purchase/Factuurvelden.h"
 
 #include "core/Default.h"
 #include "core/Init.h"
@@ -118,9 +120,32 @@ void Factuuroverzicht::opbouwen()
     const QList<QWidget*> velden = {txtDatum,  txtBoekstuknr,         cboRelatie, cboOmschrijving,
                                     txtBedraginclBTW, cboGrootboekrekening, cboBTWCode, txtBTWBedrag};
     const int breedtes[] = {1100, 1100, 1000, 3600, 1500, 1000, 800, 1300};
+    // The picker buttons stand right of their fields.
+    cmdRelatie = new Opdrachtknop(QStringLiteral("..."), Picture2);
+    cmdRelatie->setObjectName(QStringLiteral("cmdRelatie"));
+    cmdGrootboek = new Opdrachtknop(QStringLiteral("..."), Picture2);
+    cmdGrootboek->setObjectName(QStringLiteral("cmdGrootboek"));
+    cmdBTWCode = new Opdrachtknop(QStringLiteral("..."), Picture2);
+    cmdBTWCode->setObjectName(inkoop_ ? QStringLiteral("cmdBTWCode") : QStringLiteral("Command1"));
+    for (Opdrachtknop* knop : {cmdRelatie, cmdGrootboek, cmdBTWCode}) {
+        knop->setFocusPolicy(Qt::NoFocus);
+        knop->setFixedWidth(Twips::Naar_Pixels(300));
+    }
     for (int i = 0; i < velden.size(); ++i) {
         velden[i]->setMinimumWidth(Twips::Naar_Pixels(breedtes[i]));
-        rij->addWidget(velden[i], 1, i);
+        Opdrachtknop* knop = velden[i] == cboRelatie ? cmdRelatie
+                             : velden[i] == cboGrootboekrekening ? cmdGrootboek
+                             : velden[i] == cboBTWCode ? cmdBTWCode
+                                                       : nullptr;
+        if (!knop) {
+            rij->addWidget(velden[i], 1, i);
+            continue;
+        }
+        auto* vak = new QHBoxLayout;
+        vak->setSpacing(0);
+        vak->addWidget(velden[i], 1);
+        vak->addWidget(knop);
+        rij->addLayout(vak, 1, i);
     }
     for (QLineEdit* bedrag : {static_cast<QLineEdit*>(txtBedraginclBTW), static_cast<QLineEdit*>(txtBTWBedrag)})
         bedrag->setAlignment(Qt::AlignRight);
@@ -193,64 +218,13 @@ void Factuuroverzicht::opbouwen()
 void Factuuroverzicht::koppelen()
 {
     // ---- the look-ahead fields ----
-    const int rol = inkoop_ ? 1 : 0;
-    relatie_ = new Vooruitzienveld(
-        cboRelatie, stand_, inkoop_ ? Teksten::Tekst_Crediteur : Teksten::Tekst_Debiteur,
-        {QStringLiteral("SELECT RelatieId, Nummer FROM tblRelatie WHERE Klantnr = ? AND Rol = ? "
-                        "ORDER BY Nummer, RelatieId"),
-         QStringLiteral("SELECT RelatieId, Nummer, Naam FROM tblRelatie WHERE Klantnr = ? AND Rol = ? "
-                        "AND CAST(Nummer AS TEXT) LIKE ? ESCAPE '\\' ORDER BY Nummer, RelatieId LIMIT 1"),
-         QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Klantnr = ? AND Rol = ? AND Nummer = ? LIMIT 2"),
-         [rol] { return QVariantList{Init::Klantnr, rol}; }, true});
-    relatie_->Leeg = [this] { cboOmschrijving->Zet_Tekst(QString()); };
-    relatie_->Niet_Gevonden = relatie_->Leeg;
-    relatie_->Gevonden = [this](const QSqlRecord& rij) { cboOmschrijving->Zet_Tekst(rij.value(2).toString()); };
-
-    grootboek_ = new Vooruitzienveld(
-        cboGrootboekrekening, stand_, Teksten::Tekst_Grootboekrekening,
-        {QStringLiteral("SELECT LijstId, WaardeNum FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-                        "ORDER BY WaardeNum, LijstId"),
-         QStringLiteral("SELECT LijstId, WaardeNum, BTWCode, Omschrijving, BTWVerplicht FROM tblLijst "
-                        "WHERE Klantnr = ? AND Naam = 'Grootboekrekening' AND CAST(WaardeNum AS TEXT) LIKE ? "
-                        "ESCAPE '\\' ORDER BY WaardeNum, LijstId LIMIT 1"),
-         QStringLiteral("SELECT LijstId FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-                        "AND WaardeNum = ? LIMIT 2"),
-         [] { return QVariantList{Init::Klantnr}; }, true});
-    grootboek_->Leeg = [this] { txtGrootboekrekening->clear(); };
-    grootboek_->Gevonden = [this](const QSqlRecord& rij) {
-        // The account brings its own VAT code, except while the check
-        // re-reads the accounts: then the code the user chose stays.
-        if (!grootboek_->Herlaadt() && !rij.isNull(2))
-            cboBTWCode->Zet_Tekst(rij.value(2).toString());
-        chkBTWVerplicht->Zet_Value(rij.value(4).toInt() != 0 ? 1 : 0);
-        txtGrootboekrekening->setText(rij.value(3).toString());
-    };
-    grootboek_->Voor_Exact = [this] {
-        const QString tekst = cboGrootboekrekening->Tekst();
-        Vernieuwen_Grootboekrekening();
-        cboGrootboekrekening->Zet_Tekst(tekst);
-    };
-
-    btw_ = new Vooruitzienveld(
-        cboBTWCode, stand_, Teksten::Tekst_BTWCode,
-        {QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode, BTWId"),
-         QStringLiteral("SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? "
-                        "ESCAPE '\\' ORDER BY BTWCode, BTWId LIMIT 1"),
-         QStringLiteral("SELECT BTWId FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? LIMIT 2"),
-         [] { return QVariantList{Init::Klantnr}; }, false});
-    btw_->Alleen_Zonder_Selectie = inkoop_;
-    btw_->Leeg = [this] { txtBTWCode->clear(); };
-    btw_->Gevonden = [this](const QSqlRecord& rij) { txtBTWCode->setText(rij.value(2).toString()); };
-    btw_->Daarna = [this](bool wijziging) { BTW_Herberekenen(wijziging); };
-    btw_->Na_Selectie = [this] {
-        const QString code = cboBTWCode->Tekst();
-        if (chkBTWVerplicht->Value() == 1 && code == QLatin1String("0"))
-            return Dagboek::Moet_Worden_Geselecteerd(cboBTWCode, Teksten::Tekst_BTWCode);
-        // A journal line keeps its VAT code as a number.
-        if (!Dagboek::Boekstuknr_Lezen(code))
-            return Dagboek::Is_Onjuist(cboBTWCode, Teksten::Tekst_BTWCode);
-        return true;
-    };
+    velden_ = new Factuurvelden({this, cboRelatie, cboOmschrijving, cboGrootboekrekening, txtGrootboekrekening,
+                                 chkBTWVerplicht, cboBTWCode, txtBTWCode},
+                                stand_, inkoop_, false);
+    velden_->Herberekenen = [this](bool wijziging) { BTW_Herberekenen(wijziging); };
+    connect(cmdRelatie, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Relatie);
+    connect(cmdGrootboek, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Grootboekrekening);
+    connect(cmdBTWCode, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_BTWCode);
 
     // ---- the other fields ----
     connect(txtBoekstuknr, &Tekstvak::Change, this, [this] { Saldo_Zetten(); });
@@ -562,7 +536,23 @@ void Factuuroverzicht::Annuleren()
 
 void Factuuroverzicht::Wijzigen()
 {
-    // Opening a line for editing belongs to the journal's edit form.
+    const int huidig = DBGrid1->Huidige_Rij();
+    const QVariant kopId = huidig >= 0 ? DBGrid1->Waarde(QStringLiteral("KopId")) : QVariant();
+    if (!kopId.isValid() || kopId.isNull()) {
+        // No line under the cursor: the row and the grid as they were.
+        Velden_Initialiseren();
+        Vernieuwen(Sql_Overzicht_);
+        if (DBGrid1->isVisible())
+            DBGrid1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Rij() = huidig <= std::numeric_limits<short>::max() ? short(huidig) : short(-1);
+    auto* bewerking =
+        Vensters::Laden<Factuurbewerking>(inkoop_ ? QStringLiteral("frmInkoopboek") : QStringLiteral("frmVerkoopboek"));
+    if (!bewerking)
+        return;
+    const QString type = Veld("txtDagboektype").isEmpty() ? dagboektype_ : Veld("txtDagboektype");
+    bewerking->Openen(kopId.toInt(), Veld("txtSysteem"), type, Sql_Overzicht_);
 }
 
 void Factuuroverzicht::Verwijderen()
@@ -696,17 +686,17 @@ void Factuuroverzicht::Nummer_En_Datum()
 
 void Factuuroverzicht::Vernieuwen_Relatie()
 {
-    relatie_->Vernieuwen();
+    velden_->Vernieuwen_Relatie();
 }
 
 void Factuuroverzicht::Vernieuwen_Grootboekrekening()
 {
-    grootboek_->Vernieuwen();
+    velden_->Vernieuwen_Grootboekrekening();
 }
 
 void Factuuroverzicht::Vernieuwen_BTWCode()
 {
-    btw_->Vernieuwen();
+    velden_->Vernieuwen_BTWCode();
 }
 
 void Factuuroverzicht::Vernieuwen_Omschrijving()
@@ -747,7 +737,7 @@ bool Factuuroverzicht::Controleer_Boekstuknr()
 
 bool Factuuroverzicht::Controleer_Relatie()
 {
-    return relatie_->Controleer();
+    return velden_->Controleer_Relatie();
 }
 
 bool Factuuroverzicht::Controleer_BedragInclBTW()
@@ -763,12 +753,12 @@ bool Factuuroverzicht::Controleer_BedragInclBTW()
 
 bool Factuuroverzicht::Controleer_Grootboekrekening()
 {
-    return grootboek_->Controleer();
+    return velden_->Controleer_Grootboekrekening();
 }
 
 bool Factuuroverzicht::Controleer_BTWCode()
 {
-    return btw_->Controleer();
+    return velden_->Controleer_BTWCode();
 }
 
 bool Factuuroverzicht::Controleer_BedragBTW()

@@ -17,7 +17,9 @@
 
 #include <array>
 
+class Factuurvelden;
 class Grid;
+class Opdrachtknop;
 class Keuzelijst;
 class QLabel;
 class Tekstvak;
@@ -81,6 +83,11 @@ public:
     Tekstvak* txtGrootboekrekening;
     Tekstvak* txtBTWCode;
     Vinkvak* chkBTWVerplicht;
+    // The picker buttons; the sales overview names the VAT code's
+    // "Command1".
+    Opdrachtknop* cmdRelatie;
+    Opdrachtknop* cmdGrootboek;
+    Opdrachtknop* cmdBTWCode;
     // Only in the purchase overview; nullptr in the sales overview.
     Vinkvak* chkSP = nullptr;
     Werkbalk* Toolbar1;
@@ -123,7 +130,5 @@ private:
 
     Vooruitzienstand stand_;
     Dagboekregel* regel_ = nullptr;
-    Vooruitzienveld* relatie_ = nullptr;
-    Vooruitzienveld* grootboek_ = nullptr;
-    Vooruitzienveld* btw_ = nullptr;
+    Factuurvelden* velden_ = nullptr;
 };

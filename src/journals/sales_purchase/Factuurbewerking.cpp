@@ -1,0 +1,616 @@
+#include "journals/sales_purchase/Factuurbewerking.h"
+
+#include "journals/common/BTWBerekening.h"
+#include "journals/common/Dagboekregel.h"
+#include "journals/common/Invoer.h"
+#include "journals/common/Nummering.h"
+#include "journals/common/Veldcontrole.h"
+#include "journals/sales_purchase/Factuuroverzicht.h"
+#include "journals/sales_purchase/Factuurvelden.h"
+
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "platform/Grid.h"
+#include "platform/Locale.h"
+#include "platform/Melding.h"
+#include "platform/Twips.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Knoppen.h"
+#include "platform/controls/Tekstvak.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+// A step that the database cannot serve is passed over.
+template <typename F>
+void stap(F&& f)
+{
+    try {
+        f();
+    } catch (const DatabaseFout&) {
+    }
+}
+
+QString eersteKlein(const QString& woord)
+{
+    return woord.isEmpty() ? woord : woord.left(1).toLower() + woord.mid(1);
+}
+
+QVariant geheelGetal(const QString& tekst)
+{
+    bool goed = false;
+    const qlonglong waarde = tekst.trimmed().toLongLong(&goed);
+    return goed ? QVariant(waarde) : QVariant();
+}
+
+QVariant bedrag(const QString& tekst)
+{
+    const std::optional<double> waarde = Locale::Getal_Lezen(tekst);
+    return waarde ? QVariant(Locale::Afronden(*waarde)) : QVariant();
+}
+
+QString alsTekst(const QVariant& waarde)
+{
+    if (waarde.isNull() || !waarde.isValid())
+        return QString();
+    bool geheel = false;
+    const qlonglong getal = waarde.toLongLong(&geheel);
+    if (geheel && waarde.typeId() != QMetaType::QString)
+        return QString::number(getal);
+    return waarde.toString();
+}
+
+}  // namespace
+
+// ---- the line in its query -------------------------------------------------------
+
+namespace Dagboek {
+
+std::optional<int> Positie_Van(const Zoekvraag& vraag, int kopId)
+{
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(vraag.sql, vraag.waarden);
+    const int kolom = query.record().indexOf(QStringLiteral("KopId"));
+    if (kolom < 0)
+        return std::nullopt;
+    for (int rij = 0; query.next(); ++rij) {
+        if (query.value(kolom).toInt() == kopId)
+            return rij;
+    }
+    return std::nullopt;
+}
+
+Buur Buur_Van(const Zoekvraag& vraag, int kopId, int richting)
+{
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(vraag.sql, vraag.waarden);
+    const int kolom = query.record().indexOf(QStringLiteral("KopId"));
+    Buur buur;
+    if (kolom < 0 || !query.next())
+        return buur;
+    int vorige = 0;
+    bool eerste = true;
+    do {
+        const int id = query.value(kolom).toInt();
+        if (id == kopId) {
+            if (richting < 0) {
+                buur.soort = eerste ? Buur::Soort::Begin : Buur::Soort::Gevonden;
+                buur.kopId = eerste ? 0 : vorige;
+                return buur;
+            }
+            if (!query.next()) {
+                buur.soort = Buur::Soort::Einde;
+                return buur;
+            }
+            buur.soort = Buur::Soort::Gevonden;
+            buur.kopId = query.value(kolom).toInt();
+            return buur;
+        }
+        vorige = id;
+        eerste = false;
+    } while (query.next());
+    buur.soort = Buur::Soort::Niet_Gevonden;
+    return buur;
+}
+
+}  // namespace Dagboek
+
+// ---- the window ------------------------------------------------------------------
+
+Factuurbewerking::Factuurbewerking(const QString& naam, const QString& dagboektype)
+    : Formulier(Weergave::Kind), naam_(naam), dagboektype_(dagboektype), inkoop_(dagboektype == QLatin1String("I"))
+{
+    setObjectName(naam);
+    Zetten("txtKopId", QStringLiteral("0"));
+    Zetten("txtDagboektype", dagboektype_);
+    opbouwen();
+    koppelen();
+    using namespace Teksten;
+    const std::array<const QString*, 8> bijschriften = {
+        &Tekst_Datum, &Tekst_Factuurnr, inkoop_ ? &Tekst_Crediteur : &Tekst_Debiteur, &Tekst_Omschrijving,
+        &Tekst_Bedrag_Incl_BTW, &Tekst_Grootboekrekening, &Tekst_BTWCode, &Tekst_Bedrag_BTW};
+    for (int i = 0; i < 8; ++i)
+        lblfields[i]->setText(*bijschriften[i]);
+    Zet_Grootte(9000, 5600);
+}
+
+void Factuurbewerking::opbouwen()
+{
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(0, 0, 0, 0);
+
+    Toolbar1 = new Werkbalk(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
+        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
+    };
+    Toolbar1->Knop(QStringLiteral("OpslaanSluiten"), QStringLiteral("Opslaan en Sluiten"),
+                   beeld("document-save", QStyle::SP_DialogSaveButton));
+    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
+                   beeld("window-close", QStyle::SP_DialogCloseButton));
+    Toolbar1->Scheiding();
+    Toolbar1->Knop(QStringLiteral("Vorige"), QStringLiteral("Vorige (PgUp)"), beeld("go-previous", QStyle::SP_ArrowBack));
+    Toolbar1->Knop(QStringLiteral("Volgende"), QStringLiteral("Volgende (PgDn)"),
+                   beeld("go-next", QStyle::SP_ArrowForward));
+    indeling->addWidget(Toolbar1);
+
+    lblKop = new QLabel(this);
+    lblKop->setObjectName(QStringLiteral("lblKop"));
+    QFont letter(QStringLiteral("Arial"));
+    letter.setPointSizeF(15.75);
+    letter.setBold(true);
+    lblKop->setFont(letter);
+    lblKop->setContentsMargins(8, 4, 8, 4);
+    indeling->addWidget(lblKop);
+
+    auto* vlak = new QWidget(this);
+    auto* rij = new QGridLayout(vlak);
+    rij->setContentsMargins(8, 4, 8, 8);
+    for (int i = 0; i < 8; ++i) {
+        lblfields[i] = new QLabel(vlak);
+        lblfields[i]->setObjectName(QStringLiteral("lblfields%1").arg(i));
+        rij->addWidget(lblfields[i], i, 0);
+    }
+    txtDatum = new Tekstvak(QStringLiteral("txtDatum"), vlak);
+    txtDatum->setMaxLength(10);
+    txtBoekstuknr = new Tekstvak(QStringLiteral("txtBoekstuknr"), vlak);
+    cboRelatie = new Keuzelijst(QStringLiteral("cboRelatie"), vlak);
+    cboOmschrijving = new Keuzelijst(QStringLiteral("cboOmschrijving"), vlak);
+    txtBedraginclBTW = new Tekstvak(QStringLiteral("txtBedraginclBTW"), vlak);
+    cboGrootboekrekening = new Keuzelijst(QStringLiteral("cboGrootboekrekening"), vlak);
+    cboBTWCode = new Keuzelijst(QStringLiteral("cboBTWCode"), vlak);
+    txtBTWBedrag = new Tekstvak(QStringLiteral("txtBTWBedrag"), vlak);
+    for (QLineEdit* b : {static_cast<QLineEdit*>(txtBedraginclBTW), static_cast<QLineEdit*>(txtBTWBedrag)})
+        b->setAlignment(Qt::AlignRight);
+    const auto knop = [vlak](const char* naam) {
+        auto* k = new Opdrachtknop(QStringLiteral("..."), vlak);
+        k->setObjectName(QLatin1String(naam));
+        k->setFocusPolicy(Qt::NoFocus);
+        k->setFixedWidth(Twips::Naar_Pixels(300));
+        return k;
+    };
+    cmdRelatie = knop("cmdRelatie");
+    cmdGrootboek = knop("cmdGrootboek");
+    cmdBTWCode = knop("cmdBTWCode");
+    txtGrootboekrekening = new Tekstvak(QStringLiteral("txtGrootboekrekening"), vlak);
+    txtBTWCode = new Tekstvak(QStringLiteral("txtBTWCode"), vlak);
+    for (Tekstvak* omschrijving : {txtGrootboekrekening, txtBTWCode}) {
+        omschrijving->setReadOnly(true);
+        omschrijving->setFocusPolicy(Qt::NoFocus);
+    }
+    chkBTWVerplicht = new Vinkvak(QString(), vlak);
+    chkBTWVerplicht->setObjectName(QStringLiteral("chkBTWVerplicht"));
+    chkBTWVerplicht->hide();
+
+    const QList<QWidget*> velden = {txtDatum,  txtBoekstuknr,        cboRelatie, cboOmschrijving,
+                                    txtBedraginclBTW, cboGrootboekrekening, cboBTWCode, txtBTWBedrag};
+    for (int i = 0; i < velden.size(); ++i)
+        rij->addWidget(velden[i], i, 1, 1, i == 3 ? 3 : 1);
+    rij->addWidget(cmdRelatie, 2, 2);
+    rij->addWidget(cmdGrootboek, 5, 2);
+    rij->addWidget(txtGrootboekrekening, 5, 3);
+    rij->addWidget(cmdBTWCode, 6, 2);
+    rij->addWidget(txtBTWCode, 6, 3);
+    rij->setColumnStretch(3, 1);
+    indeling->addWidget(vlak);
+    indeling->addStretch(1);
+}
+
+void Factuurbewerking::koppelen()
+{
+    const auto wijziging = [this] {
+        if (!vullen_)
+            Gewijzigd_ = true;
+    };
+
+    velden_ = new Factuurvelden({this, cboRelatie, cboOmschrijving, cboGrootboekrekening, txtGrootboekrekening,
+                                 chkBTWVerplicht, cboBTWCode, txtBTWCode},
+                                stand_, inkoop_, true);
+    velden_->Herberekenen = [this](bool caret) {
+        Dagboek::BTW_Herberekenen(txtBedraginclBTW, cboBTWCode, txtDatum, txtBTWBedrag, false, caret);
+    };
+    velden_->Gewijzigd = wijziging;
+    connect(cmdRelatie, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Relatie);
+    connect(cmdGrootboek, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Grootboekrekening);
+    connect(cmdBTWCode, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_BTWCode);
+
+    Dagboek::Bedragveld(txtBedraginclBTW, Toetscode_Decimaal_);
+    Dagboek::Bedragveld(txtBTWBedrag, Toetscode_Decimaal_);
+    connect(txtBedraginclBTW, &Tekstvak::Change, this, [this, wijziging] {
+        Dagboek::BTW_Herberekenen(txtBedraginclBTW, cboBTWCode, txtDatum, txtBTWBedrag, false, true);
+        wijziging();
+    });
+    for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBTWBedrag})
+        connect(veld, &Tekstvak::Change, this, wijziging);
+    // A description changed by hand is a change of the line as well: it
+    // too is not left without the question.
+    connect(cboOmschrijving, &Keuzelijst::Change, this, wijziging);
+    connect(cboOmschrijving, &Keuzelijst::GotFocus, this, [this] {
+        cboOmschrijving->Zet_SelStart(0);
+        cboOmschrijving->Zet_SelLength(int(cboOmschrijving->Tekst().trimmed().size()));
+    });
+
+    regel_ = new Dagboekregel(this);
+    regel_->Veld(txtDatum, [this] { return Controleer_Datum(); });
+    regel_->Veld(txtBoekstuknr, [this] { return Controleer_Boekstuknr(); });
+    regel_->Veld(cboRelatie, [this] { return Controleer_Relatie(); });
+    regel_->Veld(cboOmschrijving);
+    regel_->Veld(txtBedraginclBTW, [this] { return Controleer_BedragInclBTW(); });
+    regel_->Veld(cboGrootboekrekening, [this] { return Controleer_Grootboekrekening(); });
+    regel_->Veld(cboBTWCode, [this] { return Controleer_BTWCode(); });
+    regel_->Veld(txtBTWBedrag, [this] { return Controleer_BedragBTW(); });
+    regel_->Controlevolgorde({txtBoekstuknr, txtDatum, cboRelatie, txtBedraginclBTW, cboGrootboekrekening, cboBTWCode,
+                              txtBTWBedrag});
+    regel_->Voltooien([this] {
+        if (Opslaan())
+            Vensters::Ontladen(this);
+    });
+
+    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &Factuurbewerking::Knop_Geklikt);
+}
+
+QString Factuurbewerking::Woord() const
+{
+    return inkoop_ ? Teksten::Tekst_Inkoopfactuur : Teksten::Tekst_Verkoopfactuur;
+}
+
+int Factuurbewerking::KopId() const
+{
+    return Veld("txtKopId").toInt();
+}
+
+void Factuurbewerking::Activeren()
+{
+    if (!Scherm_Gevuld_)
+        Scherm_Vullen();
+}
+
+void Factuurbewerking::Form_KeyDown(int& KeyCode, int)
+{
+    Toetscode_Decimaal_ = Dagboek::Toetscode_Decimaal(KeyCode);
+}
+
+// ---- hand-over and filling ---------------------------------------------------------
+
+bool Factuurbewerking::Openen(int kopId, const QString& systeem, const QString& dagboektype, const Zoekvraag& vraag)
+{
+    // Another line while this one is shown changed: the question first,
+    // so that what is shown and the line a save writes stay one line.
+    const bool andere = Scherm_Gevuld_ && kopId != KopId();
+    if (andere && !Verlaten())
+        return false;
+    Zet_Tag(QString::number(kopId));
+    Zetten("txtSysteem", systeem);
+    if (!dagboektype.isEmpty())
+        Zetten("txtDagboektype", dagboektype);
+    Sql_ = vraag;
+    Zetten("txtSql", vraag.sql);
+    if (andere || !Scherm_Gevuld_) {
+        Zetten("txtKopId", QString::number(kopId));
+        Huidige_KopId_ = 0;
+        Scherm_Gevuld_ = false;
+    }
+    Tonen();
+    return true;
+}
+
+void Factuurbewerking::Scherm_Vullen()
+{
+    vullen_ = true;
+    stand_ = {};
+    bool getal = false;
+    const int tag = Tag().toInt(&getal);
+    if (getal) {
+        stap([this] { Vernieuwen_Debiteur(); });
+        stap([this] { Vernieuwen_Omschrijving(); });
+        stap([this] { Vernieuwen_BTWCode(); });
+        stap([this] { Vernieuwen_Grootboekrekening(); });
+        const int id = Huidige_KopId_ != 0 ? Huidige_KopId_ : tag;
+        std::optional<QSqlRecord> rij;
+        stap([&] {
+            QSqlQuery query =
+                Init::Database_Administratie.uitvoeren(QStringLiteral("SELECT * FROM tblKop WHERE KopId = ?"), {id});
+            if (query.next())
+                rij = query.record();
+        });
+        if (!rij) {
+            Velden_Initialiseren();
+        } else {
+            const auto bedragTekst = [](const QVariant& w) {
+                return Locale::Bedrag(w.isNull() || !w.isValid() ? 0.0 : w.toDouble());
+            };
+            Zetten("txtKopId", QString::number(rij->value(QStringLiteral("KopId")).toInt()));
+            const QDate datum = Locale::Van_Iso(rij->value(QStringLiteral("Datum")).toString());
+            txtDatum->setText(datum.isValid() ? Locale::Datum(datum) : QString());
+            txtBoekstuknr->setText(alsTekst(rij->value(QStringLiteral("Boekstuknr"))));
+            cboRelatie->Zet_Tekst(alsTekst(rij->value(QStringLiteral("Nummer"))));
+            cboOmschrijving->Zet_Tekst(rij->value(QStringLiteral("Omschrijving")).toString());
+            txtBedraginclBTW->setText(bedragTekst(rij->value(QStringLiteral("BedragInclBTW"))));
+            cboGrootboekrekening->Zet_Tekst(alsTekst(rij->value(QStringLiteral("Grootboekrekening"))));
+            cboBTWCode->Zet_Tekst(alsTekst(rij->value(QStringLiteral("BTWCode"))));
+            txtBTWBedrag->setText(bedragTekst(rij->value(QStringLiteral("BTWBedrag"))));
+        }
+    } else {
+        Velden_Initialiseren();
+    }
+    for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtBTWBedrag})
+        veld->selectAll();
+    txtDatum->setFocus(Qt::OtherFocusReason);
+    Scherm_Gevuld_ = true;
+    setWindowTitle(inkoop_ ? Teksten::Tekst_Inkoopfacturen : Teksten::Tekst_Verkoopfacturen);
+    lblKop->setText(Woord() + QStringLiteral(" - ") + Teksten::Tekst_Wijzigen);
+    vullen_ = false;
+    Gewijzigd_ = false;
+}
+
+void Factuurbewerking::Velden_Initialiseren()
+{
+    Zetten("txtKopId", QStringLiteral("0"));
+    stap([this] {
+        const QString type = Veld("txtDagboektype").isEmpty() ? dagboektype_ : Veld("txtDagboektype");
+        const Dagboek::Journaalregel regel = Dagboek::Hoogste_Boekstuknr(type);
+        txtBoekstuknr->setText(QString::number(
+            Dagboek::Volgend_Nummer(regel.gevonden ? regel.Boekstuknr : QVariant(), Init::Vandaag().year(),
+                                    QStringLiteral("0001"))));
+    });
+    txtBoekstuknr->selectAll();
+    txtDatum->clear();
+    txtBedraginclBTW->clear();
+    cboRelatie->Zet_Tekst(QString());
+}
+
+void Factuurbewerking::Vernieuwen_Debiteur()
+{
+    velden_->Vernieuwen_Relatie();
+}
+
+void Factuurbewerking::Vernieuwen_Grootboekrekening()
+{
+    velden_->Vernieuwen_Grootboekrekening();
+}
+
+void Factuurbewerking::Vernieuwen_BTWCode()
+{
+    velden_->Vernieuwen_BTWCode();
+}
+
+void Factuurbewerking::Vernieuwen_Omschrijving()
+{
+    const QString tekst = cboOmschrijving->Tekst();
+    cboOmschrijving->Clear();
+    for (const QString& omschrijving : Dagboek::Omschrijvingen(Veld("txtDagboektype")))
+        cboOmschrijving->AddItem(omschrijving);
+    if (!tekst.isEmpty())
+        cboOmschrijving->Zet_Tekst(tekst);
+}
+
+// ---- checks ------------------------------------------------------------------------
+
+bool Factuurbewerking::Controleer_Invoer()
+{
+    return regel_->Controleer_Invoer();
+}
+
+bool Factuurbewerking::Controleer_Datum()
+{
+    QString tekst = txtDatum->text();
+    const Dagboek::Uitslag uitslag = Dagboek::Datum_Controleren(tekst);
+    if (tekst != txtDatum->text())
+        txtDatum->setText(tekst);
+    switch (uitslag) {
+    case Dagboek::Uitslag::Leeg: return Dagboek::Moet_Worden_Ingevuld(txtDatum, Teksten::Tekst_Datum);
+    case Dagboek::Uitslag::Onjuist: return Dagboek::Is_Onjuist(txtDatum, Teksten::Tekst_Datum);
+    case Dagboek::Uitslag::Goed: break;
+    }
+    return true;
+}
+
+bool Factuurbewerking::Controleer_Boekstuknr()
+{
+    switch (Dagboek::Boekstuknr_Controleren(txtBoekstuknr->text())) {
+    case Dagboek::Uitslag::Leeg: return Dagboek::Moet_Worden_Ingevuld(txtBoekstuknr, Teksten::Tekst_Factuurnr);
+    case Dagboek::Uitslag::Onjuist: return Dagboek::Is_Onjuist(txtBoekstuknr, Teksten::Tekst_Factuurnr);
+    case Dagboek::Uitslag::Goed: break;
+    }
+    return true;
+}
+
+bool Factuurbewerking::Controleer_Relatie()
+{
+    return velden_->Controleer_Relatie();
+}
+
+bool Factuurbewerking::Controleer_BedragInclBTW()
+{
+    const QString tekst = txtBedraginclBTW->text();
+    if (tekst.isEmpty())
+        return Dagboek::Moet_Worden_Ingevuld(txtBedraginclBTW, Teksten::Tekst_Bedrag_Incl_BTW);
+    if (!Locale::Is_Getal(tekst))
+        return Dagboek::Is_Onjuist(txtBedraginclBTW, Teksten::Tekst_Bedrag_Incl_BTW);
+    return true;
+}
+
+bool Factuurbewerking::Controleer_Grootboekrekening()
+{
+    return velden_->Controleer_Grootboekrekening();
+}
+
+bool Factuurbewerking::Controleer_BTWCode()
+{
+    return velden_->Controleer_BTWCode();
+}
+
+bool Factuurbewerking::Controleer_BedragBTW()
+{
+    if (!Locale::Is_Getal(txtBTWBedrag->text()))
+        return Dagboek::Moet_Worden_Ingevuld(txtBTWBedrag, Teksten::Tekst_Bedrag_BTW);
+    return true;
+}
+
+// ---- saving ------------------------------------------------------------------------
+
+bool Factuurbewerking::Opslaan()
+{
+    const std::optional<int> boekstuknr = Dagboek::Boekstuknr_Lezen(txtBoekstuknr->text());
+    const std::optional<QDate> datum = Locale::Datum_Lezen(txtDatum->text());
+    QString omschrijving = cboOmschrijving->Tekst();
+    if (omschrijving.isNull())
+        omschrijving = QStringLiteral("");
+    const QString nummer = txtBoekstuknr->text();
+    const auto melding = [&](const QString& tekst) {
+        Melding::Toon(tekst, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+    };
+    try {
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(
+            QStringLiteral("UPDATE tblKop SET Boekstuknr = ?, Datum = ?, BedragInclBTW = ?, BTWBedrag = ?, "
+                           "Nummer = ?, Grootboekrekening = ?, BTWCode = ?, Omschrijving = ? WHERE KopId = ?"),
+            {boekstuknr ? QVariant(*boekstuknr) : QVariant(), datum ? QVariant(Locale::Iso(*datum)) : QVariant(),
+             bedrag(txtBedraginclBTW->text()), bedrag(txtBTWBedrag->text()), geheelGetal(cboRelatie->Tekst()),
+             geheelGetal(cboGrootboekrekening->Tekst()), geheelGetal(cboBTWCode->Tekst()), omschrijving, KopId()});
+        if (query.numRowsAffected() < 1) {
+            // Deleted meanwhile (from the overview): nothing was written.
+            melding(QStringLiteral("De ") + eersteKlein(Woord()) + QLatin1Char(' ') + nummer +
+                    QStringLiteral(" bestaat niet meer en kan niet worden opgeslagen."));
+            return false;
+        }
+    } catch (const DatabaseFout& fout) {
+        melding(QStringLiteral("De ") + eersteKlein(Woord()) + QLatin1Char(' ') + nummer +
+                QStringLiteral(" kan niet worden opgeslagen.\n\n") + fout.melding());
+        return false;
+    }
+    Gewijzigd_ = false;
+    Scherm_Gevuld_ = true;
+    Overzicht_Vernieuwen();
+    return true;
+}
+
+void Factuurbewerking::Overzicht_Vernieuwen()
+{
+    auto* overzicht = qobject_cast<Factuuroverzicht*>(
+        Vensters::Zoeken(inkoop_ ? QStringLiteral("frmInkoopboekOvz") : QStringLiteral("frmVerkoopboekOvz")));
+    if (!overzicht || !overzicht->DBGrid1->isVisible())
+        return;
+    if (inkoop_)
+        overzicht->Velden_Initialiseren();
+    overzicht->Vernieuwen(Sql_);
+    std::optional<int> positie;
+    stap([&] { positie = Dagboek::Positie_Van(Sql_.leeg() ? overzicht->Sql_Overzicht() : Sql_, KopId()); });
+    if (!positie)
+        return;
+    if (*positie <= std::numeric_limits<short>::max())
+        (inkoop_ ? Init::Rij_Inkoopboek : Init::Rij_Verkoopboek) = short(*positie);
+    overzicht->DBGrid1->Zet_Huidige_Rij(*positie);
+    overzicht->DBGrid1->Hele_Rij_Markeren();
+    overzicht->Tonen();
+    overzicht->DBGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- toolbar, stepping and leaving --------------------------------------------------
+
+void Factuurbewerking::Knop_Geklikt(const QString& sleutel)
+{
+    if (sleutel == QLatin1String("OpslaanSluiten"))
+        Opslaan_En_Sluiten();
+    else if (sleutel == QLatin1String("Annuleren"))
+        Annuleren();
+    else if (sleutel == QLatin1String("Vorige"))
+        Vorige();
+    else if (sleutel == QLatin1String("Volgende"))
+        Volgende();
+}
+
+void Factuurbewerking::Opslaan_En_Sluiten()
+{
+    if (Controleer_Invoer() && Opslaan())
+        Vensters::Ontladen(this);
+}
+
+void Factuurbewerking::Annuleren()
+{
+    Vensters::Ontladen(this);
+}
+
+bool Factuurbewerking::Verlaten()
+{
+    if (!Gewijzigd_)
+        return true;
+    const QString vraag = QStringLiteral("De ") + Woord() + QLatin1Char(' ') + txtBoekstuknr->text() +
+                          QStringLiteral(" is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
+    switch (Melding::Toon(vraag, Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren, Init::Programma_Titel,
+                          this)) {
+    case Melding::Antwoord::Ja: return Controleer_Invoer() && Opslaan();
+    case Melding::Antwoord::Nee: return true;
+    default: return false;
+    }
+}
+
+bool Factuurbewerking::Mag_Sluiten()
+{
+    return Verlaten();
+}
+
+void Factuurbewerking::Vorige()
+{
+    Stappen(-1);
+}
+
+void Factuurbewerking::Volgende()
+{
+    Stappen(1);
+}
+
+void Factuurbewerking::Stappen(int richting)
+{
+    if (!Verlaten())
+        return;
+    Dagboek::Buur buur;
+    try {
+        buur = Dagboek::Buur_Van(Sql_, KopId(), richting);
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return;
+    }
+    using Soort = Dagboek::Buur::Soort;
+    switch (buur.soort) {
+    case Soort::Leeg:
+    case Soort::Niet_Gevonden: return;
+    case Soort::Begin:
+    case Soort::Einde:
+        Melding::Toon(buur.soort == Soort::Begin ? Teksten::Tekst_Begin_Bereikt : Teksten::Tekst_Einde_Bereikt,
+                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return;
+    case Soort::Gevonden: break;
+    }
+    Huidige_KopId_ = buur.kopId;
+    Scherm_Vullen();
+}

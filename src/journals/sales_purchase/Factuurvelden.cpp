@@ -1,0 +1,243 @@
+#include "journals/sales_purchase/Factuurvelden.h"
+
+#include "journals/common/Invoer.h"
+#include "journals/common/Veldcontrole.h"
+
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "platform/Database.h"
+#include "platform/Formulier.h"
+#include "platform/Melding.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Knoppen.h"
+#include "platform/controls/Tekstvak.h"
+#include "platform/controls/Toetsen.h"
+#include "shell/Opdrachten.h"
+#include "shell/Opzoeken.h"
+
+#include <QPointer>
+#include <QSqlRecord>
+
+namespace {
+
+bool vraag(const QString& tekst, QWidget* eigenaar)
+{
+    return Melding::Toon(tekst, Melding::Stijl::Geen, Melding::Knoppen::JaNee, Init::Programma_Titel, eigenaar) ==
+           Melding::Antwoord::Ja;
+}
+
+}  // namespace
+
+Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& stand, bool inkoop, bool bewerken)
+    : QObject(besturingen.formulier), b_(besturingen), stand_(stand), inkoop_(inkoop), bewerken_(bewerken)
+{
+    // After every change and choice: the change mark. A choice marks the
+    // relation changed only when it passed the completion's guard.
+    const auto gewijzigd = [this] {
+        if (Gewijzigd)
+            Gewijzigd();
+    };
+
+    // ---- the relation ----
+    const int rol = inkoop_ ? 1 : 0;
+    relatie_ = new Vooruitzienveld(
+        b_.cboRelatie, stand_, inkoop_ ? Teksten::Tekst_Crediteur : Teksten::Tekst_Debiteur,
+        {QStringLiteral("SELECT RelatieId, Nummer FROM tblRelatie WHERE Klantnr = ? AND Rol = ? "
+                        "ORDER BY Nummer, RelatieId"),
+         QStringLiteral("SELECT RelatieId, Nummer, Naam FROM tblRelatie WHERE Klantnr = ? AND Rol = ? "
+                        "AND CAST(Nummer AS TEXT) LIKE ? ESCAPE '\\' ORDER BY Nummer, RelatieId LIMIT 1"),
+         QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Klantnr = ? AND Rol = ? AND Nummer = ? LIMIT 2"),
+         [rol] { return QVariantList{Init::Klantnr, rol}; }, true});
+    // The sales edit form keeps the description it shows when the number
+    // is emptied or matches no relation; the other forms empty it.
+    if (inkoop_ || !bewerken_) {
+        relatie_->Leeg = [this] { b_.cboOmschrijving->Zet_Tekst(QString()); };
+        relatie_->Niet_Gevonden = relatie_->Leeg;
+    }
+    relatie_->Gevonden = [this](const QSqlRecord& rij) {
+        // In the edit forms the name comes with the relation's item only.
+        if (!bewerken_ || b_.cboRelatie->ListIndex() >= 0)
+            b_.cboOmschrijving->Zet_Tekst(rij.value(2).toString());
+    };
+    relatie_->Daarna = [this, gewijzigd](bool wijziging) {
+        if (wijziging || (stand_.Laatste_Toets != Toets::Backspace && !stand_.Niet_Aanvullen))
+            gewijzigd();
+    };
+    relatie_->Ontbreekt = [this] { Nieuwe_Relatie(); };
+
+    // ---- the ledger account ----
+    grootboek_ = new Vooruitzienveld(
+        b_.cboGrootboekrekening, stand_, Teksten::Tekst_Grootboekrekening,
+        {QStringLiteral("SELECT LijstId, WaardeNum FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
+                        "ORDER BY WaardeNum, LijstId"),
+         QStringLiteral("SELECT LijstId, WaardeNum, BTWCode, Omschrijving, BTWVerplicht FROM tblLijst "
+                        "WHERE Klantnr = ? AND Naam = 'Grootboekrekening' AND CAST(WaardeNum AS TEXT) LIKE ? "
+                        "ESCAPE '\\' ORDER BY WaardeNum, LijstId LIMIT 1"),
+         QStringLiteral("SELECT LijstId FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
+                        "AND WaardeNum = ? LIMIT 2"),
+         [] { return QVariantList{Init::Klantnr}; }, true});
+    grootboek_->Leeg = [this] { b_.txtGrootboekrekening->clear(); };
+    grootboek_->Gevonden = [this](const QSqlRecord& rij) {
+        // The account brings its own VAT code, except while the check
+        // re-reads the accounts: then the code the user chose stays.
+        if (!grootboek_->Herlaadt() && !rij.isNull(2))
+            b_.cboBTWCode->Zet_Tekst(rij.value(2).toString());
+        b_.chkBTWVerplicht->Zet_Value(rij.value(4).toInt() != 0 ? 1 : 0);
+        b_.txtGrootboekrekening->setText(rij.value(3).toString());
+    };
+    grootboek_->Daarna = [gewijzigd](bool) { gewijzigd(); };
+    grootboek_->Voor_Exact = [this] {
+        const QString tekst = b_.cboGrootboekrekening->Tekst();
+        Vernieuwen_Grootboekrekening();
+        b_.cboGrootboekrekening->Zet_Tekst(tekst);
+    };
+    grootboek_->Ontbreekt = [this] { Nieuwe_Grootboekrekening(); };
+
+    // ---- the VAT code ----
+    btw_ = new Vooruitzienveld(
+        b_.cboBTWCode, stand_, Teksten::Tekst_BTWCode,
+        {QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode, BTWId"),
+         QStringLiteral("SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? "
+                        "ESCAPE '\\' ORDER BY BTWCode, BTWId LIMIT 1"),
+         QStringLiteral("SELECT BTWId FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? LIMIT 2"),
+         [] { return QVariantList{Init::Klantnr}; }, false});
+    btw_->Alleen_Zonder_Selectie = inkoop_ || bewerken_;
+    btw_->Leeg = [this] { b_.txtBTWCode->clear(); };
+    btw_->Gevonden = [this](const QSqlRecord& rij) { b_.txtBTWCode->setText(rij.value(2).toString()); };
+    btw_->Daarna = [this, gewijzigd](bool wijziging) {
+        if (Herberekenen)
+            Herberekenen(wijziging);
+        gewijzigd();
+    };
+    btw_->Na_Selectie = [this] {
+        const QString code = b_.cboBTWCode->Tekst();
+        if (b_.chkBTWVerplicht->Value() == 1 && code == QLatin1String("0"))
+            return Dagboek::Moet_Worden_Geselecteerd(b_.cboBTWCode, Teksten::Tekst_BTWCode);
+        // A journal line keeps its VAT code as a number.
+        if (!Dagboek::Boekstuknr_Lezen(code))
+            return Dagboek::Is_Onjuist(b_.cboBTWCode, Teksten::Tekst_BTWCode);
+        return true;
+    };
+    btw_->Ontbreekt = [this] { Nieuwe_BTWCode(); };
+}
+
+void Factuurvelden::Vernieuwen_Relatie()
+{
+    relatie_->Vernieuwen();
+}
+
+void Factuurvelden::Vernieuwen_Grootboekrekening()
+{
+    grootboek_->Vernieuwen();
+}
+
+void Factuurvelden::Vernieuwen_BTWCode()
+{
+    btw_->Vernieuwen();
+}
+
+bool Factuurvelden::Controleer_Relatie()
+{
+    return relatie_->Controleer();
+}
+
+bool Factuurvelden::Controleer_Grootboekrekening()
+{
+    return grootboek_->Controleer();
+}
+
+bool Factuurvelden::Controleer_BTWCode()
+{
+    return btw_->Controleer();
+}
+
+void Factuurvelden::Kiezen_Relatie()
+{
+    Relatie::Vullen_Relaties(b_.formulier, inkoop_ ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Factuurvelden::Kiezen_Grootboekrekening()
+{
+    Grootboek::Vullen_Grootboekrekeningen(b_.formulier, QStringLiteral("G"));
+}
+
+void Factuurvelden::Kiezen_BTWCode()
+{
+    BTWcode::Vullen_BTWCodes(b_.formulier, QStringLiteral("B"));
+}
+
+// ---- the offers to add what is missing ---------------------------------------------
+
+void Factuurvelden::Nieuwe_Relatie()
+{
+    if (!vraag(inkoop_ ? Teksten::Tekst_Nieuwe_Crediteur : Teksten::Tekst_Nieuwe_Debiteur, b_.formulier))
+        return;
+    const QString tekst = b_.cboRelatie->Tekst();
+    Opdrachten::Nieuwe_Relatie(inkoop_ ? 1 : 0, tekst);
+    // Saved or not: the list as it stands now, and the number back, which
+    // the completion then finds when the relation was saved.
+    try {
+        Vernieuwen_Relatie();
+    } catch (const DatabaseFout&) {
+    }
+    b_.cboRelatie->Zet_Tekst(tekst);
+}
+
+void Factuurvelden::Nieuwe_Grootboekrekening()
+{
+    if (!vraag(Teksten::Tekst_Nieuwe_Grootboekrekening, b_.formulier))
+        return;
+    const QString naam = QStringLiteral("frmLijst");
+    if (!Vensters::Geregistreerd(naam))
+        return;
+    QWidget* lijst = Vensters::Laden(naam);
+    if (!lijst)
+        return;
+    const QString tekst = b_.cboGrootboekrekening->Tekst();
+    Vensters::Zetten(lijst, "Tag", QStringLiteral("0"));
+    Vensters::Zetten(lijst, "txtWaardeNum", tekst);
+    Vensters::Zetten(lijst, "txtSysteem", Teksten::Tekst_Grootboekrekening);
+    // Modeless: the account is saved there later; the next check of this
+    // field re-reads the accounts and finds it.
+    if (auto* formulier = qobject_cast<Formulier*>(lijst)) {
+        formulier->Tonen();
+    } else {
+        lijst->show();
+        lijst->raise();
+    }
+    try {
+        Vernieuwen_BTWCode();
+        Vernieuwen_Grootboekrekening();
+    } catch (const DatabaseFout&) {
+    }
+    b_.cboGrootboekrekening->Zet_Tekst(tekst);
+}
+
+void Factuurvelden::Nieuwe_BTWCode()
+{
+    if (!vraag(Teksten::Tekst_Nieuwe_BTWCode, b_.formulier))
+        return;
+    const QString naam = QStringLiteral("frmBTW");
+    if (!Vensters::Geregistreerd(naam))
+        return;
+    QPointer<QWidget> formulier = Vensters::Laden(naam);
+    if (!formulier)
+        return;
+    const QString tekst = b_.cboBTWCode->Tekst();
+    Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
+    Vensters::Zetten(formulier, "txtNaam", Teksten::Tekst_BTWCode);
+    Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_BTWCode);
+    Vensters::Zetten(formulier, "txtBTWCode", tekst);
+    if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
+        dialoog->Tonen_Modaal();
+    else if (auto* venster = qobject_cast<QDialog*>(formulier.data()))
+        Melding::Modaal(venster, Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+    if (formulier)
+        Vensters::Ontladen(formulier);
+    try {
+        Vernieuwen_BTWCode();
+    } catch (const DatabaseFout&) {
+    }
+    b_.cboBTWCode->Zet_Tekst(tekst);
+}

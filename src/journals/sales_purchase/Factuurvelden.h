@@ -1,0 +1,90 @@
+// The three look-ahead fields of a sales or purchase line — the relation,
+// the ledger account and the VAT code — as the overviews' entry rows and the
+// edit forms share them: their lists, their completion and what a
+// completion brings along, their picker buttons, their checks and the
+// offers to add what is missing.
+//
+//   - Relation: debtors in the sales forms, creditors in the purchase
+//     forms; a completion writes the relation's name into the description.
+//     Emptying the field, or typing a number no relation begins with,
+//     empties the description, except in the sales edit form, which keeps
+//     it. A missing number offers the relation form (modal).
+//   - Ledger account: a completion shows the description, records whether
+//     the account requires VAT and brings its VAT code, except while the
+//     check re-reads the chart of accounts. The check re-reads the accounts
+//     first; a missing number offers the ledger account form (modeless),
+//     after which the VAT code list is refilled as well.
+//   - VAT code: a completion shows the description; every change or choice
+//     recomputes the VAT. "0" is refused on an account that requires VAT.
+//     A missing code offers the VAT code form (modal).
+//
+// The ledger account and VAT code forms belong to a later part of the
+// program: they are reached by name, and while they are not there Yes
+// does nothing.
+#pragma once
+
+#include "journals/common/Vooruitzienveld.h"
+
+#include <QObject>
+
+#include <functional>
+
+class Keuzelijst;
+class Opdrachtknop;
+class QWidget;
+class Tekstvak;
+class Vinkvak;
+
+class Factuurvelden : public QObject {
+public:
+    struct Besturingen {
+        QWidget* formulier;
+        Keuzelijst* cboRelatie;
+        Keuzelijst* cboOmschrijving;
+        Keuzelijst* cboGrootboekrekening;
+        Tekstvak* txtGrootboekrekening;
+        Vinkvak* chkBTWVerplicht;
+        Keuzelijst* cboBTWCode;
+        Tekstvak* txtBTWCode;
+    };
+
+    // inkoop: creditors instead of debtors; bewerken: the edit form's
+    // variant (the VAT code completes only without a selected item).
+    Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& stand, bool inkoop, bool bewerken);
+
+    // The form's VAT recomputation: with the caret to the end of the VAT
+    // amount after a change, without after a choice.
+    std::function<void(bool wijziging)> Herberekenen;
+    // Runs after every change and choice of the three fields (the edit
+    // forms' change mark).
+    std::function<void()> Gewijzigd;
+
+    void Vernieuwen_Relatie();
+    void Vernieuwen_Grootboekrekening();
+    void Vernieuwen_BTWCode();
+
+    bool Controleer_Relatie();
+    bool Controleer_Grootboekrekening();
+    bool Controleer_BTWCode();
+
+    // The picker buttons.
+    void Kiezen_Relatie();
+    void Kiezen_Grootboekrekening();
+    void Kiezen_BTWCode();
+
+    // Whether the last look-ahead of the account is the check's re-reading.
+    bool Grootboek_Herladen() const { return grootboek_->Herlaadt(); }
+
+private:
+    void Nieuwe_Relatie();
+    void Nieuwe_Grootboekrekening();
+    void Nieuwe_BTWCode();
+
+    Besturingen b_;
+    Vooruitzienstand& stand_;
+    bool inkoop_;
+    bool bewerken_;
+    Vooruitzienveld* relatie_;
+    Vooruitzienveld* grootboek_;
+    Vooruitzienveld* btw_;
+};
