@@ -1,6 +1,7 @@
 #include "shell/Opdrachten.h"
 
 #include "core/Administratie.h"
+#include "core/Default.h"
 #include "core/Init.h"
 #include "core/Programma.h"
 #include "core/Teksten.h"
@@ -180,6 +181,38 @@ void verwijderenOpenen()
     tonen(Vensters::Laden(QStringLiteral("frmVerwijder")));
 }
 
+// The VAT return: an open window computes again and comes forward; a new
+// one needs the administration's period kind of the VAT return.
+void btwAangifteOpenen()
+{
+    if (!Administratie_Vereist())
+        return;
+    const QString naam = QStringLiteral("frmBTWAangifte");
+    if (QWidget* open = Vensters::Zoeken(naam)) {
+        QMetaObject::invokeMethod(open, "Vernieuwen");
+        tonen(open);
+        return;
+    }
+    int periode = -1;
+    try {
+        periode = Default::Default_Periode(QStringLiteral("A"));
+    } catch (const DatabaseFout&) {
+    }
+    if (periode == -1) {
+        Melding::Toon(QStringLiteral("Periode bij BTW-aangifte moet worden ingevuld bij Bestand --> ") +
+                          Teksten::Tekst_Standaardwaarden + QStringLiteral("!"),
+                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
+        return;
+    }
+    QWidget* venster = Vensters::Laden(naam);
+    if (!venster)
+        return;
+    Vensters::Zetten(venster, "Tag", Teksten::Tekst_BTWAangifte);
+    Vensters::Zetten(venster, "txtSysteem", Teksten::Tekst_BTWAangifte);
+    Vensters::Zetten(venster, "IntPeriode", QString::number(periode));
+    tonen(venster);
+}
+
 void leegmaken()
 {
     if (Administratie_Vereist())
@@ -248,6 +281,7 @@ void Koppelen(MDIHoofd* hoofd)
     koppel("mnuAdministratieSelecteer", [] { Administratie_Kiezen(QStringLiteral("Klant"), Teksten::Tekst_Wijzigen); });
     koppel("mnuAdministratieNew", [] { Nieuwe_Administratie(); });
     koppel("mnuVerwijder", [] { verwijderenOpenen(); });
+    koppel("mnuBTWAangifte", [] { btwAangifteOpenen(); });
     koppel("mnuBestandSchonen", [] { leegmaken(); });
     koppel("mnuBackup", [] { backupMaken(); });
 
