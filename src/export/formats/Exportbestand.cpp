@@ -3,6 +3,7 @@
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "export/formats/Export_AFAS.h"
 #include "export/formats/Export_Exact.h"
 #include "export/formats/Export_Overig.h"
 #include "platform/Locale.h"
@@ -48,6 +49,7 @@ Schrijver Schrijver_Van(int exactType, Groep groep)
     switch (exactType) {
     case 0: return verkoop ? Export_Exact_Verkoop : Export_Exact_Kas_Bank_Giro;
     case 1: return verkoop ? Export_Globe_Verkoop : Export_Globe_Kas_Bank_Giro;
+    case 2: return verkoop ? Export_AFAS_Verkoop : Export_AFAS_Kas_Bank_Giro;
     case 4: return verkoop ? Export_Excel_Verkoop : Export_Excel_Kas_Bank_Giro;
     case 5: return verkoop ? Export_Server_Verkoop : Export_Server_Kas_Bank_Giro;
     case 6: return verkoop ? Export_SnelStart_Verkoop : Export_SnelStart_Kas_Bank_Giro;
