@@ -22,28 +22,6 @@ bool Dagboekcodes()
     return Init::Installatie_Instellingen.AFAS_Dagboekcodes_Variant;
 }
 
-// Period and year of one line: a month export gives the month, a quarter
-// or year export the month of the line's date, unless the financial year
-// starts later, when a month or quarter is moved as every writer moves it.
-struct Periode_Tekst {
-    QString periode;
-    QString jaar;
-};
-
-Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum)
-{
-    const QString maand = datum.isValid() ? QString::number(datum.month()) : QString();
-    if (vraag.periodeSoort != QLatin1String("1") && vraag.periodeSoort != QLatin1String("2"))
-        return {maand, vraag.jaarTekst.left(4)};
-    if (Default::Default_PeriodeStart(vraag.dagboektype) <= 1) {
-        if (vraag.periodeSoort == QLatin1String("1"))
-            return {QString::number(vraag.periodeNummer), vraag.jaarTekst.left(4)};
-        return {maand, vraag.jaarTekst.left(4)};
-    }
-    const Periode_Jaar pj = Verschuiven(vraag);
-    return {QString::number(pj.periode), pj.jaar.left(4)};
-}
-
 QString Dagboekcode(const QString& dagboektype, const QString& rekening)
 {
     QString account = rekening;

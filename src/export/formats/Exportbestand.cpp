@@ -4,6 +4,7 @@
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "export/formats/Export_AFAS.h"
+#include "export/formats/Export_AccountView.h"
 #include "export/formats/Export_Exact.h"
 #include "export/formats/Export_Overig.h"
 #include "platform/Locale.h"
@@ -50,6 +51,7 @@ Schrijver Schrijver_Van(int exactType, Groep groep)
     case 0: return verkoop ? Export_Exact_Verkoop : Export_Exact_Kas_Bank_Giro;
     case 1: return verkoop ? Export_Globe_Verkoop : Export_Globe_Kas_Bank_Giro;
     case 2: return verkoop ? Export_AFAS_Verkoop : Export_AFAS_Kas_Bank_Giro;
+    case 3: return verkoop ? Export_AccountView_Verkoop : Export_AccountView_Kas_Bank_Giro;
     case 4: return verkoop ? Export_Excel_Verkoop : Export_Excel_Kas_Bank_Giro;
     case 5: return verkoop ? Export_Server_Verkoop : Export_Server_Kas_Bank_Giro;
     case 6: return verkoop ? Export_SnelStart_Verkoop : Export_SnelStart_Kas_Bank_Giro;
@@ -158,9 +160,10 @@ void Melding_Opgeslagen(const QStringList& bestandsnamen)
 {
     if (!In_Exportmap())
         return;
-    Melding::Toon(QStringLiteral("Bestand ") + bestandsnamen.join(QStringLiteral(" en "))
-                      + QStringLiteral(" is opgeslagen in map ") + Init::Map_Export,
-                  Melding::Stijl::Informatie);
+    QStringList alineas;
+    for (const QString& naam : bestandsnamen)
+        alineas << QStringLiteral("Bestand ") + naam + QStringLiteral(" is opgeslagen in map ") + Init::Map_Export;
+    Melding::Toon(alineas.join(QStringLiteral("\r\n\r\n")), Melding::Stijl::Informatie);
 }
 
 Periode_Jaar Verschuiven(const Exportvraag& vraag)
@@ -181,6 +184,20 @@ Periode_Jaar Verschuiven(const Exportvraag& vraag)
         }
     }
     return uit;
+}
+
+Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum)
+{
+    const QString maand = datum.isValid() ? QString::number(datum.month()) : QString();
+    if (vraag.periodeSoort != QLatin1String("1") && vraag.periodeSoort != QLatin1String("2"))
+        return {maand, vraag.jaarTekst.left(4)};
+    if (Default::Default_PeriodeStart(vraag.dagboektype) <= 1) {
+        if (vraag.periodeSoort == QLatin1String("1"))
+            return {QString::number(vraag.periodeNummer), vraag.jaarTekst.left(4)};
+        return {maand, vraag.jaarTekst.left(4)};
+    }
+    const Periode_Jaar pj = Verschuiven(vraag);
+    return {QString::number(pj.periode), pj.jaar.left(4)};
 }
 
 // ---- value forms ---------------------------------------------------------

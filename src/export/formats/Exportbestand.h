@@ -113,7 +113,8 @@ private:
 };
 
 // "Bestand x is opgeslagen in map ..." where a server installation keeps its
-// exports in the export folder; nothing elsewhere.
+// exports in the export folder, one paragraph per file in one message;
+// nothing elsewhere.
 void Melding_Opgeslagen(const QStringList& bestandsnamen);
 
 // Period and year of a month or quarter export moved to the financial year
@@ -124,6 +125,16 @@ struct Periode_Jaar {
     QString jaar;
 };
 Periode_Jaar Verschuiven(const Exportvraag& vraag);
+
+// Period and year (at most four characters) of one line in the files that
+// carry months: a month export gives the month, a quarter or year export
+// the month of the line's date ("" without a date), unless the financial
+// year starts later, when a month or quarter export is moved as above.
+struct Periode_Tekst {
+    QString periode;
+    QString jaar;
+};
+Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum);
 
 // ---- value forms ---------------------------------------------------------
 
