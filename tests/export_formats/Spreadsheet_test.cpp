@@ -60,6 +60,12 @@ class SpreadsheetTest : public ExportTest {
 protected:
     QString blad, teksten, stijlen;
 
+    void TearDown() override
+    {
+        Werkmap_Openen = nullptr;
+        ExportTest::TearDown();
+    }
+
     void Lezen(Werkmap soort)
     {
         const QString pad = map() + "/werkmap.xlsx";
@@ -156,7 +162,6 @@ TEST_F(SpreadsheetTest, DeWerkmapWordtGeopendOfDeFoutGemeld)
     Excel_Bank();
     EXPECT_TRUE(geopend.isEmpty());
     EXPECT_EQ(meldingen.berichten.size(), 1);
-    Werkmap_Openen = nullptr;
 }
 
 }  // namespace
