@@ -1,0 +1,159 @@
+// What every journal export file shares: the arguments of a writer, the
+// selection of the journal lines of a period, the message for a period
+// without lines, the file name and folder, the writing of the records, the
+// shift of period and year to a financial year that does not start in
+// January, the value forms, and the table that picks the writer of an
+// export target.
+//
+// A writer returns the full path of the file it wrote, or "" when it wrote
+// none. It traps no error: a file that cannot be written, or a database
+// that fails, throws (ExportFout, DatabaseFout) to the export dialog, which
+// tells the user. A failed write leaves an older file of the same name as
+// it was.
+#pragma once
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+
+class QSaveFile;
+
+namespace Export {
+
+// The dates of the chosen period, both days included.
+struct Periode {
+    QDate van;
+    QDate tot;
+};
+
+// The month (soort "1", nummer 1 to 12), quarter ("2", 1 to 4) or year
+// ("3") of the given year.
+Periode Periode_Van(const QString& periodeSoort, int periodeNummer, int jaar);
+
+// The seven arguments every journal writer takes.
+struct Exportvraag {
+    QString dagboektype;        // "V", "I", "K", "B" or "G"
+    Periode periode;            // the lines to write
+    QString periodeTekst;       // "Januari", "Kwartaal 1"; "" for a year
+    QString jaarTekst;          // "2012"
+    int periodeNummer = 0;      // 1-12, 1-4; 0 for a year
+    QString administratieCode;  // Administratie_Code of the name
+    QString periodeSoort;       // "1" month, "2" quarter, "3" year
+};
+
+// The administration's name as the file names carry it: without blanks,
+// its first six characters, in upper case.
+QString Administratie_Code(const QString& naam);
+
+// A file that cannot be written. map_ontbreekt tells the export dialog that
+// the folder is missing, so that it can offer to mail the file instead.
+class ExportFout : public std::runtime_error {
+public:
+    ExportFout(const QString& melding, bool map_ontbreekt = false);
+    QString melding() const { return melding_; }
+    bool map_ontbreekt() const { return map_ontbreekt_; }
+
+private:
+    QString melding_;
+    bool map_ontbreekt_;
+};
+
+// ---- the writer table ------------------------------------------------------
+
+enum class Groep { Verkoop_Inkoop, Kas_Bank_Giro };
+
+using Schrijver = QString (*)(const Exportvraag&);
+
+// The writer of an export target (Default_ExactType("E")) for a journal
+// group; nullptr for a target outside 0 to 6.
+Schrijver Schrijver_Van(int exactType, Groep groep);
+
+// Calls the writer of the target; "" when the target has none.
+QString Exporteren(int exactType, Groep groep, const Exportvraag& vraag);
+
+// The message for a period without lines of the journal; none for another
+// journal type.
+void Melding_Geen_Boekingen(const QString& dagboektype);
+
+// ---- the frame shared by the writers -------------------------------------
+
+// The folder of the export files: the export folder in a server
+// installation that does not mail its exports, else the program folder.
+QString Exportmap();
+// Klantnr, journal type, code, period and year: "000012_V_ABCDEF_Maart2012".
+QString Basisnaam(const Exportvraag& vraag);
+
+// The lines of the journal in the period, in date and entry order.
+QSqlQuery Selectie(const Exportvraag& vraag);
+// Runs the selection and stands on its first line; when it holds none,
+// shows Melding_Geen_Boekingen and gives false.
+bool Selecteren(const Exportvraag& vraag, QSqlQuery& query);
+
+// One export file: opened as new, records written in the code page of the
+// accounting packages with CR LF, put in place only by Sluiten (an older
+// file stays as it was until then).
+class Bestand {
+public:
+    explicit Bestand(const QString& pad);
+    ~Bestand();
+    Bestand(const Bestand&) = delete;
+    Bestand& operator=(const Bestand&) = delete;
+    void Schrijven(const QString& record);
+    void Sluiten();
+    QString pad() const { return pad_; }
+
+private:
+    QString pad_;
+    std::unique_ptr<QSaveFile> bestand_;
+};
+
+// "Bestand x is opgeslagen in map ..." where a server installation keeps its
+// exports in the export folder, one paragraph per file in one message;
+// nothing elsewhere.
+void Melding_Opgeslagen(const QStringList& bestandsnamen);
+
+// Period and year of a month or quarter export moved to the financial year
+// (Default_PeriodeStart, Default_BoekjaarAfw). Without a shift the period
+// is the period number and the year the year text.
+struct Periode_Jaar {
+    int periode = 0;
+    QString jaar;
+};
+Periode_Jaar Verschuiven(const Exportvraag& vraag);
+
+// Period and year (at most four characters) of one line in the files that
+// carry months: a month export gives the month, a quarter or year export
+// the month of the line's date ("" without a date), unless the financial
+// year starts later, when a month or quarter export is moved as above.
+struct Periode_Tekst {
+    QString periode;
+    QString jaar;
+};
+Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum);
+
+// ---- value forms ---------------------------------------------------------
+
+// "#0.00" with a decimal point, e.g. -12.50.
+QString Bedrag(double bedrag);
+// An empty value counts as 0.
+double Getal(const QVariant& waarde);
+bool Leeg(const QVariant& waarde);
+// Relation number "00000"; the Exact files first add 10000 below 10000.
+QString Relatienummer(qint64 nummer, bool exact);
+// A text column as text; an empty one gives "".
+QString Tekst(const QVariant& waarde);
+// A whole number in plain digits; "" when empty.
+QString Heel(const QVariant& waarde);
+// A date column in a file form ("ddmmyyyy", "dd-mm-yyyy"); "" when empty.
+QString Datum(const QVariant& waarde, const QString& opmaak);
+QDate Datum_Van(const QVariant& waarde);
+
+// Joins fields with commas, each in double quotes when gevat.
+QString Record(const QStringList& velden, bool gevat);
+
+}  // namespace Export
