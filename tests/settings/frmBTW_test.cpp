@@ -235,3 +235,33 @@ TEST_F(frmBTWTest, SorterenMetDeKolomkop)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(frmBTWTest, ResizeLeestDeLijstTotHetMenuHemVondEnAfdrukken)
+{
+    // A hidden window receives its resize only when it shows.
+    hoofd->show();
+    frmBTWOvz* o = openen();
+    ASSERT_NE(o, nullptr);
+    btw(QStringLiteral("3"), 0, QStringLiteral("Nul"), -1);
+    o->Zet_Grootte(9000, 5000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kolom(o->DBGrid1, "BTWCode").size(), 3);
+
+    // The menu finds the window open: from then on a resize only fits.
+    EXPECT_EQ(kies<frmBTWOvz>("mnuBTWCode", "frmBTWOvz"), o);
+    EXPECT_EQ(o->Veld("txtNoResize"), QStringLiteral("1"));
+    btw(QStringLiteral("4"), 0, QStringLiteral("Vier"), -1);
+    o->Zet_Grootte(10000, 6000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kolom(o->DBGrid1, "BTWCode").size(), 3);
+
+    o->Toolbar1->Klikken(QStringLiteral("Afdrukken"));
+    ASSERT_EQ(rapporten.verzoeken.size(), 1) << meldingen.teksten().join('\n').toStdString();
+    EXPECT_EQ(rapporten.verzoeken[0].sjabloon, QStringLiteral("btwcode.rpt"));
+    EXPECT_EQ(rapporten.verzoeken[0].selectie, QStringLiteral("{tblBTW.Klantnr}=1"));
+    EXPECT_EQ(rapporten.verzoeken[0].titel, QStringLiteral("Overzicht BTW-Codes"));
+}
+
+}  // namespace

@@ -213,3 +213,23 @@ TEST_F(frmDagboekTest, LegeLijstEnOpnieuwGeopend)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(frmDagboekTest, AfdrukkenAlleenDezeAdministratie)
+{
+    db().uitvoeren(QStringLiteral("INSERT INTO tblDagboeknummer (Dagboeknummer, DagboekType, Omschrijving, Klantnr) "
+                                  "VALUES ('99', 'V', 'Andere', 2)"));
+    frmDagboekOvz* o = openen();
+    ASSERT_NE(o, nullptr);
+    o->Toolbar1->Klikken(QStringLiteral("Afdrukken"));
+    ASSERT_EQ(rapporten.documenten.size(), 1) << meldingen.teksten().join('\n').toStdString();
+    EXPECT_EQ(rapporten.verzoeken[0].titel, QStringLiteral("Overzicht Dagboek nummers"));
+    EXPECT_EQ(rapporten.verzoeken[0].selectie, QStringLiteral("{tblDagboeknummer.Klantnr}=1"));
+    const QString tekst = rapporten.documenten[0]->Tekst();
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Een"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Giro"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Andere")));
+}
+
+}  // namespace
