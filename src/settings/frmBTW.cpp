@@ -1,0 +1,223 @@
+#include "settings/frmBTW.h"
+
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "core/Utility.h"
+#include "platform/Locale.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Tekstvak.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmBTW"), [] { return new frmBTW; });
+
+QVariant veld(const QSqlQuery& query, const char* naam)
+{
+    const int kolom = query.record().indexOf(QLatin1String(naam));
+    return kolom < 0 ? QVariant() : query.value(kolom);
+}
+
+}  // namespace
+
+frmBTW::frmBTW()
+    : Tabelformulier({QStringLiteral("frmBTW"), QStringLiteral("frmBTWOvz"), QStringLiteral("tblBTW"),
+                      QStringLiteral("BTWId"), &Init::Rij_BTW}),
+      txtBTWCode(new Tekstvak(QStringLiteral("txtBTWCode"), this)),
+      txtBTWPct(new Tekstvak(QStringLiteral("txtBTWPct"), this)),
+      txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
+      lblWaarde(new QLabel(this)),
+      Label1(new QLabel(this)),
+      Label3(new QLabel(this))
+{
+    lblWaarde->setObjectName(QStringLiteral("lblWaarde"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+
+    // The percentage alone does not mark the form as changed.
+    connect(txtBTWCode, &Tekstvak::Change, this, [this] { Wijziging(); });
+    connect(txtOmschrijving, &Tekstvak::Change, this, [this] { Wijziging(); });
+    connect(txtBTWCode, &Tekstvak::KeyPress, this,
+            [](int& KeyAscii) { KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii)); });
+    connect(txtBTWPct, &Tekstvak::KeyPress, this, [this](int& KeyAscii) {
+        if (KeyAscii == '.' && decimaalToets_)
+            KeyAscii = ',';
+        else if (KeyAscii != '.' && KeyAscii != ',')
+            KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii));
+    });
+
+    connect(txtBTWCode, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        KeyCode = 0;
+        if (!Controleer_BTWCode())
+            return;
+        txtBTWPct->selectAll();
+        if (txtBTWPct->isEnabled())
+            txtBTWPct->setFocus();
+        else
+            Opslaan_En_Sluiten();
+    });
+    connect(txtBTWPct, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        decimaalToets_ = KeyCode == Toets::Decimaal;
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        KeyCode = 0;
+        if (Controleer_BTWPct())
+            txtOmschrijving->setFocus();
+    });
+    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        KeyCode = 0;
+        Opslaan_En_Sluiten();
+    });
+
+    auto* velden = new QGridLayout;
+    velden->addWidget(lblWaarde, 0, 0);
+    velden->addWidget(txtBTWCode, 0, 1);
+    velden->addWidget(Label3, 1, 0);
+    velden->addWidget(txtBTWPct, 1, 1);
+    velden->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
+    velden->addWidget(Label1, 2, 0);
+    velden->addWidget(txtOmschrijving, 2, 1, 1, 2);
+    Indelen(velden);
+}
+
+bool frmBTW::Lezen(int id)
+{
+    txtBTWPct->setEnabled(true);
+    txtOmschrijving->setEnabled(true);
+    QSqlQuery query =
+        Init::Database_Administratie.uitvoeren(QStringLiteral("SELECT * FROM tblBTW WHERE BTWId = ?"), {id});
+    if (!query.next())
+        return false;
+    id_ = veld(query, "BTWId").toString();
+    const QVariant code = veld(query, "BTWCode");
+    txtBTWCode->setText(code.isNull() ? QString() : code.toString());
+    const QVariant omschrijving = veld(query, "Omschrijving");
+    txtOmschrijving->setText(omschrijving.isNull() ? QString() : omschrijving.toString());
+    const QVariant pct = veld(query, "BTWPct");
+    txtBTWPct->setText(pct.isNull() ? QString() : Locale::Formaat(pct.toDouble(), QStringLiteral("0.00"), true));
+    const QVariant vast = veld(query, "BTWCode_TALLO");
+    if (!vast.isNull() && vast.toInt() != -1) {
+        // The VAT return relies on the percentage and the description.
+        txtBTWPct->setEnabled(false);
+        txtOmschrijving->setEnabled(false);
+    }
+    return true;
+}
+
+void frmBTW::Legen()
+{
+    // A code the opener put in stays.
+    txtBTWPct->setEnabled(true);
+    txtOmschrijving->setEnabled(true);
+    id_.clear();
+    txtOmschrijving->clear();
+    txtBTWPct->setText(QStringLiteral("0"));
+}
+
+void frmBTW::Na_Vullen()
+{
+    Label1->setText(Teksten::Tekst_Omschrijving);
+    Label2->setText(Teksten::Tekst_Waarde_En_Omschrijving);
+    Label3->setText(Teksten::Tekst_Perc);
+    lblWaarde->setText(Teksten::Tekst_BTWCode);
+    txtBTWCode->setFocus();
+}
+
+void frmBTW::Nieuw_Legen()
+{
+    id_.clear();
+    txtBTWCode->clear();
+    txtOmschrijving->clear();
+    txtBTWPct->clear();
+    txtBTWCode->setFocus();
+}
+
+QString frmBTW::Vraag_Naam() const
+{
+    return txtBTWCode->text() + QStringLiteral(" - ") + txtOmschrijving->text();
+}
+
+bool frmBTW::Controleer_Velden()
+{
+    return Controleer_BTWCode() && Controleer_BTWPct();
+}
+
+bool frmBTW::Controleer_BTWCode()
+{
+    const QString code = txtBTWCode->text();
+    if (code.trimmed().isEmpty()) {
+        melden(Teksten::Tekst_BTWCode + Teksten::Tekst_Moet_Worden_Ingevuld, txtBTWCode);
+        return false;
+    }
+    try {
+        const Database& db = Init::Database_Administratie;
+        bool vrijNodig = true;
+        if (!id_.isEmpty()) {
+            const QVariant opgeslagen =
+                db.waarde(QStringLiteral("SELECT BTWCode FROM tblBTW WHERE BTWId = ? AND Klantnr = ?"),
+                          {id_.toInt(), Init::Klantnr});
+            vrijNodig = !opgeslagen.isValid() || opgeslagen.toString() != code;
+        }
+        if (vrijNodig && db.heeftRij(QStringLiteral("SELECT 1 FROM tblBTW WHERE BTWCode = ? AND Klantnr = ?"),
+                                     {code, Init::Klantnr})) {
+            melden(Teksten::Tekst_BTWCode + Teksten::Tekst_Is_Reeds_Aanwezig, txtBTWCode);
+            return false;
+        }
+    } catch (const DatabaseFout& fout) {
+        melden(QStringLiteral("De BTW-Code kan niet worden gecontroleerd.\n") + fout.melding(), txtBTWCode);
+        return false;
+    }
+    return true;
+}
+
+bool frmBTW::Controleer_BTWPct()
+{
+    const QString pct = txtBTWPct->text().trimmed();
+    if (pct.isEmpty()) {
+        melden(Teksten::Tekst_BTW_Percentage + Teksten::Tekst_Moet_Worden_Ingevuld, txtBTWPct);
+        return false;
+    }
+    const std::optional<double> waarde = Locale::Getal_Lezen(pct);
+    if (!waarde) {
+        melden(Teksten::Tekst_BTW_Percentage + Teksten::Tekst_Is_Onjuist, txtBTWPct);
+        return false;
+    }
+    if (*waarde < 0 || *waarde > 100) {
+        melden(Teksten::Tekst_BTW_Percentage_Grenzen, txtBTWPct);
+        return false;
+    }
+    return true;
+}
+
+void frmBTW::Schrijven()
+{
+    const double pct = Locale::Afronden(Locale::Getal_Lezen(txtBTWPct->text()).value_or(0), 2);
+    const Database& db = Init::Database_Administratie;
+    if (Bestaand_Record()) {
+        // A code that came with the administration keeps its category.
+        const QSqlQuery query =
+            db.uitvoeren(QStringLiteral("UPDATE tblBTW SET BTWPct = ?, BTWCode = ?, Omschrijving = ? WHERE BTWId = ?"),
+                         {pct, txtBTWCode->text(), txtOmschrijving->text(), id_.toInt()});
+        if (query.numRowsAffected() == 0)
+            throw DatabaseFout(QStringLiteral("De BTW-Code is niet meer aanwezig."));
+        return;
+    }
+    db.uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
+                                "VALUES (?, ?, ?, ?, -1)"),
+                 {pct, txtOmschrijving->text(), txtBTWCode->text(), Init::Klantnr});
+}
+
+QPair<QString, QVariant> frmBTW::Zoeken_Na_Opslaan() const
+{
+    // A new code has no key yet: the overview keeps the row its refresh chose.
+    if (id_.isEmpty())
+        return {};
+    return {QStringLiteral("BTWId"), QVariant(id_.toLongLong())};
+}

@@ -1,0 +1,528 @@
+#include "settings/frmDagboek.h"
+
+#include "settings/frmDagboekOvz.h"
+
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "core/Utility.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Tekstvak.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDagboek"), [] { return new frmDagboek; });
+
+const char* const knoppen[][2] = {
+    {"OpslaanSluiten", "Opslaan en Sluiten"},
+    {"OpslaanNieuw", "Opslaan en Nieuw"},
+    {"Annuleren", "Annuleren"},
+    {nullptr, nullptr},
+    {"Vorige", "Vorige (PgUp)"},
+    {"Volgende", "Volgende (PgDn)"},
+};
+
+QString tekst(const QSqlQuery& query, const char* veld)
+{
+    const int kolom = query.record().indexOf(QLatin1String(veld));
+    return kolom < 0 || query.value(kolom).isNull() ? QString() : query.value(kolom).toString();
+}
+
+}  // namespace
+
+// ---- the table entry form -----------------------------------------------------------------
+
+Tabelformulier::Tabelformulier(const Instelling& instelling)
+    : Toolbar1(new Werkbalk(this)), lblKop(new QLabel(this)), Label2(new QLabel(this)), instelling_(instelling)
+{
+    setObjectName(instelling.naam);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    for (const auto& knop : knoppen) {
+        if (!knop[0]) {
+            Toolbar1->Scheiding();
+            continue;
+        }
+        Toolbar1->Knop(QLatin1String(knop[0]), QLatin1String(knop[1]))->setToolTip(QLatin1String(knop[1]));
+    }
+    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &Tabelformulier::Toolbar1_ButtonClick);
+    lblKop->setObjectName(QStringLiteral("lblKop"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont kop = lblKop->font();
+    kop.setBold(true);
+    kop.setPointSize(16);
+    lblKop->setFont(kop);
+}
+
+void Tabelformulier::Indelen(QGridLayout* velden)
+{
+    velden->setColumnStretch(2, 1);
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setMenuBar(Toolbar1);
+    indeling->addWidget(lblKop);
+    indeling->addWidget(Label2);
+    indeling->addLayout(velden);
+    indeling->addStretch();
+    resize(640, 260);
+}
+
+void Tabelformulier::melden(const QString& tekst, QWidget* veld)
+{
+    Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
+    if (veld)
+        veld->setFocus();
+}
+
+void Tabelformulier::Toestand_Herstellen()
+{
+    bestaand_ = false;
+    nietVragen_ = false;
+    navigatieId_ = 0;
+    gesloten_ = false;
+    gevuld_ = false;
+    for (QAction* knop : Toolbar1->actions())
+        knop->setVisible(true);
+    for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
+        Toolbar1->Beschikbaar(QLatin1String(tag), true);
+}
+
+void Tabelformulier::Tonen()
+{
+    if (gesloten_)
+        Toestand_Herstellen();
+    modeloos_ = true;
+    QWidget* hoofd = Vensters::Zoeken(QStringLiteral("MDIHoofd"));
+    if (hoofd && parentWidget() != hoofd)
+        setParent(hoofd, windowFlags() | Qt::Dialog);
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    show();
+    raise();
+    activateWindow();
+    Activeren();
+}
+
+void Tabelformulier::Activeren()
+{
+    if (gesloten_)
+        Toestand_Herstellen();
+    Scherm_Vullen();
+    gevuld_ = true;
+}
+
+void Tabelformulier::Scherm_Vullen()
+{
+    // What the opener wrote into a field before the form showed (the first
+    // field emptied, or a code a journal offers to add).
+    for (Tekstvak* vak : findChildren<Tekstvak*>()) {
+        const QByteArray naam = vak->objectName().toLatin1();
+        const QVariant waarde = property(naam.constData());
+        if (waarde.isValid()) {
+            vak->setText(waarde.toString());
+            setProperty(naam.constData(), QVariant());
+        }
+    }
+    bool getal = false;
+    const int tag = Tag().trimmed().toInt(&getal);
+    const int id = navigatieId_ != 0 ? navigatieId_ : tag;
+    bool gevonden = false;
+    if (getal && id > 0) {
+        try {
+            gevonden = Lezen(id);
+        } catch (const DatabaseFout& fout) {
+            Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
+                          Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        }
+    }
+    if (gevonden)
+        bestaand_ = true;
+    else
+        Legen();
+
+    const QString kop =
+        Veld("txtSysteem") + QLatin1Char(' ') + (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
+    setWindowTitle(kop);
+    lblKop->setText(kop);
+    if (bestaand_) {
+        Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), false);
+    } else {
+        Toolbar1->Beschikbaar(QStringLiteral("Vorige"), false);
+        Toolbar1->Beschikbaar(QStringLiteral("Volgende"), false);
+    }
+    Na_Vullen();
+    gewijzigd_ = false;
+}
+
+bool Tabelformulier::Opslaan()
+{
+    if (!Controleer_Velden())
+        return false;
+    try {
+        Schrijven();
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(QStringLiteral("De gegevens kunnen niet worden opgeslagen.\n") + fout.melding(),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return false;
+    }
+    gewijzigd_ = false;
+    if (auto* overzicht = qobject_cast<Tabeloverzicht*>(Vensters::Zoeken(instelling_.overzicht))) {
+        const auto [veld, waarde] = Zoeken_Na_Opslaan();
+        // A form opened by another window has no query: the overview keeps
+        // its own.
+        overzicht->Na_Opslaan(txtSql.leeg() ? overzicht->Sql_Overzicht() : txtSql, veld, waarde);
+    }
+    return true;
+}
+
+void Tabelformulier::Opslaan_En_Sluiten()
+{
+    if (!Controleer_Velden() || !Opslaan())
+        return;
+    nietVragen_ = true;
+    Ontladen();
+}
+
+void Tabelformulier::Toolbar1_ButtonClick(const QString& tag)
+{
+    if (tag == QLatin1String("OpslaanSluiten")) {
+        Opslaan_En_Sluiten();
+    } else if (tag == QLatin1String("OpslaanNieuw")) {
+        if (!Controleer_Velden() || !Opslaan())
+            return;
+        // The emptied form counts as changed: leaving it asks.
+        Nieuw_Legen();
+    } else if (tag == QLatin1String("Annuleren")) {
+        Ontladen();
+    } else if (tag == QLatin1String("Vorige")) {
+        Navigeren(true);
+    } else if (tag == QLatin1String("Volgende")) {
+        Navigeren(false);
+    }
+}
+
+Melding::Antwoord Tabelformulier::Vraag_Opslaan()
+{
+    return Melding::Toon(QStringLiteral("De ") + Veld("txtSysteem") + QStringLiteral(" \"") + Vraag_Naam() +
+                             QStringLiteral("\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?"),
+                         Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren, Init::Programma_Titel, this);
+}
+
+void Tabelformulier::Navigeren(bool vorige)
+{
+    if (gewijzigd_ && !nietVragen_) {
+        switch (Vraag_Opslaan()) {
+        case Melding::Antwoord::Ja:
+            if (!Controleer_Velden() || !Opslaan())
+                return;
+            break;
+        case Melding::Antwoord::Nee:
+            break;
+        default:
+            return;
+        }
+    }
+    if (txtSql.leeg())
+        return;
+    // The records in the overview's order: the one before or after this one.
+    const int huidig = Sleutel().toInt();
+    bool leeg = true;
+    bool gevonden = false;
+    std::optional<int> doel;
+    try {
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(txtSql.sql, txtSql.waarden);
+        const int kolom = query.record().indexOf(instelling_.sleutel);
+        if (kolom < 0)
+            return;
+        std::optional<int> vorigeId;
+        while (query.next()) {
+            leeg = false;
+            const int id = query.value(kolom).toInt();
+            if (gevonden) {
+                doel = id;
+                break;
+            }
+            if (id == huidig) {
+                gevonden = true;
+                if (vorige) {
+                    doel = vorigeId;
+                    break;
+                }
+                continue;
+            }
+            vorigeId = id;
+        }
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return;
+    }
+    if (leeg || !gevonden)
+        return;
+    if (!doel) {
+        melden(vorige ? Teksten::Tekst_Begin_Bereikt : Teksten::Tekst_Einde_Bereikt, nullptr);
+        return;
+    }
+    navigatieId_ = *doel;
+    Scherm_Vullen();
+}
+
+void Tabelformulier::Ontladen()
+{
+    if (!Mag_Sluiten())
+        return;
+    if (modeloos_)
+        Vensters::Ontladen(this);
+    else
+        done(nietVragen_ ? QDialog::Accepted : QDialog::Rejected);
+}
+
+bool Tabelformulier::Mag_Sluiten()
+{
+    if (gesloten_)
+        return true;
+    if (gewijzigd_ && !nietVragen_) {
+        switch (Vraag_Opslaan()) {
+        case Melding::Antwoord::Ja:
+            if (!Controleer_Velden() || !Opslaan())
+                return false;
+            break;
+        case Melding::Antwoord::Nee:
+            break;
+        default:
+            return false;
+        }
+    }
+    gesloten_ = true;
+    return true;
+}
+
+// ---- the journal number -------------------------------------------------------------------
+
+frmDagboek::frmDagboek()
+    : Tabelformulier({QStringLiteral("frmDagboek"), QStringLiteral("frmDagboekOvz"), QStringLiteral("tblDagboeknummer"),
+                      QStringLiteral("DagboeknummerId"), &Init::Rij_Dagboek}),
+      txtDagboeknummer(new Tekstvak(QStringLiteral("txtDagboeknummer"), this)),
+      txtDagboektype(new Keuzelijst(QStringLiteral("txtDagboektype"), this)),
+      txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
+      txtBankrekeningnr(new Tekstvak(QStringLiteral("txtBankrekeningnr"), this)),
+      txtTegenrekening(new Tekstvak(QStringLiteral("txtTegenrekening"), this)),
+      lblWaarde(new QLabel(this)),
+      Label1(new QLabel(this)),
+      Label3(new QLabel(this))
+{
+    lblWaarde->setObjectName(QStringLiteral("lblWaarde"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    txtDagboeknummer->setMaxLength(3);
+    txtOmschrijving->setMaxLength(255);
+    txtBankrekeningnr->setMaxLength(20);
+    // Nine digits always fit the contra account's 32-bit column.
+    txtTegenrekening->setMaxLength(9);
+    for (const char* type : {"I", "V", "K", "B", "G"})
+        txtDagboektype->AddItem(QLatin1String(type));
+    txtDagboektype->Zet_ListIndex(-1);
+
+    for (Tekstvak* vak : {txtDagboeknummer, txtOmschrijving, txtBankrekeningnr, txtTegenrekening})
+        connect(vak, &Tekstvak::Change, this, [this] { Wijziging(); });
+    // A changed journal type is a change too: it is not lost without asking.
+    connect(txtDagboektype, &Keuzelijst::Change, this, [this] { Wijziging(); });
+    connect(txtDagboektype, &Keuzelijst::Click, this, [this] { Wijziging(); });
+    connect(txtTegenrekening, &Tekstvak::KeyPress, this,
+            [](int& KeyAscii) { KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii)); });
+
+    connect(txtDagboeknummer, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        KeyCode = 0;
+        if (Controleer_Dagboeknummer()) {
+            txtDagboektype->Zet_SelStart(0);
+            txtDagboektype->Zet_SelLength(txtDagboektype->Tekst().size());
+            txtDagboektype->setFocus();
+        }
+    });
+    connect(txtDagboektype, &Keuzelijst::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        KeyCode = 0;
+        if (Controleer_Dagboektype())
+            txtOmschrijving->setFocus();
+    });
+    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        KeyCode = 0;
+        txtBankrekeningnr->setFocus();
+    });
+    connect(txtBankrekeningnr, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        KeyCode = 0;
+        txtTegenrekening->setFocus();
+    });
+    connect(txtTegenrekening, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        KeyCode = 0;
+        Opslaan_En_Sluiten();
+    });
+
+    auto* label5 = new QLabel(QStringLiteral("&Giro-/Bankrekeningnummer"), this);
+    label5->setBuddy(txtBankrekeningnr);
+    auto* label8 = new QLabel(QStringLiteral("&Tegenrekening"), this);
+    label8->setBuddy(txtTegenrekening);
+    auto* velden = new QGridLayout;
+    velden->addWidget(lblWaarde, 0, 0);
+    velden->addWidget(txtDagboeknummer, 0, 1);
+    velden->addWidget(Label3, 1, 0);
+    velden->addWidget(txtDagboektype, 1, 1);
+    velden->addWidget(new QLabel(QStringLiteral("I=Inkoopboek, V=Verkoopboek, K=Kasboek, B=Bankboek, G=Giroboek"), this),
+                      1, 2);
+    velden->addWidget(Label1, 2, 0);
+    velden->addWidget(txtOmschrijving, 2, 1, 1, 2);
+    velden->addWidget(label5, 3, 0);
+    velden->addWidget(txtBankrekeningnr, 3, 1);
+    velden->addWidget(new QLabel(QStringLiteral("(Alleen van toepassing bij giro-/bankboek)"), this), 3, 2);
+    velden->addWidget(label8, 4, 0);
+    velden->addWidget(txtTegenrekening, 4, 1);
+    velden->addWidget(new QLabel(QStringLiteral("(Alleen van toepassing bij giro-/bank- en kasboek)"), this), 4, 2);
+    Indelen(velden);
+}
+
+bool frmDagboek::Lezen(int id)
+{
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(
+        QStringLiteral("SELECT * FROM tblDagboeknummer WHERE DagboeknummerId = ?"), {id});
+    if (!query.next())
+        return false;
+    id_ = tekst(query, "DagboeknummerId");
+    txtDagboeknummer->setText(tekst(query, "Dagboeknummer"));
+    txtOmschrijving->setText(tekst(query, "Omschrijving"));
+    const QString type = tekst(query, "DagboekType");
+    txtDagboektype->Zet_Tekst(type);
+    txtBankrekeningnr->setText(tekst(query, "Bankrekeningnr"));
+    QString tegen = tekst(query, "Tegenrekening");
+    if (tegen.isEmpty()) {
+        // A journal stored without contra account shows the usual one.
+        if (type == QLatin1String("B") || type == QLatin1String("G"))
+            tegen = QStringLiteral("1010");
+        else if (type == QLatin1String("K"))
+            tegen = QStringLiteral("1000");
+    }
+    txtTegenrekening->setText(tegen);
+    return true;
+}
+
+void frmDagboek::Legen()
+{
+    id_.clear();
+    txtDagboeknummer->clear();
+    txtOmschrijving->clear();
+    txtDagboektype->Zet_Tekst(QString());
+    txtBankrekeningnr->clear();
+    txtTegenrekening->clear();
+}
+
+void frmDagboek::Na_Vullen()
+{
+    Label1->setText(Teksten::Tekst_Omschrijving);
+    Label2->setText(Teksten::Tekst_Waarde_En_Omschrijving);
+    Label3->setText(Teksten::Tekst_Dagboektype);
+    lblWaarde->setText(Teksten::Tekst_Dagboeknummer);
+    txtDagboeknummer->setFocus();
+}
+
+void frmDagboek::Nieuw_Legen()
+{
+    Legen();
+    txtDagboeknummer->setFocus();
+}
+
+QString frmDagboek::Vraag_Naam() const
+{
+    return txtDagboeknummer->text() + QStringLiteral(" - ") + txtOmschrijving->text();
+}
+
+bool frmDagboek::Controleer_Velden()
+{
+    return Controleer_Dagboeknummer() && Controleer_Dagboektype();
+}
+
+bool frmDagboek::Controleer_Dagboeknummer()
+{
+    const QString nummer = txtDagboeknummer->text();
+    if (nummer.trimmed().isEmpty()) {
+        melden(Teksten::Tekst_Dagboeknummer + Teksten::Tekst_Moet_Worden_Ingevuld, txtDagboeknummer);
+        return false;
+    }
+    try {
+        const Database& db = Init::Database_Administratie;
+        bool vrijNodig = true;
+        if (Bestaand_Record()) {
+            const QVariant opgeslagen = db.waarde(
+                QStringLiteral("SELECT Dagboeknummer FROM tblDagboeknummer WHERE DagboeknummerId = ? AND Klantnr = ?"),
+                {id_.toInt(), Init::Klantnr});
+            // The record's own number, exactly as stored, needs no test.
+            vrijNodig = opgeslagen.isValid() && opgeslagen.toString() != nummer;
+        }
+        if (vrijNodig &&
+            db.heeftRij(QStringLiteral("SELECT 1 FROM tblDagboeknummer WHERE Dagboeknummer = ? AND Klantnr = ?"),
+                        {nummer, Init::Klantnr})) {
+            melden(Teksten::Tekst_Dagboeknummer + Teksten::Tekst_Is_Reeds_Aanwezig, txtDagboeknummer);
+            return false;
+        }
+    } catch (const DatabaseFout& fout) {
+        melden(QStringLiteral("Het dagboek nummer kan niet worden gecontroleerd.\n") + fout.melding(), txtDagboeknummer);
+        return false;
+    }
+    return true;
+}
+
+bool frmDagboek::Controleer_Dagboektype()
+{
+    const QString type = txtDagboektype->Tekst();
+    const QString kort = type.trimmed();
+    if (kort.isEmpty()) {
+        melden(Teksten::Tekst_Dagboektype + Teksten::Tekst_Moet_Worden_Ingevuld, txtDagboektype);
+        return false;
+    }
+    static const QStringList typen{QStringLiteral("V"), QStringLiteral("I"), QStringLiteral("K"), QStringLiteral("B"),
+                                   QStringLiteral("G")};
+    if (!typen.contains(type)) {
+        melden(Teksten::Tekst_Dagboektype + Teksten::Tekst_Is_Onjuist, txtDagboektype);
+        return false;
+    }
+    return true;
+}
+
+void frmDagboek::Schrijven()
+{
+    const QString type = txtDagboektype->Tekst().trimmed();
+    const QString bank = txtBankrekeningnr->text().trimmed();
+    const int tegen = txtTegenrekening->text().trimmed().toInt();
+    const Database& db = Init::Database_Administratie;
+    if (Bestaand_Record()) {
+        const QSqlQuery query = db.uitvoeren(
+            QStringLiteral("UPDATE tblDagboeknummer SET Dagboektype = ?, Dagboeknummer = ?, Omschrijving = ?, "
+                           "Bankrekeningnr = ?, Tegenrekening = ? WHERE DagboeknummerId = ?"),
+            {type, txtDagboeknummer->text(), txtOmschrijving->text(), bank, tegen, id_.toInt()});
+        if (query.numRowsAffected() == 0)
+            throw DatabaseFout(QStringLiteral("Het dagboek nummer is niet meer aanwezig."));
+        return;
+    }
+    db.uitvoeren(QStringLiteral("INSERT INTO tblDagboeknummer (Dagboektype, Omschrijving, Dagboeknummer, "
+                                "Bankrekeningnr, Tegenrekening, Klantnr) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {type, txtOmschrijving->text(), txtDagboeknummer->text(), bank, tegen, Init::Klantnr});
+}
+
+QPair<QString, QVariant> frmDagboek::Zoeken_Na_Opslaan() const
+{
+    return {QStringLiteral("Dagboeknummer"), QVariant(txtDagboeknummer->text())};
+}

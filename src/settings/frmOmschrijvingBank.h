@@ -1,0 +1,32 @@
+// The entry form of one standard bank description: one text, stored in
+// capitals without surrounding blanks. The same description may occur
+// twice.
+#pragma once
+
+#include "settings/frmDagboek.h"
+
+class frmOmschrijvingBank : public Tabelformulier {
+    Q_OBJECT
+public:
+    frmOmschrijvingBank();
+
+    Tekstvak* txtOmschrijving;
+    QLabel* Label1;
+
+    bool Controleer_Velden() override;
+    QString txtOmschrijvingId() const { return id_; }
+
+protected:
+    bool Lezen(int id) override;
+    void Legen() override;
+    void Na_Vullen() override;
+    QString Sleutel() const override { return id_; }
+    void Schrijven() override;
+    QPair<QString, QVariant> Zoeken_Na_Opslaan() const override;
+    void Nieuw_Legen() override;
+    QString Vraag_Naam() const override;
+
+private:
+    QString waarde() const;
+    QString id_;
+};
