@@ -195,13 +195,17 @@ void frmLijst::databasefout(const QString& wat, const DatabaseFout& fout)
 // the next activation fill the form afresh.
 bool frmLijst::event(QEvent* gebeurtenis)
 {
-    if (gebeurtenis->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(gebeurtenis)->propertyName() == "Tag") {
+    const QByteArray naam = gebeurtenis->type() == QEvent::DynamicPropertyChange
+                                ? static_cast<QDynamicPropertyChangeEvent*>(gebeurtenis)->propertyName()
+                                : QByteArray();
+    // A journal hands over a number with the same Tag "0" as before.
+    if (naam == "Tag" || (naam == "txtWaardeNum" && property("txtWaardeNum").isValid())) {
         eersteKeer_ = true;
         bestaand_ = false;
         nietVragen_ = false;
         navigatieId_ = 0;
-        txtSql = Zoekvraag{};
+        if (naam == "Tag")
+            txtSql = Zoekvraag{};
         for (QAction* knop : Toolbar1->actions())
             knop->setVisible(true);
         for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})

@@ -5,6 +5,10 @@
 #include "core/Utility.h"
 #include "settings/frmDefault.h"
 
+#include "shell/Opzoeken.h"
+#include "shell/frmList.h"
+#include "platform/Grid.h"
+
 #include <QTabWidget>
 
 namespace {
@@ -177,6 +181,39 @@ TEST_F(frmDefaultTest, OpzoekenTijdensTypen)
     EXPECT_EQ(f->SSTab1->currentIndex(), 3);
     EXPECT_EQ(f->cboPeriodeStart[2]->ListCount(), 4);
     EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
+}
+
+TEST_F(frmDefaultTest, KeuzeUitDeKeuzelijst)
+{
+    frmDefault* f = openenStandaard();
+    f->cmdGrootboek[3]->click();
+    frmList* kiezer = frmList::Open();
+    ASSERT_NE(kiezer, nullptr);
+    ASSERT_TRUE(kiezer->DBGrid1->Zet_Huidige_Rij(2));  // 8100
+    kiezer->Selecteren();
+    Verwerken();
+    EXPECT_EQ(f->cboGrootboekrekening[3]->Tekst(), QStringLiteral("8100"));
+    EXPECT_GE(f->cboGrootboekrekening[3]->ListIndex(), 0);
+    EXPECT_EQ(f->txtGrootboekrekening[3]->text(), QStringLiteral("Omzet laag"));
+    EXPECT_EQ(f->cboBTWCode[3]->Tekst(), QStringLiteral("2"));
+    EXPECT_EQ(f->txtBTWCode[3]->text(), QStringLiteral("Laag tarief"));
+    EXPECT_TRUE(f->Gewijzigd());
+}
+
+TEST_F(frmDefaultTest, ServerInstallatie)
+{
+    Init::Server_Installatie = true;
+    frmDefault* f = openenStandaard();
+    EXPECT_FALSE(f->fraEmail->isVisibleTo(f));
+    // No address is asked for; row E gets one blank, the key "Email" its word.
+    f->Toolbar1->Klikken(QStringLiteral("OpslaanSluiten"));
+    Verwerken();
+    Init::Server_Installatie = false;
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
+    EXPECT_EQ(rijen(QStringLiteral("SELECT '[' || Email_Adres || ']' FROM tblDefault WHERE Dagboektype = 'E'")),
+              QStringList{QStringLiteral("[ ]")});
+    EXPECT_EQ(ini("Exportbestand", "Email"), QStringLiteral("Onwaar"));
+    EXPECT_FALSE(Init::Exportbestand_Email);
 }
 
 }  // namespace

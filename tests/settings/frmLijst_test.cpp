@@ -240,6 +240,21 @@ TEST_F(frmLijstTest, AanbodVanuitEenVerkoopregel)
     v->cboGrootboekrekening->setFocus();
     enter(v->cboGrootboekrekening);
     EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
+
+    // A second offer while the form is still open shows the new number.
+    v->cboGrootboekrekening->Zet_Tekst(QString());
+    typen(v->cboGrootboekrekening, QStringLiteral("91"));
+    meldingen.antwoorden << Antwoord::Ja;
+    enter(v->cboGrootboekrekening);
+    f = lijst();
+    ASSERT_NE(f, nullptr);
+    v->cboGrootboekrekening->Zet_Tekst(QString());
+    typen(v->cboGrootboekrekening, QStringLiteral("92"));
+    meldingen.antwoorden << Antwoord::Ja;
+    enter(v->cboGrootboekrekening);
+    ASSERT_EQ(lijst(), f);
+    EXPECT_EQ(f->txtWaardeNum->text(), QStringLiteral("92"));
+    EXPECT_FALSE(f->Bestaand_Record());
 }
 
 }  // namespace
