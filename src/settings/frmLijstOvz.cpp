@@ -271,6 +271,8 @@ void frmLijstOvz::entryFormOpenen(const QString& tag, bool nieuw)
 void frmLijstOvz::Toevoegen()
 {
     entryFormOpenen(QStringLiteral("0"), true);
+    if (Vensters::Geladen().contains(this))
+        Vernieuwen(sql_);
 }
 
 void frmLijstOvz::Wijzigen()

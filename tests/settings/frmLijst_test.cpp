@@ -257,4 +257,20 @@ TEST_F(frmLijstTest, AanbodVanuitEenVerkoopregel)
     EXPECT_FALSE(f->Bestaand_Record());
 }
 
+TEST_F(frmLijstTest, AfdrukkenAlleenDeGrootboekrekeningen)
+{
+    db().uitvoeren(QStringLiteral("UPDATE tblLijst SET Klantnr = ? WHERE Klantnr IS NULL"), {Init::Klantnr});
+    kies("mnuGrootboekrekening");
+    ASSERT_NE(lijstOvz(), nullptr);
+    lijstOvz()->Toolbar1->Klikken(QStringLiteral("Afdrukken"));
+    ASSERT_EQ(rapporten.verzoeken.size(), 1);
+    EXPECT_EQ(rapporten.verzoeken[0].sjabloon, QStringLiteral("grootboek.rpt"));
+    EXPECT_EQ(rapporten.verzoeken[0].titel, QStringLiteral("Overzicht Grootboekrekeningen"));
+    ASSERT_EQ(rapporten.documenten.size(), 1);
+    const QString tekst = rapporten.documenten[0]->Tekst();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Omzet laag"))) << tekst.toStdString();
+    // The other lists of tblLijst may carry the administration's number too.
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Kwartaal"))) << tekst.toStdString();
+}
+
 }  // namespace
