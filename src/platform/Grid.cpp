@@ -453,6 +453,9 @@ void Grid::focusOutEvent(QFocusEvent* focus)
 
 QString Grid::Weergave(const QVariant& waarde, const QString& opmaak)
 {
+    // A Boolean column shown as a word rather than as 0 or 1; empty is no.
+    if (opmaak == QLatin1String("Yes/No"))
+        return waarde.isValid() && waarde.toDouble() != 0 ? QStringLiteral("Ja") : QStringLiteral("Nee");
     if (!waarde.isValid() || waarde.isNull())
         return {};
     if (Gridmodel::isGetal(waarde)) {

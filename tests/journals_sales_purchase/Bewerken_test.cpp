@@ -292,6 +292,9 @@ TEST_F(BewerkenTest, NieuweGrootboekrekeningEnBTWCode)
 
 TEST_F(BewerkenTest, ZonderFormulierenDoetJaNiets)
 {
+    // Forms that cannot be made, as when their part of the program is absent.
+    Vensters::Registreren(QStringLiteral("frmLijst"), [] { return nullptr; });
+    Vensters::Registreren(QStringLiteral("frmBTW"), [] { return nullptr; });
     Factuuroverzicht* v = openen(QStringLiteral("V"));
     ASSERT_NE(v, nullptr);
     v->cboGrootboekrekening->Zet_Tekst(QStringLiteral("9"));

@@ -1,0 +1,740 @@
+#include "settings/frmDefault.h"
+
+#include "core/Default.h"
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "core/Utility.h"
+#include "platform/Database.h"
+#include "platform/Melding.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Knoppen.h"
+#include "platform/controls/Tekstvak.h"
+#include "shell/Opzoeken.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDefault"), [] { return new frmDefault; });
+
+QString begintMet(const QString& begin)
+{
+    QString patroon;
+    for (const QChar teken : begin) {
+        if (teken == u'\\' || teken == u'%' || teken == u'_')
+            patroon += u'\\';
+        patroon += teken;
+    }
+    return patroon + u'%';
+}
+
+// The look-ups: column 0 the item data, column 1 the item's text; the last
+// "?" is the LIKE pattern.
+const QString zoekGrootboek = QStringLiteral(
+    "SELECT LijstId, WaardeNum, BTWCode, Omschrijving FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
+    "AND WaardeNum LIKE ? ESCAPE '\\' ORDER BY WaardeNum");
+const QString zoekBTW = QStringLiteral(
+    "SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? ESCAPE '\\' "
+    "ORDER BY BTWCode");
+const QString zoekLijst = QStringLiteral(
+    "SELECT WaardeNum, Omschrijving FROM tblLijst WHERE Naam = ? AND Omschrijving LIKE ? ESCAPE '\\' "
+    "ORDER BY WaardeNum");
+
+QString tekstVan(const QVariant& waarde)
+{
+    if (waarde.isNull())
+        return {};
+    bool goed = false;
+    const double getal = waarde.toDouble(&goed);
+    return goed && waarde.typeId() != QMetaType::QString ? QString::number(qRound64(getal)) : waarde.toString();
+}
+
+int getalOf(const QVariant& waarde, int anders)
+{
+    return waarde.isNull() || !waarde.isValid() ? anders : waarde.toInt();
+}
+
+int itemWaarde(const Keuzelijst* box)
+{
+    return box->ListIndex() >= 0 ? box->ItemData(box->ListIndex()) : -1;
+}
+
+}  // namespace
+
+const std::array<QString, frmDefault::Aantal_Dagboeken> frmDefault::Dagboektypen = {
+    QStringLiteral("V"), QStringLiteral("I"), QStringLiteral("K"), QStringLiteral("B"), QStringLiteral("G")};
+
+frmDefault::frmDefault()
+    : Formulier(Weergave::Eigen),
+      Toolbar1(new Werkbalk(this)),
+      lblKop(new QLabel(this)),
+      SSTab1(new QTabWidget(this)),
+      cboExactType(new Keuzelijst(QStringLiteral("cboExactType"), this, Keuzelijst::Stijl::Lijst)),
+      chkEmail(new Vinkvak(QStringLiteral("Exportbestand emailen"), this)),
+      txtEmail_Adres(new Tekstvak(QStringLiteral("txtEmail_Adres"), this)),
+      cboEmailType(new Keuzelijst(QStringLiteral("cboEmailType"), this)),
+      txtSMTP_Server(new Tekstvak(QStringLiteral("txtSMTP_Server"), this)),
+      txtEmail_Afzender(new Tekstvak(QStringLiteral("txtEmail_Afzender"), this)),
+      fraEmail(new QWidget(this))
+{
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->Knop(QStringLiteral("OpslaanSluiten"), QStringLiteral("Opslaan en Sluiten"));
+    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"));
+    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmDefault::Toolbar1_ButtonClick);
+    lblKop->setObjectName(QStringLiteral("lblKop"));
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    chkEmail->setObjectName(QStringLiteral("chkEmail"));
+    fraEmail->setObjectName(QStringLiteral("fraEmail"));
+    QFont kop = lblKop->font();
+    kop.setBold(true);
+    lblKop->setFont(kop);
+
+    const QString naam = QStringLiteral("%1_%2");
+    const char* const tabs[] = {"Verkoopboek", "Inkoopboek", "Kasboek", "Bankboek", "Giroboek"};
+    for (int i = 0; i < Aantal_Dagboeken; ++i) {
+        auto* blad = new QWidget;
+        cboGrootboekrekening[i] = new Keuzelijst(naam.arg(QStringLiteral("cboGrootboekrekening")).arg(i), blad);
+        txtGrootboekrekening[i] = new Tekstvak(naam.arg(QStringLiteral("txtGrootboekrekening")).arg(i), blad);
+        cmdGrootboek[i] = new Opdrachtknop(QStringLiteral("..."), blad);
+        cmdGrootboek[i]->setObjectName(naam.arg(QStringLiteral("cmdGrootboek")).arg(i));
+        cboBTWCode[i] = new Keuzelijst(naam.arg(QStringLiteral("cboBTWCode")).arg(i), blad);
+        txtBTWCode[i] = new Tekstvak(naam.arg(QStringLiteral("txtBTWCode")).arg(i), blad);
+        cmdBTWCode[i] = new Opdrachtknop(QStringLiteral("..."), blad);
+        cmdBTWCode[i]->setObjectName(naam.arg(QStringLiteral("cmdBTWCode")).arg(i));
+        cboPeriode[i] = new Keuzelijst(naam.arg(QStringLiteral("cboPeriode")).arg(i), blad);
+        frmGebrokenBoekjaar[i] = new QGroupBox(blad);
+        chkBoekjaarAfw[i] = new Vinkvak(QString(), frmGebrokenBoekjaar[i]);
+        chkBoekjaarAfw[i]->setObjectName(naam.arg(QStringLiteral("chkBoekjaarAfw")).arg(i));
+        cboPeriodeStart[i] = new Keuzelijst(naam.arg(QStringLiteral("cboPeriodeStart")).arg(i), frmGebrokenBoekjaar[i]);
+        for (Tekstvak* vak : {txtGrootboekrekening[i], txtBTWCode[i]}) {
+            vak->setReadOnly(true);
+            vak->setFocusPolicy(Qt::NoFocus);
+        }
+        auto* kop = new QLabel(QLatin1String(tabs[i]), blad);
+        kop->setObjectName(naam.arg(QStringLiteral("lblDagboek")).arg(i));
+        auto* rooster = new QGridLayout(blad);
+        rooster->addWidget(kop, 0, 0, 1, 4);
+        auto* lblGrootboek = new QLabel(QStringLiteral("Grootboekrekening"), blad);
+        lblGrootboek->setObjectName(naam.arg(QStringLiteral("lblGrootboekrekening")).arg(i));
+        rooster->addWidget(lblGrootboek, 1, 0);
+        rooster->addWidget(cboGrootboekrekening[i], 1, 1);
+        rooster->addWidget(cmdGrootboek[i], 1, 2);
+        rooster->addWidget(txtGrootboekrekening[i], 1, 3);
+        auto* lblBTW = new QLabel(QStringLiteral("BTW-Code"), blad);
+        lblBTW->setObjectName(naam.arg(QStringLiteral("lblBTWCode")).arg(i));
+        rooster->addWidget(lblBTW, 2, 0);
+        rooster->addWidget(cboBTWCode[i], 2, 1);
+        rooster->addWidget(cmdBTWCode[i], 2, 2);
+        rooster->addWidget(txtBTWCode[i], 2, 3);
+        auto* lblPeriode = new QLabel(QStringLiteral("Export Periode"), blad);
+        lblPeriode->setObjectName(naam.arg(QStringLiteral("lblPeriode")).arg(i));
+        rooster->addWidget(lblPeriode, 3, 0);
+        rooster->addWidget(cboPeriode[i], 3, 1);
+        auto* gebroken = new QGridLayout(frmGebrokenBoekjaar[i]);
+        auto* lblAfw = new QLabel(QStringLiteral("Afwijkend boekjaar"), frmGebrokenBoekjaar[i]);
+        lblAfw->setObjectName(naam.arg(QStringLiteral("lblBoekjaarAfw")).arg(i));
+        auto* lblStart = new QLabel(QStringLiteral("Eerste periode"), frmGebrokenBoekjaar[i]);
+        lblStart->setObjectName(naam.arg(QStringLiteral("lblPeriodeStart")).arg(i));
+        gebroken->addWidget(lblAfw, 0, 0);
+        gebroken->addWidget(chkBoekjaarAfw[i], 0, 1);
+        gebroken->addWidget(lblStart, 1, 0);
+        gebroken->addWidget(cboPeriodeStart[i], 1, 1);
+        rooster->addWidget(frmGebrokenBoekjaar[i], 4, 0, 1, 4);
+        rooster->setColumnStretch(3, 1);
+        rooster->setRowStretch(5, 1);
+        SSTab1->addTab(blad, QLatin1String(tabs[i]));
+
+        verbinden(cboGrootboekrekening[i], Soort::Grootboek, i);
+        verbinden(cboBTWCode[i], Soort::BTW, i);
+        verbinden(cboPeriode[i], Soort::Periode, i);
+        verbinden(cboPeriodeStart[i], Soort::PeriodeStart, i);
+        connect(cmdGrootboek[i], &Opdrachtknop::Click, this,
+                [this, i] { Grootboek::Vullen_Grootboekrekeningen(this, QStringLiteral("G%1").arg(i)); });
+        connect(cmdBTWCode[i], &Opdrachtknop::Click, this,
+                [this, i] { BTWcode::Vullen_BTWCodes(this, QStringLiteral("B%1").arg(i)); });
+    }
+
+    // Tab 5: the VAT return, the export and the mail.
+    auto* blad = new QWidget;
+    cboPeriode[5] = new Keuzelijst(naam.arg(QStringLiteral("cboPeriode")).arg(5), blad);
+    verbinden(cboPeriode[5], Soort::Periode, 5);
+    verbinden(cboEmailType, Soort::EmailType, 0);
+    auto* rooster = new QGridLayout(blad);
+    auto* lblBTWAangifte = new QLabel(QStringLiteral("BTW-Aangifte"), blad);
+    lblBTWAangifte->setObjectName(QStringLiteral("lblBTWAangifte"));
+    rooster->addWidget(lblBTWAangifte, 0, 0, 1, 2);
+    auto* lblPeriode5 = new QLabel(QStringLiteral("Export Periode"), blad);
+    lblPeriode5->setObjectName(QStringLiteral("lblPeriode_5"));
+    rooster->addWidget(lblPeriode5, 1, 0);
+    rooster->addWidget(cboPeriode[5], 1, 1);
+    auto* lblExporteren = new QLabel(QStringLiteral("Exporteren"), blad);
+    lblExporteren->setObjectName(QStringLiteral("lblExporteren"));
+    rooster->addWidget(lblExporteren, 2, 0, 1, 2);
+    auto* lblGeschikt = new QLabel(QStringLiteral("Geschikt voor"), blad);
+    lblGeschikt->setObjectName(QStringLiteral("lblGeschiktVoor"));
+    rooster->addWidget(lblGeschikt, 3, 0);
+    rooster->addWidget(cboExactType, 3, 1);
+    rooster->addWidget(chkEmail, 4, 1);
+    auto* mail = new QGridLayout(fraEmail);
+    mail->setContentsMargins(0, 0, 0, 0);
+    mail->addWidget(new QLabel(QStringLiteral("Email adres"), fraEmail), 0, 0, 1, 2);
+    mail->addWidget(new QLabel(QStringLiteral("Email adres ontvanger (kantoor)"), fraEmail), 1, 0);
+    mail->addWidget(txtEmail_Adres, 1, 1);
+    mail->addWidget(new QLabel(QStringLiteral("Email type"), fraEmail), 2, 0);
+    mail->addWidget(cboEmailType, 2, 1);
+    mail->addWidget(
+        new QLabel(QStringLiteral("(Standaard leeg. Alleen invullen  bij gebruik van (eigen) SMTP-Server)"), fraEmail),
+        3, 0, 1, 2);
+    mail->addWidget(new QLabel(QStringLiteral("SMTP Server"), fraEmail), 4, 0);
+    mail->addWidget(txtSMTP_Server, 4, 1);
+    mail->addWidget(new QLabel(QStringLiteral("E-mail adres afzender"), fraEmail), 5, 0);
+    mail->addWidget(txtEmail_Afzender, 5, 1);
+    rooster->addWidget(fraEmail, 5, 0, 1, 2);
+    rooster->setColumnStretch(1, 1);
+    rooster->setRowStretch(6, 1);
+    SSTab1->addTab(blad, QStringLiteral("BTW en Exporteren"));
+
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setMenuBar(Toolbar1);
+    indeling->addWidget(lblKop);
+    indeling->addWidget(SSTab1, 1);
+    Zet_Grootte(9000, 6500);
+}
+
+// ---- the look-up boxes ---------------------------------------------------------------
+
+void frmDefault::verbinden(Keuzelijst* box, Soort soort, int index)
+{
+    connect(box, &Keuzelijst::Change, this, [=, this] { opzoeken(box, soort, index, true); });
+    connect(box, &Keuzelijst::Click, this, [=, this] { opzoeken(box, soort, index, false); });
+    connect(box, &Keuzelijst::KeyPress, this, [=, this](int& KeyAscii) {
+        if (soort == Soort::Grootboek || soort == Soort::BTW)
+            KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0;
+        laatsteToets_ = KeyAscii;
+    });
+    connect(box, &Keuzelijst::KeyDown, this, [=, this](int& KeyCode, int Shift) {
+        if (soort != Soort::EmailType && Toets::Is_Enter(KeyCode, Shift)) {
+            KeyCode = 0;
+            enter(soort, index);
+            return;
+        }
+        if (KeyCode == Toets::Delete && Shift == 0)
+            toetsWissen_ = true;
+        else if (Shift == Toets::MetCtrl && laatsteToets_ == Toets::Backspace)
+            toetsWissen_ = true;
+    });
+    if (soort == Soort::Periode)
+        connect(box, &Keuzelijst::LostFocus, this, [=, this] { Opbouwen_PeriodeStart(index); });
+}
+
+void frmDefault::opzoeken(Keuzelijst* box, Soort soort, int index, bool wijziging)
+{
+    if (vullen_ || box == stil_)
+        return;
+    const QString tekst = box->Tekst();
+    if (tekst.isEmpty()) {
+        if (soort == Soort::Grootboek)
+            txtGrootboekrekening[index]->clear();
+        else if (soort == Soort::BTW)
+            txtBTWCode[index]->clear();
+    } else if (soort != Soort::EmailType && (!wijziging || box->ListIndex() < 0) &&
+               laatsteToets_ != Toets::Backspace && !toetsWissen_ &&
+               (soort != Soort::PeriodeStart || cboPeriode[index]->ListIndex() >= 0)) {
+        try {
+            QSqlQuery query;
+            switch (soort) {
+            case Soort::Grootboek:
+                query = Init::Database_Administratie.uitvoeren(zoekGrootboek, {Init::Klantnr, begintMet(tekst)});
+                break;
+            case Soort::BTW:
+                query = Init::Database_Administratie.uitvoeren(zoekBTW, {Init::Klantnr, begintMet(tekst)});
+                break;
+            case Soort::Periode:
+                query = Init::Database_Administratie.uitvoeren(zoekLijst, {QStringLiteral("Periode"), begintMet(tekst)});
+                break;
+            default:
+                query = Init::Database_Administratie.uitvoeren(
+                    zoekLijst, {cboPeriode[index]->Tekst(), begintMet(tekst)});
+                break;
+            }
+            if (query.next()) {
+                const int sleutel = query.value(0).toInt();
+                if (wijziging) {
+                    // Selecting writes the item's text; its own change and
+                    // choice belong to this look-up.
+                    stil_ = box;
+                    box->Zet_ListIndex(Utility::Zoek_Index_ItemData(box, sleutel));
+                    stil_ = nullptr;
+                    box->Zet_SelStart(int(tekst.size()));
+                    box->Zet_SelLength(int(box->Tekst().size()) - int(tekst.size()));
+                } else {
+                    box->Zet_SelStart(int(box->Tekst().size()));
+                }
+                if (soort == Soort::Grootboek) {
+                    const QString btw = tekstVan(query.value(2));
+                    const QString omschrijving = query.value(3).toString();
+                    // The account brings its VAT code, which completes in turn.
+                    laatsteToets_ = 0;
+                    toetsWissen_ = false;
+                    cboBTWCode[index]->Zet_Tekst(btw);
+                    txtGrootboekrekening[index]->setText(omschrijving);
+                } else if (soort == Soort::BTW) {
+                    txtBTWCode[index]->setText(query.value(2).toString());
+                }
+            }
+        } catch (const DatabaseFout&) {
+            // A value that cannot be looked up is dealt with by the check.
+        }
+    }
+    laatsteToets_ = 0;
+    toetsWissen_ = false;
+    gewijzigd_ = true;
+    if (soort == Soort::Periode)
+        periodeGewijzigd_ = true;
+}
+
+void frmDefault::naarVeld(int tab, QWidget* veld)
+{
+    SSTab1->setCurrentIndex(tab);
+    veld->setFocus();
+}
+
+void frmDefault::enter(Soort soort, int index)
+{
+    switch (soort) {
+    case Soort::Grootboek:
+        if (Controleer_Grootboekrekening(index))
+            naarVeld(index, cboBTWCode[index]);
+        break;
+    case Soort::BTW:
+        if (Controleer_BTWCode(index))
+            naarVeld(index, cboPeriode[index]);
+        break;
+    case Soort::Periode:
+        if (!Controleer_Periode(index))
+            break;
+        if (index < 4)
+            naarVeld(index + 1, cboGrootboekrekening[index + 1]);
+        else if (index == 4)
+            naarVeld(5, cboPeriode[5]);
+        else if (Controleer_Velden() && Opslaan()) {
+            opgeslagen_ = true;
+            Vensters::Ontladen(this);
+        }
+        break;
+    case Soort::PeriodeStart:
+        if (!Controleer_PeriodeStart(index))
+            break;
+        if (index < 3)
+            naarVeld(index + 1, cboGrootboekrekening[index + 1]);
+        else if (index == 3)
+            naarVeld(4, cboPeriodeStart[4]);
+        else
+            naarVeld(5, cboPeriode[5]);
+        break;
+    case Soort::EmailType:
+        break;
+    }
+}
+
+// ---- the lists ---------------------------------------------------------------------
+
+void frmDefault::Opbouwen_BTWCode()
+{
+    for (Keuzelijst* box : cboBTWCode)
+        box->Clear();
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(
+        QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode"), {Init::Klantnr});
+    while (query.next()) {
+        for (Keuzelijst* box : cboBTWCode)
+            box->AddItem(query.value(1).toString(), query.value(0).toInt());
+    }
+}
+
+void frmDefault::Opbouwen_Grootboekrekening()
+{
+    for (Keuzelijst* box : cboGrootboekrekening)
+        box->Clear();
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(
+        QStringLiteral("SELECT LijstId, WaardeNum FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
+                       "ORDER BY WaardeNum"),
+        {Init::Klantnr});
+    while (query.next()) {
+        for (Keuzelijst* box : cboGrootboekrekening)
+            box->AddItem(tekstVan(query.value(1)), query.value(0).toInt());
+    }
+}
+
+void frmDefault::lijstVullen(Keuzelijst* box, const QString& naam)
+{
+    box->Clear();
+    if (naam.isEmpty())
+        return;
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(
+        QStringLiteral("SELECT WaardeNum, Omschrijving FROM tblLijst WHERE Naam = ? ORDER BY WaardeNum"), {naam});
+    while (query.next())
+        box->AddItem(query.value(1).toString(), query.value(0).toInt());
+}
+
+void frmDefault::Opbouwen_Periode()
+{
+    for (Keuzelijst* box : cboPeriode)
+        lijstVullen(box, Teksten::Tekst_Periode);
+}
+
+void frmDefault::Opbouwen_PeriodeStart(int Index)
+{
+    if (!periodeGewijzigd_)
+        return;
+    if (Index >= 0 && Index < Aantal_Dagboeken) {
+        try {
+            lijstVullen(cboPeriodeStart[Index], cboPeriode[Index]->Tekst());
+        } catch (const DatabaseFout&) {
+        }
+    }
+    periodeGewijzigd_ = false;
+}
+
+// ---- filling -------------------------------------------------------------------------
+
+void frmDefault::Activeren()
+{
+    if (!gevuld_)
+        Scherm_Vullen();
+}
+
+void frmDefault::showEvent(QShowEvent* event)
+{
+    Formulier::showEvent(event);
+    // Start-up shows the window without activating it.
+    if (!gevuld_)
+        Scherm_Vullen();
+}
+
+void frmDefault::Scherm_Vullen()
+{
+    // Filled once per opening: the return from the picker must not wipe a
+    // chosen value, also in an administration without any defaults yet.
+    gevuld_ = true;
+    vullen_ = true;
+    try {
+        Opbouwen_BTWCode();
+        Opbouwen_Grootboekrekening();
+        Opbouwen_Periode();
+
+        cboExactType->Clear();
+        const QString exactSql =
+            QStringLiteral("SELECT WaardeNum, Omschrijving FROM tblLijst WHERE Naam = 'ExactType' ORDER BY Omschrijving");
+        QSqlQuery exact = Init::Database_Administratie.uitvoeren(exactSql);
+        bool rijen = false;
+        while (exact.next()) {
+            rijen = true;
+            cboExactType->AddItem(exact.value(1).toString(), exact.value(0).toInt());
+        }
+        if (!rijen) {
+            const char* const doelen[] = {"Exact 3.71", "Exact Globe", "AFAS", "Accountview", "Excel",
+                                          "Tallo Account Server"};
+            Transactie transactie(Init::Database_Administratie);
+            for (int waarde = 0; waarde < 6; ++waarde) {
+                Init::Database_Administratie.uitvoeren(
+                    QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving) VALUES ('ExactType', ?, ?)"),
+                    {waarde, QLatin1String(doelen[waarde])});
+                cboExactType->AddItem(QLatin1String(doelen[waarde]), waarde);
+            }
+            transactie.bevestigen();
+        }
+        cboExactType->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboExactType, 1));
+
+        const QString rijSql = QStringLiteral("SELECT * FROM tblDefault WHERE Klantnr = ? AND Dagboektype = ?");
+        for (int i = 0; i < Aantal_Dagboeken + 2; ++i) {
+            const QString letter = i < Aantal_Dagboeken ? Dagboektypen[i] : (i == 5 ? QStringLiteral("A")
+                                                                                   : QStringLiteral("E"));
+            QSqlQuery rij = Init::Database_Administratie.uitvoeren(rijSql, {Init::Klantnr, letter});
+            if (!rij.next())
+                continue;
+            if (i == 6) {
+                const QVariant doel = rij.value(QStringLiteral("ExactType"));
+                if (!doel.isNull())
+                    cboExactType->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboExactType, doel.toInt()));
+                txtEmail_Adres->setText(rij.value(QStringLiteral("Email_Adres")).toString());
+                continue;
+            }
+            if (i < Aantal_Dagboeken) {
+                const int rekening = getalOf(rij.value(QStringLiteral("Grootboekrekening")), -1);
+                if (rekening != -1) {
+                    cboGrootboekrekening[i]->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboGrootboekrekening[i], rekening));
+                    txtGrootboekrekening[i]->setText(
+                        Init::Database_Administratie
+                            .waarde(QStringLiteral("SELECT Omschrijving FROM tblLijst WHERE LijstId = ?"), {rekening})
+                            .toString());
+                }
+                const int btwId = getalOf(rij.value(QStringLiteral("BTWId")), -1);
+                if (btwId != -1) {
+                    cboBTWCode[i]->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboBTWCode[i], btwId));
+                    txtBTWCode[i]->setText(
+                        Init::Database_Administratie
+                            .waarde(QStringLiteral("SELECT Omschrijving FROM tblBTW WHERE BTWId = ?"), {btwId})
+                            .toString());
+                }
+            }
+            const int periode = getalOf(rij.value(QStringLiteral("Periode")), -1);
+            if (periode != -1)
+                cboPeriode[i]->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboPeriode[i], periode));
+            if (i == 5)
+                continue;
+            lijstVullen(cboPeriodeStart[i], cboPeriode[i]->Tekst());
+            const int start = getalOf(rij.value(QStringLiteral("PeriodeStart")), -1);
+            if (start != -1)
+                cboPeriodeStart[i]->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboPeriodeStart[i], start));
+            chkBoekjaarAfw[i]->Zet_Value(rij.value(QStringLiteral("BoekjaarAfw")).toInt() != 0 ? 1 : 0);
+        }
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(QStringLiteral("De standaardwaarden kunnen niet worden gelezen.\n") + fout.melding(),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+    }
+
+    cboEmailType->Clear();
+    cboEmailType->AddItem(QString(), 1);
+    cboEmailType->AddItem(QStringLiteral("SMTP"), 2);
+    const auto lezen = [](const char* sleutel) {
+        const QString waarde =
+            Utility::Lees_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QLatin1String(sleutel), QStringLiteral("?"));
+        return waarde == QLatin1String("?") ? QString() : waarde;
+    };
+    cboEmailType->Zet_Tekst(lezen("Email_Type"));
+    txtSMTP_Server->setText(lezen("SMTP_Server"));
+    txtEmail_Afzender->setText(lezen("Email_Afzender"));
+    if (Init::Server_Installatie)
+        chkEmail->Zet_Value(Utility::Lees_Ini(Init::Ini_Bestand, QStringLiteral("Exportbestand"),
+                                              QStringLiteral("Email"), QStringLiteral("?")) == QLatin1String("Waar")
+                                ? 1
+                                : 0);
+    vullen_ = false;
+
+    SSTab1->setCurrentIndex(0);
+    cboGrootboekrekening[0]->setFocus();
+    setWindowTitle(Veld("txtSysteem"));
+    lblKop->setText(Veld("txtSysteem"));
+    gewijzigd_ = false;
+    periodeGewijzigd_ = false;
+    fraEmail->setHidden(Init::Server_Installatie);
+    chkEmail->setHidden(true);
+}
+
+void frmDefault::Velden_Initialiseren()
+{
+    for (int i = 0; i <= Aantal_Dagboeken; ++i) {
+        if (i < Aantal_Dagboeken) {
+            cboBTWCode[i]->Zet_ListIndex(-1);
+            cboGrootboekrekening[i]->Zet_ListIndex(-1);
+        }
+        cboPeriode[i]->Zet_ListIndex(-1);
+    }
+}
+
+// ---- checks -------------------------------------------------------------------------
+
+bool frmDefault::weigeren(const QString& tekst, int tab, QWidget* veld)
+{
+    Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
+    naarVeld(tab, veld);
+    return false;
+}
+
+bool frmDefault::enkeleRijSelecteren(Keuzelijst* box, const QString& sql, const QVariantList& waarden)
+{
+    try {
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(sql, waarden);
+        int rijen = 0;
+        int sleutel = 0;
+        while (rijen < 2 && query.next()) {
+            sleutel = query.value(0).toInt();
+            ++rijen;
+        }
+        if (rijen == 1)
+            box->Zet_ListIndex(Utility::Zoek_Index_ItemData(box, sleutel));
+    } catch (const DatabaseFout&) {
+        return false;
+    }
+    return true;
+}
+
+bool frmDefault::Controleer_Grootboekrekening(int Index)
+{
+    Keuzelijst* box = cboGrootboekrekening[Index];
+    if (!box->Tekst().isEmpty() && box->ListIndex() < 0) {
+        bool getal = false;
+        const qlonglong nummer = box->Tekst().trimmed().toLongLong(&getal);
+        if (getal)
+            enkeleRijSelecteren(box,
+                                QStringLiteral("SELECT LijstId FROM tblLijst WHERE Klantnr = ? AND "
+                                               "Naam = 'Grootboekrekening' AND WaardeNum = ?"),
+                                {Init::Klantnr, nummer});
+    }
+    if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
+        return weigeren(Teksten::Tekst_Grootboekrekening + Teksten::Tekst_Is_Onjuist, Index, box);
+    return true;
+}
+
+bool frmDefault::Controleer_BTWCode(int Index)
+{
+    Keuzelijst* box = cboBTWCode[Index];
+    if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
+        enkeleRijSelecteren(box,
+                            QStringLiteral("SELECT BTWId FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? ORDER BY BTWCode"),
+                            {Init::Klantnr, box->Tekst().trimmed()});
+    if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
+        return weigeren(Teksten::Tekst_BTWCode + Teksten::Tekst_Is_Onjuist, Index, box);
+    return true;
+}
+
+bool frmDefault::Controleer_Periode(int Index)
+{
+    Keuzelijst* box = cboPeriode[Index];
+    if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
+        enkeleRijSelecteren(box, zoekLijst, {QStringLiteral("Periode"), begintMet(box->Tekst())});
+    if (box->Tekst().isEmpty())
+        return weigeren(Teksten::Tekst_Export_Periode + Teksten::Tekst_Moet_Worden_Ingevuld, Index, box);
+    if (box->ListIndex() < 0)
+        return weigeren(Teksten::Tekst_Export_Periode + Teksten::Tekst_Is_Onjuist, Index, box);
+    return true;
+}
+
+bool frmDefault::Controleer_PeriodeStart(int Index)
+{
+    Keuzelijst* box = cboPeriodeStart[Index];
+    if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
+        enkeleRijSelecteren(box, zoekLijst, {cboPeriode[Index]->Tekst(), begintMet(box->Tekst())});
+    if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
+        return weigeren(QStringLiteral("Eerste periode ") + Teksten::Tekst_Is_Onjuist, Index, box);
+    return true;
+}
+
+bool frmDefault::Controleer_Email_Adres()
+{
+    const QString adres = txtEmail_Adres->text();
+    if (adres.isEmpty())
+        return weigeren(QStringLiteral("Email adres ") + Teksten::Tekst_Moet_Worden_Ingevuld, 5, txtEmail_Adres);
+    if (adres.indexOf(u'@') <= 0 || !adres.contains(u'.'))
+        return weigeren(QStringLiteral("Email adres ") + Teksten::Tekst_Is_Onjuist, 5, txtEmail_Adres);
+    return true;
+}
+
+bool frmDefault::Controleer_Velden()
+{
+    for (int i = 0; i < Aantal_Dagboeken; ++i) {
+        if (!Controleer_Grootboekrekening(i) || !Controleer_BTWCode(i))
+            return false;
+    }
+    return Init::Server_Installatie || Controleer_Email_Adres();
+}
+
+// ---- saving ---------------------------------------------------------------------------
+
+bool frmDefault::Opslaan()
+{
+    const Database& db = Init::Database_Administratie;
+    // No target chosen (a stored one the list lacks): the stored one stays.
+    const int exactType =
+        cboExactType->ListIndex() >= 0 ? itemWaarde(cboExactType) : Default::Default_ExactType(QStringLiteral("E"));
+    const QString bestaat = QStringLiteral("SELECT 1 FROM tblDefault WHERE Klantnr = ? AND Dagboektype = ?");
+    try {
+        Transactie transactie(db);
+        for (int i = 0; i < Aantal_Dagboeken; ++i) {
+            const int periode = itemWaarde(cboPeriode[i]);
+            int start = -1;
+            if (periode != -1)
+                start = cboPeriodeStart[i]->ListIndex() >= 0 ? itemWaarde(cboPeriodeStart[i]) : 1;
+            const QVariantList waarden{itemWaarde(cboGrootboekrekening[i]), itemWaarde(cboBTWCode[i]), periode, start,
+                                       chkBoekjaarAfw[i]->Value() == 1 ? 1 : 0, exactType, Init::Klantnr,
+                                       Dagboektypen[i]};
+            if (db.heeftRij(bestaat, {Init::Klantnr, Dagboektypen[i]}))
+                db.uitvoeren(QStringLiteral("UPDATE tblDefault SET Grootboekrekening = ?, BTWId = ?, Periode = ?, "
+                                            "PeriodeStart = ?, BoekjaarAfw = ?, ExactType = ? "
+                                            "WHERE Klantnr = ? AND Dagboektype = ?"),
+                             waarden);
+            else
+                db.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Grootboekrekening, BTWId, Periode, PeriodeStart, "
+                                            "BoekjaarAfw, ExactType, Klantnr, Dagboektype) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                             waarden);
+        }
+        const int aangifte = itemWaarde(cboPeriode[5]);
+        if (db.heeftRij(bestaat, {Init::Klantnr, QStringLiteral("A")}))
+            db.uitvoeren(QStringLiteral("UPDATE tblDefault SET Periode = ? WHERE Klantnr = ? AND Dagboektype = 'A'"),
+                         {aangifte, Init::Klantnr});
+        else
+            db.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, Periode, Klantnr) VALUES ('A', ?, ?)"),
+                         {aangifte, Init::Klantnr});
+        const QString adres = Init::Server_Installatie ? QStringLiteral(" ") : txtEmail_Adres->text().trimmed();
+        if (db.heeftRij(bestaat, {Init::Klantnr, QStringLiteral("E")}))
+            db.uitvoeren(QStringLiteral("UPDATE tblDefault SET Email_Adres = ?, ExactType = ? "
+                                        "WHERE Klantnr = ? AND Dagboektype = 'E'"),
+                         {adres, exactType, Init::Klantnr});
+        else
+            db.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, ExactType, Email_Adres, Klantnr) "
+                                        "VALUES ('E', ?, ?, ?)"),
+                         {exactType, adres, Init::Klantnr});
+        transactie.bevestigen();
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(QStringLiteral("De standaardwaarden kunnen niet worden opgeslagen.\n") + fout.melding(),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return false;
+    }
+    gewijzigd_ = false;
+
+    Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("Email_Type"),
+                         cboEmailType->Tekst().trimmed());
+    Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("SMTP_Server"),
+                         txtSMTP_Server->text().trimmed());
+    Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("Email_Afzender"),
+                         txtEmail_Afzender->text().trimmed());
+    if (Init::Server_Installatie) {
+        Init::Exportbestand_Email = chkEmail->Value() == 1;
+        Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Exportbestand"), QStringLiteral("Email"),
+                             Init::Exportbestand_Email ? QStringLiteral("Waar") : QStringLiteral("Onwaar"));
+    }
+    return true;
+}
+
+// ---- the toolbar and closing ------------------------------------------------------------
+
+void frmDefault::Toolbar1_ButtonClick(const QString& tag)
+{
+    if (tag == QLatin1String("OpslaanSluiten")) {
+        if (!Controleer_Velden() || !Opslaan())
+            return;
+        opgeslagen_ = true;
+        Vensters::Ontladen(this);
+    } else if (tag == QLatin1String("Annuleren")) {
+        Annuleren();
+    }
+}
+
+void frmDefault::Annuleren()
+{
+    Vensters::Ontladen(this);
+}
+
+bool frmDefault::Mag_Sluiten()
+{
+    if (!gewijzigd_ || opgeslagen_)
+        return true;
+    switch (Melding::Toon(QStringLiteral("De gegevens op dit scherm zijn gewijzigd.\r\nWilt u de wijzigingen opslaan?"),
+                          Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren, Init::Programma_Titel, this)) {
+    case Melding::Antwoord::Ja:
+        return Controleer_Velden() && Opslaan();
+    case Melding::Antwoord::Nee:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,654 @@
+#include "settings/frmLijst.h"
+
+#include "settings/frmLijstOvz.h"
+
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "core/Utility.h"
+#include "platform/Locale.h"
+#include "platform/Melding.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Knoppen.h"
+#include "platform/controls/Tekstvak.h"
+#include "shell/Opzoeken.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDynamicPropertyChangeEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmLijst"), [] { return new frmLijst; });
+
+const char* const knoppen[][2] = {
+    {"OpslaanSluiten", "Opslaan en Sluiten"},
+    {"OpslaanNieuw", "Opslaan en Nieuw"},
+    {"Annuleren", "Annuleren"},
+    {nullptr, nullptr},
+    {"Vorige", "Vorige (PgUp)"},
+    {"Volgende", "Volgende (PgDn)"},
+};
+
+// The VAT codes of the administration that begin with a text, in code
+// order; the text is bound as a LIKE pattern with its wildcards escaped.
+const QString btwVooruit = QStringLiteral(
+    "SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? ESCAPE '\\' "
+    "ORDER BY BTWCode");
+
+QString begintMet(const QString& begin)
+{
+    QString patroon;
+    for (const QChar teken : begin) {
+        if (teken == u'\\' || teken == u'%' || teken == u'_')
+            patroon += u'\\';
+        patroon += teken;
+    }
+    return patroon + u'%';
+}
+
+// A number typed into a digits-only field; nothing for an empty or
+// otherwise unreadable text.
+std::optional<qlonglong> getal(const QString& tekst)
+{
+    bool goed = false;
+    const qlonglong waarde = tekst.trimmed().toLongLong(&goed);
+    return goed ? std::optional<qlonglong>(waarde) : std::nullopt;
+}
+
+}  // namespace
+
+frmLijst::frmLijst()
+    : txtWaardeNum(new Tekstvak(QStringLiteral("txtWaardeNum"), this)),
+      txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
+      cboBTWCode(new Keuzelijst(QStringLiteral("cboBTWCode"), this)),
+      cmdBTWCode(new Opdrachtknop(QStringLiteral("..."), this)),
+      txtBTWCode(new Tekstvak(QStringLiteral("txtBTWCode"), this)),
+      chkKorting_Debiteuren(new Vinkvak(QString(), this)),
+      chkKorting_Crediteuren(new Vinkvak(QString(), this)),
+      ChkTegenrekening_Debiteuren(new Vinkvak(QString(), this)),
+      ChkTegenrekening_Crediteuren(new Vinkvak(QString(), this)),
+      lblKop(new QLabel(this)),
+      lblWaarde(new QLabel(this)),
+      Label1(new QLabel(this)),
+      Label2(new QLabel(this)),
+      Label12(new QLabel(this)),
+      Toolbar1(new Werkbalk(this))
+{
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    for (const auto& knop : knoppen) {
+        if (!knop[0]) {
+            Toolbar1->Scheiding();
+            continue;
+        }
+        Toolbar1->Knop(QLatin1String(knop[0]), QLatin1String(knop[1]))->setToolTip(QLatin1String(knop[1]));
+    }
+    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmLijst::Toolbar1_ButtonClick);
+
+    cmdBTWCode->setObjectName(QStringLiteral("cmdBTWCode"));
+    chkKorting_Debiteuren->setObjectName(QStringLiteral("chkKorting_Debiteuren"));
+    chkKorting_Crediteuren->setObjectName(QStringLiteral("chkKorting_Crediteuren"));
+    ChkTegenrekening_Debiteuren->setObjectName(QStringLiteral("ChkTegenrekening_Debiteuren"));
+    ChkTegenrekening_Crediteuren->setObjectName(QStringLiteral("ChkTegenrekening_Crediteuren"));
+    lblKop->setObjectName(QStringLiteral("lblKop"));
+    lblWaarde->setObjectName(QStringLiteral("lblWaarde"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label12->setObjectName(QStringLiteral("Label12"));
+    QFont kop = lblKop->font();
+    kop.setBold(true);
+    lblKop->setFont(kop);
+    txtBTWCode->setReadOnly(true);
+    txtBTWCode->setFocusPolicy(Qt::NoFocus);
+    txtBTWCode->setFrame(false);
+
+    connect(txtWaardeNum, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
+    connect(txtOmschrijving, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
+    connect(cboBTWCode, &Keuzelijst::Change, this, [this] { btwAanvullen(true); });
+    connect(cboBTWCode, &Keuzelijst::Click, this, [this] { btwAanvullen(false); });
+    connect(txtWaardeNum, &Tekstvak::KeyPress, this,
+            [](int& KeyAscii) { KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0; });
+    connect(cboBTWCode, &Keuzelijst::KeyPress, this, [this](int& KeyAscii) {
+        KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0;
+        laatsteToets_ = KeyAscii;
+    });
+    connect(txtWaardeNum, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        KeyCode = 0;
+        if (Controleer_Grootboekrekening())
+            txtOmschrijving->setFocus();
+    });
+    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        KeyCode = 0;
+        if (Controleer_Grootboekrekening())
+            cboBTWCode->setFocus();
+    });
+    connect(cboBTWCode, &Keuzelijst::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (Toets::Is_Enter(KeyCode, Shift)) {
+            KeyCode = 0;
+            if (Controleer_BTWCode())
+                Opslaan_En_Sluiten();
+            return;
+        }
+        if (KeyCode == Toets::Delete && Shift == 0)
+            toetsWissen_ = true;
+        else if (Shift == Toets::MetCtrl && laatsteToets_ == Toets::Backspace)
+            toetsWissen_ = true;
+    });
+    connect(cmdBTWCode, &Opdrachtknop::Click, this, [this] { BTWcode::Vullen_BTWCodes(this, QStringLiteral("B")); });
+
+    auto* velden = new QGridLayout;
+    velden->addWidget(lblWaarde, 0, 0);
+    velden->addWidget(txtWaardeNum, 0, 1);
+    velden->addWidget(Label1, 1, 0);
+    velden->addWidget(txtOmschrijving, 1, 1, 1, 3);
+    velden->addWidget(Label12, 2, 0);
+    velden->addWidget(cboBTWCode, 2, 1);
+    velden->addWidget(cmdBTWCode, 2, 2);
+    velden->addWidget(txtBTWCode, 2, 3);
+    const std::pair<const char*, Vinkvak*> vinkvakken[] = {
+        {"Dit grootboek gebruiken voor korting debiteuren bij inlezen bank-/giroboek", chkKorting_Debiteuren},
+        {"Dit grootboek gebruiken voor korting crediteuren bij inlezen bank-/giroboek", chkKorting_Crediteuren},
+        {"Dit grootboek gebruiken voor debiteuren bij bank-/giroboek", ChkTegenrekening_Debiteuren},
+        {"Dit grootboek gebruiken voor crediteuren bij bank-/giroboek", ChkTegenrekening_Crediteuren},
+    };
+    int regel = 3;
+    for (const auto& [tekst, vak] : vinkvakken) {
+        velden->addWidget(new QLabel(QString::fromUtf8(tekst), this), regel, 0, 1, 3);
+        velden->addWidget(vak, regel, 3);
+        ++regel;
+    }
+    velden->setColumnStretch(3, 1);
+
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setMenuBar(Toolbar1);
+    indeling->addWidget(lblKop);
+    indeling->addWidget(Label2);
+    indeling->addLayout(velden);
+    indeling->addStretch();
+    Zet_Grootte(9500, 5200);
+}
+
+void frmLijst::melden(const QString& tekst, QWidget* veld)
+{
+    Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
+    if (veld)
+        veld->setFocus();
+}
+
+void frmLijst::databasefout(const QString& wat, const DatabaseFout& fout)
+{
+    Melding::Toon(wat + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek, Melding::Knoppen::OK,
+                  Init::Programma_Titel, this);
+}
+
+// A new hand-over (the overview or a journal naming another account) makes
+// the next activation fill the form afresh.
+bool frmLijst::event(QEvent* gebeurtenis)
+{
+    const QByteArray naam = gebeurtenis->type() == QEvent::DynamicPropertyChange
+                                ? static_cast<QDynamicPropertyChangeEvent*>(gebeurtenis)->propertyName()
+                                : QByteArray();
+    // A journal hands over a number with the same Tag "0" as before.
+    if (naam == "Tag" || (naam == "txtWaardeNum" && property("txtWaardeNum").isValid())) {
+        eersteKeer_ = true;
+        bestaand_ = false;
+        nietVragen_ = false;
+        navigatieId_ = 0;
+        if (naam == "Tag")
+            txtSql = Zoekvraag{};
+        for (QAction* knop : Toolbar1->actions())
+            knop->setVisible(true);
+        for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
+            Toolbar1->Beschikbaar(QLatin1String(tag), true);
+    }
+    return Formulier::event(gebeurtenis);
+}
+
+void frmLijst::Activeren()
+{
+    if (!eersteKeer_)
+        return;
+    Vernieuwen_BTWCode();
+    Scherm_Vullen();
+}
+
+// ---- filling --------------------------------------------------------------------------
+
+void frmLijst::Vernieuwen_BTWCode()
+{
+    ++zelf_;
+    cboBTWCode->Clear();
+    try {
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(
+            QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode"), {Init::Klantnr});
+        while (query.next())
+            cboBTWCode->AddItem(query.value(1).toString(), query.value(0).toInt());
+    } catch (const DatabaseFout& fout) {
+        databasefout(QStringLiteral("De BTW-Codes kunnen niet worden gelezen."), fout);
+    }
+    --zelf_;
+}
+
+void frmLijst::Scherm_Vullen()
+{
+    // A number the opener put in (a journal's missing account) stays.
+    const QVariant overgedragen = property("txtWaardeNum");
+    if (overgedragen.isValid()) {
+        txtWaardeNum->setText(overgedragen.toString());
+        setProperty("txtWaardeNum", QVariant());
+    }
+    bool getalTag = false;
+    const int tag = Tag().trimmed().toInt(&getalTag);
+    const int id = navigatieId_ != 0 ? navigatieId_ : tag;
+    bool gevonden = false;
+    if ((getalTag || navigatieId_ != 0) && id > 0) {
+        try {
+            QSqlQuery query = Init::Database_Administratie.uitvoeren(
+                QStringLiteral("SELECT LijstId, WaardeNum, Omschrijving, BTWCode, Korting_Debiteuren, "
+                               "Korting_Crediteuren, Tegenrekening_Debiteuren, Tegenrekening_Crediteuren "
+                               "FROM tblLijst WHERE LijstId = ?"),
+                {id});
+            if (query.next()) {
+                gevonden = true;
+                const auto tekst = [&query](int kolom) {
+                    const QVariant waarde = query.value(kolom);
+                    if (waarde.isNull())
+                        return QString();
+                    bool goed = false;
+                    const double getal = waarde.toDouble(&goed);
+                    return goed && waarde.typeId() != QMetaType::QString ? QString::number(qRound64(getal))
+                                                                         : waarde.toString();
+                };
+                lijstId_ = tekst(0);
+                txtWaardeNum->setText(tekst(1));
+                txtOmschrijving->setText(query.value(2).toString());
+                cboBTWCode->Zet_Tekst(tekst(3));
+                chkKorting_Debiteuren->Zet_Value(query.value(4).toInt() != 0 ? 1 : 0);
+                chkKorting_Crediteuren->Zet_Value(query.value(5).toInt() != 0 ? 1 : 0);
+                ChkTegenrekening_Debiteuren->Zet_Value(query.value(6).toInt() != 0 ? 1 : 0);
+                ChkTegenrekening_Crediteuren->Zet_Value(query.value(7).toInt() != 0 ? 1 : 0);
+                bestaand_ = true;
+            }
+        } catch (const DatabaseFout& fout) {
+            databasefout(QStringLiteral("De grootboekrekening kan niet worden gelezen."), fout);
+        }
+    }
+    if (!gevonden) {
+        lijstId_.clear();
+        txtOmschrijving->clear();
+        cboBTWCode->Zet_Tekst(QString());
+        for (Vinkvak* vak : {chkKorting_Debiteuren, chkKorting_Crediteuren, ChkTegenrekening_Debiteuren,
+                             ChkTegenrekening_Crediteuren})
+            vak->Zet_Value(0);
+    }
+
+    const QString kop =
+        Veld("txtSysteem") + QLatin1Char(' ') + (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
+    setWindowTitle(kop);
+    lblKop->setText(kop);
+    if (bestaand_) {
+        Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), false);
+    } else {
+        Toolbar1->Beschikbaar(QStringLiteral("Vorige"), false);
+        Toolbar1->Beschikbaar(QStringLiteral("Volgende"), false);
+    }
+    Label1->setText(Teksten::Tekst_Omschrijving);
+    Label2->setText(Teksten::Tekst_Waarde_En_Omschrijving);
+    Label12->setText(Teksten::Tekst_BTWCode);
+    lblWaarde->setText(Teksten::Tekst_Grootboekrekening);
+    gewijzigd_ = false;
+    eersteKeer_ = false;
+    txtWaardeNum->setFocus();
+}
+
+// ---- the VAT code's completion ----------------------------------------------------------
+
+void frmLijst::btwAanvullen(bool wijziging)
+{
+    if (zelf_ > 0)
+        return;
+    const QString tekst = cboBTWCode->Tekst();
+    if (tekst.isEmpty()) {
+        txtBTWCode->clear();
+    } else if ((!wijziging || cboBTWCode->ListIndex() < 0) && laatsteToets_ != Toets::Backspace && !toetsWissen_) {
+        try {
+            QSqlQuery query = Init::Database_Administratie.uitvoeren(btwVooruit, {Init::Klantnr, begintMet(tekst)});
+            if (query.next()) {
+                if (wijziging) {
+                    const int index = Utility::Zoek_Index_ItemData(cboBTWCode, query.value(0).toInt());
+                    // Selecting writes the item's text; its own change and
+                    // choice are this completion's.
+                    ++zelf_;
+                    cboBTWCode->Zet_ListIndex(index);
+                    --zelf_;
+                    cboBTWCode->Zet_SelStart(int(tekst.size()));
+                    cboBTWCode->Zet_SelLength(int(cboBTWCode->Tekst().size()) - int(tekst.size()));
+                }
+                txtBTWCode->setText(query.value(2).toString());
+            }
+        } catch (const DatabaseFout&) {
+            // A code that cannot be looked up is checked when the user
+            // confirms the field.
+        }
+    }
+    laatsteToets_ = 0;
+    toetsWissen_ = false;
+    gewijzigd_ = true;
+}
+
+// ---- checks -----------------------------------------------------------------------
+
+bool frmLijst::Controleer_Velden()
+{
+    return Controleer_Grootboekrekening() && Controleer_BTWCode() && Controleer_Korting_Debiteuren() &&
+           Controleer_Korting_Crediteuren() && Controleer_Tegenrekening_Debiteuren() &&
+           Controleer_Tegenrekening_Crediteuren();
+}
+
+bool frmLijst::Controleer_Grootboekrekening()
+{
+    const QString systeem = Veld("txtSysteem");
+    if (txtWaardeNum->text().trimmed().isEmpty()) {
+        melden(systeem + Teksten::Tekst_Moet_Worden_Ingevuld, txtWaardeNum);
+        return false;
+    }
+    const std::optional<qlonglong> nummer = getal(txtWaardeNum->text());
+    if (!nummer) {
+        melden(systeem + Teksten::Tekst_Is_Onjuist, txtWaardeNum);
+        return false;
+    }
+    try {
+        bool vrijNodig = true;
+        if (bestaand_) {
+            const QVariant opgeslagen = Init::Database_Administratie.waarde(
+                QStringLiteral("SELECT WaardeNum FROM tblLijst WHERE LijstId = ? AND Klantnr = ?"),
+                {lijstId_.toLongLong(), Init::Klantnr});
+            vrijNodig = opgeslagen.isValid() && (opgeslagen.isNull() || opgeslagen.toLongLong() != *nummer);
+        }
+        if (vrijNodig && Init::Database_Administratie.heeftRij(
+                             QStringLiteral("SELECT 1 FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
+                                            "AND WaardeNum = ?"),
+                             {Init::Klantnr, *nummer})) {
+            melden(systeem + Teksten::Tekst_Is_Reeds_Aanwezig, txtWaardeNum);
+            return false;
+        }
+    } catch (const DatabaseFout& fout) {
+        databasefout(QStringLiteral("De grootboekrekening kan niet worden gecontroleerd."), fout);
+        txtWaardeNum->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool frmLijst::Controleer_BTWCode()
+{
+    if (cboBTWCode->Tekst().isEmpty()) {
+        melden(Teksten::Tekst_BTWCode + Teksten::Tekst_Moet_Worden_Geselecteerd, cboBTWCode);
+        return false;
+    }
+    if (cboBTWCode->ListIndex() < 0) {
+        try {
+            QSqlQuery query = Init::Database_Administratie.uitvoeren(
+                QStringLiteral("SELECT BTWId FROM tblBTW WHERE BTWCode = ? AND Klantnr = ? ORDER BY BTWCode"),
+                {cboBTWCode->Tekst().trimmed(), Init::Klantnr});
+            int rijen = 0;
+            int btwId = 0;
+            while (rijen < 2 && query.next()) {
+                btwId = query.value(0).toInt();
+                ++rijen;
+            }
+            if (rijen == 1)
+                cboBTWCode->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
+        } catch (const DatabaseFout& fout) {
+            databasefout(QStringLiteral("De BTW-Code kan niet worden gecontroleerd."), fout);
+            cboBTWCode->setFocus();
+            return false;
+        }
+    }
+    if (cboBTWCode->ListIndex() >= 0)
+        return true;
+
+    // The code does not exist: the user may add it at once.
+    if (Melding::Toon(Teksten::Tekst_Nieuwe_BTWCode, Melding::Stijl::Geen, Melding::Knoppen::JaNee,
+                      Init::Programma_Titel, this) == Melding::Antwoord::Ja) {
+        const QString tekst = cboBTWCode->Tekst();
+        if (QWidget* btw = Vensters::Laden(QStringLiteral("frmBTW"))) {
+            Vensters::Zetten(btw, "Tag", QStringLiteral("0"));
+            Vensters::Zetten(btw, "txtNaam", Teksten::Tekst_BTWCode);
+            Vensters::Zetten(btw, "txtSysteem", Teksten::Tekst_BTWCode);
+            Vensters::Zetten(btw, "txtBTWCode", tekst);
+            if (auto* dialoog = qobject_cast<Dialoog*>(btw))
+                dialoog->Tonen_Modaal();
+            else if (auto* venster = qobject_cast<QDialog*>(btw))
+                Melding::Modaal(venster);
+            else if (auto* formulier = qobject_cast<Formulier*>(btw))
+                formulier->Tonen();
+        }
+        Vernieuwen_BTWCode();
+        ++zelf_;
+        cboBTWCode->Zet_Tekst(tekst);
+        --zelf_;
+    }
+    cboBTWCode->setFocus();
+    return false;
+}
+
+bool frmLijst::markeringControleren(Vinkvak* vak, const char* kolom, const QString& melding)
+{
+    if (vak->Value() != 1)
+        return true;
+    // The column is one of four fixed names, never the user's text.
+    QString sql = QStringLiteral("SELECT 1 FROM tblLijst WHERE Naam = 'Grootboekrekening' AND Klantnr = ? AND ") +
+                  QLatin1String(kolom) + QStringLiteral(" <> 0");
+    QVariantList waarden{Init::Klantnr};
+    if (const std::optional<qlonglong> id = getal(lijstId_)) {
+        sql += QStringLiteral(" AND LijstId <> ?");
+        waarden.append(*id);
+    }
+    try {
+        if (!Init::Database_Administratie.heeftRij(sql, waarden))
+            return true;
+    } catch (const DatabaseFout& fout) {
+        databasefout(QStringLiteral("De grootboekrekeningen kunnen niet worden gelezen."), fout);
+        vak->setFocus();
+        return false;
+    }
+    melden(melding, vak);
+    return false;
+}
+
+bool frmLijst::Controleer_Korting_Debiteuren()
+{
+    return markeringControleren(chkKorting_Debiteuren, "Korting_Debiteuren",
+                                QStringLiteral("Korting debiteuren mag maar bij 1 grootboekrekening!"));
+}
+
+bool frmLijst::Controleer_Korting_Crediteuren()
+{
+    return markeringControleren(chkKorting_Crediteuren, "Korting_Crediteuren",
+                                QStringLiteral("Korting Crediteuren mag maar bij 1 grootboekrekening!"));
+}
+
+bool frmLijst::Controleer_Tegenrekening_Debiteuren()
+{
+    return markeringControleren(ChkTegenrekening_Debiteuren, "Tegenrekening_Debiteuren",
+                                QStringLiteral("Tegenrekening debiteuren mag maar bij 1 grootboekrekening!"));
+}
+
+bool frmLijst::Controleer_Tegenrekening_Crediteuren()
+{
+    return markeringControleren(ChkTegenrekening_Crediteuren, "Tegenrekening_Crediteuren",
+                                QStringLiteral("Tegenrekening Crediteuren mag maar bij 1 grootboekrekening!"));
+}
+
+// ---- saving ---------------------------------------------------------------------
+
+bool frmLijst::Opslaan()
+{
+    if (!Controleer_Velden())
+        return false;
+    const std::optional<qlonglong> nummer = getal(txtWaardeNum->text());
+    if (!nummer)
+        return false;
+    const std::optional<qlonglong> code = getal(cboBTWCode->Tekst());
+    const QVariant btwCode = code ? QVariant(*code) : QVariant(cboBTWCode->Tekst());
+    const QString vandaag = Locale::Iso(Init::Vandaag());
+    const auto vlag = [](const Vinkvak* vak) { return vak->Value() == 1 ? 1 : 0; };
+    try {
+        if (bestaand_) {
+            QSqlQuery query = Init::Database_Administratie.uitvoeren(
+                QStringLiteral("UPDATE tblLijst SET WaardeNum = ?, Omschrijving = ?, BTWCode = ?, DatumWijz = ?, "
+                               "Korting_Debiteuren = ?, Korting_Crediteuren = ?, Tegenrekening_Debiteuren = ?, "
+                               "Tegenrekening_Crediteuren = ? WHERE LijstId = ? AND Klantnr = ?"),
+                {*nummer, txtOmschrijving->text(), btwCode, vandaag, vlag(chkKorting_Debiteuren),
+                 vlag(chkKorting_Crediteuren), vlag(ChkTegenrekening_Debiteuren), vlag(ChkTegenrekening_Crediteuren),
+                 lijstId_.toLongLong(), Init::Klantnr});
+            if (query.numRowsAffected() == 0) {
+                Melding::Toon(QStringLiteral("De grootboekrekening ") + txtWaardeNum->text() +
+                                  QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
+                              Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+                return false;
+            }
+        } else {
+            Init::Database_Administratie.uitvoeren(
+                QStringLiteral("INSERT INTO tblLijst (Naam, Omschrijving, WaardeNum, BTWCode, DatumNieuw, Klantnr, "
+                               "Korting_Debiteuren, Korting_Crediteuren, Tegenrekening_Debiteuren, "
+                               "Tegenrekening_Crediteuren) VALUES ('Grootboekrekening', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {txtOmschrijving->text(), *nummer, btwCode, vandaag, Init::Klantnr, vlag(chkKorting_Debiteuren),
+                 vlag(chkKorting_Crediteuren), vlag(ChkTegenrekening_Debiteuren), vlag(ChkTegenrekening_Crediteuren)});
+        }
+    } catch (const DatabaseFout& fout) {
+        databasefout(QStringLiteral("De grootboekrekening kan niet worden opgeslagen."), fout);
+        return false;
+    }
+    gewijzigd_ = false;
+
+    // Only a form that the overview opened puts the overview on the account.
+    if (!txtSql.leeg()) {
+        if (auto* overzicht = qobject_cast<frmLijstOvz*>(Vensters::Zoeken(QStringLiteral("frmLijstOvz"))))
+            overzicht->Na_Opslaan(txtSql, *nummer);
+    }
+    return true;
+}
+
+void frmLijst::Opslaan_En_Sluiten()
+{
+    if (!Controleer_Velden() || !Opslaan())
+        return;
+    nietVragen_ = true;
+    Vensters::Ontladen(this);
+}
+
+// ---- the toolbar ---------------------------------------------------------------------
+
+void frmLijst::Toolbar1_ButtonClick(const QString& tag)
+{
+    if (tag == QLatin1String("OpslaanSluiten")) {
+        Opslaan_En_Sluiten();
+    } else if (tag == QLatin1String("OpslaanNieuw")) {
+        if (!Controleer_Velden() || !Opslaan())
+            return;
+        // Still a form for a new account; the marks stay as they are.
+        lijstId_.clear();
+        txtWaardeNum->clear();
+        txtOmschrijving->clear();
+        cboBTWCode->Zet_Tekst(QString());
+        txtWaardeNum->setFocus();
+    } else if (tag == QLatin1String("Annuleren")) {
+        Vensters::Ontladen(this);
+    } else if (tag == QLatin1String("Vorige")) {
+        Navigeren(true);
+    } else if (tag == QLatin1String("Volgende")) {
+        Navigeren(false);
+    }
+}
+
+int frmLijst::vraagOpslaan()
+{
+    const QString tekst = QStringLiteral("De ") + Veld("txtSysteem") + QStringLiteral(" \"") + txtWaardeNum->text() +
+                          QStringLiteral(" - ") + txtOmschrijving->text() +
+                          QStringLiteral("\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
+    return static_cast<int>(Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren,
+                                          Init::Programma_Titel, this));
+}
+
+void frmLijst::Navigeren(bool vorige)
+{
+    if (gewijzigd_ && !nietVragen_) {
+        switch (static_cast<Melding::Antwoord>(vraagOpslaan())) {
+        case Melding::Antwoord::Ja:
+            if (!Controleer_Velden() || !Opslaan())
+                return;
+            break;
+        case Melding::Antwoord::Nee:
+            break;
+        default:
+            return;
+        }
+    }
+    if (txtSql.leeg())
+        return;
+    const qlonglong huidig = lijstId_.toLongLong();
+    bool gevonden = false;
+    std::optional<qlonglong> doel;
+    try {
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(txtSql.sql, txtSql.waarden);
+        const int kolom = query.record().indexOf(QStringLiteral("LijstId"));
+        if (kolom < 0)
+            return;
+        std::optional<qlonglong> vorigeId;
+        while (query.next()) {
+            const qlonglong id = query.value(kolom).toLongLong();
+            if (gevonden) {
+                doel = id;
+                break;
+            }
+            if (id == huidig) {
+                gevonden = true;
+                if (vorige) {
+                    doel = vorigeId;
+                    break;
+                }
+                continue;
+            }
+            vorigeId = id;
+        }
+    } catch (const DatabaseFout& fout) {
+        databasefout(QStringLiteral("De grootboekrekeningen kunnen niet worden gelezen."), fout);
+        return;
+    }
+    if (!gevonden)
+        return;
+    if (!doel) {
+        melden(vorige ? Teksten::Tekst_Begin_Bereikt : Teksten::Tekst_Einde_Bereikt, nullptr);
+        return;
+    }
+    navigatieId_ = static_cast<int>(*doel);
+    Scherm_Vullen();
+}
+
+// ---- closing ------------------------------------------------------------------------
+
+bool frmLijst::Mag_Sluiten()
+{
+    if (!gewijzigd_ || nietVragen_)
+        return true;
+    switch (static_cast<Melding::Antwoord>(vraagOpslaan())) {
+    case Melding::Antwoord::Ja:
+        return Controleer_Velden() && Opslaan();
+    case Melding::Antwoord::Nee:
+        return true;
+    default:
+        return false;
+    }
+}
