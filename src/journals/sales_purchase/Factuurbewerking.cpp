@@ -6,7 +6,7 @@
 #include "journals/common/Nummering.h"
 #include "journals/common/Veldcontrole.h"
 #include "journals/sales_purchase/Factuuroverzicht.h"
-#include "journals/sales_purchase/Factuurvelden.h"
+#include "journals/common/Factuurvelden.h"
 
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -240,7 +240,7 @@ void Factuurbewerking::koppelen()
         Dagboek::BTW_Herberekenen(txtBedraginclBTW, cboBTWCode, txtDatum, txtBTWBedrag, false, caret);
     };
     velden_->Gewijzigd = wijziging;
-    connect(cmdRelatie, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Relatie);
+    connect(cmdRelatie, &Opdrachtknop::Click, velden_, [this] { velden_->Kiezen_Relatie(); });
     connect(cmdGrootboek, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Grootboekrekening);
     connect(cmdBTWCode, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_BTWCode);
 
