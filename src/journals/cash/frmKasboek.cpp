@@ -250,6 +250,12 @@ void frmKasboek::Scherm_Vullen()
                 return;
             gevonden = true;
             const QSqlRecord r = query.record();
+            // Writing the text a combo already shows (the VAT code that the
+            // account brought) keeps its item, as no change happens.
+            const auto zetten = [](Keuzelijst* lijst, const QString& waarde) {
+                if (lijst->Tekst() != waarde || lijst->ListIndex() < 0)
+                    lijst->Zet_Tekst(waarde);
+            };
             // In this order: the stored VAT code after the account, the
             // stored VAT amount after the amounts and the code.
             velden_->Omschrijving_Ingevuld = true;
@@ -257,14 +263,14 @@ void frmKasboek::Scherm_Vullen()
             const QDate datum = Locale::Van_Iso(tekst(r.value(QStringLiteral("Datum"))));
             txtDatum->setText(datum.isValid() ? Locale::Datum(datum) : QString());
             txtBoekstuknr->setText(tekst(r.value(QStringLiteral("Boekstuknr"))));
-            cboOmschrijving->Zet_Tekst(tekst(r.value(QStringLiteral("Omschrijving"))));
+            zetten(cboOmschrijving, tekst(r.value(QStringLiteral("Omschrijving"))));
             txtBedraginclBTW->setText(bedrag(r.value(QStringLiteral("BedragInclBTW"))));
             txtUitgaveInclBTW->setText(bedrag(r.value(QStringLiteral("BedragInclBTWUitgave"))));
-            cboGrootboekrekening->Zet_Tekst(tekst(r.value(QStringLiteral("Grootboekrekening"))));
-            cboBTWCode->Zet_Tekst(tekst(r.value(QStringLiteral("BTWCode"))));
+            zetten(cboGrootboekrekening, tekst(r.value(QStringLiteral("Grootboekrekening"))));
+            zetten(cboBTWCode, tekst(r.value(QStringLiteral("BTWCode"))));
             txtBTWBedrag->setText(bedrag(r.value(QStringLiteral("BTWBedrag"))));
-            cboRelatie[0]->Zet_Tekst(tekst(r.value(QStringLiteral("NummerDeb"))));
-            cboRelatie[1]->Zet_Tekst(tekst(r.value(QStringLiteral("NummerCred"))));
+            zetten(cboRelatie[0], tekst(r.value(QStringLiteral("NummerDeb"))));
+            zetten(cboRelatie[1], tekst(r.value(QStringLiteral("NummerCred"))));
             txtFactuurnr->setText(tekst(r.value(QStringLiteral("Factuurnr"))));
         });
     }
