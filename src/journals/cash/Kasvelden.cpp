@@ -68,7 +68,8 @@ Kasvelden::Kasvelden(const Besturingen& besturingen, bool bewerken, const QStrin
                             "ORDER BY Datum DESC, KopId DESC"),
              QStringLiteral("SELECT KopId, Omschrijving FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'K' "
                             "AND Omschrijving LIKE ? ESCAPE '\\' ORDER BY Omschrijving, KopId LIMIT 1"),
-             QStringLiteral("SELECT KopId FROM tblKop WHERE 0 AND ? IS NOT NULL AND ? IS NOT NULL"),
+             QStringLiteral("SELECT KopId FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'K' AND Omschrijving = ? "
+                            "LIMIT 2"),
              [] { return QVariantList{Init::Klantnr}; }, false});
         omschrijving_->Alleen_Cijfers = false;
     }
