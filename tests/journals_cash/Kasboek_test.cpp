@@ -4,6 +4,7 @@
 
 #include "platform/Formulier.h"
 
+#include "platform/Melding.h"
 #include "shell/frmList.h"
 
 #include <QLabel>
@@ -198,6 +199,37 @@ TEST_F(KasboekOvzTest, EenLeegKasboek)
     v->Toolbar1->Klikken(QStringLiteral("Saldo"));
     EXPECT_EQ(v->lblSaldo_Row->text(), QStringLiteral("Saldo incl.: € 0,00"));
     EXPECT_EQ(v->lblSaldo->text(), QStringLiteral("Saldo: € 0,00"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KasboekOvzTest, VerwijderenEnSorteren)
+{
+    for (int i = 1; i <= 4; ++i)
+        kas(i, QStringLiteral("2012-01-0%1").arg(i), i, 0);
+    frmKasboekOvz* v = openen();
+    ASSERT_TRUE(v);
+    // No: nothing goes.
+    v->DBGrid1->Zet_Huidige_Rij(3);
+    meldingen.antwoorden = {Melding::Antwoord::Nee, Melding::Antwoord::Ja};
+    v->Toolbar1->Klikken(QStringLiteral("Verwijderen"));
+    EXPECT_EQ(meldingen.teksten().value(0),
+              QStringLiteral("Weet u zeker dat u de geselecteerde kasboek - Boekstuknummer \"1\" wilt verwijderen?"));
+    EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 4);
+    // Yes: the line in row 3 goes and the grid stands one row up.
+    v->Toolbar1->Klikken(QStringLiteral("Verwijderen"));
+    EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 3);
+    EXPECT_EQ(v->DBGrid1->Huidige_Rij(), 2);
+    EXPECT_EQ(v->lblSaldo->text(), QStringLiteral("Saldo: € 9,00"));
+
+    // The Datum header: ascending, then descending.
+    const int datum = v->DBGrid1->Kolom_Index(QStringLiteral("Datum"));
+    Q_EMIT v->DBGrid1->HeadClick(datum, QStringLiteral("Datum"));
+    EXPECT_EQ(v->DBGrid1->Waarde(0, QStringLiteral("Boekstuknr")).toInt(), 2);
+    Q_EMIT v->DBGrid1->HeadClick(datum, QStringLiteral("Datum"));
+    EXPECT_EQ(v->DBGrid1->Waarde(0, QStringLiteral("Boekstuknr")).toInt(), 4);
 }
 
 }  // namespace

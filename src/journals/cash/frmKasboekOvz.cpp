@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -255,6 +256,23 @@ void frmKasboekOvz::closeEvent(QCloseEvent* sluiten)
     Formulier::closeEvent(sluiten);
     if (sluiten->isAccepted())
         DBGrid1->Breedtes_Opslaan();
+}
+
+void frmKasboekOvz::resizeEvent(QResizeEvent* grootte)
+{
+    Formulier::resizeEvent(grootte);
+    // The layout fits the grid's height; until the menu has brought the
+    // open window forward again, a new size also lays the columns out anew
+    // (one refresh for a run of sizes).
+    if (vernieuwenGepland_)
+        return;
+    vernieuwenGepland_ = true;
+    QTimer::singleShot(0, this, [this] {
+        vernieuwenGepland_ = false;
+        if (Veld("txtDagboektype").isEmpty() || Veld("txtNoResize").toDouble() != 0 || Sql_Overzicht_.leeg())
+            return;
+        Vernieuwen(Sql_Overzicht_);
+    });
 }
 
 // ---- the grid ---------------------------------------------------------------------

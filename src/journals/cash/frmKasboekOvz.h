@@ -87,6 +87,7 @@ protected:
     void Activeren() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void closeEvent(QCloseEvent* sluiten) override;
+    void resizeEvent(QResizeEvent* grootte) override;
 
 private:
     void opbouwen();
@@ -103,5 +104,6 @@ private:
     bool Niet_Geinitialiseerd_ = true;
     int Aantal_Fouten_ = 0;
     int Decimaal_Toets_ = 0;
+    bool vernieuwenGepland_ = false;
     Kasvelden* velden_ = nullptr;
 };
