@@ -233,3 +233,35 @@ TEST_F(KasboekOvzTest, VerwijderenEnSorteren)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KasboekOvzTest, HetBTWBedragVolgtBedragCodeEnDatum)
+{
+    frmKasboekOvz* v = openen();
+    ASSERT_TRUE(v);
+    v->txtDatum->setText(QStringLiteral("30-09-2012"));
+    v->txtBedraginclBTW->setText(QStringLiteral("121"));
+    EXPECT_EQ(v->txtBTWBedrag->text(), QStringLiteral("19,32"));  // 21 counts as 19 before October 2012
+    v->txtDatum->setText(QStringLiteral("01-10-2012"));
+    v->txtUitgaveInclBTW->setText(QStringLiteral("12,10"));
+    // The changed amount counts.
+    EXPECT_EQ(v->txtBTWBedrag->text(), QStringLiteral("2,10"));
+    // A change of the code: the expense first, then the receipt, which stays.
+    v->cboBTWCode->Zet_Tekst(QString());
+    v->cboBTWCode->Zet_Tekst(QStringLiteral("7"));
+    EXPECT_EQ(v->txtBTWBedrag->text(), QStringLiteral("21,00"));
+    // A typed VAT amount stays until an amount changes; emptying both
+    // amounts leaves it.
+    v->txtBTWBedrag->setText(QStringLiteral("3,00"));
+    v->txtBedraginclBTW->clear();
+    EXPECT_EQ(v->txtBTWBedrag->text(), QStringLiteral("2,10"));
+    v->txtUitgaveInclBTW->clear();
+    EXPECT_EQ(v->txtBTWBedrag->text(), QStringLiteral("2,10"));
+    // A code that does not exist: 0 %.
+    v->txtUitgaveInclBTW->setText(QStringLiteral("50"));
+    v->cboBTWCode->Zet_Tekst(QStringLiteral("5"));
+    EXPECT_EQ(v->txtBTWBedrag->text(), QStringLiteral("0,00"));
+}
+
+}  // namespace
