@@ -14,7 +14,8 @@ Vooruitzienveld::Vooruitzienveld(Keuzelijst* veld, Vooruitzienstand& stand, cons
     : QObject(veld), veld_(veld), stand_(stand), naam_(naam), bron_(std::move(bron))
 {
     connect(veld_, &Keuzelijst::KeyPress, this, [this](int& KeyAscii) {
-        KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0;
+        if (Alleen_Cijfers)
+            KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0;
         stand_.Laatste_Toets = KeyAscii;
     });
     connect(veld_, &Keuzelijst::KeyDown, this, [this](int& KeyCode, int Shift) {
@@ -135,6 +136,36 @@ void Vooruitzienveld::keuze()
     stand_.Niet_Aanvullen = false;
 }
 
+bool Vooruitzienveld::Exact_Selecteren()
+{
+    if (veld_->ListIndex() >= 0)
+        return true;
+    QVariant code;
+    const QString tekst = veld_->Tekst().trimmed();
+    if (bron_.numeriek) {
+        bool getal = false;
+        const qlonglong nummer = tekst.toLongLong(&getal);
+        if (getal)
+            code = nummer;
+    } else {
+        code = tekst;
+    }
+    if (code.isValid()) {
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(bron_.exact, waarden(code));
+        int sleutel = 0;
+        int rijen = 0;
+        while (rijen < 2 && query.next()) {
+            sleutel = query.value(0).toInt();
+            ++rijen;
+        }
+        if (rijen == 1) {
+            if (const int index = Utility::Zoek_Index_ItemData(veld_, sleutel); index >= 0)
+                veld_->Zet_ListIndex(index);
+        }
+    }
+    return veld_->ListIndex() >= 0;
+}
+
 bool Vooruitzienveld::Controleer()
 {
     if (veld_->Tekst().isEmpty())
@@ -145,29 +176,7 @@ bool Vooruitzienveld::Controleer()
                 herladen_ = true;
                 Voor_Exact();
             }
-            QVariant code;
-            const QString tekst = veld_->Tekst().trimmed();
-            if (bron_.numeriek) {
-                bool getal = false;
-                const qlonglong nummer = tekst.toLongLong(&getal);
-                if (getal)
-                    code = nummer;
-            } else {
-                code = tekst;
-            }
-            if (code.isValid()) {
-                QSqlQuery query = Init::Database_Administratie.uitvoeren(bron_.exact, waarden(code));
-                int sleutel = 0;
-                int rijen = 0;
-                while (rijen < 2 && query.next()) {
-                    sleutel = query.value(0).toInt();
-                    ++rijen;
-                }
-                if (rijen == 1) {
-                    if (const int index = Utility::Zoek_Index_ItemData(veld_, sleutel); index >= 0)
-                        veld_->Zet_ListIndex(index);
-                }
-            }
+            Exact_Selecteren();
             herladen_ = false;
         }
     } catch (const DatabaseFout& fout) {

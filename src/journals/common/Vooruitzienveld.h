@@ -77,6 +77,11 @@ public:
     // The first row whose code begins with the text.
     std::optional<QSqlRecord> Vooruit_Zoeken(const QString& begin) const;
     bool Controleer();
+    // The exact search of Controleer on its own: when no item is selected,
+    // the text is looked up exactly and its item selected when exactly one
+    // row has it. True when an item is selected afterwards. A database that
+    // cannot answer throws DatabaseFout.
+    bool Exact_Selecteren();
     // True while Controleer refills the list and looks the text up again.
     bool Herlaadt() const { return herladen_; }
 
@@ -89,6 +94,9 @@ public:
     std::function<bool()> Na_Selectie;
     std::function<void()> Ontbreekt;
     bool Alleen_Zonder_Selectie = true;
+    // Only digits and Backspace reach the text; a free text field (a
+    // description) lets every key through and only notes it.
+    bool Alleen_Cijfers = true;
 
     // The LIKE pattern of the codes that begin with a text, with its
     // pattern characters escaped by "\".

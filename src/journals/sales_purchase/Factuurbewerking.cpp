@@ -6,7 +6,7 @@
 #include "journals/common/Nummering.h"
 #include "journals/common/Veldcontrole.h"
 #include "journals/sales_purchase/Factuuroverzicht.h"
-#include "journals/sales_purchase/Factuurvelden.h"
+#include "journals/common/Factuurvelden.h"
 
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -74,56 +74,6 @@ QString alsTekst(const QVariant& waarde)
 
 }  // namespace
 
-// ---- the line in its query -------------------------------------------------------
-
-namespace Dagboek {
-
-std::optional<int> Positie_Van(const Zoekvraag& vraag, int kopId)
-{
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(vraag.sql, vraag.waarden);
-    const int kolom = query.record().indexOf(QStringLiteral("KopId"));
-    if (kolom < 0)
-        return std::nullopt;
-    for (int rij = 0; query.next(); ++rij) {
-        if (query.value(kolom).toInt() == kopId)
-            return rij;
-    }
-    return std::nullopt;
-}
-
-Buur Buur_Van(const Zoekvraag& vraag, int kopId, int richting)
-{
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(vraag.sql, vraag.waarden);
-    const int kolom = query.record().indexOf(QStringLiteral("KopId"));
-    Buur buur;
-    if (kolom < 0 || !query.next())
-        return buur;
-    int vorige = 0;
-    bool eerste = true;
-    do {
-        const int id = query.value(kolom).toInt();
-        if (id == kopId) {
-            if (richting < 0) {
-                buur.soort = eerste ? Buur::Soort::Begin : Buur::Soort::Gevonden;
-                buur.kopId = eerste ? 0 : vorige;
-                return buur;
-            }
-            if (!query.next()) {
-                buur.soort = Buur::Soort::Einde;
-                return buur;
-            }
-            buur.soort = Buur::Soort::Gevonden;
-            buur.kopId = query.value(kolom).toInt();
-            return buur;
-        }
-        vorige = id;
-        eerste = false;
-    } while (query.next());
-    buur.soort = Buur::Soort::Niet_Gevonden;
-    return buur;
-}
-
-}  // namespace Dagboek
 
 // ---- the window ------------------------------------------------------------------
 
@@ -240,7 +190,7 @@ void Factuurbewerking::koppelen()
         Dagboek::BTW_Herberekenen(txtBedraginclBTW, cboBTWCode, txtDatum, txtBTWBedrag, false, caret);
     };
     velden_->Gewijzigd = wijziging;
-    connect(cmdRelatie, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Relatie);
+    connect(cmdRelatie, &Opdrachtknop::Click, velden_, [this] { velden_->Kiezen_Relatie(); });
     connect(cmdGrootboek, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Grootboekrekening);
     connect(cmdBTWCode, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_BTWCode);
 

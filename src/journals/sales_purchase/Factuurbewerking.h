@@ -27,20 +27,6 @@ class QLabel;
 class Tekstvak;
 class Vinkvak;
 
-namespace Dagboek {
-
-// Where a line stands in a query of journal lines (its column KopId):
-// its position, nullopt when the query does not hold it.
-std::optional<int> Positie_Van(const Zoekvraag& vraag, int kopId);
-
-// The line before (richting -1) or after (+1) a line in a query.
-struct Buur {
-    enum class Soort { Leeg, Niet_Gevonden, Begin, Einde, Gevonden } soort = Soort::Leeg;
-    int kopId = 0;
-};
-Buur Buur_Van(const Zoekvraag& vraag, int kopId, int richting);
-
-}  // namespace Dagboek
 
 class Factuurbewerking : public Formulier {
     Q_OBJECT

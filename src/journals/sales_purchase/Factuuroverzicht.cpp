@@ -5,7 +5,7 @@
 #include "journals/common/Nummering.h"
 #include "journals/common/Veldcontrole.h"
 #include "journals/sales_purchase/Factuurbewerking.h"
-#include "journals/sales_purchase/Factuurvelden.h"
+#include "journals/common/Factuurvelden.h"
 
 #include "core/Default.h"
 #include "core/Init.h"
@@ -222,7 +222,7 @@ void Factuuroverzicht::koppelen()
                                  chkBTWVerplicht, cboBTWCode, txtBTWCode},
                                 stand_, inkoop_, false);
     velden_->Herberekenen = [this](bool wijziging) { BTW_Herberekenen(wijziging); };
-    connect(cmdRelatie, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Relatie);
+    connect(cmdRelatie, &Opdrachtknop::Click, velden_, [this] { velden_->Kiezen_Relatie(); });
     connect(cmdGrootboek, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Grootboekrekening);
     connect(cmdBTWCode, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_BTWCode);
 

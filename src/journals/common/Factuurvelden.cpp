@@ -1,11 +1,13 @@
-#include "journals/sales_purchase/Factuurvelden.h"
+#include "journals/common/Factuurvelden.h"
 
 #include "journals/common/Invoer.h"
 #include "journals/common/Veldcontrole.h"
 
+#include "core/Grootboek.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Database.h"
+#include "platform/Locale.h"
 #include "platform/Formulier.h"
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
@@ -17,6 +19,8 @@
 #include "shell/Opzoeken.h"
 
 #include <QPointer>
+#include <array>
+#include <utility>
 #include <QSqlRecord>
 
 namespace {
@@ -40,31 +44,50 @@ Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& s
     };
 
     // ---- the relation ----
-    const int rol = inkoop_ ? 1 : 0;
-    relatie_ = new Vooruitzienveld(
-        b_.cboRelatie, stand_, inkoop_ ? Teksten::Tekst_Crediteur : Teksten::Tekst_Debiteur,
-        {QStringLiteral("SELECT RelatieId, Nummer FROM tblRelatie WHERE Klantnr = ? AND Rol = ? "
-                        "ORDER BY Nummer, RelatieId"),
-         QStringLiteral("SELECT RelatieId, Nummer, Naam FROM tblRelatie WHERE Klantnr = ? AND Rol = ? "
-                        "AND CAST(Nummer AS TEXT) LIKE ? ESCAPE '\\' ORDER BY Nummer, RelatieId LIMIT 1"),
-         QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Klantnr = ? AND Rol = ? AND Nummer = ? LIMIT 2"),
-         [rol] { return QVariantList{Init::Klantnr, rol}; }, true});
-    // The sales edit form keeps the description it shows when the number
-    // is emptied or matches no relation; the other forms empty it.
-    if (inkoop_ || !bewerken_) {
-        relatie_->Leeg = [this] { b_.cboOmschrijving->Zet_Tekst(QString()); };
-        relatie_->Niet_Gevonden = relatie_->Leeg;
-    }
-    relatie_->Gevonden = [this](const QSqlRecord& rij) {
-        // In the edit forms the name comes with the relation's item only.
-        if (!bewerken_ || b_.cboRelatie->ListIndex() >= 0)
-            b_.cboOmschrijving->Zet_Tekst(rij.value(2).toString());
+    const auto relatieveld = [this](Keuzelijst* veld, int rol) {
+        return new Vooruitzienveld(
+            veld, stand_, rol == 1 ? Teksten::Tekst_Crediteur : Teksten::Tekst_Debiteur,
+            {QStringLiteral("SELECT RelatieId, Nummer FROM tblRelatie WHERE Klantnr = ? AND Rol = ? "
+                            "ORDER BY Nummer, RelatieId"),
+             QStringLiteral("SELECT RelatieId, Nummer, Naam FROM tblRelatie WHERE Klantnr = ? AND Rol = ? "
+                            "AND CAST(Nummer AS TEXT) LIKE ? ESCAPE '\\' ORDER BY Nummer, RelatieId LIMIT 1"),
+             QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Klantnr = ? AND Rol = ? AND Nummer = ? LIMIT 2"),
+             [rol] { return QVariantList{Init::Klantnr, rol}; }, true});
     };
-    relatie_->Daarna = [this, gewijzigd](bool wijziging) {
+    const auto relatieDaarna = [this, gewijzigd](bool wijziging) {
         if (wijziging || (stand_.Laatste_Toets != Toets::Backspace && !stand_.Niet_Aanvullen))
             gewijzigd();
     };
-    relatie_->Ontbreekt = [this] { Nieuwe_Relatie(); };
+    if (b_.cboCrediteur) {
+        // The cash forms: each relation shows its name in its own box.
+        relatie_ = relatieveld(b_.cboRelatie, 0);
+        crediteur_ = relatieveld(b_.cboCrediteur, 1);
+        const std::array<std::pair<Vooruitzienveld*, Tekstvak*>, 2> paren = {
+            std::pair{relatie_, b_.txtRelatie}, std::pair{crediteur_, b_.txtCrediteur}};
+        for (int index = 0; index < 2; ++index) {
+            auto [veld, naam] = paren[index];
+            veld->Leeg = [naam] { naam->clear(); };
+            veld->Gevonden = [naam](const QSqlRecord& rij) { naam->setText(rij.value(2).toString()); };
+            veld->Daarna = relatieDaarna;
+            veld->Ontbreekt = [this, index] { Nieuwe_Relatie(index); };
+        }
+    } else {
+        const int rol = inkoop_ ? 1 : 0;
+        relatie_ = relatieveld(b_.cboRelatie, rol);
+        // The sales edit form keeps the description it shows when the number
+        // is emptied or matches no relation; the other forms empty it.
+        if (inkoop_ || !bewerken_) {
+            relatie_->Leeg = [this] { b_.cboOmschrijving->Zet_Tekst(QString()); };
+            relatie_->Niet_Gevonden = relatie_->Leeg;
+        }
+        relatie_->Gevonden = [this](const QSqlRecord& rij) {
+            // In the edit forms the name comes with the relation's item only.
+            if (!bewerken_ || b_.cboRelatie->ListIndex() >= 0)
+                b_.cboOmschrijving->Zet_Tekst(rij.value(2).toString());
+        };
+        relatie_->Daarna = relatieDaarna;
+        relatie_->Ontbreekt = [this, rol] { Nieuwe_Relatie(rol); };
+    }
 
     // ---- the ledger account ----
     grootboek_ = new Vooruitzienveld(
@@ -85,6 +108,8 @@ Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& s
             b_.cboBTWCode->Zet_Tekst(rij.value(2).toString());
         b_.chkBTWVerplicht->Zet_Value(rij.value(4).toInt() != 0 ? 1 : 0);
         b_.txtGrootboekrekening->setText(rij.value(3).toString());
+        if (Omschrijving_Vasthouden && !Omschrijving_Vasthouden())
+            b_.cboOmschrijving->Zet_Tekst(rij.value(3).toString());
     };
     grootboek_->Daarna = [gewijzigd](bool) { gewijzigd(); };
     grootboek_->Voor_Exact = [this] {
@@ -102,7 +127,7 @@ Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& s
                         "ESCAPE '\\' ORDER BY BTWCode, BTWId LIMIT 1"),
          QStringLiteral("SELECT BTWId FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? LIMIT 2"),
          [] { return QVariantList{Init::Klantnr}; }, false});
-    btw_->Alleen_Zonder_Selectie = inkoop_ || bewerken_;
+    btw_->Alleen_Zonder_Selectie = inkoop_ || bewerken_ || kas();
     btw_->Leeg = [this] { b_.txtBTWCode->clear(); };
     btw_->Gevonden = [this](const QSqlRecord& rij) { b_.txtBTWCode->setText(rij.value(2).toString()); };
     btw_->Daarna = [this, gewijzigd](bool wijziging) {
@@ -127,6 +152,11 @@ void Factuurvelden::Vernieuwen_Relatie()
     relatie_->Vernieuwen();
 }
 
+void Factuurvelden::Vernieuwen_Relatie(int index)
+{
+    Relatieveld(index)->Vernieuwen();
+}
+
 void Factuurvelden::Vernieuwen_Grootboekrekening()
 {
     grootboek_->Vernieuwen();
@@ -140,6 +170,41 @@ void Factuurvelden::Vernieuwen_BTWCode()
 bool Factuurvelden::Controleer_Relatie()
 {
     return relatie_->Controleer();
+}
+
+int Factuurvelden::Tegenrekening(int index)
+{
+    const int rekening =
+        index == 1 ? Grootboek::Rekening_Tegenrekening_Crediteuren() : Grootboek::Rekening_Tegenrekening_Debiteuren();
+    if (rekening != 0)
+        return rekening;
+    return index == 1 ? 1606 : 1301;
+}
+
+bool Factuurvelden::Controleer_Relatie(int index)
+{
+    Vooruitzienveld* veld = Relatieveld(index);
+    Keuzelijst* lijst = veld->Veld();
+    const QString naam = veld->Naam();
+    try {
+        if (!lijst->Tekst().isEmpty() && !veld->Exact_Selecteren()) {
+            const std::optional<double> nummer = Locale::Getal_Lezen(lijst->Tekst());
+            if (nummer && *nummer > 0) {
+                Nieuwe_Relatie(index);
+                lijst->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        }
+        if (lijst->Tekst().isEmpty() &&
+            b_.cboGrootboekrekening->Tekst() == QString::number(Tegenrekening(index))) {
+            return Dagboek::Veldmelding(lijst, naam + QStringLiteral(" moet worden ingevuld bij ") +
+                                                   Teksten::Tekst_Grootboekrekening + QLatin1Char(' ') +
+                                                   b_.cboGrootboekrekening->Tekst() + QLatin1Char('.'));
+        }
+    } catch (const DatabaseFout& fout) {
+        return Dagboek::Veldmelding(lijst, fout.melding());
+    }
+    return true;
 }
 
 bool Factuurvelden::Controleer_Grootboekrekening()
@@ -157,6 +222,11 @@ void Factuurvelden::Kiezen_Relatie()
     Relatie::Vullen_Relaties(b_.formulier, inkoop_ ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void Factuurvelden::Kiezen_Relatie(int index)
+{
+    Relatie::Vullen_Relaties(b_.formulier, QString::number(index));
+}
+
 void Factuurvelden::Kiezen_Grootboekrekening()
 {
     Grootboek::Vullen_Grootboekrekeningen(b_.formulier, QStringLiteral("G"));
@@ -169,19 +239,26 @@ void Factuurvelden::Kiezen_BTWCode()
 
 // ---- the offers to add what is missing ---------------------------------------------
 
-void Factuurvelden::Nieuwe_Relatie()
+void Factuurvelden::Nieuwe_Relatie(int rol)
 {
-    if (!vraag(inkoop_ ? Teksten::Tekst_Nieuwe_Crediteur : Teksten::Tekst_Nieuwe_Debiteur, b_.formulier))
+    // The cash forms ask in their own words ("... een nieuwe debiteur ...").
+    Vooruitzienveld* veld = kas() ? Relatieveld(rol) : relatie_;
+    const QString vraagtekst =
+        kas() ? veld->Naam() + QStringLiteral(" bestaat niet. Wilt u een nieuwe ") + veld->Naam().toLower() +
+                    QStringLiteral(" toevoegen?")
+              : (rol == 1 ? Teksten::Tekst_Nieuwe_Crediteur : Teksten::Tekst_Nieuwe_Debiteur);
+    if (!vraag(vraagtekst, b_.formulier))
         return;
-    const QString tekst = b_.cboRelatie->Tekst();
-    Opdrachten::Nieuwe_Relatie(inkoop_ ? 1 : 0, tekst);
+    Keuzelijst* lijst = veld->Veld();
+    const QString tekst = lijst->Tekst();
+    Opdrachten::Nieuwe_Relatie(rol, tekst);
     // Saved or not: the list as it stands now, and the number back, which
     // the completion then finds when the relation was saved.
     try {
-        Vernieuwen_Relatie();
+        veld->Vernieuwen();
     } catch (const DatabaseFout&) {
     }
-    b_.cboRelatie->Zet_Tekst(tekst);
+    lijst->Zet_Tekst(tekst);
 }
 
 void Factuurvelden::Nieuwe_Grootboekrekening()

@@ -18,6 +18,13 @@
 //     recomputes the VAT. "0" is refused on an account that requires VAT.
 //     A missing code offers the VAT code form (modal).
 //
+// The cash forms use the same fields with two relations side by side, the
+// debtor (cboRelatie) and the creditor (cboCrediteur), each with its name in
+// a box of its own; there a found ledger account also writes its
+// description into the line's description, unless Omschrijving_Vasthouden
+// says the user filled it already, and a relation is optional except on the
+// control account of its kind.
+//
 // The ledger account and VAT code forms belong to a later part of the
 // program: they are reached by name, and while they are not there Yes
 // does nothing.
@@ -46,6 +53,11 @@ public:
         Vinkvak* chkBTWVerplicht;
         Keuzelijst* cboBTWCode;
         Tekstvak* txtBTWCode;
+        // Only in the cash forms: the creditor beside the debtor, and the
+        // boxes with their names.
+        Keuzelijst* cboCrediteur = nullptr;
+        Tekstvak* txtRelatie = nullptr;
+        Tekstvak* txtCrediteur = nullptr;
     };
 
     // inkoop: creditors instead of debtors; bewerken: the edit form's
@@ -58,17 +70,30 @@ public:
     // Runs after every change and choice of the three fields (the edit
     // forms' change mark).
     std::function<void()> Gewijzigd;
+    // The cash forms: true while a found ledger account must leave the
+    // line's description alone.
+    std::function<bool()> Omschrijving_Vasthouden;
 
     void Vernieuwen_Relatie();
+    void Vernieuwen_Relatie(int index);
     void Vernieuwen_Grootboekrekening();
     void Vernieuwen_BTWCode();
 
     bool Controleer_Relatie();
+    // The cash forms: the debtor (0) or the creditor (1). An empty field,
+    // or a number not above 0, passes, except that the control account of
+    // its kind requires the relation; a number above 0 that no relation
+    // has offers the relation form.
+    bool Controleer_Relatie(int index);
+    // The control account of debtors (0) or creditors (1): the marked
+    // account, or 1301 and 1606 when not exactly one account is marked.
+    static int Tegenrekening(int index);
     bool Controleer_Grootboekrekening();
     bool Controleer_BTWCode();
 
     // The picker buttons.
     void Kiezen_Relatie();
+    void Kiezen_Relatie(int index);
     void Kiezen_Grootboekrekening();
     void Kiezen_BTWCode();
 
@@ -76,7 +101,10 @@ public:
     bool Grootboek_Herladen() const { return grootboek_->Herlaadt(); }
 
 private:
-    void Nieuwe_Relatie();
+    void Nieuwe_Relatie(int index);
+    Vooruitzienveld* Relatieveld(int index) const { return index == 1 && crediteur_ ? crediteur_ : relatie_; }
+    Keuzelijst* Relatielijst(int index) const { return Relatieveld(index)->Veld(); }
+    bool kas() const { return crediteur_ != nullptr; }
     void Nieuwe_Grootboekrekening();
     void Nieuwe_BTWCode();
 
@@ -85,6 +113,7 @@ private:
     bool inkoop_;
     bool bewerken_;
     Vooruitzienveld* relatie_;
+    Vooruitzienveld* crediteur_ = nullptr;
     Vooruitzienveld* grootboek_;
     Vooruitzienveld* btw_;
 };

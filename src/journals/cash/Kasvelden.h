@@ -1,0 +1,105 @@
+// The fields of one cash line as both cash forms have them (the entry row of
+// frmKasboekOvz and the edit form frmKasboek): the amount keys and the move
+// of a negative amount to the other side, the VAT amount that follows the
+// receipt or the expense, the look-ahead of the ledger account, VAT code,
+// debtor and creditor (shared with the other journals, see Factuurvelden),
+// the description that an account brings, the pickers, the Enter order and
+// the checks of the line, field by field and as a whole.
+#pragma once
+
+#include "journals/common/Vooruitzienveld.h"
+
+#include <QObject>
+#include <QVariantList>
+
+#include <array>
+#include <functional>
+
+class Dagboekregel;
+class Factuurvelden;
+class Keuzelijst;
+class Opdrachtknop;
+class QWidget;
+class Tekstvak;
+class Vinkvak;
+
+class Kasvelden : public QObject {
+public:
+    struct Besturingen {
+        QWidget* formulier;
+        Tekstvak* txtDatum;
+        Tekstvak* txtBoekstuknr;
+        Keuzelijst* cboOmschrijving;
+        Tekstvak* txtBedraginclBTW;
+        Tekstvak* txtUitgaveInclBTW;
+        Keuzelijst* cboGrootboekrekening;
+        Tekstvak* txtGrootboekrekening;
+        Vinkvak* chkBTWVerplicht;
+        Keuzelijst* cboBTWCode;
+        Tekstvak* txtBTWCode;
+        Tekstvak* txtBTWBedrag;
+        std::array<Keuzelijst*, 2> cboRelatie;
+        std::array<Tekstvak*, 2> txtRelatie;
+        Tekstvak* txtFactuurnr;
+        Opdrachtknop* cmdGrootboek;
+        Opdrachtknop* cmdBTWCode;
+        std::array<Opdrachtknop*, 2> cmdRelatie;
+        Opdrachtknop* cmdFactuur;
+    };
+
+    // bewerken: the edit form (no completion of the description, the
+    // change mark); Boekstuknaam: the entry number's name in its messages;
+    // decimaal: the form's note of the keypad's decimal key.
+    Kasvelden(const Besturingen& besturingen, bool bewerken, const QString& Boekstuknaam, const int& decimaal);
+
+    // Runs after Enter in the invoice number passed its check (the insert,
+    // or the save).
+    std::function<void()> Voltooid;
+    // Runs on every change that marks the edit form's line changed.
+    std::function<void()> Gewijzigd;
+
+    // The description was filled when the account got the focus: a found
+    // account leaves it alone.
+    bool Omschrijving_Ingevuld = false;
+
+    void Vernieuwen_Omschrijving_Regels();  // the overview's list: every line, newest first
+    void Vernieuwen_BTWCode();
+    void Vernieuwen_Grootboekrekening();
+    void Vernieuwen_Relatie(int index);
+    bool BTWCode_Vasthouden() const;
+
+    bool Controleer_Regel();
+    bool Controleer_Boekstuknr();
+    bool Controleer_Datum();
+    bool Controleer_BedragInclBTW();
+    bool Controleer_Grootboekrekening();
+    bool Controleer_BTWCode();
+    bool Controleer_BedragBTW();
+    bool Controleer_Factuurnr();
+    bool Controleer_Relatie(int index);
+
+    // The invoice picker button.
+    void Kiezen_Factuur();
+
+    // The values of the line in the column order Boekstuknr, Datum,
+    // BedragInclBTW, BedragInclBTWUitgave, Omschrijving, Grootboekrekening,
+    // BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr. An empty amount,
+    // relation or invoice number is 0.
+    QVariantList Waarden() const;
+
+private:
+    void Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar);
+    void BTW_Van_Bedrag(Tekstvak* bedrag, bool wijziging);
+    void Bedrag_Gewijzigd(Tekstvak* dit, Tekstvak* ander);
+    void BTW_Van_Code(bool wijziging);
+    QString Rekening() const;
+    void gewijzigd();
+
+    Besturingen b_;
+    bool bewerken_;
+    QString boekstuknaam_;
+    Vooruitzienstand stand_;
+    Factuurvelden* velden_;
+    Vooruitzienveld* omschrijving_ = nullptr;
+    Dagboekregel* regel_;
+};
