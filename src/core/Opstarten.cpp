@@ -215,7 +215,10 @@ void accountantBTWCodes()
 
 void standaardwaardenTonen(QWidget* hoofd)
 {
-    if (Default::Default_Periode(QStringLiteral("V")) != 0)
+    // No period kind for the sales journal (none stored, or a 0 the program
+    // never writes): the user is asked for the defaults first.
+    const int periode = Default::Default_Periode(QStringLiteral("V"));
+    if (periode != 0 && periode != -1)
         return;
     QWidget* formulier = Vensters::Laden(QStringLiteral("frmDefault"));
     if (!formulier)

@@ -117,6 +117,25 @@ TEST_F(OpstartenTest, BijMeerAdministratiesKiestDeGebruiker)
     EXPECT_TRUE(Vensters::Zoeken(QStringLiteral("MDIHoofd"))->windowTitle().endsWith(QStringLiteral(" - Twee")));
 }
 
+TEST_F(OpstartenTest, ZonderPeriodeVanHetVerkoopboekKomenDeStandaardwaarden)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmDefault")), nullptr);  // a new administration has its defaults
+
+    Init::Database_Administratie.uitvoeren(QStringLiteral("DELETE FROM tblDefault WHERE Dagboektype = 'V'"));
+    Vensters::Alle_Verwijderen();
+    Verwerken();
+    Init::Database_Centraal.sluiten();
+    Init::Database_Administratie.sluiten();
+    ASSERT_TRUE(Init::Opstarten());
+
+    QWidget* standaard = Vensters::Zoeken(QStringLiteral("frmDefault"));
+    ASSERT_NE(standaard, nullptr);
+    EXPECT_EQ(Vensters::Veld(standaard, "txtSysteem"), QStringLiteral("Standaardwaarden"));
+    EXPECT_TRUE(standaard->isVisible());
+}
+
 TEST_F(OpstartenTest, ServerInstallatieSchrijftDeEmailSchakelaar)
 {
     installatie("Server_Installatie", "Waar");
