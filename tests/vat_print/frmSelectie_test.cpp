@@ -7,8 +7,11 @@
 #include "platform/Database.h"
 #include "platform/Vensters.h"
 #include "platform/controls/Tekstvak.h"
+#include "platform/RapportDocument.h"
+#include "shell/MDIHoofd.h"
 #include "vat_print/frmSelectie.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
@@ -170,4 +173,49 @@ TEST_F(frmSelectieTest, DatumtestenEnEnter)
     enter(v->txtDatumVan);
     EXPECT_EQ(rapporten.verzoeken.size(), 2);
     EXPECT_EQ(meldingen.berichten.size(), 3);
+}
+
+TEST_F(frmSelectieTest, MenuOpentEenVensterVoorAlleSoorten)
+{
+    auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+    ASSERT_NE(hoofd, nullptr);
+    hoofd->Menu(QStringLiteral("mnuDebiteurenOpenstaand"))->trigger();
+    auto* v = qobject_cast<frmSelectie*>(Vensters::Zoeken(QStringLiteral("frmSelectie")));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Overzicht Openstaande debiteuren"));
+    hoofd->Menu(QStringLiteral("mnuOvzKostenTotaal"))->trigger();
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmSelectie")), v);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Overzicht Grootboek Totaal"));
+    EXPECT_EQ(v->txtDatumVan->text(), QStringLiteral("15-06-2026"));
+    EXPECT_EQ(v->txtDatumTm->text(), QStringLiteral("31-12-2026"));
+}
+
+// What the templates print: only lines of this administration in the range.
+TEST_F(frmSelectieTest, RapportenLezenDeRegelsVanDePeriode)
+{
+    const Database& db = Init::Database_Administratie;
+    db.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (5, 'Jansen', 0, 1)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, Klantnr) "
+                                "VALUES ('Grootboekrekening', 8000, 'Omzet', 1)"));
+    const QString regel = QStringLiteral("INSERT INTO tblKop (Dagboektype, Boekstuknr, Nummer, Datum, Omschrijving, "
+                                         "BedragInclBTW, Grootboekrekening, Klantnr) VALUES ('V', ?, 5, ?, ?, ?, 8000, ?)");
+    db.uitvoeren(regel, {17, QStringLiteral("2026-01-05"), QStringLiteral("Binnen"), 121.0, 1});
+    db.uitvoeren(regel, {18, QStringLiteral("2026-03-01"), QStringLiteral("Erna"), 50.0, 1});
+    db.uitvoeren(regel, {19, QStringLiteral("2026-01-06"), QStringLiteral("Ander"), 70.0, 2});
+
+    for (const char* soort : {"Debiteuren", "Grootboek Detail"}) {
+        SCOPED_TRACE(soort);
+        frmSelectie* v = openen(soort);
+        v->txtDatumVan->setText(QStringLiteral("01-01-2026"));
+        v->txtDatumTm->setText(QStringLiteral("28-02-2026"));
+        rapporten.documenten.clear();
+        v->Toolbar1->Klikken(QStringLiteral("Afdrukken"));
+        ASSERT_EQ(rapporten.documenten.size(), 1);
+        const QString tekst = rapporten.documenten.at(0)->Tekst();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Binnen"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("121,00"))) << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(QStringLiteral("Erna")));
+        EXPECT_FALSE(tekst.contains(QStringLiteral("Ander")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Selectiecriteria: 01-01-2026 t/m 28-02-2026")));
+    }
 }
