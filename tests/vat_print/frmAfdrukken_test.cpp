@@ -11,7 +11,9 @@
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Tekstvak.h"
 #include "platform/controls/Toetsen.h"
+#include "shell/frmList.h"
 #include "vat_print/frmAfdrukken.h"
+#include "platform/controls/Knoppen.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -169,6 +171,19 @@ TEST_F(frmAfdrukkenTest, TypingCompletesTheLowestAccount)
     v->cboGrootboekrekening->Zet_Tekst(QString());
     typen(v->cboGrootboekrekening, QStringLiteral("a"));
     EXPECT_EQ(v->cboGrootboekrekening->Tekst(), QString());
+}
+
+TEST_F(frmAfdrukkenTest, PickerWritesTheChosenAccount)
+{
+    auto* v = openen("V", "Verkoopboek", "1");
+    v->cmdGrootboek->click();
+    frmList* lijst = frmList::Open();
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_EQ(lijst->Tag(), QStringLiteral("frmAfdrukkenG"));
+    lijst->Selecteren();
+    EXPECT_EQ(v->cboGrootboekrekening->Tekst(), QStringLiteral("800"));
+    EXPECT_EQ(v->cboGrootboekrekening->ListIndex(), 1);
+    EXPECT_EQ(v->txtGrootboekrekening->text(), QStringLiteral("Rekening 800"));
 }
 
 struct Fout {
