@@ -593,10 +593,9 @@ TEST_F(VerkoopboekTest, AfdrukkenVraagtDePeriode)
 
     // With a period kind (0 counts) the print dialog gets the journal.
     db().uitvoeren(QStringLiteral("UPDATE tblDefault SET Periode = 0 WHERE Dagboektype = 'V'"));
-    v->Afdrukken();  // no print dialog in the program yet: nothing happens
-    EXPECT_EQ(meldingen.berichten.size(), 1);
     Vensters::Registreren(QStringLiteral("frmAfdrukken"), [] { return new OpnameAfdrukken; });
     v->Afdrukken();
+    EXPECT_EQ(meldingen.berichten.size(), 1);
     QWidget* afdrukken = Vensters::Zoeken(QStringLiteral("frmAfdrukken"));
     ASSERT_NE(afdrukken, nullptr);
     EXPECT_TRUE(afdrukken->isVisible());
