@@ -4,6 +4,7 @@
 #include "relations/Relaties.h"
 #include "relations/frmRelatieOvz.h"
 
+#include "core/Navigatie.h"
 #include "core/Init.h"
 #include "core/Programma.h"
 #include "core/Relatie.h"
@@ -436,44 +437,23 @@ void frmRelatie::Navigeren(bool vorige)
 
     // The rows in the overview's order: the one before or after the row shown.
     const int huidig = relatieId_.toInt();
-    bool leeg = true;
-    bool gevonden = false;
-    std::optional<int> doel;
+    Navigatie::Buur buur;
     try {
-        QSqlQuery query = Relaties::Database_Van_Rol(rol()).uitvoeren(txtSql.sql, txtSql.waarden);
-        const int kolom = query.record().indexOf(QStringLiteral("RelatieId"));
-        if (kolom < 0)
-            return;
-        std::optional<int> vorigeId;
-        while (query.next()) {
-            leeg = false;
-            const int id = query.value(kolom).toInt();
-            if (gevonden) {
-                doel = id;
-                break;
-            }
-            if (id == huidig) {
-                gevonden = true;
-                if (vorige) {
-                    doel = vorigeId;
-                    break;
-                }
-                continue;
-            }
-            vorigeId = id;
-        }
+        buur = Navigatie::Buur_Van(Relaties::Database_Van_Rol(rol()), txtSql, QStringLiteral("RelatieId"), huidig,
+                                   vorige ? -1 : 1);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return;
     }
-    if (leeg || !gevonden)
+    using Soort = Navigatie::Buur::Soort;
+    if (buur.soort == Soort::Leeg || buur.soort == Soort::Niet_Gevonden)
         return;
-    if (!doel) {
+    if (buur.soort != Soort::Gevonden) {
         melden(vorige ? Teksten::Tekst_Begin_Bereikt : Teksten::Tekst_Einde_Bereikt, nullptr);
         return;
     }
-    navigatieRelatieId_ = *doel;
+    navigatieRelatieId_ = buur.sleutel;
     Scherm_Vullen();
 }
 

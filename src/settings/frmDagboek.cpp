@@ -2,6 +2,7 @@
 
 #include "settings/frmDagboekOvz.h"
 
+#include "core/Navigatie.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
@@ -233,44 +234,22 @@ void Tabelformulier::Navigeren(bool vorige)
         return;
     // The records in the overview's order: the one before or after this one.
     const int huidig = Sleutel().toInt();
-    bool leeg = true;
-    bool gevonden = false;
-    std::optional<int> doel;
+    Navigatie::Buur buur;
     try {
-        QSqlQuery query = Init::Database_Administratie.uitvoeren(txtSql.sql, txtSql.waarden);
-        const int kolom = query.record().indexOf(instelling_.sleutel);
-        if (kolom < 0)
-            return;
-        std::optional<int> vorigeId;
-        while (query.next()) {
-            leeg = false;
-            const int id = query.value(kolom).toInt();
-            if (gevonden) {
-                doel = id;
-                break;
-            }
-            if (id == huidig) {
-                gevonden = true;
-                if (vorige) {
-                    doel = vorigeId;
-                    break;
-                }
-                continue;
-            }
-            vorigeId = id;
-        }
+        buur = Navigatie::Buur_Van(Init::Database_Administratie, txtSql, instelling_.sleutel, huidig, vorige ? -1 : 1);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return;
     }
-    if (leeg || !gevonden)
+    using Soort = Navigatie::Buur::Soort;
+    if (buur.soort == Soort::Leeg || buur.soort == Soort::Niet_Gevonden)
         return;
-    if (!doel) {
+    if (buur.soort != Soort::Gevonden) {
         melden(vorige ? Teksten::Tekst_Begin_Bereikt : Teksten::Tekst_Einde_Bereikt, nullptr);
         return;
     }
-    navigatieId_ = *doel;
+    navigatieId_ = buur.sleutel;
     Scherm_Vullen();
 }
 

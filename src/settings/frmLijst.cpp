@@ -2,6 +2,7 @@
 
 #include "settings/frmLijstOvz.h"
 
+#include "core/Navigatie.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
@@ -598,42 +599,22 @@ void frmLijst::Navigeren(bool vorige)
     }
     if (txtSql.leeg())
         return;
-    const qlonglong huidig = lijstId_.toLongLong();
-    bool gevonden = false;
-    std::optional<qlonglong> doel;
+    Navigatie::Buur buur;
     try {
-        QSqlQuery query = Init::Database_Administratie.uitvoeren(txtSql.sql, txtSql.waarden);
-        const int kolom = query.record().indexOf(QStringLiteral("LijstId"));
-        if (kolom < 0)
-            return;
-        std::optional<qlonglong> vorigeId;
-        while (query.next()) {
-            const qlonglong id = query.value(kolom).toLongLong();
-            if (gevonden) {
-                doel = id;
-                break;
-            }
-            if (id == huidig) {
-                gevonden = true;
-                if (vorige) {
-                    doel = vorigeId;
-                    break;
-                }
-                continue;
-            }
-            vorigeId = id;
-        }
+        buur = Navigatie::Buur_Van(Init::Database_Administratie, txtSql, QStringLiteral("LijstId"), lijstId_.toInt(),
+                                   vorige ? -1 : 1);
     } catch (const DatabaseFout& fout) {
         databasefout(QStringLiteral("De grootboekrekeningen kunnen niet worden gelezen."), fout);
         return;
     }
-    if (!gevonden)
+    using Soort = Navigatie::Buur::Soort;
+    if (buur.soort == Soort::Leeg || buur.soort == Soort::Niet_Gevonden)
         return;
-    if (!doel) {
+    if (buur.soort != Soort::Gevonden) {
         melden(vorige ? Teksten::Tekst_Begin_Bereikt : Teksten::Tekst_Einde_Bereikt, nullptr);
         return;
     }
-    navigatieId_ = static_cast<int>(*doel);
+    navigatieId_ = buur.sleutel;
     Scherm_Vullen();
 }
 

@@ -4,6 +4,7 @@
 #include "journals/cash/frmKasboekOvz.h"
 #include "journals/common/Nummering.h"
 
+#include "core/Navigatie.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Grid.h"
@@ -435,14 +436,15 @@ void frmKasboek::Stappen(int richting)
 {
     if (!Verlaten())
         return;
-    Dagboek::Buur buur;
+    Navigatie::Buur buur;
     try {
-        buur = Dagboek::Buur_Van(Sql_, KopId(), richting);
+        buur = Navigatie::Buur_Van(Init::Database_Administratie, Sql_, QStringLiteral("KopId"), KopId(),
+                                   richting);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return;
     }
-    using Soort = Dagboek::Buur::Soort;
+    using Soort = Navigatie::Buur::Soort;
     switch (buur.soort) {
     case Soort::Leeg:
     case Soort::Niet_Gevonden: return;
@@ -453,6 +455,6 @@ void frmKasboek::Stappen(int richting)
         return;
     case Soort::Gevonden: break;
     }
-    Navigatie_KopId_ = buur.kopId;
+    Navigatie_KopId_ = buur.sleutel;
     Scherm_Vullen();
 }

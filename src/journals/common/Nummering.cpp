@@ -95,36 +95,5 @@ std::optional<int> Positie_Van(const Zoekvraag& vraag, int kopId)
     return std::nullopt;
 }
 
-Buur Buur_Van(const Zoekvraag& vraag, int kopId, int richting)
-{
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(vraag.sql, vraag.waarden);
-    const int kolom = query.record().indexOf(QStringLiteral("KopId"));
-    Buur buur;
-    if (kolom < 0 || !query.next())
-        return buur;
-    int vorige = 0;
-    bool eerste = true;
-    do {
-        const int id = query.value(kolom).toInt();
-        if (id == kopId) {
-            if (richting < 0) {
-                buur.soort = eerste ? Buur::Soort::Begin : Buur::Soort::Gevonden;
-                buur.kopId = eerste ? 0 : vorige;
-                return buur;
-            }
-            if (!query.next()) {
-                buur.soort = Buur::Soort::Einde;
-                return buur;
-            }
-            buur.soort = Buur::Soort::Gevonden;
-            buur.kopId = query.value(kolom).toInt();
-            return buur;
-        }
-        vorige = id;
-        eerste = false;
-    } while (query.next());
-    buur.soort = Buur::Soort::Niet_Gevonden;
-    return buur;
-}
 
 }  // namespace Dagboek

@@ -52,11 +52,4 @@ std::optional<Zoekvraag> Sorteervraag(const QString& dagboektype, const QString&
 // its position, nullopt when the query does not hold it.
 std::optional<int> Positie_Van(const Zoekvraag& vraag, int kopId);
 
-// The line before (richting -1) or after (+1) a line in a query.
-struct Buur {
-    enum class Soort { Leeg, Niet_Gevonden, Begin, Einde, Gevonden } soort = Soort::Leeg;
-    int kopId = 0;
-};
-Buur Buur_Van(const Zoekvraag& vraag, int kopId, int richting);
-
 }  // namespace Dagboek

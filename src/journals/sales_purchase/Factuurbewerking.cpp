@@ -8,6 +8,7 @@
 #include "journals/sales_purchase/Factuuroverzicht.h"
 #include "journals/common/Factuurvelden.h"
 
+#include "core/Navigatie.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Grid.h"
@@ -543,14 +544,15 @@ void Factuurbewerking::Stappen(int richting)
 {
     if (!Verlaten())
         return;
-    Dagboek::Buur buur;
+    Navigatie::Buur buur;
     try {
-        buur = Dagboek::Buur_Van(Sql_, KopId(), richting);
+        buur = Navigatie::Buur_Van(Init::Database_Administratie, Sql_, QStringLiteral("KopId"), KopId(),
+                                   richting);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return;
     }
-    using Soort = Dagboek::Buur::Soort;
+    using Soort = Navigatie::Buur::Soort;
     switch (buur.soort) {
     case Soort::Leeg:
     case Soort::Niet_Gevonden: return;
@@ -561,6 +563,6 @@ void Factuurbewerking::Stappen(int richting)
         return;
     case Soort::Gevonden: break;
     }
-    Huidige_KopId_ = buur.kopId;
+    Huidige_KopId_ = buur.sleutel;
     Scherm_Vullen();
 }
