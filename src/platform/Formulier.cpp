@@ -4,6 +4,8 @@
 #include "platform/Twips.h"
 #include "platform/Vensters.h"
 
+#include <QHBoxLayout>
+
 #include <QCloseEvent>
 #include <QHash>
 #include <QMdiArea>
@@ -182,6 +184,35 @@ QAction* Werkbalk::Knop(const QString& sleutel, const QString& bijschrift, const
 void Werkbalk::Scheiding()
 {
     addSeparator();
+}
+
+void Werkbalk::Knoppen(std::initializer_list<const char*> sleutels)
+{
+    for (const char* sleutel : sleutels) {
+        if (!*sleutel)
+            Scheiding();
+        else
+            Knop(QLatin1String(sleutel), QLatin1String(sleutel))->setToolTip(QLatin1String(sleutel));
+    }
+}
+
+void Kop_Inrichten(QWidget* strook, QLabel* kop)
+{
+    strook->setObjectName(QStringLiteral("Picture1"));
+    kop->setObjectName(QStringLiteral("lblKop"));
+    QFont letter = kop->font();
+    letter.setBold(true);
+    kop->setFont(letter);
+    auto* indeling = new QHBoxLayout(strook);
+    indeling->addWidget(kop);
+}
+
+void Leeglabel_Inrichten(QLabel* leeg, int bovenTwips)
+{
+    leeg->setObjectName(QStringLiteral("lblLeeg"));
+    leeg->setContentsMargins(Twips::Naar_Pixels(240), Twips::Naar_Pixels(bovenTwips), 0, 0);
+    leeg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    leeg->hide();
 }
 
 QAction* Werkbalk::Knop(const QString& sleutel) const

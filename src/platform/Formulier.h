@@ -22,10 +22,13 @@
 #include "platform/controls/Toetsen.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QSize>
 #include <QString>
 #include <QToolBar>
 #include <QWidget>
+
+#include <initializer_list>
 
 class QMdiSubWindow;
 
@@ -103,6 +106,12 @@ protected:
 // The toolbar of a form: buttons identified by a key ("Toevoegen",
 // "Wijzigen", "Verwijderen", "Afdrukken", "Annuleren", "Selecteren",
 // "OpslaanSluiten", ...). A click raises Knop_Geklikt with the key.
+// The heading of an overview: a bold label in its strip above the grid.
+void Kop_Inrichten(QWidget* strook, QLabel* kop);
+// The label that stands in place of the grid while its list is empty
+// ("(Geen Debiteuren)"), indented and hidden until it is needed.
+void Leeglabel_Inrichten(QLabel* leeg, int bovenTwips = 0);
+
 class Werkbalk : public QToolBar {
     Q_OBJECT
 public:
@@ -111,6 +120,9 @@ public:
     // Adds a button at the end; its key is also its objectName.
     QAction* Knop(const QString& sleutel, const QString& bijschrift, const QIcon& beeld = QIcon());
     void Scheiding();
+    // A button per key, captioned and tipped with the key itself; an empty
+    // key stands for a separator.
+    void Knoppen(std::initializer_list<const char*> sleutels);
     // The button of a key; nullptr when there is none.
     QAction* Knop(const QString& sleutel) const;
     // The n-th button, counted from 1, not counting separators.

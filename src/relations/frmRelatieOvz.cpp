@@ -47,26 +47,11 @@ frmRelatieOvz::frmRelatieOvz()
 {
     Zetten("txtNoResize", QStringLiteral("0"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    for (const char* sleutel : {"Toevoegen", "Wijzigen", "Verwijderen", "", "Afdrukken", "", "Annuleren"}) {
-        if (!*sleutel) {
-            Toolbar1->Scheiding();
-            continue;
-        }
-        Toolbar1->Knop(QLatin1String(sleutel), QLatin1String(sleutel))->setToolTip(QLatin1String(sleutel));
-    }
+    Toolbar1->Knoppen({"Toevoegen", "Wijzigen", "Verwijderen", "", "Afdrukken", "", "Annuleren"});
     connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmRelatieOvz::Toolbar1_ButtonClick);
 
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    lblKop->setObjectName(QStringLiteral("lblKop"));
-    lblLeeg->setObjectName(QStringLiteral("lblLeeg"));
-    QFont kop = lblKop->font();
-    kop.setBold(true);
-    lblKop->setFont(kop);
-    auto* strook = new QHBoxLayout(Picture1);
-    strook->addWidget(lblKop);
-    lblLeeg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLeeg->setContentsMargins(Twips::Naar_Pixels(240), 0, 0, 0);
-    lblLeeg->hide();
+    Kop_Inrichten(Picture1, lblKop);
+    Leeglabel_Inrichten(lblLeeg);
 
     // Whole rows are marked, so that several can be selected for deletion.
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);

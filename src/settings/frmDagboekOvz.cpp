@@ -60,17 +60,8 @@ Tabeloverzicht::Tabeloverzicht(const Instelling& instelling)
     }
     connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &Tabeloverzicht::Toolbar1_ButtonClick);
 
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    lblKop->setObjectName(QStringLiteral("lblKop"));
-    lblLeeg->setObjectName(QStringLiteral("lblLeeg"));
-    QFont kop = lblKop->font();
-    kop.setBold(true);
-    lblKop->setFont(kop);
-    auto* strook = new QHBoxLayout(Picture1);
-    strook->addWidget(lblKop);
-    lblLeeg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLeeg->setContentsMargins(Twips::Naar_Pixels(240), 0, 0, 0);
-    lblLeeg->hide();
+    Kop_Inrichten(Picture1, lblKop);
+    Leeglabel_Inrichten(lblLeeg);
 
     connect(DBGrid1, &Grid::HeadClick, this, &Tabeloverzicht::DBGrid1_HeadClick);
     connect(DBGrid1, &Grid::KeyDown, this, &Tabeloverzicht::DBGrid1_KeyDown);

@@ -58,26 +58,11 @@ frmLijstOvz::frmLijstOvz()
 {
     Zetten("txtNoResize", QStringLiteral("0"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    for (const char* sleutel : {"Toevoegen", "Wijzigen", "Verwijderen", "", "Afdrukken", "", "Annuleren"}) {
-        if (!*sleutel) {
-            Toolbar1->Scheiding();
-            continue;
-        }
-        Toolbar1->Knop(QLatin1String(sleutel), QLatin1String(sleutel))->setToolTip(QLatin1String(sleutel));
-    }
+    Toolbar1->Knoppen({"Toevoegen", "Wijzigen", "Verwijderen", "", "Afdrukken", "", "Annuleren"});
     connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmLijstOvz::Toolbar1_ButtonClick);
 
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    lblKop->setObjectName(QStringLiteral("lblKop"));
-    lblLeeg->setObjectName(QStringLiteral("lblLeeg"));
-    QFont kop = lblKop->font();
-    kop.setBold(true);
-    lblKop->setFont(kop);
-    auto* strook = new QHBoxLayout(Picture1);
-    strook->addWidget(lblKop);
-    lblLeeg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLeeg->setContentsMargins(Twips::Naar_Pixels(240), 0, 0, 0);
-    lblLeeg->hide();
+    Kop_Inrichten(Picture1, lblKop);
+    Leeglabel_Inrichten(lblLeeg);
 
     connect(DBGrid1, &Grid::HeadClick, this, &frmLijstOvz::DBGrid1_HeadClick);
     connect(DBGrid1, &Grid::KeyDown, this, &frmLijstOvz::DBGrid1_KeyDown);

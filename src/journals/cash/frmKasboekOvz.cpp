@@ -200,10 +200,7 @@ void frmKasboekOvz::opbouwen()
     indeling->addLayout(saldi);
 
     lblLeeg = new QLabel(this);
-    lblLeeg->setObjectName(QStringLiteral("lblLeeg"));
-    lblLeeg->setContentsMargins(Twips::Naar_Pixels(240), Twips::Naar_Pixels(85), 0, 0);
-    lblLeeg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLeeg->hide();
+    Leeglabel_Inrichten(lblLeeg, 85);
     indeling->addWidget(lblLeeg, 1);
 
     DBGrid1 = new Grid(QStringLiteral("DBGrid1"), this);

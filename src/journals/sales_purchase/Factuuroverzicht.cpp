@@ -197,11 +197,8 @@ void Factuuroverzicht::opbouwen()
     indeling->addWidget(Toolbar1);
 
     lblLeeg = new QLabel(this);
-    lblLeeg->setObjectName(QStringLiteral("lblLeeg"));
+    Leeglabel_Inrichten(lblLeeg, 85);
     lblLeeg->setWordWrap(true);
-    lblLeeg->setContentsMargins(Twips::Naar_Pixels(240), Twips::Naar_Pixels(85), 0, 0);
-    lblLeeg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLeeg->hide();
     indeling->addWidget(lblLeeg, 1);
 
     DBGrid1 = new Grid(QStringLiteral("DBGrid1"), this);
