@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace Dagboek {
 
 // One line of a journal; gevonden is false when the journal has no line.
@@ -51,5 +53,11 @@ std::optional<Zoekvraag> Sorteervraag(const QString& dagboektype, const QString&
 // Where a line stands in a query of journal lines (its column KopId):
 // its position, nullopt when the query does not hold it.
 std::optional<int> Positie_Van(const Zoekvraag& vraag, int kopId);
+
+// The journal line before (richting -1) or after (+1) line kopId in the
+// query of an edit form's overview. At the first or last line the user is
+// told "Begin is bereikt." or "Einde is bereikt."; a database error is
+// reported too. Nothing when the line is not in the query.
+std::optional<int> Stap(QWidget* venster, const Zoekvraag& vraag, int kopId, int richting);
 
 }  // namespace Dagboek

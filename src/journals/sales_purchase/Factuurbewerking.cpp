@@ -8,7 +8,6 @@
 #include "journals/sales_purchase/Factuuroverzicht.h"
 #include "journals/common/Factuurvelden.h"
 
-#include "core/Navigatie.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Grid.h"
@@ -544,25 +543,8 @@ void Factuurbewerking::Stappen(int richting)
 {
     if (!Verlaten())
         return;
-    Navigatie::Buur buur;
-    try {
-        buur = Navigatie::Buur_Van(Init::Database_Administratie, Sql_, QStringLiteral("KopId"), KopId(),
-                                   richting);
-    } catch (const DatabaseFout& fout) {
-        Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return;
+    if (const std::optional<int> kopId = Dagboek::Stap(this, Sql_, KopId(), richting)) {
+        Huidige_KopId_ = *kopId;
+        Scherm_Vullen();
     }
-    using Soort = Navigatie::Buur::Soort;
-    switch (buur.soort) {
-    case Soort::Leeg:
-    case Soort::Niet_Gevonden: return;
-    case Soort::Begin:
-    case Soort::Einde:
-        Melding::Toon(buur.soort == Soort::Begin ? Teksten::Tekst_Begin_Bereikt : Teksten::Tekst_Einde_Bereikt,
-                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return;
-    case Soort::Gevonden: break;
-    }
-    Huidige_KopId_ = buur.sleutel;
-    Scherm_Vullen();
 }
