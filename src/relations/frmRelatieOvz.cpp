@@ -6,6 +6,7 @@
 
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "shell/Lijstweergave.h"
 #include "platform/GebruikersInstellingen.h"
 #include "platform/Grid.h"
 #include "platform/Melding.h"
@@ -113,14 +114,9 @@ void frmRelatieOvz::Vernieuwen(const Zoekvraag& sql)
     try {
         DBGrid1->Binden(Relaties::Database_Van_Rol(rol()), sql_.sql, sql_.waarden);
         const bool leeg = DBGrid1->Leeg();
-        DBGrid1->setHidden(leeg);
-        lblLeeg->setVisible(leeg);
-        Toolbar1->Beschikbaar(QStringLiteral("Wijzigen"), !leeg);
-        Toolbar1->Beschikbaar(QStringLiteral("Verwijderen"), !leeg);
+        Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
         if (leeg) {
             DBGrid1->Ontbinden();
-            lblLeeg->setText(QStringLiteral("(") + Teksten::Tekst_Geen + QLatin1Char(' ') + Tag() +
-                             QStringLiteral(")"));
             return;
         }
         QList<Grid::Kolom> kolommen{{QStringLiteral("Nummer"), Tag(), 2000, {}},

@@ -5,6 +5,7 @@
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "core/Teksten.h"
+#include "shell/Lijstweergave.h"
 #include "platform/Melding.h"
 #include "platform/Rapport.h"
 #include "platform/Twips.h"
@@ -112,14 +113,9 @@ void Tabeloverzicht::Vernieuwen(const Zoekvraag& sql)
         return;
     try {
         const bool leeg = !Init::Database_Administratie.heeftRij(vraag.sql, vraag.waarden);
-        Toolbar1->Beschikbaar(QStringLiteral("Wijzigen"), !leeg);
-        Toolbar1->Beschikbaar(QStringLiteral("Verwijderen"), !leeg);
-        DBGrid1->setHidden(leeg);
-        lblLeeg->setVisible(leeg);
-        if (leeg) {
-            lblLeeg->setText(QStringLiteral("(") + Teksten::Tekst_Geen + QLatin1Char(' ') + Tag() + QStringLiteral(")"));
+        Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
+        if (leeg)
             return;
-        }
         DBGrid1->Binden(Init::Database_Administratie, vraag.sql, vraag.waarden);
         DBGrid1->Indelen(Kolommen());
     } catch (const DatabaseFout&) {

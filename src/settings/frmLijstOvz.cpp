@@ -5,6 +5,7 @@
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "core/Teksten.h"
+#include "shell/Lijstweergave.h"
 #include "platform/GebruikersInstellingen.h"
 #include "platform/Grid.h"
 #include "platform/Melding.h"
@@ -121,14 +122,9 @@ void frmLijstOvz::Vernieuwen(const Zoekvraag& sql)
         return;
     }
     const bool leeg = DBGrid1->Leeg();
-    DBGrid1->setHidden(leeg);
-    lblLeeg->setVisible(leeg);
-    Toolbar1->Beschikbaar(QStringLiteral("Wijzigen"), !leeg);
-    Toolbar1->Beschikbaar(QStringLiteral("Verwijderen"), !leeg);
-    if (leeg) {
-        lblLeeg->setText(QStringLiteral("(") + Teksten::Tekst_Geen + QLatin1Char(' ') + Tag() + QStringLiteral(")"));
+    Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
+    if (leeg)
         return;
-    }
     DBGrid1->Indelen({
         {QStringLiteral("WaardeNum"), Teksten::Tekst_Gr_Boek_Rek + QLatin1Char(' '), 1500, QStringLiteral("0000")},
         {omschrijving, omschrijving + QLatin1Char(' '), 0, {}},

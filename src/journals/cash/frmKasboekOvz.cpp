@@ -18,6 +18,7 @@
 #include "platform/controls/Tekstvak.h"
 #include "platform/controls/Toetsen.h"
 #include "shell/Opdrachten.h"
+#include "shell/Lijstweergave.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -282,17 +283,10 @@ void frmKasboekOvz::Vernieuwen(const Zoekvraag& vraag)
     setWindowTitle(Teksten::Tekst_Overzicht + QLatin1Char(' ') + Tag());
     lblKop->setText(Tag());
     try {
-        if (!Init::Database_Administratie.heeftRij(zoekvraag.sql, zoekvraag.waarden)) {
-            lblLeeg->setText(QStringLiteral("(") + Teksten::Tekst_Geen + QLatin1Char(' ') + Tag() + QStringLiteral(")"));
-            lblLeeg->show();
-            DBGrid1->hide();
-            Toolbar1->Beschikbaar(QStringLiteral("Wijzigen"), false);
-            Toolbar1->Beschikbaar(QStringLiteral("Verwijderen"), false);
-        } else {
-            lblLeeg->hide();
-            DBGrid1->show();
-            Toolbar1->Beschikbaar(QStringLiteral("Wijzigen"), true);
-            Toolbar1->Beschikbaar(QStringLiteral("Verwijderen"), true);
+        // An empty list leaves the grid with the query it had, out of sight.
+        const bool leeg = !Init::Database_Administratie.heeftRij(zoekvraag.sql, zoekvraag.waarden);
+        Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
+        if (!leeg) {
             DBGrid1->Binden(Init::Database_Administratie, zoekvraag.sql, zoekvraag.waarden);
             Kolommen_Indelen();
         }
