@@ -248,26 +248,12 @@ bool Kasvelden::Controleer_Regel()
 
 bool Kasvelden::Controleer_Boekstuknr()
 {
-    switch (Dagboek::Boekstuknr_Controleren(b_.txtBoekstuknr->text())) {
-    case Dagboek::Uitslag::Leeg: return Dagboek::Moet_Worden_Ingevuld(b_.txtBoekstuknr, boekstuknaam_);
-    case Dagboek::Uitslag::Onjuist: return Dagboek::Is_Onjuist(b_.txtBoekstuknr, boekstuknaam_);
-    case Dagboek::Uitslag::Goed: break;
-    }
-    return true;
+    return Dagboek::Boekstukveld_Controleren(b_.txtBoekstuknr, boekstuknaam_);
 }
 
 bool Kasvelden::Controleer_Datum()
 {
-    QString tekst = b_.txtDatum->text();
-    const Dagboek::Uitslag uitslag = Dagboek::Datum_Controleren(tekst);
-    if (tekst != b_.txtDatum->text())
-        b_.txtDatum->setText(tekst);
-    switch (uitslag) {
-    case Dagboek::Uitslag::Leeg: return Dagboek::Moet_Worden_Ingevuld(b_.txtDatum, Teksten::Tekst_Datum);
-    case Dagboek::Uitslag::Onjuist: return Dagboek::Is_Onjuist(b_.txtDatum, Teksten::Tekst_Datum);
-    case Dagboek::Uitslag::Goed: break;
-    }
-    return true;
+    return Dagboek::Datumveld_Controleren(b_.txtDatum);
 }
 
 bool Kasvelden::Controleer_BedragInclBTW()

@@ -1,9 +1,12 @@
 #include "journals/common/Veldcontrole.h"
 
+#include "journals/common/Invoer.h"
+
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Melding.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace Dagboek {
@@ -30,6 +33,30 @@ bool Is_Onjuist(QWidget* veld, const QString& naam)
 bool Moet_Worden_Geselecteerd(QWidget* veld, const QString& naam)
 {
     return Veldmelding(veld, naam + Teksten::Tekst_Moet_Worden_Geselecteerd);
+}
+
+bool Datumveld_Controleren(QLineEdit* veld)
+{
+    QString tekst = veld->text();
+    const Uitslag uitslag = Datum_Controleren(tekst);
+    if (tekst != veld->text())
+        veld->setText(tekst);
+    switch (uitslag) {
+    case Uitslag::Leeg: return Moet_Worden_Ingevuld(veld, Teksten::Tekst_Datum);
+    case Uitslag::Onjuist: return Is_Onjuist(veld, Teksten::Tekst_Datum);
+    case Uitslag::Goed: break;
+    }
+    return true;
+}
+
+bool Boekstukveld_Controleren(QLineEdit* veld, const QString& naam)
+{
+    switch (Boekstuknr_Controleren(veld->text())) {
+    case Uitslag::Leeg: return Moet_Worden_Ingevuld(veld, naam);
+    case Uitslag::Onjuist: return Is_Onjuist(veld, naam);
+    case Uitslag::Goed: break;
+    }
+    return true;
 }
 
 }  // namespace Dagboek

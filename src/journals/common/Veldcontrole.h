@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace Dagboek {
@@ -20,5 +21,11 @@ bool Is_Onjuist(QWidget* veld, const QString& naam);
 bool Moet_Worden_Geselecteerd(QWidget* veld, const QString& naam);
 // Any other text, in the same way.
 bool Veldmelding(QWidget* veld, const QString& tekst);
+
+// The date field of a journal line: an eight-digit date is rewritten as
+// dd-mm-yyyy; empty or no date gets its message.
+bool Datumveld_Controleren(QLineEdit* veld);
+// A document or invoice number field: a whole number 0 to 2147483647.
+bool Boekstukveld_Controleren(QLineEdit* veld, const QString& naam);
 
 }  // namespace Dagboek

@@ -373,26 +373,12 @@ bool Factuurbewerking::Controleer_Invoer()
 
 bool Factuurbewerking::Controleer_Datum()
 {
-    QString tekst = txtDatum->text();
-    const Dagboek::Uitslag uitslag = Dagboek::Datum_Controleren(tekst);
-    if (tekst != txtDatum->text())
-        txtDatum->setText(tekst);
-    switch (uitslag) {
-    case Dagboek::Uitslag::Leeg: return Dagboek::Moet_Worden_Ingevuld(txtDatum, Teksten::Tekst_Datum);
-    case Dagboek::Uitslag::Onjuist: return Dagboek::Is_Onjuist(txtDatum, Teksten::Tekst_Datum);
-    case Dagboek::Uitslag::Goed: break;
-    }
-    return true;
+    return Dagboek::Datumveld_Controleren(txtDatum);
 }
 
 bool Factuurbewerking::Controleer_Boekstuknr()
 {
-    switch (Dagboek::Boekstuknr_Controleren(txtBoekstuknr->text())) {
-    case Dagboek::Uitslag::Leeg: return Dagboek::Moet_Worden_Ingevuld(txtBoekstuknr, Teksten::Tekst_Factuurnr);
-    case Dagboek::Uitslag::Onjuist: return Dagboek::Is_Onjuist(txtBoekstuknr, Teksten::Tekst_Factuurnr);
-    case Dagboek::Uitslag::Goed: break;
-    }
-    return true;
+    return Dagboek::Boekstukveld_Controleren(txtBoekstuknr, Teksten::Tekst_Factuurnr);
 }
 
 bool Factuurbewerking::Controleer_Relatie()
