@@ -204,6 +204,19 @@ QVariant Grid::Waarde(const QString& veld) const
     return model_->QSqlQueryModel::data(model_->index(rij, kolom), Qt::EditRole);
 }
 
+int Grid::Rij_Van(const QString& veld, const QVariant& waarde)
+{
+    const bool tekst = waarde.typeId() == QMetaType::QString;
+    const int aantal = Aantal_Rijen();
+    for (int rij = 0; rij < aantal; ++rij) {
+        const QVariant gevonden = Waarde(rij, veld);
+        if (tekst ? gevonden.toString().compare(waarde.toString(), Qt::CaseInsensitive) == 0
+                  : gevonden.toLongLong() == waarde.toLongLong())
+            return rij;
+    }
+    return -1;
+}
+
 QVariant Grid::Waarde(int rij, const QString& veld)
 {
     const int kolom = Kolom_Index(veld);

@@ -65,6 +65,9 @@ public:
     // invalid QVariant when there is no such row or field.
     QVariant Waarde(const QString& veld) const;
     QVariant Waarde(int rij, const QString& veld);
+    // The first row whose field holds the value (texts compare without
+    // regard to case, numbers as whole numbers); -1 when none does.
+    int Rij_Van(const QString& veld, const QVariant& waarde);
     // The text the grid shows for a field of a row.
     QString Tekst(int rij, const QString& veld);
 

@@ -353,13 +353,10 @@ void frmRelatieOvz::Na_Opslaan(const Zoekvraag& sql, int nummer)
     Vernieuwen(sql);
     if (DBGrid1->isHidden())
         return;
-    const int aantal = DBGrid1->Aantal_Rijen();
-    for (int rij = 0; rij < aantal; ++rij) {
-        if (DBGrid1->Waarde(rij, QStringLiteral("Nummer")).toLongLong() == nummer) {
-            DBGrid1->Zet_Huidige_Rij(rij);
-            rijOnthouden(rij);
-            DBGrid1->setFocus();
-            return;
-        }
-    }
+    const int rij = DBGrid1->Rij_Van(QStringLiteral("Nummer"), nummer);
+    if (rij < 0)
+        return;
+    DBGrid1->Zet_Huidige_Rij(rij);
+    rijOnthouden(rij);
+    DBGrid1->setFocus();
 }

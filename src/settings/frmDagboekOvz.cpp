@@ -274,17 +274,8 @@ void Tabeloverzicht::Na_Opslaan(const Zoekvraag& sql, const QString& veld, const
     Vernieuwen(sql);
     if (DBGrid1->isHidden())
         return;
-    const int aantal = veld.isEmpty() ? 0 : DBGrid1->Aantal_Rijen();
-    for (int rij = 0; rij < aantal; ++rij) {
-        const QVariant gevonden = DBGrid1->Waarde(rij, veld);
-        const bool gelijk = waarde.typeId() == QMetaType::QString
-                                ? gevonden.toString().compare(waarde.toString(), Qt::CaseInsensitive) == 0
-                                : gevonden.toLongLong() == waarde.toLongLong();
-        if (gelijk) {
-            DBGrid1->Zet_Huidige_Rij(rij);
-            break;
-        }
-    }
+    if (const int rij = veld.isEmpty() ? -1 : DBGrid1->Rij_Van(veld, waarde); rij >= 0)
+        DBGrid1->Zet_Huidige_Rij(rij);
     rijOnthouden(DBGrid1->Huidige_Rij());
     DBGrid1->setFocus();
 }

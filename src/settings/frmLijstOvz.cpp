@@ -276,16 +276,13 @@ bool frmLijstOvz::gaNaarLijstId(qlonglong lijstId)
 {
     if (DBGrid1->isHidden())
         return false;
-    const int aantal = DBGrid1->Aantal_Rijen();
-    for (int rij = 0; rij < aantal; ++rij) {
-        if (DBGrid1->Waarde(rij, QStringLiteral("LijstId")).toLongLong() == lijstId) {
-            DBGrid1->Zet_Huidige_Rij(rij);
-            rijOnthouden(rij);
-            DBGrid1->setFocus();
-            return true;
-        }
-    }
-    return false;
+    const int rij = DBGrid1->Rij_Van(QStringLiteral("LijstId"), lijstId);
+    if (rij < 0)
+        return false;
+    DBGrid1->Zet_Huidige_Rij(rij);
+    rijOnthouden(rij);
+    DBGrid1->setFocus();
+    return true;
 }
 
 void frmLijstOvz::Verwijderen()
@@ -366,13 +363,10 @@ void frmLijstOvz::Na_Opslaan(const Zoekvraag& sql, qlonglong waardeNum)
     Vernieuwen(sql);
     if (DBGrid1->isHidden())
         return;
-    const int aantal = DBGrid1->Aantal_Rijen();
-    for (int rij = 0; rij < aantal; ++rij) {
-        if (DBGrid1->Waarde(rij, QStringLiteral("WaardeNum")).toLongLong() == waardeNum) {
-            DBGrid1->Zet_Huidige_Rij(rij);
-            rijOnthouden(rij);
-            DBGrid1->setFocus();
-            return;
-        }
-    }
+    const int rij = DBGrid1->Rij_Van(QStringLiteral("WaardeNum"), waardeNum);
+    if (rij < 0)
+        return;
+    DBGrid1->Zet_Huidige_Rij(rij);
+    rijOnthouden(rij);
+    DBGrid1->setFocus();
 }
