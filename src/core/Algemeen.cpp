@@ -2,6 +2,9 @@
 
 #include "core/Init.h"
 #include "core/Utility.h"
+#include "platform/Melding.h"
+
+#include <QWidget>
 
 namespace Algemeen {
 
@@ -16,6 +19,15 @@ QString Lees_Email_Recipient()
         return QString();
     }
     return waarde;
+}
+
+bool Veldmelding(QWidget* veld, const QString& tekst, QWidget* eigenaar)
+{
+    Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel,
+                  veld ? veld->window() : eigenaar);
+    if (veld)
+        veld->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 }  // namespace Algemeen

@@ -4,6 +4,7 @@
 #include "relations/Relaties.h"
 #include "relations/frmRelatieOvz.h"
 
+#include "core/Algemeen.h"
 #include "core/Navigatie.h"
 #include "core/Init.h"
 #include "core/Programma.h"
@@ -114,9 +115,7 @@ bool frmRelatie::bankZichtbaar() const
 
 void frmRelatie::melden(const QString& tekst, QWidget* veld)
 {
-    Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
-    if (veld)
-        veld->setFocus();
+    Algemeen::Veldmelding(veld, tekst, this);
 }
 
 // ---- showing and filling ----------------------------------------------------

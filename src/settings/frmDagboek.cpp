@@ -2,6 +2,7 @@
 
 #include "settings/frmDagboekOvz.h"
 
+#include "core/Algemeen.h"
 #include "core/Navigatie.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -77,9 +78,7 @@ void Tabelformulier::Indelen(QGridLayout* velden)
 
 void Tabelformulier::melden(const QString& tekst, QWidget* veld)
 {
-    Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
-    if (veld)
-        veld->setFocus();
+    Algemeen::Veldmelding(veld, tekst, this);
 }
 
 void Tabelformulier::Toestand_Herstellen()

@@ -2,6 +2,7 @@
 
 #include "settings/frmLijstOvz.h"
 
+#include "core/Algemeen.h"
 #include "core/Navigatie.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -181,9 +182,7 @@ frmLijst::frmLijst()
 
 void frmLijst::melden(const QString& tekst, QWidget* veld)
 {
-    Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
-    if (veld)
-        veld->setFocus();
+    Algemeen::Veldmelding(veld, tekst, this);
 }
 
 void frmLijst::databasefout(const QString& wat, const DatabaseFout& fout)

@@ -2,6 +2,7 @@
 
 #include "journals/common/Invoer.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Melding.h"
@@ -13,11 +14,7 @@ namespace Dagboek {
 
 bool Veldmelding(QWidget* veld, const QString& tekst)
 {
-    Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel,
-                  veld ? veld->window() : nullptr);
-    if (veld)
-        veld->setFocus(Qt::OtherFocusReason);
-    return false;
+    return Algemeen::Veldmelding(veld, tekst);
 }
 
 bool Moet_Worden_Ingevuld(QWidget* veld, const QString& naam)
