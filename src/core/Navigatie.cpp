@@ -1,5 +1,8 @@
 #include "core/Navigatie.h"
 
+#include "core/Algemeen.h"
+#include "core/Teksten.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -35,6 +38,25 @@ Buur Buur_Van(const Database& db, const Zoekvraag& vraag, const QString& sleutel
     } while (query.next());
     buur.soort = Buur::Soort::Niet_Gevonden;
     return buur;
+}
+
+std::optional<int> Stap(QWidget* eigenaar, const Database& db, const Zoekvraag& vraag, const QString& sleutelkolom,
+                        int huidig, int richting)
+{
+    const Buur buur = Buur_Van(db, vraag, sleutelkolom, huidig, richting);
+    switch (buur.soort) {
+    case Buur::Soort::Leeg:
+    case Buur::Soort::Niet_Gevonden: return std::nullopt;
+    case Buur::Soort::Begin:
+    case Buur::Soort::Einde:
+        Algemeen::Veldmelding(nullptr,
+                              buur.soort == Buur::Soort::Begin ? Teksten::Tekst_Begin_Bereikt
+                                                               : Teksten::Tekst_Einde_Bereikt,
+                              eigenaar);
+        return std::nullopt;
+    case Buur::Soort::Gevonden: break;
+    }
+    return buur.sleutel;
 }
 
 }  // namespace Navigatie

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <optional>
+
+class QWidget;
+
 namespace Navigatie {
 
 struct Buur {
@@ -18,5 +22,12 @@ struct Buur {
 // The row before (richting -1) or after (+1) the row whose key column
 // sleutelkolom holds huidig. Throws DatabaseFout.
 Buur Buur_Van(const Database& db, const Zoekvraag& vraag, const QString& sleutelkolom, int huidig, int richting);
+
+// An entry form's step to the previous (richting -1) or next (+1) record:
+// the key of that record, or nothing when there is none to go to. At the
+// first or last record the user is told "Begin is bereikt." or "Einde is
+// bereikt." (owned by eigenaar). Throws DatabaseFout for the caller to report.
+std::optional<int> Stap(QWidget* eigenaar, const Database& db, const Zoekvraag& vraag, const QString& sleutelkolom,
+                        int huidig, int richting);
 
 }  // namespace Navigatie

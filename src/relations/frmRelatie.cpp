@@ -436,23 +436,18 @@ void frmRelatie::Navigeren(bool vorige)
 
     // The rows in the overview's order: the one before or after the row shown.
     const int huidig = relatieId_.toInt();
-    Navigatie::Buur buur;
+    std::optional<int> doel;
     try {
-        buur = Navigatie::Buur_Van(Relaties::Database_Van_Rol(rol()), txtSql, QStringLiteral("RelatieId"), huidig,
-                                   vorige ? -1 : 1);
+        doel = Navigatie::Stap(this, Relaties::Database_Van_Rol(rol()), txtSql, QStringLiteral("RelatieId"),
+                               huidig, vorige ? -1 : 1);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return;
     }
-    using Soort = Navigatie::Buur::Soort;
-    if (buur.soort == Soort::Leeg || buur.soort == Soort::Niet_Gevonden)
+    if (!doel)
         return;
-    if (buur.soort != Soort::Gevonden) {
-        melden(vorige ? Teksten::Tekst_Begin_Bereikt : Teksten::Tekst_Einde_Bereikt, nullptr);
-        return;
-    }
-    navigatieRelatieId_ = buur.sleutel;
+    navigatieRelatieId_ = *doel;
     Scherm_Vullen();
 }
 

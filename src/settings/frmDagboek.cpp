@@ -233,22 +233,18 @@ void Tabelformulier::Navigeren(bool vorige)
         return;
     // The records in the overview's order: the one before or after this one.
     const int huidig = Sleutel().toInt();
-    Navigatie::Buur buur;
+    std::optional<int> doel;
     try {
-        buur = Navigatie::Buur_Van(Init::Database_Administratie, txtSql, instelling_.sleutel, huidig, vorige ? -1 : 1);
+        doel = Navigatie::Stap(this, Init::Database_Administratie, txtSql, instelling_.sleutel, huidig,
+                               vorige ? -1 : 1);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return;
     }
-    using Soort = Navigatie::Buur::Soort;
-    if (buur.soort == Soort::Leeg || buur.soort == Soort::Niet_Gevonden)
+    if (!doel)
         return;
-    if (buur.soort != Soort::Gevonden) {
-        melden(vorige ? Teksten::Tekst_Begin_Bereikt : Teksten::Tekst_Einde_Bereikt, nullptr);
-        return;
-    }
-    navigatieId_ = buur.sleutel;
+    navigatieId_ = *doel;
     Scherm_Vullen();
 }
 

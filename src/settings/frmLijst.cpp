@@ -598,22 +598,17 @@ void frmLijst::Navigeren(bool vorige)
     }
     if (txtSql.leeg())
         return;
-    Navigatie::Buur buur;
+    std::optional<int> doel;
     try {
-        buur = Navigatie::Buur_Van(Init::Database_Administratie, txtSql, QStringLiteral("LijstId"), lijstId_.toInt(),
-                                   vorige ? -1 : 1);
+        doel = Navigatie::Stap(this, Init::Database_Administratie, txtSql, QStringLiteral("LijstId"),
+                               lijstId_.toInt(), vorige ? -1 : 1);
     } catch (const DatabaseFout& fout) {
         databasefout(QStringLiteral("De grootboekrekeningen kunnen niet worden gelezen."), fout);
         return;
     }
-    using Soort = Navigatie::Buur::Soort;
-    if (buur.soort == Soort::Leeg || buur.soort == Soort::Niet_Gevonden)
+    if (!doel)
         return;
-    if (buur.soort != Soort::Gevonden) {
-        melden(vorige ? Teksten::Tekst_Begin_Bereikt : Teksten::Tekst_Einde_Bereikt, nullptr);
-        return;
-    }
-    navigatieId_ = buur.sleutel;
+    navigatieId_ = *doel;
     Scherm_Vullen();
 }
 

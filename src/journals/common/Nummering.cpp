@@ -2,7 +2,6 @@
 
 #include "core/Init.h"
 #include "core/Navigatie.h"
-#include "core/Teksten.h"
 #include "platform/Melding.h"
 
 #include <QRegularExpression>
@@ -101,25 +100,12 @@ std::optional<int> Positie_Van(const Zoekvraag& vraag, int kopId)
 
 std::optional<int> Stap(QWidget* venster, const Zoekvraag& vraag, int kopId, int richting)
 {
-    Navigatie::Buur buur;
     try {
-        buur = Navigatie::Buur_Van(Init::Database_Administratie, vraag, QStringLiteral("KopId"), kopId, richting);
+        return Navigatie::Stap(venster, Init::Database_Administratie, vraag, QStringLiteral("KopId"), kopId, richting);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, venster);
         return std::nullopt;
     }
-    using Soort = Navigatie::Buur::Soort;
-    switch (buur.soort) {
-    case Soort::Leeg:
-    case Soort::Niet_Gevonden: return std::nullopt;
-    case Soort::Begin:
-    case Soort::Einde:
-        Melding::Toon(buur.soort == Soort::Begin ? Teksten::Tekst_Begin_Bereikt : Teksten::Tekst_Einde_Bereikt,
-                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, venster);
-        return std::nullopt;
-    case Soort::Gevonden: break;
-    }
-    return buur.sleutel;
 }
 
 }  // namespace Dagboek
