@@ -77,6 +77,9 @@ Kasvelden::Kasvelden(const Besturingen& besturingen, bool bewerken, const QStrin
         b_.cboOmschrijving->Zet_SelStart(0);
         b_.cboOmschrijving->Zet_SelLength(int(b_.cboOmschrijving->Tekst().trimmed().size()));
     });
+    // A description changed by hand is a change of the line: the edit form
+    // is not left without its question.
+    connect(b_.cboOmschrijving, &Keuzelijst::Change, this, [this] { gewijzigd(); });
     connect(b_.cboGrootboekrekening, &Keuzelijst::GotFocus, this,
             [this] { Omschrijving_Ingevuld = !b_.cboOmschrijving->Tekst().trimmed().isEmpty(); });
 
