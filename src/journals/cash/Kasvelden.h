@@ -7,7 +7,7 @@
 // the checks of the line, field by field and as a whole.
 #pragma once
 
-#include "journals/common/Vooruitzienveld.h"
+#include "shell/Vooruitzienveld.h"
 
 #include <QObject>
 #include <QVariantList>
