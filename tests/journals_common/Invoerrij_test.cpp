@@ -5,7 +5,7 @@
 #include "DagboekTest.h"
 
 #include "journals/common/Dagboekregel.h"
-#include "journals/common/Vooruitzienveld.h"
+#include "shell/Vooruitzienveld.h"
 
 #include "platform/Formulier.h"
 #include "platform/controls/Keuzelijst.h"

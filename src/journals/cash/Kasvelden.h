@@ -8,7 +8,7 @@
 #pragma once
 
 #include "data/Journaal.h"
-#include "journals/common/Vooruitzienveld.h"
+#include "shell/Vooruitzienveld.h"
 
 #include <QObject>
 #include <QVariantList>

@@ -30,7 +30,7 @@
 // does nothing.
 #pragma once
 
-#include "journals/common/Vooruitzienveld.h"
+#include "shell/Vooruitzienveld.h"
 
 #include <QObject>
 

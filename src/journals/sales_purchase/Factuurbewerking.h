@@ -12,7 +12,7 @@
 #include "platform/Database.h"
 #include "platform/Formulier.h"
 
-#include "journals/common/Vooruitzienveld.h"
+#include "shell/Vooruitzienveld.h"
 
 #include <QString>
 

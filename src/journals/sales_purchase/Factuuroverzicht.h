@@ -8,7 +8,7 @@
 #pragma once
 
 #include "journals/common/Dagboekregel.h"
-#include "journals/common/Vooruitzienveld.h"
+#include "shell/Vooruitzienveld.h"
 
 #include "platform/Database.h"
 #include "platform/Formulier.h"

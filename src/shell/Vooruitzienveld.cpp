@@ -1,8 +1,8 @@
-#include "journals/common/Vooruitzienveld.h"
+#include "shell/Vooruitzienveld.h"
 
-#include "journals/common/Veldcontrole.h"
-
+#include "core/Algemeen.h"
 #include "core/Init.h"
+#include "core/Teksten.h"
 #include "core/Utility.h"
 #include "platform/Database.h"
 #include "platform/controls/Keuzelijst.h"
@@ -169,7 +169,7 @@ bool Vooruitzienveld::Exact_Selecteren()
 bool Vooruitzienveld::Controleer()
 {
     if (veld_->Tekst().isEmpty())
-        return Dagboek::Moet_Worden_Geselecteerd(veld_, naam_);
+        return Algemeen::Veldmelding(veld_, naam_ + Teksten::Tekst_Moet_Worden_Geselecteerd);
     try {
         if (veld_->ListIndex() < 0) {
             if (Voor_Exact) {
@@ -181,7 +181,7 @@ bool Vooruitzienveld::Controleer()
         }
     } catch (const DatabaseFout& fout) {
         herladen_ = false;
-        return Dagboek::Veldmelding(veld_, fout.melding());
+        return Algemeen::Veldmelding(veld_, fout.melding());
     }
     if (veld_->ListIndex() >= 0)
         return Na_Selectie ? Na_Selectie() : true;
@@ -190,5 +190,5 @@ bool Vooruitzienveld::Controleer()
         veld_->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    return Dagboek::Is_Onjuist(veld_, naam_);
+    return Algemeen::Veldmelding(veld_, naam_ + Teksten::Tekst_Is_Onjuist);
 }

@@ -1,5 +1,5 @@
-// The look-ahead code field of the journal forms (the relation, the ledger
-// account and the VAT code): a combo box whose list holds the codes of the
+// The look-ahead code field of the forms (in the journals the relation, the
+// ledger account and the VAT code): a combo box whose list holds the codes of the
 // administration's rows (item text the code, item data the row's key) and
 // which completes what the user types from the database.
 //
