@@ -8,7 +8,7 @@
 // txtBTWCode.
 #pragma once
 
-#include "settings/frmDagboek.h"
+#include "shell/Tabelformulier.h"
 
 class frmBTW : public Tabelformulier {
     Q_OBJECT

@@ -6,7 +6,7 @@
 // (txtNoResize "1"), after that it only fits the grid.
 #pragma once
 
-#include "settings/frmDagboekOvz.h"
+#include "shell/Tabeloverzicht.h"
 
 class frmBTWOvz : public Tabeloverzicht {
     Q_OBJECT

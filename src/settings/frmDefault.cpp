@@ -11,6 +11,7 @@
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 #include "shell/Opzoeken.h"
+#include "shell/Vooruitzienveld.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -24,17 +25,6 @@
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDefault"), [] { return new frmDefault; });
-
-QString begintMet(const QString& begin)
-{
-    QString patroon;
-    for (const QChar teken : begin) {
-        if (teken == u'\\' || teken == u'%' || teken == u'_')
-            patroon += u'\\';
-        patroon += teken;
-    }
-    return patroon + u'%';
-}
 
 // The look-ups: column 0 the item data, column 1 the item's text; the last
 // "?" is the LIKE pattern.
@@ -252,17 +242,17 @@ void frmDefault::opzoeken(Keuzelijst* box, Soort soort, int index, bool wijzigin
             QSqlQuery query;
             switch (soort) {
             case Soort::Grootboek:
-                query = Init::Database_Administratie.uitvoeren(zoekGrootboek, {Init::Klantnr, begintMet(tekst)});
+                query = Init::Database_Administratie.uitvoeren(zoekGrootboek, {Init::Klantnr, Vooruitzienveld::Begint_Met(tekst)});
                 break;
             case Soort::BTW:
-                query = Init::Database_Administratie.uitvoeren(zoekBTW, {Init::Klantnr, begintMet(tekst)});
+                query = Init::Database_Administratie.uitvoeren(zoekBTW, {Init::Klantnr, Vooruitzienveld::Begint_Met(tekst)});
                 break;
             case Soort::Periode:
-                query = Init::Database_Administratie.uitvoeren(zoekLijst, {QStringLiteral("Periode"), begintMet(tekst)});
+                query = Init::Database_Administratie.uitvoeren(zoekLijst, {QStringLiteral("Periode"), Vooruitzienveld::Begint_Met(tekst)});
                 break;
             default:
                 query = Init::Database_Administratie.uitvoeren(
-                    zoekLijst, {cboPeriode[index]->Tekst(), begintMet(tekst)});
+                    zoekLijst, {cboPeriode[index]->Tekst(), Vooruitzienveld::Begint_Met(tekst)});
                 break;
             }
             if (query.next()) {
@@ -600,7 +590,7 @@ bool frmDefault::Controleer_Periode(int Index)
 {
     Keuzelijst* box = cboPeriode[Index];
     if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
-        enkeleRijSelecteren(box, zoekLijst, {QStringLiteral("Periode"), begintMet(box->Tekst())});
+        enkeleRijSelecteren(box, zoekLijst, {QStringLiteral("Periode"), Vooruitzienveld::Begint_Met(box->Tekst())});
     if (box->Tekst().isEmpty())
         return weigeren(Teksten::Tekst_Export_Periode + Teksten::Tekst_Moet_Worden_Ingevuld, Index, box);
     if (box->ListIndex() < 0)
@@ -612,7 +602,7 @@ bool frmDefault::Controleer_PeriodeStart(int Index)
 {
     Keuzelijst* box = cboPeriodeStart[Index];
     if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
-        enkeleRijSelecteren(box, zoekLijst, {cboPeriode[Index]->Tekst(), begintMet(box->Tekst())});
+        enkeleRijSelecteren(box, zoekLijst, {cboPeriode[Index]->Tekst(), Vooruitzienveld::Begint_Met(box->Tekst())});
     if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
         return weigeren(QStringLiteral("Eerste periode ") + Teksten::Tekst_Is_Onjuist, Index, box);
     return true;

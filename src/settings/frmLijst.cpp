@@ -14,6 +14,7 @@
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 #include "shell/Opzoeken.h"
+#include "shell/Vooruitzienveld.h"
 
 #include <QAction>
 #include <QDialog>
@@ -38,21 +39,20 @@ const char* const knoppen[][2] = {
     {"Volgende", "Volgende (PgDn)"},
 };
 
-// The VAT codes of the administration that begin with a text, in code
-// order; the text is bound as a LIKE pattern with its wildcards escaped.
-const QString btwVooruit = QStringLiteral(
-    "SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? ESCAPE '\\' "
-    "ORDER BY BTWCode");
-
-QString begintMet(const QString& begin)
+// The administration's VAT codes for the look-ahead of cboBTWCode: the
+// list, the codes that begin with a text (with the description) and one
+// code exactly.
+Vooruitzienveld::Bron btwBron()
 {
-    QString patroon;
-    for (const QChar teken : begin) {
-        if (teken == u'\\' || teken == u'%' || teken == u'_')
-            patroon += u'\\';
-        patroon += teken;
-    }
-    return patroon + u'%';
+    Vooruitzienveld::Bron bron;
+    bron.lijst = QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode");
+    bron.vooruit = QStringLiteral(
+        "SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? ESCAPE '\\' "
+        "ORDER BY BTWCode");
+    bron.exact = QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? ORDER BY BTWCode");
+    bron.waarden = [] { return QVariantList{Init::Klantnr}; };
+    bron.numeriek = false;
+    return bron;
 }
 
 // A number typed into a digits-only field; nothing for an empty or
@@ -112,14 +112,25 @@ frmLijst::frmLijst()
 
     connect(txtWaardeNum, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
     connect(txtOmschrijving, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
-    connect(cboBTWCode, &Keuzelijst::Change, this, [this] { btwAanvullen(true); });
-    connect(cboBTWCode, &Keuzelijst::Click, this, [this] { btwAanvullen(false); });
+    btwVeld_ = new Vooruitzienveld(cboBTWCode, btwStand_, Teksten::Tekst_BTWCode, btwBron());
+    btwVeld_->Leeg = [this] {
+        if (zelf_ == 0)
+            txtBTWCode->clear();
+    };
+    btwVeld_->Gevonden = [this](const QSqlRecord& rij) {
+        if (zelf_ > 0)
+            return;
+        // What follows the typed characters stays selected, so that the
+        // next digit replaces it.
+        cboBTWCode->Zet_SelLength(int(cboBTWCode->Tekst().size()) - cboBTWCode->SelStart());
+        txtBTWCode->setText(rij.value(2).toString());
+    };
+    btwVeld_->Daarna = [this](bool) {
+        if (zelf_ == 0)
+            gewijzigd_ = true;
+    };
     connect(txtWaardeNum, &Tekstvak::KeyPress, this,
             [](int& KeyAscii) { KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0; });
-    connect(cboBTWCode, &Keuzelijst::KeyPress, this, [this](int& KeyAscii) {
-        KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0;
-        laatsteToets_ = KeyAscii;
-    });
     connect(txtWaardeNum, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
         if (!Toets::Is_Enter(KeyCode, Shift))
             return;
@@ -135,16 +146,11 @@ frmLijst::frmLijst()
             cboBTWCode->setFocus();
     });
     connect(cboBTWCode, &Keuzelijst::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (Toets::Is_Enter(KeyCode, Shift)) {
-            KeyCode = 0;
-            if (Controleer_BTWCode())
-                Opslaan_En_Sluiten();
+        if (!Toets::Is_Enter(KeyCode, Shift))
             return;
-        }
-        if (KeyCode == Toets::Delete && Shift == 0)
-            toetsWissen_ = true;
-        else if (Shift == Toets::MetCtrl && laatsteToets_ == Toets::Backspace)
-            toetsWissen_ = true;
+        KeyCode = 0;
+        if (Controleer_BTWCode())
+            Opslaan_En_Sluiten();
     });
     connect(cmdBTWCode, &Opdrachtknop::Click, this, [this] { BTWcode::Vullen_BTWCodes(this, QStringLiteral("B")); });
 
@@ -227,12 +233,8 @@ void frmLijst::Activeren()
 void frmLijst::Vernieuwen_BTWCode()
 {
     ++zelf_;
-    cboBTWCode->Clear();
     try {
-        QSqlQuery query = Init::Database_Administratie.uitvoeren(
-            QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode"), {Init::Klantnr});
-        while (query.next())
-            cboBTWCode->AddItem(query.value(1).toString(), query.value(0).toInt());
+        btwVeld_->Vernieuwen();
     } catch (const DatabaseFout& fout) {
         databasefout(QStringLiteral("De BTW-Codes kunnen niet worden gelezen."), fout);
     }
@@ -311,41 +313,6 @@ void frmLijst::Scherm_Vullen()
     txtWaardeNum->setFocus();
 }
 
-// ---- the VAT code's completion ----------------------------------------------------------
-
-void frmLijst::btwAanvullen(bool wijziging)
-{
-    if (zelf_ > 0)
-        return;
-    const QString tekst = cboBTWCode->Tekst();
-    if (tekst.isEmpty()) {
-        txtBTWCode->clear();
-    } else if ((!wijziging || cboBTWCode->ListIndex() < 0) && laatsteToets_ != Toets::Backspace && !toetsWissen_) {
-        try {
-            QSqlQuery query = Init::Database_Administratie.uitvoeren(btwVooruit, {Init::Klantnr, begintMet(tekst)});
-            if (query.next()) {
-                if (wijziging) {
-                    const int index = Utility::Zoek_Index_ItemData(cboBTWCode, query.value(0).toInt());
-                    // Selecting writes the item's text; its own change and
-                    // choice are this completion's.
-                    ++zelf_;
-                    cboBTWCode->Zet_ListIndex(index);
-                    --zelf_;
-                    cboBTWCode->Zet_SelStart(int(tekst.size()));
-                    cboBTWCode->Zet_SelLength(int(cboBTWCode->Tekst().size()) - int(tekst.size()));
-                }
-                txtBTWCode->setText(query.value(2).toString());
-            }
-        } catch (const DatabaseFout&) {
-            // A code that cannot be looked up is checked when the user
-            // confirms the field.
-        }
-    }
-    laatsteToets_ = 0;
-    toetsWissen_ = false;
-    gewijzigd_ = true;
-}
-
 // ---- checks -----------------------------------------------------------------------
 
 bool frmLijst::Controleer_Velden()
@@ -396,24 +363,12 @@ bool frmLijst::Controleer_BTWCode()
         melden(Teksten::Tekst_BTWCode + Teksten::Tekst_Moet_Worden_Geselecteerd, cboBTWCode);
         return false;
     }
-    if (cboBTWCode->ListIndex() < 0) {
-        try {
-            QSqlQuery query = Init::Database_Administratie.uitvoeren(
-                QStringLiteral("SELECT BTWId FROM tblBTW WHERE BTWCode = ? AND Klantnr = ? ORDER BY BTWCode"),
-                {cboBTWCode->Tekst().trimmed(), Init::Klantnr});
-            int rijen = 0;
-            int btwId = 0;
-            while (rijen < 2 && query.next()) {
-                btwId = query.value(0).toInt();
-                ++rijen;
-            }
-            if (rijen == 1)
-                cboBTWCode->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
-        } catch (const DatabaseFout& fout) {
-            databasefout(QStringLiteral("De BTW-Code kan niet worden gecontroleerd."), fout);
-            cboBTWCode->setFocus();
-            return false;
-        }
+    try {
+        btwVeld_->Exact_Selecteren();
+    } catch (const DatabaseFout& fout) {
+        databasefout(QStringLiteral("De BTW-Code kan niet worden gecontroleerd."), fout);
+        cboBTWCode->setFocus();
+        return false;
     }
     if (cboBTWCode->ListIndex() >= 0)
         return true;
@@ -435,7 +390,9 @@ bool frmLijst::Controleer_BTWCode()
                 formulier->Tonen();
         }
         Vernieuwen_BTWCode();
+        // The kept text comes back as it was, without a completion.
         ++zelf_;
+        btwStand_.Niet_Aanvullen = true;
         cboBTWCode->Zet_Tekst(tekst);
         --zelf_;
     }

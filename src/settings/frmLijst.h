@@ -15,6 +15,7 @@
 
 #include "platform/Database.h"
 #include "platform/Formulier.h"
+#include "shell/Vooruitzienveld.h"
 
 class Keuzelijst;
 class Opdrachtknop;
@@ -74,7 +75,6 @@ private:
     void Toolbar1_ButtonClick(const QString& tag);
     void Opslaan_En_Sluiten();
     void Navigeren(bool vorige);
-    void btwAanvullen(bool wijziging);
     bool markeringControleren(Vinkvak* vak, const char* kolom, const QString& melding);
     void melden(const QString& tekst, QWidget* veld);
     void databasefout(const QString& wat, const DatabaseFout& fout);
@@ -86,7 +86,7 @@ private:
     bool nietVragen_ = false;
     bool eersteKeer_ = true;
     int navigatieId_ = 0;
-    int laatsteToets_ = 0;
-    bool toetsWissen_ = false;
+    Vooruitzienstand btwStand_;
+    Vooruitzienveld* btwVeld_ = nullptr;
     int zelf_ = 0;
 };

@@ -3,7 +3,7 @@
 // twice.
 #pragma once
 
-#include "settings/frmDagboek.h"
+#include "shell/Tabelformulier.h"
 
 class frmOmschrijvingBank : public Tabelformulier {
     Q_OBJECT

@@ -4,7 +4,7 @@
 // so equal descriptions follow their keys in the same direction.
 #pragma once
 
-#include "settings/frmDagboekOvz.h"
+#include "shell/Tabeloverzicht.h"
 
 class frmOmschrijvingBankOvz : public Tabeloverzicht {
     Q_OBJECT

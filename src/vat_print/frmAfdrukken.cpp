@@ -12,6 +12,7 @@
 #include "platform/controls/Tekstvak.h"
 #include "platform/controls/Toetsen.h"
 #include "shell/Opzoeken.h"
+#include "shell/Vooruitzienveld.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -34,17 +35,6 @@ QString Rapportbestand(const QString& dagboektype)
         {QStringLiteral("G"), QStringLiteral("giroboek.rpt")},
     };
     return bestanden.value(dagboektype);
-}
-
-// The LIKE pattern of every text that begins with begin, the pattern
-// characters in begin taken as they stand; bound with ESCAPE '\'.
-QString Begint_Met(const QString& begin)
-{
-    QString patroon = begin;
-    patroon.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    patroon.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    patroon.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return patroon + QLatin1Char('%');
 }
 
 const QString rekeningVooruit = QStringLiteral(
@@ -235,7 +225,7 @@ void frmAfdrukken::cboGrootboekrekening_Opzoeken(bool wijziging)
                            (wijziging && (t.isEmpty() || cboGrootboekrekening->ListIndex() >= 0));
     if (!overslaan) {
         try {
-            QSqlQuery rij = Init::Database_Administratie.uitvoeren(rekeningVooruit, {Init::Klantnr, Begint_Met(t)});
+            QSqlQuery rij = Init::Database_Administratie.uitvoeren(rekeningVooruit, {Init::Klantnr, Vooruitzienveld::Begint_Met(t)});
             if (rij.next()) {
                 cboGrootboekrekening->Zet_ListIndex(
                     Utility::Zoek_Index_ItemData(cboGrootboekrekening, rij.value(0).toInt()));
@@ -259,7 +249,7 @@ void frmAfdrukken::cboPeriode_Opzoeken(bool wijziging)
                            (wijziging && (t.isEmpty() || cboPeriode->ListIndex() >= 0));
     if (!overslaan) {
         try {
-            QSqlQuery rij = Init::Database_Administratie.uitvoeren(periodeVooruit, {Veld("txtNaam"), Begint_Met(t)});
+            QSqlQuery rij = Init::Database_Administratie.uitvoeren(periodeVooruit, {Veld("txtNaam"), Vooruitzienveld::Begint_Met(t)});
             if (rij.next()) {
                 cboPeriode->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboPeriode, rij.value(1).toInt()));
                 const int lengte = cboPeriode->Tekst().length();
@@ -294,7 +284,7 @@ bool frmAfdrukken::Controleer_Periode()
     const QString t = cboPeriode->Tekst();
     if (!t.isEmpty() && cboPeriode->ListIndex() < 0) {
         try {
-            QSqlQuery rijen = Init::Database_Administratie.uitvoeren(periodeVooruit, {Veld("txtNaam"), Begint_Met(t)});
+            QSqlQuery rijen = Init::Database_Administratie.uitvoeren(periodeVooruit, {Veld("txtNaam"), Vooruitzienveld::Begint_Met(t)});
             QList<int> gevonden;
             while (rijen.next())
                 gevonden << rijen.value(1).toInt();
