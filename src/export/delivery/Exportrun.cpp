@@ -312,6 +312,35 @@ bool Uploaden_En_Melden(const Exportkeuze& keuze, const Exportbestanden& bestand
 
 }  // namespace
 
+Voorstel Periode_Voorstel(const QString& periodeSoort, const QDate& vandaag)
+{
+    if (periodeSoort == QLatin1String("1")) {
+        const QDate d = vandaag.addMonths(-1);
+        return {d.month() - 1, d.year()};
+    }
+    if (periodeSoort == QLatin1String("2")) {
+        const QDate d = vandaag.addMonths(-3);
+        return {(d.month() - 1) / 3, d.year()};
+    }
+    return {0, vandaag.addYears(-1).year()};
+}
+
+QList<QPair<QString, int>> Periode_Opzoeken(const QString& lijstnaam, const QString& getypt)
+{
+    QString patroon = getypt;
+    patroon.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    QSqlQuery rij = Init::Database_Administratie.uitvoeren(
+        QStringLiteral("SELECT Omschrijving, WaardeNum FROM tblLijst WHERE Klantnr = ? AND Naam = ? AND "
+                       "Omschrijving LIKE ? ESCAPE '\\' ORDER BY WaardeNum"),
+        {Init::Klantnr, lijstnaam, patroon + QLatin1Char('%')});
+    QList<QPair<QString, int>> uit;
+    while (rij.next())
+        uit.append({rij.value(0).toString(), rij.value(1).toInt()});
+    return uit;
+}
+
 bool Jaar_Lezen(const QString& tekst, int& jaar)
 {
     static const QRegularExpression vier(QStringLiteral("^[0-9]{4}$"));

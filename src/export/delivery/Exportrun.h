@@ -11,6 +11,9 @@
 
 #include "export/delivery/Levering.h"
 
+#include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +29,20 @@ struct Exportkeuze {
     bool periodeZichtbaar = true;
     QString jaarTekst;        // txtJaar as typed
 };
+
+// The period the export dialog proposes on activation: the month, quarter
+// or year before today's. index is the list position (month - 1, quarter
+// - 1; 0 for a year), jaar the year of that period.
+struct Voorstel {
+    int index = 0;
+    int jaar = 0;
+};
+Voorstel Periode_Voorstel(const QString& periodeSoort, const QDate& vandaag);
+
+// The entries of the period list whose description starts with the typed
+// text (letter case ignored), in WaardeNum order: description and
+// WaardeNum. Only the list rows of the current administration count.
+QList<QPair<QString, int>> Periode_Opzoeken(const QString& lijstnaam, const QString& getypt);
 
 // The year as a four-digit number; false for anything else.
 bool Jaar_Lezen(const QString& tekst, int& jaar);
