@@ -130,6 +130,11 @@ protected:
         Utility::Schrijf_Ini(Init::Ini_Bestand, s, QStringLiteral("Email_Afzender"),
                              QStringLiteral("kantoor@tuinenbouw.nl"));
     }
+    static QByteArray inhoud(const QString& pad)
+    {
+        QFile f(pad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
+    }
     QStringList opServer() const
     {
         return QDir(pad(QStringLiteral("server/export/bestanden"))).entryList(QDir::Files, QDir::Name);

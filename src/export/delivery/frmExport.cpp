@@ -4,6 +4,7 @@
 #include "core/Teksten.h"
 #include "core/Utility.h"
 #include "export/delivery/Exportrun.h"
+#include "export/delivery/Voortgangsbalken.h"
 #include "platform/Database.h"
 #include "platform/Melding.h"
 #include "platform/Twips.h"
@@ -188,14 +189,10 @@ bool frmExport::Controleer_Periode()
 
 bool frmExport::Voortgang(int procent, qint64 bytesPerSeconde)
 {
-    ProgressBar1->show();
-    ProgressBar2->show();
-    ProgressBar1->setValue(procent);
-    ProgressBar2->setValue(ProgressBar2->value() == 100 ? 0 : std::min(100, ProgressBar2->value() + 10));
-    Label1->setText(procent >= 100 ? QStringLiteral("Bestand(en) is/zijn succesvol klaar gezet!")
-                                   : QStringLiteral("Bytes/Second: ") + QString::number(bytesPerSeconde));
-    Label1->repaint();
-    QCoreApplication::processEvents();
+    Voortgangsbalken{ProgressBar1, ProgressBar2, Label1}.Tonen(procent, bytesPerSeconde);
+    // The client reports 100 once, after the server has taken the file.
+    if (procent >= 100)
+        Label1->setText(QStringLiteral("Bestand(en) is/zijn succesvol klaar gezet!"));
     return true;
 }
 
