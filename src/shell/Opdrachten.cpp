@@ -9,6 +9,7 @@
 #include "data/Import_Relatie.h"
 #include "platform/Formulier.h"
 #include "platform/Melding.h"
+#include "platform/Opdrachtenregister.h"
 #include "platform/Vensters.h"
 #include "shell/MDIHoofd.h"
 
@@ -213,6 +214,73 @@ void btwAangifteOpenen()
     tonen(venster);
 }
 
+// ---- export and download ---------------------------------------------------
+
+// The export commands: the journal's period kind must be set; then a new
+// export dialog for the journal (an open one is discarded).
+struct Exportopdracht {
+    const char* item;
+    const char* periodeVan;  // the journal whose period kind counts
+    Tekst systeem;
+    const char* dagboektype;
+    const char* boek;        // in the message when the period kind is not set
+};
+
+const Exportopdracht exportopdrachten[] = {
+    {"mnuVerkoopboekExport", "V", {&Teksten::Tekst_Verkoopboek}, "V", "Verkoopboek"},
+    {"mnuInkoopboekExport", "I", {&Teksten::Tekst_Inkoopboek}, "I", "Inkoopboek"},
+    {"mnuKasboekExport", "K", {&Teksten::Tekst_Kasboek}, "K", "Kasboek"},
+    {"mnuBankboekExport", "B", {nullptr, "Bankboek"}, "B", "Bankboek"},
+    {"mnuGiroboekExport", "G", {nullptr, "Giroboek"}, "G", "Giroboek"},
+    {"mnuAuditfile", "V", {&Teksten::Tekst_Verkoopboek}, "A", "Verkoopboek"},
+};
+
+void exportOpenen(const Exportopdracht& o)
+{
+    if (!Administratie_Vereist())
+        return;
+    int periode = -1;
+    try {
+        periode = Default::Default_Periode(QLatin1String(o.periodeVan));
+    } catch (const DatabaseFout&) {
+    }
+    if (periode == -1) {
+        Melding::Toon(QStringLiteral("Periode bij %1 moet worden ingevuld bij Bestand --> ").arg(QLatin1String(o.boek))
+                          + Teksten::Tekst_Standaardwaarden + QStringLiteral("!"),
+                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
+        return;
+    }
+    const QString naam = QStringLiteral("frmExport");
+    Vensters::Ontladen(naam);
+    QWidget* venster = Vensters::Laden(naam);
+    if (!venster)
+        return;
+    Vensters::Zetten(venster, "Tag", Teksten::Tekst_Exporteren);
+    Vensters::Zetten(venster, "txtSysteem", o.systeem.waarde());
+    Vensters::Zetten(venster, "txtDagboektype", QLatin1String(o.dagboektype));
+    Vensters::Zetten(venster, "txtPeriode", QString::number(periode));
+    tonen(venster);
+}
+
+// The download window needs no administration.
+void downloadOpenen()
+{
+    const QString naam = QStringLiteral("frmDownload");
+    Vensters::Ontladen(naam);
+    QWidget* venster = Vensters::Laden(naam);
+    if (!venster)
+        return;
+    Vensters::Zetten(venster, "Tag", Teksten::Tekst_Downloaden);
+    tonen(venster);
+}
+
+// Commands that the export subsystem carries out itself, by name.
+const std::pair<const char*, const char*> exportregister[] = {
+    {"mnuDebiteurenExport", "Debiteuren_Exporteren"},
+    {"mnuCrediteurenExport", "Crediteuren_Exporteren"},
+    {"mnuGlobe", "Globe_Bestand_Maken"},
+};
+
 void leegmaken()
 {
     if (Administratie_Vereist())
@@ -300,6 +368,12 @@ void Koppelen(MDIHoofd* hoofd)
     koppel("mnuImportDebiteuren", [relaties] { relaties(0); });
     koppel("mnuCrediteurenImport", [relaties] { relaties(1); });
     koppel("mnuImportCrediteuren", [relaties] { relaties(1); });
+
+    for (const Exportopdracht& o : exportopdrachten)
+        koppel(o.item, [&o] { exportOpenen(o); });
+    koppel("mnuBestanden_Klant", [] { downloadOpenen(); });
+    for (const auto& [item, naam] : exportregister)
+        koppel(item, [naam = naam] { Opdrachtenregister::Uitvoeren(QLatin1String(naam)); });
 }
 
 }  // namespace Opdrachten

@@ -31,8 +31,10 @@ bool Wegschrijven(const QString& bestandsnaam, const QStringList& regels)
 
 }  // namespace
 
-bool Exporteren_Relaties(short rol, const QString& relatiewoord, const QString& bestandsnaam)
+bool Exporteren_Relaties(short rol, const QString& relatiewoord, const QString& bestandsnaam, bool* mislukt)
 {
+    if (mislukt)
+        *mislukt = false;
     Q_UNUSED(relatiewoord);
     QStringList regels;
     try {
@@ -53,15 +55,22 @@ bool Exporteren_Relaties(short rol, const QString& relatiewoord, const QString& 
         }
     } catch (const DatabaseFout& fout) {
         Melding::Toon(fout.melding(), Melding::Stijl::Kritiek);
+        if (mislukt)
+            *mislukt = true;
         return false;
     }
     if (regels.isEmpty())
         return false;
-    return Wegschrijven(bestandsnaam, regels);
+    const bool geschreven = Wegschrijven(bestandsnaam, regels);
+    if (mislukt)
+        *mislukt = !geschreven;
+    return geschreven;
 }
 
-bool Exporteren_Grootboekrekeningen(const QString& lijstnaam, const QString& bestandsnaam)
+bool Exporteren_Grootboekrekeningen(const QString& lijstnaam, const QString& bestandsnaam, bool* mislukt)
 {
+    if (mislukt)
+        *mislukt = false;
     QStringList regels;
     try {
         QSqlQuery rij = Init::Database_Administratie.uitvoeren(
@@ -80,11 +89,16 @@ bool Exporteren_Grootboekrekeningen(const QString& lijstnaam, const QString& bes
             regels.prepend(QStringLiteral("Rekeningnummer, Omschrijving, BTW_Code"));
     } catch (const DatabaseFout& fout) {
         Melding::Toon(fout.melding(), Melding::Stijl::Kritiek);
+        if (mislukt)
+            *mislukt = true;
         return false;
     }
     if (regels.isEmpty())
         return false;
-    return Wegschrijven(bestandsnaam, regels);
+    const bool geschreven = Wegschrijven(bestandsnaam, regels);
+    if (mislukt)
+        *mislukt = !geschreven;
+    return geschreven;
 }
 
 }  // namespace Export

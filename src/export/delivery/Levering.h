@@ -1,0 +1,102 @@
+// The two ways export files leave the program: by mail and by the FTP
+// server of the installation. Each sits behind a small interface so that the
+// export run and its dialogs do not care whether they speak to libcurl, to
+// the user's mail program or to a recording stand-in in a test.
+//
+// The FTP account is read from the installation settings only. Its password
+// never enters a URL, a message, a log or a protocol trace.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Levering {
+
+// ---- mail ------------------------------------------------------------------
+
+struct Mailbericht {
+    QString van;        // sender (SMTP only)
+    QString aan;        // recipient
+    QString bcc;        // blind copy (SMTP only); "" for none
+    QString onderwerp;
+    QString tekst;
+    QStringList bijlagen;  // full local paths
+};
+
+class Mailer {
+public:
+    virtual ~Mailer() = default;
+    // Sends the message through the SMTP server ("host" or "host:port").
+    // False with a Dutch description in fout when the server refused it.
+    virtual bool Versturen_SMTP(const QString& server, const Mailbericht& bericht, QString& fout);
+    // Opens the user's own mail program with the message filled in, for the
+    // user to send. False with a description when that could not be done.
+    virtual bool Openen_In_Mailprogramma(const Mailbericht& bericht, QString& fout);
+};
+
+// The mailer the program uses; a test installs its stand-in (nullptr
+// restores the real one). The caller keeps ownership.
+Mailer& Huidige_Mailer();
+void Mailer_Installeren(Mailer* mailer);
+
+// Subject and addresses without carriage returns and line feeds, which
+// would let a value add headers or SMTP commands.
+QString Zonder_Regeleinden(const QString& tekst);
+// A plain address "naam@domein": no blanks, no brackets, one "@".
+bool Is_Geldig_Adres(const QString& adres);
+// The complete message as it goes over SMTP: headers, an empty line, the
+// body with CR LF line ends.
+QByteArray Smtp_Bericht(const Mailbericht& bericht);
+
+// ---- FTP -------------------------------------------------------------------
+
+struct FtpAccount {
+    QString server;  // "host" or "host:port"
+    QString gebruiker;
+    QString wachtwoord;
+    QString map;     // the server folder, relative to the login folder
+};
+
+// The account of the installation settings.
+FtpAccount Account_Van_Installatie();
+
+// Called during a transfer, at most every 100 ms and once at the end:
+// percentage done and the current rate in bytes per second. Returning
+// false asks the transfer to stop.
+using Voortgang = std::function<bool(int procent, qint64 bytesPerSeconde)>;
+
+class FtpClient {
+public:
+    virtual ~FtpClient() = default;
+    // Connects and logs in, then disconnects.
+    virtual bool Verbinden(const FtpAccount& account) = 0;
+    // Puts the local file into the account's folder under the given name.
+    virtual bool Uploaden(const FtpAccount& account, const QString& lokaal, const QString& naam,
+                          const Voortgang& voortgang) = 0;
+    // The names in the account's folder; nullopt on failure.
+    virtual std::optional<QStringList> Lijst(const FtpAccount& account) = 0;
+    virtual bool Downloaden(const FtpAccount& account, const QString& naam, const QString& lokaal,
+                            const Voortgang& voortgang) = 0;
+    virtual bool Verwijderen(const FtpAccount& account, const QString& naam) = 0;
+    // The description of the last failure.
+    virtual QString Foutmelding() const = 0;
+};
+
+// A new client for one piece of work; a test installs a factory of its own
+// (an empty one restores libcurl).
+std::unique_ptr<FtpClient> Nieuwe_FtpClient();
+void FtpClient_Fabriek_Zetten(std::function<std::unique_ptr<FtpClient>()> fabriek);
+
+// The FTP client over libcurl: explicit TLS when the server offers it,
+// connect and stall time-outs, passive mode.
+std::unique_ptr<FtpClient> Curl_FtpClient();
+
+// A name from a server listing that may be written into a local folder: a
+// plain file name without folder parts, "..", or control characters.
+bool Is_Veilige_Bestandsnaam(const QString& naam);
+
+}  // namespace Levering

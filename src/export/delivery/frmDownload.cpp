@@ -1,0 +1,54 @@
+#include "export/delivery/frmDownload.h"
+
+#include "export/delivery/Download.h"
+#include "export/delivery/Voortgangsbalken.h"
+#include "platform/Vensters.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDownload"), [] { return new frmDownload; });
+}
+
+frmDownload::frmDownload()
+    : Formulier(Weergave::Eigen),
+      Command1(new QPushButton(QStringLiteral("Bestanden downloaden die door klant zijn klaargezet"), this)),
+      Label1(new QLabel(this)),
+      ProgressBar1(new QProgressBar(this)),
+      ProgressBar2(new QProgressBar(this))
+{
+    setObjectName(QStringLiteral("frmDownload"));
+    setWindowTitle(QStringLiteral("Bestanden downloaden"));
+    Zetten("txtSysteem", QString());
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    for (QProgressBar* balk : {ProgressBar1, ProgressBar2}) {
+        balk->setRange(0, 100);
+        balk->setValue(0);
+        balk->hide();
+    }
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(24, 24, 24, 16);
+    indeling->addWidget(Command1);
+    indeling->addWidget(ProgressBar1);
+    indeling->addWidget(ProgressBar2);
+    indeling->addWidget(Label1);
+    indeling->addStretch();
+    setMinimumWidth(420);
+    connect(Command1, &QPushButton::clicked, this, &frmDownload::Command1_Click);
+}
+
+void frmDownload::Command1_Click()
+{
+    Command1->setEnabled(false);
+    Export::Bestanden_Downloaden([this](int p, qint64 s) {
+        Voortgangsbalken{ProgressBar1, ProgressBar2, Label1}.Tonen(p, s);
+        return true;
+    });
+    Command1->setEnabled(true);
+}

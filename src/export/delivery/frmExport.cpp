@@ -1,0 +1,222 @@
+#include "export/delivery/frmExport.h"
+
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "core/Utility.h"
+#include "export/delivery/Exportrun.h"
+#include "export/delivery/Voortgangsbalken.h"
+#include "platform/Database.h"
+#include "platform/Melding.h"
+#include "platform/Twips.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Tekstvak.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmExport"), [] { return new frmExport; });
+}
+
+frmExport::frmExport()
+    : Formulier(Weergave::Eigen),
+      Frame2(new QGroupBox(this)),
+      cboPeriode(new Keuzelijst(QStringLiteral("cboPeriode"), Frame2)),
+      txtJaar(new Tekstvak(QStringLiteral("txtJaar"), Frame2)),
+      Command1(new QPushButton(this)),
+      ProgressBar1(new QProgressBar(this)),
+      ProgressBar2(new QProgressBar(this)),
+      Label1(new QLabel(this))
+{
+    setObjectName(QStringLiteral("frmExport"));
+    for (const char* veld : {"txtSysteem", "txtDagboektype", "txtPeriode", "txtNaam"})
+        Zetten(veld, QString());
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    for (int i = 0; i < 2; ++i) {
+        lblfields[i] = new QLabel(Frame2);
+        lblfields[i]->setObjectName(QStringLiteral("lblfields_%1").arg(i));
+    }
+    Command1->setObjectName(QStringLiteral("Command1"));
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    for (QProgressBar* balk : {ProgressBar1, ProgressBar2}) {
+        balk->setRange(0, 100);
+        balk->setValue(0);
+        balk->hide();
+    }
+    cboPeriode->setMinimumWidth(Twips::Naar_Pixels(2895));
+    txtJaar->setFixedWidth(Twips::Naar_Pixels(615));
+    txtJaar->setMaxLength(4);
+
+    auto* rooster = new QGridLayout(Frame2);
+    rooster->addWidget(lblfields[0], 0, 0);
+    rooster->addWidget(cboPeriode, 0, 1);
+    rooster->addWidget(lblfields[1], 1, 0);
+    rooster->addWidget(txtJaar, 1, 1, Qt::AlignLeft);
+    rooster->setColumnMinimumWidth(0, Twips::Naar_Pixels(2040 - 120));
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(Twips::Naar_Pixels(360), Twips::Naar_Pixels(360), Twips::Naar_Pixels(360),
+                                 Twips::Naar_Pixels(240));
+    indeling->addWidget(Frame2);
+    indeling->addWidget(Command1);
+    indeling->addWidget(ProgressBar1);
+    indeling->addWidget(ProgressBar2);
+    indeling->addWidget(Label1);
+    indeling->addStretch();
+    setFixedWidth(Twips::Naar_Pixels(5055 + 2 * 360));
+
+    connect(cboPeriode, &Keuzelijst::KeyPress, this, [this](int& toets) { laatsteToets_ = toets; });
+    connect(cboPeriode, &Keuzelijst::Change, this, &frmExport::cboPeriode_Change);
+    connect(cboPeriode, &Keuzelijst::Click, this, &frmExport::cboPeriode_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmExport::Command1_Click);
+}
+
+void frmExport::Vullen_Periode(const QString& lijstnaam)
+{
+    cboPeriode->Clear();
+    QSqlQuery rij = Init::Database_Administratie.uitvoeren(
+        QStringLiteral("SELECT Omschrijving, WaardeNum FROM tblLijst WHERE Naam = ? ORDER BY WaardeNum"), {lijstnaam});
+    while (rij.next())
+        cboPeriode->AddItem(rij.value(0).toString(), rij.value(1).toInt());
+}
+
+void frmExport::Activeren()
+{
+    using namespace Teksten;
+    const QString soort = Veld("txtPeriode");
+    const Export::Voorstel voorstel = Export::Periode_Voorstel(soort, Init::Vandaag());
+    lblfields[0]->show();
+    cboPeriode->show();
+    try {
+        if (soort == QLatin1String("1") || soort == QLatin1String("2")) {
+            const QString lijst = soort == QLatin1String("1") ? Tekst_Maand : Tekst_Kwartaal;
+            Zetten("txtNaam", lijst);
+            Vullen_Periode(lijst);
+            txtJaar->setText(QString::number(voorstel.jaar));
+            cboPeriode->Zet_ListIndex(voorstel.index);
+            lblfields[0]->setText(lijst);
+            cboPeriode->setFocus();
+        } else if (soort == QLatin1String("3")) {
+            Zetten("txtNaam", Tekst_Jaar);
+            txtJaar->setText(QString::number(voorstel.jaar));
+            lblfields[0]->hide();
+            cboPeriode->hide();
+            cboPeriode->Zet_Tekst(QString());
+        }
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+    }
+    if (Init::Server_Installatie)
+        Command1->setText(Tekst_Bestand_Aanmaken);
+    else if (Init::Installatie_Instellingen.Accountant())
+        Command1->setText(QStringLiteral("Bestanden uploaden"));
+    else
+        Command1->setText(Tekst_Bestand_Emailen);
+    setWindowTitle(Tekst_Exporteren + QLatin1Char(' ') + Veld("txtSysteem"));
+    lblfields[1]->setText(Tekst_Jaar);
+    Frame2->setTitle(Tekst_Periode);
+}
+
+void frmExport::Aanvullen()
+{
+    const QString getypt = cboPeriode->Tekst();
+    try {
+        const auto rijen = Export::Periode_Opzoeken(Veld("txtNaam"), getypt);
+        if (!rijen.isEmpty()) {
+            cboPeriode->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboPeriode, rijen.first().second));
+            cboPeriode->Zet_SelStart(getypt.size());
+            cboPeriode->Zet_SelLength(rijen.first().first.size() - 1);
+        }
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+    }
+    laatsteToets_ = 0;
+}
+
+void frmExport::cboPeriode_Change()
+{
+    if (cboPeriode->Tekst().isEmpty() || cboPeriode->ListIndex() != -1 || laatsteToets_ == 8) {
+        laatsteToets_ = 0;
+        return;
+    }
+    Aanvullen();
+}
+
+void frmExport::cboPeriode_Click()
+{
+    if (laatsteToets_ == 8) {
+        laatsteToets_ = 0;
+        return;
+    }
+    Aanvullen();
+}
+
+bool frmExport::Controleer_Velden()
+{
+    return cboPeriode->isHidden() ? true : Controleer_Periode();
+}
+
+bool frmExport::Controleer_Periode()
+{
+    using namespace Teksten;
+    if (!cboPeriode->Tekst().isEmpty() && cboPeriode->ListIndex() == -1) {
+        try {
+            const auto rijen = Export::Periode_Opzoeken(Veld("txtNaam"), cboPeriode->Tekst());
+            if (rijen.size() == 1)
+                cboPeriode->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboPeriode, rijen.first().second));
+        } catch (const DatabaseFout& fout) {
+            Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+        }
+    }
+    QString fout;
+    if (!cboPeriode->Tekst().isEmpty() && cboPeriode->ListIndex() == -1)
+        fout = Tekst_Periode + Tekst_Is_Onjuist;
+    else if (cboPeriode->Tekst().isEmpty())
+        fout = Tekst_Periode + Tekst_Moet_Worden_Ingevuld;
+    if (fout.isEmpty())
+        return true;
+    Melding::Toon(fout, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
+    cboPeriode->setFocus();
+    return false;
+}
+
+bool frmExport::Voortgang(int procent, qint64 bytesPerSeconde)
+{
+    Voortgangsbalken{ProgressBar1, ProgressBar2, Label1}.Tonen(procent, bytesPerSeconde);
+    // The client reports 100 once, after the server has taken the file.
+    if (procent >= 100)
+        Label1->setText(QStringLiteral("Bestand(en) is/zijn succesvol klaar gezet!"));
+    return true;
+}
+
+void frmExport::Command1_Click()
+{
+    if (!Controleer_Velden())
+        return;
+    Export::Exportkeuze keuze;
+    keuze.systeem = Veld("txtSysteem");
+    keuze.dagboektype = Veld("txtDagboektype");
+    keuze.periodeSoort = Veld("txtPeriode");
+    keuze.periodeZichtbaar = !cboPeriode->isHidden();
+    keuze.periodeTekst = keuze.periodeZichtbaar ? cboPeriode->Tekst() : QString();
+    keuze.periodeNummer = keuze.periodeZichtbaar && cboPeriode->ListIndex() >= 0
+                              ? cboPeriode->ItemData(cboPeriode->ListIndex())
+                              : 0;
+    keuze.jaarTekst = txtJaar->text();
+    // The transfer lets the window take input; the button stays off until
+    // the run has ended so that it cannot start twice.
+    Command1->setEnabled(false);
+    try {
+        Export::Exporteren(keuze, [this](int p, qint64 s) { return Voortgang(p, s); });
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+    }
+    Command1->setEnabled(true);
+}

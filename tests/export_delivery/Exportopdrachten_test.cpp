@@ -1,0 +1,179 @@
+// The export, download and master-data commands of the main window, the
+// download against the local FTP server and the "_Globe.csv" conversion.
+#include "export_delivery/ExportrunTest.h"
+
+#include "export/delivery/Download.h"
+#include "export/delivery/Exportopdrachten.h"
+#include "export/delivery/frmDownload.h"
+#include "export/delivery/frmExport.h"
+#include "platform/Opdrachtenregister.h"
+#include "platform/Vensters.h"
+#include "shell/MDIHoofd.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+class ExportopdrachtenTest : public ExportrunTest {
+protected:
+    void SetUp() override
+    {
+        ExportrunTest::SetUp();
+        hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+        ASSERT_NE(hoofd, nullptr);
+    }
+    void kies(const char* item) { hoofd->Menu(QLatin1String(item))->trigger(); }
+    MDIHoofd* hoofd = nullptr;
+};
+
+TEST_F(ExportopdrachtenTest, ExportopdrachtenOpenenHetDialoogVoorHunDagboek)
+{
+    for (const char* letter : {"V", "I", "K", "B", "G"})
+        db().uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, Periode, Klantnr) VALUES (?, ?, 123)"),
+                       {QLatin1String(letter), QByteArray(letter) == "K" ? 3 : 1});
+    const struct {
+        const char* item;
+        const char* systeem;
+        const char* letter;
+        const char* periode;
+    } gevallen[] = {
+        {"mnuVerkoopboekExport", "Verkoopboek", "V", "1"}, {"mnuInkoopboekExport", "Inkoopboek", "I", "1"},
+        {"mnuKasboekExport", "Kasboek", "K", "3"},         {"mnuBankboekExport", "Bankboek", "B", "1"},
+        {"mnuGiroboekExport", "Giroboek", "G", "1"},       {"mnuAuditfile", "Verkoopboek", "A", "1"},
+    };
+    QWidget* vorige = nullptr;
+    for (const auto& g : gevallen) {
+        kies(g.item);
+        Verwerken();
+        auto* v = qobject_cast<frmExport*>(Vensters::Zoeken(QStringLiteral("frmExport")));
+        ASSERT_NE(v, nullptr) << g.item;
+        EXPECT_NE(v, vorige) << g.item;  // an open dialog is replaced
+        vorige = v;
+        EXPECT_EQ(v->Tag(), QStringLiteral("Exporteren"));
+        EXPECT_EQ(v->Veld("txtSysteem"), QLatin1String(g.systeem)) << g.item;
+        EXPECT_EQ(v->Veld("txtDagboektype"), QLatin1String(g.letter)) << g.item;
+        EXPECT_EQ(v->Veld("txtPeriode"), QLatin1String(g.periode)) << g.item;
+        EXPECT_EQ(v->windowTitle(), QStringLiteral("Exporteren ") + QLatin1String(g.systeem)) << g.item;
+    }
+}
+
+TEST_F(ExportopdrachtenTest, ZonderPeriodesoortGeenDialoog)
+{
+    kies("mnuBankboekExport");
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Periode bij Bankboek moet worden ingevuld bij Bestand --> Standaardwaarden!")});
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmExport")), nullptr);
+}
+
+TEST_F(ExportopdrachtenTest, StamgegevensInEenBericht)
+{
+    for (const char* naam : {"Debiteuren_Exporteren", "Crediteuren_Exporteren", "Globe_Bestand_Maken"})
+        EXPECT_TRUE(Opdrachtenregister::Geregistreerd(QLatin1String(naam))) << naam;
+    kies("mnuDebiteurenExport");
+    ASSERT_EQ(mailer.berichten.size(), 1);
+    EXPECT_EQ(mailer.berichten[0].onderwerp, QStringLiteral("Importbestand - TUIN EN BOUW, Debiteuren"));
+    EXPECT_EQ(mailer.berichten[0].aan, QStringLiteral("accountant@voorbeeld.nl"));
+    EXPECT_EQ(mailer.berichten[0].bijlagen, QStringList{Init::Map_Programma + QStringLiteral("deb.csv")});
+    EXPECT_EQ(mailer.bijlagenAanwezig, QList<bool>{true});
+    // No changed creditors: no file and no message.
+    kies("mnuCrediteurenExport");
+    EXPECT_EQ(mailer.berichten.size(), 1);
+    EXPECT_FALSE(QFile::exists(Init::Map_Programma + QStringLiteral("cred.csv")));
+}
+
+TEST_F(ExportopdrachtenTest, DownloadVanKlaargezetteBestanden)
+{
+    Ftp_Starten();
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    for (const char* naam : {"a.csv", "b.csv", "c.txt"}) {
+        QFile f(server + QLatin1String(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("inhoud van ") + naam);
+    }
+    kies("mnuBestanden_Klant");
+    auto* v = qobject_cast<frmDownload*>(Vensters::Zoeken(QStringLiteral("frmDownload")));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Tag(), QStringLiteral("Downloaden"));
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Bestanden downloaden"));
+    v->Command1_Click();
+
+    const QString map = Export::Importmap();
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("De volgende bestanden zijn in de map ") + QDir::toNativeSeparators(map)
+                          + QStringLiteral(" geplaatst:\r\n\r\na.csv\r\nb.csv\r\n")});
+    EXPECT_EQ(meldingen.berichten[0].titel, QStringLiteral("Bestanden downloaden"));
+    EXPECT_EQ(QDir(server).entryList(QDir::Files), QStringList{QStringLiteral("c.txt")});
+    EXPECT_EQ(QDir(map).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
+    EXPECT_EQ(inhoud(map + QStringLiteral("b.csv")), QByteArray("inhoud van b.csv"));
+
+    // Nothing left: only the message that nothing was found.
+    meldingen.berichten.clear();
+    v->Command1_Click();
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn geen bestanden gevonden.")});
+}
+
+TEST_F(ExportopdrachtenTest, DownloadOverschrijftNietsEnWeigertVreemdeNamen)
+{
+    Ftp_Starten();
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    for (const char* naam : {"a.csv", "..csv"}) {
+        QFile f(server + QLatin1String(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("van de server");
+    }
+    QDir().mkpath(Export::Importmap());
+    QFile eigen(Export::Importmap() + QStringLiteral("a.csv"));
+    ASSERT_TRUE(eigen.open(QIODevice::WriteOnly));
+    eigen.write("van mij");
+    eigen.close();
+
+    Export::Bestanden_Downloaden({});
+    const QStringList teksten = meldingen.teksten();
+    ASSERT_EQ(teksten.size(), 2);
+    EXPECT_EQ(teksten[0], QStringLiteral("De bestandsnaam \"..csv\" op de server wordt geweigerd; het bestand blijft "
+                                         "daar staan."));
+    EXPECT_TRUE(teksten[1].contains(QStringLiteral("bestaat al en wordt niet overschreven"))) << teksten[1].toStdString();
+    EXPECT_EQ(inhoud(Export::Importmap() + QStringLiteral("a.csv")), QByteArray("van mij"));
+    EXPECT_EQ(QDir(server).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("..csv"), QStringLiteral("a.csv")}));
+}
+
+TEST_F(ExportopdrachtenTest, GlobeBestand)
+{
+    const struct {
+        const char* naam;
+        QByteArray in;
+        const char* uitnaam;
+        QByteArray uit;
+        const char* melding;
+    } gevallen[] = {
+        {"mutaties.csv", "a,b\r\n\r\nc", "mutaties_Globe.csv", "a,b,\r\n,\r\nc,\r\n", "Bestand %1 is aangemaakt."},
+        {"LEEG.CSV", "", "LEEG_Globe.csv", "", "Bestand %1 is aangemaakt."},
+        {"al_GLOBE.csv", "x", nullptr, "", "Het geselecteerde bestand %0 is al geschikt voor Exact."},
+        {"mutaties.txt", "x", nullptr, "", "Het bestand %0 heeft geen naam op .csv en wordt niet omgezet."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QString in = pad(QLatin1String(g.naam));
+        QFile f(in);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(g.in);
+        f.close();
+        meldingen.berichten.clear();
+        meldingen.bestandAntwoorden = {in};
+        ASSERT_TRUE(Opdrachtenregister::Uitvoeren(QStringLiteral("Globe_Bestand_Maken")));
+        const QString uit = g.uitnaam ? pad(QLatin1String(g.uitnaam)) : QString();
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QString::fromLatin1(g.melding).replace(QStringLiteral("%1"), uit).replace(
+                      QStringLiteral("%0"), in)});
+        if (g.uitnaam) {
+            EXPECT_EQ(inhoud(uit), g.uit);
+        }
+        EXPECT_EQ(inhoud(in), g.in);
+    }
+    EXPECT_EQ(meldingen.bestandTitels.last(), QStringLiteral("Bestand geschikt maken voor Globe"));
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The export run by installation, its checks and its deliveries, against the
+// local FTP and SMTP servers and the recording stand-in of the mail program.
+#include "export_delivery/ExportrunTest.h"
+
+#include "core/Teksten.h"
+
+#include <QJsonArray>
+
+namespace {
+
+using Export::Exporteren;
+using Melding::Antwoord;
+
+const QString Journaal = QStringLiteral("000123_K_TUINEN_Kwartaal 12012.csv");
+
+TEST_F(ExportrunTest, ServerinstallatieSchrijftInDeExportmapEnWistDeMarkeringen)
+{
+    Init::Server_Installatie = true;
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    verkoopregel(QStringLiteral("2012-03-01"), 501);
+    Exporteren(kwartaal1(QStringLiteral("V"), QStringLiteral("Verkoopboek")), {});
+    EXPECT_EQ(inMap(QStringLiteral("export")),
+              (QStringList{QStringLiteral("000123_DEB_TUINEN.csv"), QStringLiteral("000123_GRB_TUINEN.csv"),
+                           QStringLiteral("000123_V_TUINEN_Kwartaal 12012.csv")}));
+    EXPECT_TRUE(markeringen().isEmpty());
+    EXPECT_TRUE(inMap().isEmpty());
+}
+
+TEST_F(ExportrunTest, ServerinstallatieHoudtDeMarkeringenAlsEenStambestandNietLukt)
+{
+    Init::Server_Installatie = true;
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    // A folder where the ledger-account file should go: it cannot be written.
+    QDir(map()).mkpath(QStringLiteral("export/000123_GRB_TUINEN.csv"));
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    EXPECT_TRUE(QFile::exists(pad(QStringLiteral("export/")) + Journaal));
+    EXPECT_EQ(markeringen(), (QStringList{QStringLiteral("GRB 8000"), QStringLiteral("REL 501")}));
+}
+
+TEST_F(ExportrunTest, ClientStuurtHetConceptMetAlleBijlagenNaarHetMailprogramma)
+{
+    exportdoel(3);  // two journal files
+    verkoopregel(QStringLiteral("2012-02-01"), 501);
+    Exporteren(kwartaal1(QStringLiteral("V"), QStringLiteral("Verkoopboek")), {});
+    ASSERT_EQ(mailer.berichten.size(), 1);
+    const Levering::Mailbericht& b = mailer.berichten[0];
+    EXPECT_EQ(b.aan, QStringLiteral("accountant@voorbeeld.nl"));
+    EXPECT_EQ(b.onderwerp, QStringLiteral("Verkoopboek - TUIN EN BOUW, Periode: Kwartaal 1-2012"));
+    const QString m = Init::Map_Programma;
+    EXPECT_EQ(b.bijlagen, (QStringList{m + QStringLiteral("000123_V_TUINEN_Kwartaal 12012_HEADER.csv"),
+                                       m + QStringLiteral("000123_V_TUINEN_Kwartaal 12012_DETAIL.csv"),
+                                       m + QStringLiteral("000123_DEB_TUIN EN BOUW.csv"),
+                                       m + QStringLiteral("000123_GRB_TUIN EN BOUW.csv")}));
+    EXPECT_EQ(mailer.bijlagenAanwezig, (QList<bool>{true, true, true, true}));
+    EXPECT_TRUE(markeringen().isEmpty());
+}
+
+TEST_F(ExportrunTest, EenMislukteMailHoudtDeMarkeringen)
+{
+    mailer.antwoord = false;
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    ASSERT_EQ(mailer.berichten.size(), 1);
+    EXPECT_EQ(meldingen.teksten().last(),
+              QStringLiteral("Het e-mailprogramma kon het bericht niet aanmaken (foutcode 3).\r\nBericht is niet "
+                             "verzonden."));
+    EXPECT_EQ(markeringen(), (QStringList{QStringLiteral("GRB 8000"), QStringLiteral("REL 501")}));
+    EXPECT_TRUE(QFile::exists(Init::Map_Programma + Journaal));
+}
+
+TEST_F(ExportrunTest, AccountantUploadtEnMeldtPerSmtp)
+{
+    Ftp_Starten();
+    Smtp_Starten();
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    int laatste = -1;
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), [&](int p, qint64) {
+        laatste = p;
+        return true;
+    });
+    EXPECT_EQ(opServer(), (QStringList{QStringLiteral("000123_GRB_TUINEN.csv"), Journaal}));
+    EXPECT_EQ(laatste, 100);
+    EXPECT_TRUE(inMap().isEmpty());
+    EXPECT_TRUE(markeringen().filter(QStringLiteral("GRB")).isEmpty());
+    EXPECT_EQ(markeringen(), QStringList{QStringLiteral("REL 501")});  // a cash export leaves relations alone
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("E-mail is succesvol verzonden.")});
+
+    const auto berichten = smtp->berichten();
+    ASSERT_EQ(berichten.size(), 1);
+    EXPECT_EQ(berichten[0][QStringLiteral("van")].toString(), QStringLiteral("kantoor@tuinenbouw.nl"));
+    EXPECT_EQ(berichten[0][QStringLiteral("aan")].toArray().toVariantList(),
+              (QVariantList{QStringLiteral("accountant@voorbeeld.nl"), QStringLiteral("kantoor@tuinenbouw.nl")}));
+    EXPECT_EQ(berichten[0][QStringLiteral("data")].toString(),
+              QStringLiteral("Date: Mon, 02 Apr 2012 09:30:00 +0200\r\n"
+                             "From: kantoor@tuinenbouw.nl\r\n"
+                             "To: accountant@voorbeeld.nl\r\n"
+                             "Subject: Kasboek - TUIN EN BOUW, Periode: Kwartaal 1-2012\r\n"
+                             "MIME-Version: 1.0\r\n"
+                             "Content-Type: text/plain; charset=UTF-8\r\n"
+                             "Content-Transfer-Encoding: 8bit\r\n"
+                             "\r\n"
+                             "   \r\n"
+                             "De volgende bestanden zijn klaargezet:\r\n"
+                             "\r\n"
+                             "000123_K_TUINEN_Kwartaal 12012.csv\r\n"
+                             "000123_GRB_TUINEN.csv\r\n"));
+}
+
+TEST_F(ExportrunTest, MisluktUploadenHoudtBestandEnMarkeringen)
+{
+    const struct {
+        const char* naam;
+        const char* wachtwoord;
+        const char* map;
+        const char* melding;
+    } gevallen[] = {
+        {"verkeerd wachtwoord", "Wachtw0rd!x", "export/bestanden",
+         "De verbinding met de server is niet tot stand gebracht i.v.m. de volgende foutmelding: \r\n"},
+        {"verkeerde map", "geheim", "bestaat/niet", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Ftp_Starten(QString::fromUtf8(g.wachtwoord));
+        Smtp_Starten();
+        Init::Installatie_Instellingen.FTP_Map_Bestanden = QString::fromUtf8(g.map);
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+        meldingen.berichten.clear();
+        Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+        EXPECT_TRUE(opServer().isEmpty());
+        EXPECT_EQ(inMap(), QStringList{Journaal});
+        EXPECT_EQ(markeringen(), (QStringList{QStringLiteral("GRB 8000"), QStringLiteral("REL 501")}));
+        EXPECT_TRUE(smtp->berichten().isEmpty());
+        const QString alles = meldingen.teksten().join(QStringLiteral("|"));
+        EXPECT_TRUE(alles.startsWith(QString::fromUtf8(g.melding))) << alles.toStdString();
+        EXPECT_TRUE(alles.contains(QStringLiteral("Het bestand is niet verstuurd en staat in ")
+                                   + QDir::toNativeSeparators(Init::Map_Programma + Journaal)))
+            << alles.toStdString();
+        EXPECT_FALSE(alles.contains(QStringLiteral("Wachtw0rd!x"))) << alles.toStdString();
+        QFile::remove(Init::Map_Programma + Journaal);
+    }
+}
+
+TEST_F(ExportrunTest, OnbekendeRelatiesEnRegelsZonderRekening)
+{
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000, 501, 0);
+    kasregel(QStringLiteral("2012-02-11"), 50, 8000, 777, 702);
+    const QString relaties = QStringLiteral(
+        "Er zijn Kasboek - Boekstuknummers voor het Kasboek met onbekende Debiteur/Crediteur aanwezig in de "
+        "opgegeven Periode:\r\n\r\n\r\nDebiteuren:\r\n777\r\nCrediteuren:\r\n702\r\n\r\nExport wordt afgebroken.");
+    // A client may go on; No stops without a file.
+    meldingen.antwoorden = {Antwoord::Nee};
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    EXPECT_EQ(meldingen.teksten(), QStringList{relaties + QStringLiteral("\r\nToch doorgaan met exporteren?")});
+    EXPECT_TRUE(inMap().isEmpty());
+    EXPECT_TRUE(mailer.berichten.isEmpty());
+
+    // A server installation only informs, also about lines without account.
+    Init::Server_Installatie = true;
+    kasregel(QStringLiteral("2012-03-10"), 50, 0);
+    meldingen.berichten.clear();
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Er zijn Kasboek - Boekstuknummers voor het Kasboek zonder "
+                                         "Grootboekrekening aanwezig in de opgegeven Periode.")});
+    EXPECT_TRUE(inMap(QStringLiteral("export")).isEmpty());
+    EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Informatie);
+}
+
+TEST_F(ExportrunTest, JaarMoetVierCijfersZijn)
+{
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    for (const QString& jaar : {QStringLiteral("12"), QStringLiteral("2012) OR (1=1"), QStringLiteral("")}) {
+        meldingen.berichten.clear();
+        Export::Exportkeuze k = kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek"));
+        k.jaarTekst = jaar;
+        Exporteren(k, {});
+        EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Jaar is onjuist!")}) << jaar.toStdString();
+    }
+    EXPECT_TRUE(inMap().isEmpty());
+}
+
+TEST_F(ExportrunTest, OntbrekendeExportmapVanEenServer)
+{
+    Init::Server_Installatie = true;
+    Init::Map_Export = pad(QStringLiteral("bestaat-niet/"));
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    Ftp_Starten();
+    Init::Installatie_Instellingen.Accountant_Variant = 0;
+    Smtp_Starten();
+    // Yes: mailed after an upload, and the choice is kept in the settings.
+    meldingen.antwoorden = {Antwoord::Ja};
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    EXPECT_EQ(meldingen.teksten().first(),
+              QStringLiteral("Het pad kan niet worden gevonden. Wilt u het bestand e-mailen?"));
+    EXPECT_EQ(opServer(), (QStringList{QStringLiteral("000123_GRB_TUINEN.csv"), Journaal}));
+    EXPECT_EQ(smtp->berichten().size(), 1);
+    EXPECT_TRUE(Init::Exportbestand_Email);
+    EXPECT_EQ(Utility::Lees_Ini(Init::Ini_Bestand, QStringLiteral("Exportbestand"), QStringLiteral("Email"),
+                                QString()),
+              QStringLiteral("Waar"));
+    EXPECT_EQ(markeringen(), QStringList{QStringLiteral("REL 501")});
+
+    // The next run says which route it takes instead of doing nothing.
+    meldingen.berichten.clear();
+    QFile::remove(pad(QStringLiteral("server/export/bestanden/")) + Journaal);
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    EXPECT_TRUE(meldingen.teksten().first().startsWith(QStringLiteral("De exportbestanden worden volgens de "
+                                                                       "instelling [Exportbestand] Email")));
+    EXPECT_TRUE(opServer().contains(Journaal));
+}
+
+TEST_F(ExportrunTest, MarkeringenPerDagboek)
+{
+    db().uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr, DatumNieuw) "
+                                  "VALUES (702, 'Smit', 1, 123, '2012-01-06')"));
+    const struct {
+        const char* letter;
+        QStringList over;
+    } gevallen[] = {
+        {"V", {QStringLiteral("REL 702")}},
+        {"I", {QStringLiteral("REL 501")}},
+        {"K", {QStringLiteral("REL 501"), QStringLiteral("REL 702")}},
+        {"A", {QStringLiteral("GRB 8000"), QStringLiteral("REL 501"), QStringLiteral("REL 702")}},
+    };
+    for (const auto& g : gevallen) {
+        db().uitvoeren(QStringLiteral("UPDATE tblRelatie SET DatumNieuw = '2012-01-06'"));
+        db().uitvoeren(QStringLiteral("UPDATE tblLijst SET DatumNieuw = '2012-01-05' WHERE WaardeNum = 8000"));
+        Export::Markeringen_Wissen(QString::fromUtf8(g.letter));
+        EXPECT_EQ(markeringen(), g.over) << g.letter;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The local FTP and SMTP servers of the delivery tests: a Python process
+// that listens on a free port of 127.0.0.1 and stops when the test closes
+// its input (or by itself after two minutes).
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class Testserver {
+public:
+    explicit Testserver(const QStringList& argumenten)
+    {
+        proces_.setProcessChannelMode(QProcess::SeparateChannels);
+        proces_.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(TALLO_TESTSERVERS)} + argumenten);
+        if (proces_.waitForStarted(10000) && proces_.waitForReadyRead(20000))
+            poort_ = proces_.readLine().trimmed().toInt();
+    }
+    ~Testserver()
+    {
+        proces_.closeWriteChannel();
+        if (!proces_.waitForFinished(5000)) {
+            proces_.kill();
+            proces_.waitForFinished(2000);
+        }
+    }
+    Testserver(const Testserver&) = delete;
+    Testserver& operator=(const Testserver&) = delete;
+
+    int poort() const { return poort_; }
+    QString adres() const { return QStringLiteral("127.0.0.1:%1").arg(poort_); }
+
+private:
+    QProcess proces_;
+    int poort_ = 0;
+};
+
+// An FTP server whose single account lives in a folder of the test.
+struct FtpServer : Testserver {
+    FtpServer(const QString& home, const QString& gebruiker, const QString& wachtwoord)
+        : Testserver({QStringLiteral("ftp"), home, gebruiker, wachtwoord})
+    {
+    }
+};
+
+// An SMTP server that keeps every message as a JSON file in the outbox.
+struct SmtpServer : Testserver {
+    explicit SmtpServer(const QString& uitbak) : Testserver({QStringLiteral("smtp"), uitbak}), uitbak_(uitbak) {}
+
+    QList<QJsonObject> berichten() const
+    {
+        QList<QJsonObject> uit;
+        QDir map(uitbak_);
+        const QStringList namen = map.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+        for (const QString& naam : namen) {
+            QFile f(map.filePath(naam));
+            if (f.open(QIODevice::ReadOnly))
+                uit << QJsonDocument::fromJson(f.readAll()).object();
+        }
+        return uit;
+    }
+
+private:
+    QString uitbak_;
+};

@@ -1,0 +1,187 @@
+// The export dialog: the proposal on activation, completion while typing,
+// the period check and the button caption per installation.
+#include "export_delivery/ExportrunTest.h"
+
+#include "export/delivery/frmExport.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Tekstvak.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class frmExportTest : public ExportrunTest {
+protected:
+    void SetUp() override
+    {
+        ExportrunTest::SetUp();
+        db().uitvoeren(QStringLiteral("UPDATE tblLijst SET Klantnr = 123 WHERE Naam IN ('Maand', 'Kwartaal')"));
+    }
+    void vandaag(const QDate& d)
+    {
+        Init::Klok_Zetten([d] { return QDateTime(d, QTime(12, 0)); });
+    }
+    frmExport* openen(const QString& soort, const QString& letter = QStringLiteral("K"),
+                      const QString& systeem = QStringLiteral("Kasboek"))
+    {
+        auto* v = Vensters::Laden<frmExport>(QStringLiteral("frmExport"));
+        EXPECT_NE(v, nullptr);
+        v->Zetten("txtSysteem", systeem);
+        v->Zetten("txtDagboektype", letter);
+        v->Zetten("txtPeriode", soort);
+        v->Tonen();
+        QApplication::setActiveWindow(v);
+        return v;
+    }
+    static void typen(frmExport* v, const QString& tekst)
+    {
+        v->cboPeriode->setFocus();
+        for (QChar c : tekst) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(v->cboPeriode, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(v->cboPeriode, QString(c));
+        }
+    }
+};
+
+TEST_F(frmExportTest, VoorstelBijElkeActivering)
+{
+    const struct {
+        QDate vandaag;
+        const char* soort;
+        const char* periode;
+        const char* jaar;
+    } gevallen[] = {
+        {QDate(2013, 1, 15), "1", "December", "2012"}, {QDate(2013, 2, 15), "2", "Kwartaal 4", "2012"},
+        {QDate(2012, 7, 31), "1", "Juni", "2012"},      {QDate(2012, 4, 1), "2", "Kwartaal 1", "2012"},
+        {QDate(2012, 3, 31), "2", "Kwartaal 4", "2011"}, {QDate(2013, 1, 15), "3", "", "2012"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.vandaag.toString(Qt::ISODate).toStdString() + " " + g.soort);
+        vandaag(g.vandaag);
+        frmExport* v = openen(QString::fromLatin1(g.soort));
+        EXPECT_EQ(v->cboPeriode->Tekst(), QString::fromLatin1(g.periode));
+        EXPECT_EQ(v->txtJaar->text(), QString::fromLatin1(g.jaar));
+        EXPECT_EQ(v->cboPeriode->isHidden(), QByteArray(g.soort) == "3");
+        // Back to the dialog after a change: the proposal again.
+        v->cboPeriode->Zet_Tekst(QStringLiteral("Mei"));
+        v->txtJaar->setText(QStringLiteral("1999"));
+        v->Tonen();
+        EXPECT_EQ(v->cboPeriode->Tekst(), QString::fromLatin1(g.periode));
+        EXPECT_EQ(v->txtJaar->text(), QString::fromLatin1(g.jaar));
+        Vensters::Ontladen(v);
+        Verwerken();
+    }
+}
+
+TEST_F(frmExportTest, AanvullenTijdensHetTypen)
+{
+    vandaag(QDate(2013, 1, 15));
+    const struct {
+        const char* getypt;
+        const char* tekst;
+        const char* geselecteerd;  // the highlighted remainder
+        bool gekozen;
+    } gevallen[] = {
+        {"J", "Januari", "anuari", true},
+        {"Ju", "Juni", "ni", true},
+        {"Jul", "Juli", "i", true},
+        {"Jan\b", "Jan", "", false},
+        {"Xy", "Xy", "", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        frmExport* v = openen(QStringLiteral("1"));
+        v->cboPeriode->Zet_Tekst(QString());
+        typen(v, QString::fromLatin1(g.getypt));
+        EXPECT_EQ(v->cboPeriode->Tekst(), QString::fromLatin1(g.tekst));
+        EXPECT_EQ(v->cboPeriode->lineEdit()->selectedText(), QString::fromLatin1(g.geselecteerd));
+        EXPECT_EQ(v->cboPeriode->ListIndex() >= 0, g.gekozen);
+        Vensters::Ontladen(v);
+        Verwerken();
+    }
+}
+
+TEST_F(frmExportTest, PeriodecontroleVoorDeRun)
+{
+    vandaag(QDate(2013, 1, 15));
+    const struct {
+        const char* tekst;
+        bool goed;
+        const char* melding;
+        const char* gekozen;
+    } gevallen[] = {
+        {"Jan\b", true, "", "Januari"},
+        {"J\b", false, "Periode is onjuist!", ""},
+        {"", false, "Periode moet worden ingevuld!", ""},
+        {"%", false, "Periode is onjuist!", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        frmExport* v = openen(QStringLiteral("1"));
+        v->cboPeriode->Zet_Tekst(QString());
+        typen(v, QString::fromLatin1(g.tekst));
+        meldingen.berichten.clear();
+        EXPECT_EQ(v->Controleer_Velden(), g.goed);
+        EXPECT_EQ(meldingen.teksten().join(QString()), QString::fromLatin1(g.melding));
+        if (g.goed) {
+            EXPECT_EQ(v->cboPeriode->Tekst(), QString::fromLatin1(g.gekozen));
+        }
+        Vensters::Ontladen(v);
+        Verwerken();
+    }
+    // Rows of another administration are never completed; the list still
+    // offers them.
+    db().uitvoeren(QStringLiteral("UPDATE tblLijst SET Klantnr = NULL WHERE Naam = 'Maand'"));
+    frmExport* v = openen(QStringLiteral("1"));
+    v->cboPeriode->Zet_Tekst(QStringLiteral("Januari"));
+    meldingen.berichten.clear();
+    EXPECT_FALSE(v->Controleer_Velden());
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Periode is onjuist!")});
+    v->cboPeriode->Zet_ListIndex(0);
+    EXPECT_TRUE(v->Controleer_Velden());
+}
+
+TEST_F(frmExportTest, KnopEnBijschriftPerInstallatie)
+{
+    const struct {
+        bool server;
+        int accountant;
+        const char* knop;
+    } gevallen[] = {
+        {true, 1, "Bestand aanmaken"},
+        {false, 1, "Bestanden uploaden"},
+        {false, 0, "Bestand aanmaken en per e-mail versturen"},
+    };
+    for (const auto& g : gevallen) {
+        Init::Server_Installatie = g.server;
+        Init::Installatie_Instellingen.Accountant_Variant = g.accountant;
+        frmExport* v = openen(QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("Bankboek"));
+        EXPECT_EQ(v->Command1->text(), QString::fromLatin1(g.knop));
+        EXPECT_EQ(v->windowTitle(), QStringLiteral("Exporteren Bankboek"));
+        EXPECT_EQ(v->Frame2->title(), QStringLiteral("Periode"));
+        EXPECT_EQ(v->lblfields[0]->text(), QStringLiteral("Kwartaal"));
+        Vensters::Ontladen(v);
+        Verwerken();
+    }
+}
+
+TEST_F(frmExportTest, DeKnopExporteertDeGekozenPeriode)
+{
+    Init::Server_Installatie = true;
+    vandaag(QDate(2012, 4, 15));
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    frmExport* v = openen(QStringLiteral("2"));
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(pad(QStringLiteral("export/000123_K_TUINEN_Kwartaal 12012.csv"))));
+    EXPECT_TRUE(v->Command1->isEnabled());
+}
+
+}  // namespace

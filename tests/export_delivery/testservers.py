@@ -1,0 +1,83 @@
+"""Local FTP and SMTP servers for the delivery tests.
+
+  testservers.py ftp <home> <user> <password>
+  testservers.py smtp <outbox>
+
+Listens on a free port of 127.0.0.1, prints that port on the first line of
+stdout and serves until stdin closes or two minutes have passed, whichever
+comes first. The SMTP server writes every message it receives into the
+outbox as <n>.json: the envelope sender, the recipients and the data.
+"""
+import json
+import os
+import socket
+import sys
+import threading
+
+LEVENSDUUR = 120
+
+
+def stop_bij_einde(stop):
+    def wacht_op_stdin():
+        try:
+            sys.stdin.read()
+        finally:
+            stop()
+
+    threading.Thread(target=wacht_op_stdin, daemon=True).start()
+    timer = threading.Timer(LEVENSDUUR, stop)
+    timer.daemon = True
+    timer.start()
+
+
+def ftp(home, gebruiker, wachtwoord):
+    from pyftpdlib.authorizers import DummyAuthorizer
+    from pyftpdlib.handlers import FTPHandler
+    from pyftpdlib.servers import FTPServer
+    import logging
+
+    logging.disable(logging.CRITICAL)
+    autorisatie = DummyAuthorizer()
+    autorisatie.add_user(gebruiker, wachtwoord, home, perm="elradfmwM")
+    handler = FTPHandler
+    handler.authorizer = autorisatie
+    handler.passive_ports = None
+    server = FTPServer(("127.0.0.1", 0), handler)
+    print(server.socket.getsockname()[1], flush=True)
+    stop_bij_einde(lambda: os._exit(0))
+    server.serve_forever(timeout=0.2)
+
+
+def smtp(uitbak):
+    import asyncio
+    from aiosmtpd.controller import Controller
+
+    class Handler:
+        def __init__(self):
+            self.teller = 0
+
+        async def handle_DATA(self, server, sessie, envelop):
+            self.teller += 1
+            with open(os.path.join(uitbak, "%d.json" % self.teller), "w") as f:
+                json.dump({"van": envelop.mail_from, "aan": envelop.rcpt_tos,
+                           "data": envelop.original_content.decode("utf-8", "replace")}, f)
+            return "250 OK"
+
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    poort = s.getsockname()[1]
+    s.close()
+    controller = Controller(Handler(), hostname="127.0.0.1", port=poort)
+    controller.start()
+    print(poort, flush=True)
+    klaar = threading.Event()
+    stop_bij_einde(klaar.set)
+    klaar.wait()
+    controller.stop()
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "ftp":
+        ftp(sys.argv[2], sys.argv[3], sys.argv[4])
+    else:
+        smtp(sys.argv[2])
