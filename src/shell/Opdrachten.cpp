@@ -9,6 +9,7 @@
 #include "data/Import_Relatie.h"
 #include "platform/Formulier.h"
 #include "platform/Melding.h"
+#include "platform/Opdrachtenregister.h"
 #include "platform/Vensters.h"
 #include "shell/MDIHoofd.h"
 
@@ -265,6 +266,22 @@ void Nieuwe_Relatie(int rol, const QString& nummer)
                            nummer.isNull() ? QStringLiteral("") : nummer);
 }
 
+namespace {
+
+// The statement and journal imports live in a subsystem above this one:
+// each menu item carries out the command registered under its own name.
+template <typename Koppel>
+void Importcommandos_Koppelen(const Koppel& koppel)
+{
+    for (const char* item : {"mnuINGBankMut", "mnuIngBankSparen", "mnuINGBank_MT940", "mnuABNAmroMut", "mnuABNAmroMT940",
+                             "mnuRabobankMut", "mnuPostbankMut", "mnuPostbank_MT940", "mnuLanschotMut", "mnuFortis",
+                             "mnuFortisMoneyManager", "mnuSNS_MT940", "mnuImportVerkoopboek", "mnuImportInkoopboek",
+                             "mnuImporterenKasboek", "mnuImporterenBankboek", "mnuImporterenGiroboek"})
+        koppel(item, [item] { Opdrachtenregister::Uitvoeren(QLatin1String(item)); });
+}
+
+}  // namespace
+
 void Koppelen(MDIHoofd* hoofd)
 {
     const auto koppel = [hoofd](const char* item, auto opdracht) {
@@ -300,6 +317,8 @@ void Koppelen(MDIHoofd* hoofd)
     koppel("mnuImportDebiteuren", [relaties] { relaties(0); });
     koppel("mnuCrediteurenImport", [relaties] { relaties(1); });
     koppel("mnuImportCrediteuren", [relaties] { relaties(1); });
+
+    Importcommandos_Koppelen(koppel);
 }
 
 }  // namespace Opdrachten
