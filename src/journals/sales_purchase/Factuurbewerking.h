@@ -35,7 +35,7 @@ public:
     // its query. A form that shows another, changed line first asks
     // whether to save it; false when the user stayed on that line (Cancel,
     // or a save that did not pass), and then nothing is handed over.
-    bool Openen(int kopId, const QString& systeem, const QString& dagboektype, const Zoekvraag& vraag);
+    Q_INVOKABLE bool Openen(int kopId, const QString& systeem, const QString& dagboektype, const Zoekvraag& vraag);
 
     void Scherm_Vullen();
     void Annuleren();

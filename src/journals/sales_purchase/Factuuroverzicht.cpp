@@ -11,6 +11,7 @@
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
+#include "data/Journaal.h"
 #include "data/Kop.h"
 #include "platform/Grid.h"
 #include "platform/Locale.h"
@@ -21,9 +22,7 @@
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 #include "shell/Opdrachten.h"
-#include "shell/Lijstweergave.h"
 
-#include <QCloseEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,7 +31,6 @@
 #include <QLayout>
 #include <QSqlRecord>
 #include <QStyle>
-#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -64,10 +62,8 @@ constexpr int Gridbreedte_Inkoop = 15420;
 }  // namespace
 
 Factuuroverzicht::Factuuroverzicht(const QString& naam, const QString& dagboektype)
-    : Formulier(Weergave::Kind), naam_(naam), dagboektype_(dagboektype), inkoop_(dagboektype == QLatin1String("I"))
+    : Dagboekoverzicht(naam, dagboektype), naam_(naam), inkoop_(dagboektype == QLatin1String("I"))
 {
-    setObjectName(naam);
-    Zetten("txtNoResize", QStringLiteral("0"));
     opbouwen();
     koppelen();
     if (inkoop_)
@@ -274,21 +270,7 @@ void Factuuroverzicht::koppelen()
         setTabOrder(txtBTWBedrag, chkSP);
 
     // ---- grid and toolbar ----
-    connect(DBGrid1, &Grid::HeadClick, this, &Factuuroverzicht::Kop_Geklikt);
-    connect(DBGrid1, &Grid::DblClick, this, [this] {
-        DBGrid1->Hele_Rij_Markeren();
-        Wijzigen();
-    });
-    connect(DBGrid1, &Grid::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (Toets::Is_Enter(KeyCode, Shift)) {
-            DBGrid1->Hele_Rij_Markeren();
-            Wijzigen();
-        } else if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete)) {
-            DBGrid1->Hele_Rij_Markeren();
-            Verwijderen();
-        }
-    });
-    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &Factuuroverzicht::Knop_Geklikt);
+    Koppelen();
 }
 
 short& Factuuroverzicht::Rij() const
@@ -296,79 +278,10 @@ short& Factuuroverzicht::Rij() const
     return inkoop_ ? Init::Rij_Inkoopboek : Init::Rij_Verkoopboek;
 }
 
-void Factuuroverzicht::Activeren()
-{
-    // A window that the main window made without preparing it (after an
-    // import) prepares itself the first time it comes forward.
-    if (Nog_Initialiseren_) {
-        Velden_Initialiseren();
-        Vernieuwen(Sql_Overzicht_);
-    }
-}
-
-void Factuuroverzicht::Form_KeyDown(int& KeyCode, int)
-{
-    Toetscode_Decimaal_ = Dagboek::Toetscode_Decimaal(KeyCode);
-}
-
-void Factuuroverzicht::resizeEvent(QResizeEvent* grootte)
-{
-    Formulier::resizeEvent(grootte);
-    // The layout fits the grid; the refresh that follows a change of size
-    // (one for a run of them) lays its columns out again.
-    if (vernieuwenGepland_)
-        return;
-    vernieuwenGepland_ = true;
-    QTimer::singleShot(0, this, [this] {
-        vernieuwenGepland_ = false;
-        Na_Grootte();
-    });
-}
-
-void Factuuroverzicht::Na_Grootte()
-{
-    if (Veld("txtDagboektype").isEmpty() || Sql_Overzicht_.leeg())
-        return;
-    // Once the menu has brought the sales window forward again, a new size
-    // no longer refreshes it.
-    if (!inkoop_ && Veld("txtNoResize").toDouble() != 0)
-        return;
-    Vernieuwen(Sql_Overzicht_);
-}
-
-void Factuuroverzicht::closeEvent(QCloseEvent* sluiten)
-{
-    Formulier::closeEvent(sluiten);
-    if (sluiten->isAccepted())
-        DBGrid1->Breedtes_Opslaan();
-}
-
 // ---- the refresh ----------------------------------------------------------------
 
-void Factuuroverzicht::Vernieuwen(const Zoekvraag& vraag)
+void Factuuroverzicht::Na_Vernieuwen()
 {
-    const Zoekvraag zoekvraag =
-        !vraag.leeg() ? vraag : (!Sql_Overzicht_.leeg() ? Sql_Overzicht_ : Opdrachten::Dagboek_Zoekvraag(dagboektype_));
-    setWindowTitle(Teksten::Tekst_Overzicht + QLatin1Char(' ') + Tag());
-    lblKop->setText(Tag());
-    try {
-        // An empty list leaves the grid with the query it had, out of sight.
-        const bool leeg = !Init::Database_Administratie.heeftRij(zoekvraag.sql, zoekvraag.waarden);
-        Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
-        if (!leeg) {
-            DBGrid1->Binden(Init::Database_Administratie, zoekvraag.sql, zoekvraag.waarden);
-            Kolommen_Indelen();
-        }
-    } catch (const DatabaseFout& fout) {
-        if (++Aantal_Fouten_ == 1) {
-            Melding::Toon(QStringLiteral("Het overzicht kan niet worden vernieuwd.\n\n") + fout.melding(),
-                          Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-            if (DBGrid1->isVisible() && !isMinimized())
-                DBGrid1->setFocus(Qt::OtherFocusReason);
-        }
-        return;
-    }
-
     const auto rijTerug = [this] {
         if (Rij() < 0)
             return;
@@ -383,6 +296,12 @@ void Factuuroverzicht::Vernieuwen(const Zoekvraag& vraag)
         Saldo_Zetten();
         rijTerug();
     }
+}
+
+bool Factuuroverzicht::Vernieuwen_Na_Grootte() const
+{
+    // The purchase window refreshes on every new size.
+    return inkoop_ || Dagboekoverzicht::Vernieuwen_Na_Grootte();
 }
 
 void Factuuroverzicht::Kolommen_Indelen()
@@ -426,7 +345,7 @@ void Factuuroverzicht::Saldo_Zetten()
     if (n && std::nearbyint(*n) >= std::numeric_limits<int>::min() &&
         std::nearbyint(*n) <= std::numeric_limits<int>::max()) {
         try {
-            totaal = Kop::Totaal_Boekstuk(int(std::nearbyint(*n)), dagboektype_);
+            totaal = Kop::Totaal_Boekstuk(int(std::nearbyint(*n)), Dagboektype());
         } catch (const DatabaseFout&) {
             totaal = 0;
         }
@@ -454,130 +373,36 @@ void Factuuroverzicht::BTW_Herberekenen(bool caret)
 
 // ---- header, grid and toolbar ----------------------------------------------------
 
-void Factuuroverzicht::Kop_Geklikt(int kolom, const QString& veld)
+void Factuuroverzicht::Toevoegen()
 {
-    if (kolom < 1 || kolom >= int(Sorteer_Aflopend_.size())) {
-        DBGrid1->Hele_Rij_Markeren();
-        return;
-    }
-    const std::optional<Zoekvraag> vraag = Dagboek::Sorteervraag(dagboektype_, veld, Sorteer_Aflopend_[kolom]);
-    if (!vraag)
-        return;
-    Sql_Overzicht_ = *vraag;
-    Sorteer_Aflopend_[kolom] = !Sorteer_Aflopend_[kolom];
-    Vernieuwen(Sql_Overzicht_);
-}
-
-void Factuuroverzicht::Knop_Geklikt(const QString& sleutel)
-{
-    if (sleutel == QLatin1String("Toevoegen"))
-        regel_->Toevoegen();
-    else if (sleutel == QLatin1String("Wijzigen"))
-        Wijzigen();
-    else if (sleutel == QLatin1String("Verwijderen"))
-        Verwijderen();
-    else if (sleutel == QLatin1String("Annuleren"))
-        Annuleren();
-    else if (sleutel == QLatin1String("Afdrukken"))
-        Afdrukken();
+    regel_->Toevoegen();
 }
 
 // ---- commands --------------------------------------------------------------------
 
-void Factuuroverzicht::Afdrukken()
+QString Factuuroverzicht::Boek() const
 {
-    if (Init::Klantnr == 0)
-        Opdrachten::Administratie_Vereist();
-    int periode = -1;
-    stap([&] { periode = Default::Default_Periode(dagboektype_); });
-    const QString boek = inkoop_ ? Teksten::Tekst_Inkoopboek : Teksten::Tekst_Verkoopboek;
-    if (periode == -1) {
-        Melding::Toon(QStringLiteral("Periode bij ") + boek + QStringLiteral(" moet worden ingevuld bij Bestand --> ") +
-                          Teksten::Tekst_Standaardwaarden + QStringLiteral("!"),
-                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return;
-    }
-    // The print dialog belongs to a later part of the program: reached by
-    // name, and only when it is there.
-    const QString naam = QStringLiteral("frmAfdrukken");
-    if (!Vensters::Geregistreerd(naam))
-        return;
-    if (!Vensters::Ontladen(naam))
-        return;
-    QWidget* afdrukken = Vensters::Laden(naam);
-    if (!afdrukken)
-        return;
-    Vensters::Zetten(afdrukken, "Tag", Teksten::Tekst_Afdrukken);
-    Vensters::Zetten(afdrukken, "txtSysteem", boek);
-    Vensters::Zetten(afdrukken, "txtDagboektype", dagboektype_);
-    Vensters::Zetten(afdrukken, "txtPeriode", QString::number(periode));
-    if (auto* formulier = qobject_cast<Formulier*>(afdrukken)) {
-        formulier->Tonen();
-    } else {
-        afdrukken->show();
-        afdrukken->raise();
-    }
+    return inkoop_ ? Teksten::Tekst_Inkoopboek : Teksten::Tekst_Verkoopboek;
 }
 
-void Factuuroverzicht::Annuleren()
+QString Factuuroverzicht::Regelwoord() const
 {
-    Vensters::Ontladen(this);
+    return inkoop_ ? Teksten::Tekst_Inkoopfactuur : Teksten::Tekst_Verkoopfactuur;
 }
 
-void Factuuroverzicht::Wijzigen()
+QString Factuuroverzicht::Regelnaam() const
 {
-    const int huidig = DBGrid1->Huidige_Rij();
-    const QVariant kopId = huidig >= 0 ? DBGrid1->Waarde(QStringLiteral("KopId")) : QVariant();
-    if (!kopId.isValid() || kopId.isNull()) {
-        // No line under the cursor: the row and the grid as they were.
-        Velden_Initialiseren();
-        Vernieuwen(Sql_Overzicht_);
-        if (DBGrid1->isVisible())
-            DBGrid1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    Rij() = huidig <= std::numeric_limits<short>::max() ? short(huidig) : short(-1);
-    auto* bewerking =
-        Vensters::Laden<Factuurbewerking>(inkoop_ ? QStringLiteral("frmInkoopboek") : QStringLiteral("frmVerkoopboek"));
-    if (!bewerking)
-        return;
-    const QString type = Veld("txtDagboektype").isEmpty() ? dagboektype_ : Veld("txtDagboektype");
-    bewerking->Openen(kopId.toInt(), Veld("txtSysteem"), type, Sql_Overzicht_);
+    return eersteKlein(Regelwoord());
 }
 
-void Factuuroverzicht::Verwijderen()
+QString Factuuroverzicht::Bewerkingsvenster() const
 {
-    const int huidig = DBGrid1->Huidige_Rij();
-    if (huidig < 0)
-        return;
-    // A row too far down to remember is not put back after the refresh.
-    Rij() = huidig <= std::numeric_limits<short>::max() ? short(huidig) : short(-1);
-    const QString woord = inkoop_ ? Teksten::Tekst_Inkoopfactuur : Teksten::Tekst_Verkoopfactuur;
-    const QString vraag = Teksten::Tekst_Weet_U_Zeker + QLatin1Char(' ') + eersteKlein(woord) + QStringLiteral(" \"") +
-                          DBGrid1->Waarde(QStringLiteral("Boekstuknr")).toString() + QStringLiteral("\" ") +
-                          Teksten::Tekst_Wilt_Verwijderen;
-    if (Melding::Toon(vraag, Melding::Stijl::Informatie, Melding::Knoppen::JaNee, Init::Programma_Titel, this) !=
-        Melding::Antwoord::Ja) {
-        if (DBGrid1->isVisible())
-            DBGrid1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const QVariant kopId = DBGrid1->Waarde(QStringLiteral("KopId"));
-    try {
-        Transactie transactie(Init::Database_Administratie);
-        Init::Database_Administratie.uitvoeren(QStringLiteral("DELETE FROM tblKop WHERE KopId = ?"), {kopId});
-        transactie.bevestigen();
-    } catch (const DatabaseFout& fout) {
-        // The transaction has been rolled back: the line is still there.
-        Melding::Toon(QStringLiteral("De ") + eersteKlein(woord) + QStringLiteral(" kan niet worden verwijderd.\n\n") +
-                          fout.melding(),
-                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        Vernieuwen(Sql_Overzicht_);
-        return;
-    }
-    if (Rij() > 0)
-        --Rij();
-    Vernieuwen(Sql_Overzicht_);
+    return inkoop_ ? QStringLiteral("frmInkoopboek") : QStringLiteral("frmVerkoopboek");
+}
+
+QString Factuuroverzicht::Bewerkingstype() const
+{
+    return Veld("txtDagboektype").isEmpty() ? Dagboektype() : Veld("txtDagboektype");
 }
 
 // ---- the entry row ---------------------------------------------------------------
@@ -594,7 +419,7 @@ void Factuuroverzicht::Velden_Initialiseren()
     for (int i = 0; i < 8; ++i)
         lblfields[i]->setText(*bijschriften[i]);
     Sorteer_Aflopend_.fill(false);
-    Sql_Overzicht_ = Opdrachten::Dagboek_Zoekvraag(dagboektype_);
+    Sql_Overzicht_ = Opdrachten::Dagboek_Zoekvraag(Dagboektype());
 
     const auto lijsten = [this] {
         stap([this] { Vernieuwen_Relatie(); });
@@ -620,11 +445,11 @@ void Factuuroverzicht::Velden_Initialiseren()
     // The journal's VAT code, then its ledger account, which may bring a VAT
     // code of its own.
     stap([this] {
-        const int btwId = Default::Default_BTWId(dagboektype_);
+        const int btwId = Default::Default_BTWId(Dagboektype());
         cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
     });
     stap([this] {
-        const int lijstId = Default::Default_Grootboekrekening(dagboektype_);
+        const int lijstId = Default::Default_Grootboekrekening(Dagboektype());
         cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
                                                           : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
     });
@@ -650,7 +475,7 @@ void Factuuroverzicht::Nummer_En_Datum()
     const int jaar = Init::Vandaag().year();
     const QString eerste = inkoop_ ? QStringLiteral("20001") : QStringLiteral("0001");
     const Dagboek::Journaalregel regel =
-        inkoop_ ? Dagboek::Hoogste_Boekstuknr(dagboektype_) : Dagboek::Laatst_Toegevoegd(dagboektype_);
+        inkoop_ ? Dagboek::Hoogste_Boekstuknr(Dagboektype()) : Dagboek::Laatst_Toegevoegd(Dagboektype());
     const auto datum = [&] {
         const QDate dag = Locale::Van_Iso(regel.Datum.toString());
         return dag.isValid() ? Locale::Datum(dag) : QString();
@@ -687,13 +512,6 @@ void Factuuroverzicht::Vernieuwen_Grootboekrekening()
 void Factuuroverzicht::Vernieuwen_BTWCode()
 {
     velden_->Vernieuwen_BTWCode();
-}
-
-void Factuuroverzicht::Vernieuwen_Omschrijving()
-{
-    cboOmschrijving->Clear();
-    for (const QString& omschrijving : Dagboek::Omschrijvingen(dagboektype_))
-        cboOmschrijving->AddItem(omschrijving);
 }
 
 bool Factuuroverzicht::Controleer_Invoer()
@@ -745,53 +563,40 @@ bool Factuuroverzicht::Controleer_BedragBTW()
     return true;
 }
 
-bool Factuuroverzicht::Toevoegen_Regel()
+std::optional<Journaalregel> Factuuroverzicht::Nieuwe_Regel()
 {
-    const auto getal = [](const QString& tekst) -> QVariant {
+    const auto getal = [](const QString& tekst) -> std::optional<int> {
         bool goed = false;
-        const qlonglong waarde = tekst.trimmed().toLongLong(&goed);
-        return goed ? QVariant(waarde) : QVariant();
+        const int waarde = tekst.trimmed().toInt(&goed);
+        return goed ? std::optional<int>(waarde) : std::nullopt;
     };
-    const auto bedrag = [](const QString& tekst) -> QVariant {
+    const auto bedrag = [](const QString& tekst) -> std::optional<double> {
         const std::optional<double> waarde = Locale::Getal_Lezen(tekst);
-        return waarde ? QVariant(Locale::Afronden(*waarde)) : QVariant();
+        return waarde ? std::optional<double>(Locale::Afronden(*waarde)) : std::nullopt;
     };
-    const std::optional<int> boekstuknr = Dagboek::Boekstuknr_Lezen(txtBoekstuknr->text());
-    const std::optional<QDate> datum = Locale::Datum_Lezen(txtDatum->text());
-    QVariant bedragInclBTW = bedrag(txtBedraginclBTW->text());
-    const QVariant btwBedrag = bedrag(txtBTWBedrag->text());
+    Journaalregel regel;
+    regel.Boekstuknr = Dagboek::Boekstuknr_Lezen(txtBoekstuknr->text());
+    regel.Dagboektype = Dagboektype();
+    regel.Datum = Locale::Datum_Lezen(txtDatum->text());
+    regel.BedragInclBTW = bedrag(txtBedraginclBTW->text());
+    regel.BTWBedrag = bedrag(txtBTWBedrag->text());
     // Amounts typed excluding VAT are stored including it.
-    if (Exclusief() && bedragInclBTW.isValid())
-        bedragInclBTW = Locale::Afronden(bedragInclBTW.toDouble() + btwBedrag.toDouble());
-    QString omschrijving = cboOmschrijving->Tekst();
-    if (omschrijving.isNull())
-        omschrijving = QStringLiteral("");
-
-    try {
-        Init::Database_Administratie.uitvoeren(
-            QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, Nummer, Omschrijving, "
-                           "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, NummerCred, "
-                           "Factuurnr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, 0, 0)"),
-            {boekstuknr ? QVariant(*boekstuknr) : QVariant(), dagboektype_,
-             datum ? QVariant(Locale::Iso(*datum)) : QVariant(), bedragInclBTW, getal(cboRelatie->Tekst()),
-             omschrijving, getal(cboGrootboekrekening->Tekst()), getal(cboBTWCode->Tekst()), btwBedrag,
-             Init::Klantnr});
-    } catch (const DatabaseFout& fout) {
-        const QString woord = inkoop_ ? Teksten::Tekst_Inkoopfactuur : Teksten::Tekst_Verkoopfactuur;
-        Melding::Toon(QStringLiteral("De ") + eersteKlein(woord) + QStringLiteral(" kan niet worden toegevoegd.\n\n") +
-                          fout.melding(),
-                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return false;
-    }
-    return true;
+    if (Exclusief() && regel.BedragInclBTW)
+        regel.BedragInclBTW = Locale::Afronden(*regel.BedragInclBTW + regel.BTWBedrag.value_or(0));
+    regel.Nummer = getal(cboRelatie->Tekst());
+    regel.Omschrijving = cboOmschrijving->Tekst();
+    regel.Grootboekrekening = getal(cboGrootboekrekening->Tekst());
+    regel.BTWCode = getal(cboBTWCode->Tekst());
+    regel.Bankrekeningnr = 0;
+    regel.Klantnr = Init::Klantnr;
+    regel.NummerDeb = 0;
+    regel.NummerCred = 0;
+    regel.Factuurnr = 0;
+    return regel;
 }
 
-void Factuuroverzicht::Invoegen()
+void Factuuroverzicht::Na_Invoegen()
 {
-    if (!Toevoegen_Regel())
-        return;
-    Vernieuwen(Sql_Overzicht_);
-    Velden_Initialiseren();
     if (!inkoop_)
         txtDatum->setFocus(Qt::OtherFocusReason);
 }
