@@ -333,6 +333,22 @@ void Nieuwe_Relatie(int rol, const QString& nummer)
                            nummer.isNull() ? QStringLiteral("") : nummer);
 }
 
+namespace {
+
+// The statement and journal imports live in a subsystem above this one:
+// each menu item carries out the command registered under its own name.
+template <typename Koppel>
+void Importcommandos_Koppelen(const Koppel& koppel)
+{
+    for (const char* item : {"mnuINGBankMut", "mnuIngBankSparen", "mnuINGBank_MT940", "mnuABNAmroMut", "mnuABNAmroMT940",
+                             "mnuRabobankMut", "mnuPostbankMut", "mnuPostbank_MT940", "mnuLanschotMut", "mnuFortis",
+                             "mnuFortisMoneyManager", "mnuSNS_MT940", "mnuImportVerkoopboek", "mnuImportInkoopboek",
+                             "mnuImporterenKasboek", "mnuImporterenBankboek", "mnuImporterenGiroboek"})
+        koppel(item, [item] { Opdrachtenregister::Uitvoeren(QLatin1String(item)); });
+}
+
+}  // namespace
+
 void Koppelen(MDIHoofd* hoofd)
 {
     const auto koppel = [hoofd](const char* item, auto opdracht) {
@@ -374,6 +390,7 @@ void Koppelen(MDIHoofd* hoofd)
     koppel("mnuBestanden_Klant", [] { downloadOpenen(); });
     for (const auto& [item, naam] : exportregister)
         koppel(item, [naam = naam] { Opdrachtenregister::Uitvoeren(QLatin1String(naam)); });
+    Importcommandos_Koppelen(koppel);
 }
 
 }  // namespace Opdrachten

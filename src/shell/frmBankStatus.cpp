@@ -63,7 +63,7 @@ void frmBankStatus::Tonen(const QString& bijschrift)
     venster->show();
 }
 
-void frmBankStatus::Bijwerken(int gelezen, int nietVerwerkt)
+void frmBankStatus::Bijwerken(qint64 gelezen, qint64 nietVerwerkt)
 {
     frmBankStatus* venster = openVenster();
     if (!venster)

@@ -26,6 +26,6 @@ public:
     // the open window by its name, so a window that the user closed with OK
     // stays closed and the import goes on without it.
     static void Tonen(const QString& bijschrift);
-    static void Bijwerken(int gelezen, int nietVerwerkt);
+    static void Bijwerken(qint64 gelezen, qint64 nietVerwerkt);
     static void Sluiten();
 };

@@ -36,8 +36,9 @@ Melding::Antwoord GescripteMeldingen::toon(const Melding::Bericht& bericht, QWid
     return Melding::Antwoord::OK;
 }
 
-QString GescripteMeldingen::invoer(const QString&, const QString&, const QString&)
+QString GescripteMeldingen::invoer(const QString& vraag, const QString& titel, const QString& standaard)
 {
+    invoerVragen << titel + QLatin1Char('|') + vraag + QLatin1Char('|') + standaard;
     return invoerAntwoorden.isEmpty() ? QString() : invoerAntwoorden.takeFirst();
 }
 

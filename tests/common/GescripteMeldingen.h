@@ -28,6 +28,8 @@ public:
     QList<Melding::Bericht> berichten;
     QStringList modaleVensters;  // object names of the forms shown modally
     QStringList bestandTitels;
+    // The input boxes asked, as "title|question|proposal".
+    QStringList invoerVragen;
     QStringList bestandFilters;
 
     // The texts of the messages shown so far.

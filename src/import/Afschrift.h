@@ -1,0 +1,102 @@
+// The statement line that every statement reader yields, and the small
+// helpers the readers share.
+//
+// A reader is a pure function of the file's lines and of the answers to its
+// questions: it writes nothing. It either reads the whole file into
+// statement lines, or hands the file to the next reader of its bank, or
+// refuses it, or stops at the first line it cannot read. Only then does the
+// import write, so a file that fails half-way leaves the books untouched.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Import {
+
+// One statement line (mutation) as the file gives it.
+struct Afschriftregel {
+    QDate datum;
+    double ontvangen = 0;      // amount received, 0 for a payment
+    double betaald = 0;        // amount paid, 0 for a receipt
+    QString omschrijving;      // cleaned: trimmed, at most 255 characters
+    double tegenrekening = 0;  // the other party's account as a number; 0 = none
+    QString hoofdreknr;        // own account as decimal text
+    qint64 boekstuknr = 0;     // statement number the file names (0 = none)
+    qint64 regel = 0;          // line of the file where the mutation began
+};
+
+// How a reader ended.
+enum class Einde {
+    Gelezen,     // every line read: the statement lines are to be written
+    Overdragen,  // another layout: the next reader of the bank reads the file
+    Geweigerd,   // not this bank's layout and no next reader: the refusal message
+    Fout,        // a line that cannot be read: a message naming file and line
+};
+
+struct Leesresultaat {
+    Einde einde = Einde::Gelezen;
+    std::vector<Afschriftregel> regels;
+    qint64 regel = 0;     // Fout / Overdragen: the line that stopped the reader
+    QString reden;        // Fout: why, in Dutch
+    QString toonRegel;    // a line the reader shows before it hands over
+};
+
+// The questions a reader may ask. The import answers them from the
+// administration and the user; tests answer them from a script.
+class Vrager {
+public:
+    virtual ~Vrager() = default;
+    // "Laatste boekstuknummer van bankrekening <rekening>?", asked until the
+    // answer is a number; returns the answer plus 1.
+    virtual qint64 Boekstuknummer(const QString& hoofdreknr) = 0;
+    // "Laatste afschriftnummer bankrekening <getoond>?" of a configured own
+    // account; the proposal is looked up under opzoeken (the newest line by
+    // date, or the highest number with hoogste), else reserve.
+    virtual qint64 Afschriftnummer(const QString& getoond, const QString& opzoeken, qint64 reserve,
+                                   bool hoogste) = 0;
+};
+
+// A reader stops at a line it cannot read by throwing this.
+struct Leesfout {
+    QString reden;
+};
+
+using Lezer = std::function<Leesresultaat(const QStringList& regels, Vrager& vrager)>;
+
+// ---- shared helpers -------------------------------------------------------
+
+// The description as it is compared and stored: trimmed, at most 255
+// characters. Quotes stay as they are (values are bound, never quoted).
+QString Omschrijving_Opschonen(const QString& omschrijving);
+
+// Characters van (from 1) to van + lengte - 1; fewer or none past the end.
+QString Deel(const QString& regel, int van, int lengte);
+// Everything from position van (from 1) on.
+QString Vanaf(const QString& regel, int van);
+
+// True for a number as a statement writes an account or a count: digits,
+// optionally grouped with points, an optional sign and decimal comma.
+bool Is_Numeriek(const QString& tekst);
+
+// An amount with a decimal comma (or point), rounded to cents; throws
+// Leesfout naming the text when it is not one.
+double Bedrag(const QString& tekst);
+
+// The date of "yymmdd" as 20yy-mm-dd; throws Leesfout when it is none.
+QDate Datum_JJMMDD(const QString& tekst);
+
+// The own account as the file spells it, as decimal text (no leading zeros,
+// no separators).
+QString Eigen_Rekening(const QString& tekst);
+
+// The amount of a :61: line: the mark at position markPos ("D" paid, "C"
+// received), the amount from the next position up to the first "N".
+// Throws Leesfout for any other mark or an unreadable amount.
+void Bedrag_61(const QString& regel, int markPos, Afschriftregel& mutatie);
+
+}  // namespace Import

@@ -1,0 +1,628 @@
+#include "import/Boeking.h"
+
+#include "core/Grootboek.h"
+#include "core/Init.h"
+#include "core/Relatie.h"
+#include "data/BTW.h"
+#include "platform/Database.h"
+#include "platform/Locale.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace Import {
+
+QString Formatteer_Bedrag(double bedrag)
+{
+    return Locale::Bedrag_Bestand(bedrag);
+}
+
+namespace {
+
+const Database& db()
+{
+    return Init::Database_Administratie;
+}
+
+// Amounts are compared as cents: the same as comparing their "###0.00" text.
+qint64 cent(double bedrag)
+{
+    return std::llround(Locale::Afronden(bedrag) * 100);
+}
+
+double euro(qint64 c)
+{
+    return static_cast<double>(c) / 100;
+}
+
+QString tekst(qint64 n)
+{
+    return QString::number(n);
+}
+
+// ---- the work tables ---------------------------------------------------------
+
+// One open invoice: the work-table lines of one Boekstuknr, Datum and
+// relation (Nummer), with their total.
+struct Factuur {
+    qint64 nr = 0;
+    QDate datum;
+    qint64 relatie = 0;
+    qint64 totaal = 0;  // cents
+    bool open = true;
+};
+
+// A copy of the open invoices of one kind, in tblOpenstaande... and in
+// memory, in the order Boekstuknr, Datum.
+class Werktabel {
+public:
+    Werktabel(const QString& tabel, const QString& soort, const QString& relatiekolom) : tabel_(tabel)
+    {
+        // Rebuilt at the start of every run, from the administration that
+        // is current now and the invoices entered since the last run.
+        db().uitvoeren(QStringLiteral("DROP TABLE IF EXISTS %1").arg(tabel));
+        db().uitvoeren(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? "
+                                      "AND Boekstuknr NOT IN (SELECT Factuurnr FROM tblKop WHERE Klantnr = ? "
+                                      "AND (Dagboektype = 'B' OR Dagboektype = 'G') AND %2 > 0 AND Factuurnr > 0)")
+                           .arg(tabel, relatiekolom),
+                       {Init::Klantnr, soort, Init::Klantnr});
+        db().uitvoeren(QStringLiteral("CREATE INDEX idx%1_Boekstuknr ON %1 (Boekstuknr)").arg(tabel));
+        QSqlQuery q = db().uitvoeren(
+            QStringLiteral("SELECT Boekstuknr, Datum, Nummer, SUM(BedragInclBTW) FROM %1 "
+                           "GROUP BY Klantnr, Dagboektype, Boekstuknr, Datum, Nummer ORDER BY Boekstuknr, Datum, Nummer")
+                .arg(tabel));
+        while (q.next()) {
+            Factuur f;
+            f.nr = q.value(0).toLongLong();
+            f.datum = Locale::Van_Iso(q.value(1).toString());
+            f.relatie = q.value(2).toLongLong();
+            f.totaal = cent(q.value(3).toDouble());
+            const int i = int(facturen.size());
+            facturen.push_back(f);
+            perNr[f.nr].push_back(i);
+            perRelatie[f.relatie].push_back(i);
+        }
+        verwijderen_ = std::make_unique<QSqlQuery>(db().qt());
+        verwijderen_->prepare(QStringLiteral("DELETE FROM %1 WHERE Boekstuknr = ?").arg(tabel));
+    }
+
+    // A settled invoice leaves the copy, so no later line settles it again.
+    void Sluiten(qint64 nr)
+    {
+        for (int i : perNr.value(nr))
+            facturen[i].open = false;
+        verwijderen_->addBindValue(nr);
+        if (!verwijderen_->exec())
+            throw DatabaseFout(QStringLiteral("Een betaalde factuur kan niet uit %1 worden verwijderd.").arg(tabel_));
+    }
+
+    // The open invoices whose number occurs in the text, in table order. A
+    // number occurs only inside a run of digits, so only those runs are
+    // looked up.
+    std::vector<int> Genoemd(const QString& omschrijving) const
+    {
+        std::vector<int> gevonden;
+        const qsizetype n = omschrijving.size();
+        for (qsizetype s = 0; s < n;) {
+            if (omschrijving.at(s) < QLatin1Char('0') || omschrijving.at(s) > QLatin1Char('9')) {
+                ++s;
+                continue;
+            }
+            qsizetype e = s;
+            while (e < n && omschrijving.at(e) >= QLatin1Char('0') && omschrijving.at(e) <= QLatin1Char('9'))
+                ++e;
+            for (qsizetype i = s; i < e; ++i) {
+                qint64 waarde = 0;
+                // A number is written without leading zeros: "0" only alone.
+                const qsizetype tot = omschrijving.at(i) == QLatin1Char('0') ? i + 1 : std::min(e, i + 18);
+                for (qsizetype j = i; j < tot; ++j) {
+                    waarde = waarde * 10 + (omschrijving.at(j).unicode() - '0');
+                    const auto it = perNr.constFind(waarde);
+                    if (it == perNr.cend())
+                        continue;
+                    for (int k : *it) {
+                        if (facturen[k].open)
+                            gevonden.push_back(k);
+                    }
+                }
+            }
+            s = e;
+        }
+        std::sort(gevonden.begin(), gevonden.end());
+        gevonden.erase(std::unique(gevonden.begin(), gevonden.end()), gevonden.end());
+        return gevonden;
+    }
+
+    // The open invoices of one relation, in table order.
+    std::vector<int> Van(qint64 relatie) const
+    {
+        std::vector<int> lijst;
+        for (int i : perRelatie.value(relatie)) {
+            if (facturen[i].open)
+                lijst.push_back(i);
+        }
+        return lijst;
+    }
+
+    std::vector<Factuur> facturen;
+
+private:
+    QString tabel_;
+    QHash<qint64, std::vector<int>> perNr;
+    QHash<qint64, std::vector<int>> perRelatie;
+    std::unique_ptr<QSqlQuery> verwijderen_;
+};
+
+bool bevat(const QString& omschrijving, qint64 waarde)
+{
+    return omschrijving.contains(tekst(waarde));
+}
+
+bool bevatNaSchuinestreep(const QString& omschrijving, qint64 waarde)
+{
+    return omschrijving.contains(QLatin1Char('/') + tekst(waarde));
+}
+
+// (som - bedrag) / som at most 3 percent, and som above bedrag.
+bool binnenMarge(qint64 bedrag, qint64 som)
+{
+    return bedrag < som && som > 0 && (som - bedrag) * 100 <= 3 * som;
+}
+
+// The key under which the journal's lines of one statement line are found.
+QString sleutel(const QDate& datum, const QString& hoofdreknr, double tegenrekening, const QString& omschrijving)
+{
+    return Locale::Iso(datum) + QChar(0x1f) + hoofdreknr.toCaseFolded() + QChar(0x1f) +
+           tekst(std::llround(tegenrekening)) + QChar(0x1f) + omschrijving.toCaseFolded();
+}
+
+struct Groep {
+    std::vector<qint64> netto;  // received minus paid of each row, in cents
+    qint64 som = 0;
+};
+
+struct Rekening {
+    int btwCode = 0;
+    double pct = 0;
+};
+
+}  // namespace
+
+double BTW_Bedrag_Grootboekrekening(double bedrag, int grootboekrekening)
+{
+    const int code = BTW::BTWCode_Lijst(grootboekrekening, QStringLiteral("Grootboekrekening"));
+    const double pct = BTW::BTW_Percentage(BTW::BTWId_Van_Code(tekst(code)));
+    return Locale::Afronden(bedrag - bedrag * 100 / (pct + 100));
+}
+
+// ---- the writer ---------------------------------------------------------------
+
+struct Boeken::Intern {
+    Werktabel verkoop{QStringLiteral("tblOpenstaandeVerkoopFacturen"), QStringLiteral("V"), QStringLiteral("NummerDeb")};
+    Werktabel inkoop{QStringLiteral("tblOpenstaandeInkoopFacturen"), QStringLiteral("I"), QStringLiteral("NummerCred")};
+    QHash<QString, Groep> aanwezig;
+    // The lowest debtor (creditor) that earlier bank and giro lines of a
+    // counter account were booked on.
+    QHash<qint64, qint64> debiteurVanRekening, crediteurVanRekening;
+    // The first creditor whose recorded bank account it is.
+    QHash<qint64, qint64> crediteurVanBank;
+    // The relations of the sales (purchase) lines of an amount, ascending.
+    QHash<qint64, std::vector<qint64>> debiteurenVanBedrag, crediteurenVanBedrag;
+    QHash<qint64, QString> namen[2];
+    QHash<int, Rekening> rekeningen;
+    int tegenDeb = 0, tegenCred = 0, kortingDeb = 0, kortingCred = 0;
+    QSqlQuery invoegen{db().qt()};
+
+    Rekening rekening(int nummer)
+    {
+        auto it = rekeningen.constFind(nummer);
+        if (it != rekeningen.cend())
+            return *it;
+        Rekening r;
+        r.btwCode = BTW::BTWCode_Lijst(nummer, QStringLiteral("Grootboekrekening"));
+        r.pct = BTW::BTW_Percentage(BTW::BTWId_Van_Code(tekst(r.btwCode)));
+        rekeningen.insert(nummer, r);
+        return r;
+    }
+
+    double btw(double bedrag, int nummer)
+    {
+        const double pct = rekening(nummer).pct;
+        return Locale::Afronden(bedrag - bedrag * 100 / (pct + 100));
+    }
+
+    QString naam(qint64 nummer, int rol)
+    {
+        auto it = namen[rol].constFind(nummer);
+        if (it != namen[rol].cend())
+            return *it;
+        const QString n = Relatie::Naam_Relatie(int(nummer), rol).trimmed();
+        namen[rol].insert(nummer, n);
+        return n;
+    }
+
+    static void perRekening(QHash<qint64, qint64>& kaart, const QString& kolom)
+    {
+        QSqlQuery q = db().uitvoeren(QStringLiteral("SELECT Bankrekeningnr, MIN(%1) FROM tblKop WHERE Klantnr = ? "
+                                                    "AND (Dagboektype = 'B' OR Dagboektype = 'G') AND %1 <> 0 "
+                                                    "AND Bankrekeningnr IS NOT NULL GROUP BY Bankrekeningnr")
+                                         .arg(kolom),
+                                     {Init::Klantnr});
+        while (q.next())
+            kaart.insert(std::llround(q.value(0).toDouble()), q.value(1).toLongLong());
+    }
+
+    static void perBedrag(QHash<qint64, std::vector<qint64>>& kaart, const QString& soort)
+    {
+        QSqlQuery q = db().uitvoeren(QStringLiteral("SELECT BedragInclBTW, Nummer FROM tblKop WHERE Klantnr = ? "
+                                                    "AND Dagboektype = ? AND BedragInclBTW IS NOT NULL ORDER BY Nummer"),
+                                     {Init::Klantnr, soort});
+        while (q.next()) {
+            std::vector<qint64>& lijst = kaart[cent(q.value(0).toDouble())];
+            const qint64 nummer = q.value(1).toLongLong();
+            if (lijst.empty() || lijst.back() != nummer)
+                lijst.push_back(nummer);
+        }
+    }
+
+    Intern(const QString& dagboektype)
+    {
+        QSqlQuery q = db().uitvoeren(
+            QStringLiteral("SELECT Datum, Hoofdreknr, Bankrekeningnr, Omschrijving, BedragInclBTW, BedragInclBTWUitgave "
+                           "FROM tblKop WHERE Klantnr = ? AND Dagboektype = ?"),
+            {Init::Klantnr, dagboektype});
+        while (q.next()) {
+            Groep& g = aanwezig[sleutel(Locale::Van_Iso(q.value(0).toString()), q.value(1).toString(),
+                                        q.value(2).toDouble(), q.value(3).toString())];
+            const qint64 netto = cent(q.value(4).toDouble()) - cent(q.value(5).toDouble());
+            g.netto.push_back(netto);
+            g.som += netto;
+        }
+        perRekening(debiteurVanRekening, QStringLiteral("NummerDeb"));
+        perRekening(crediteurVanRekening, QStringLiteral("NummerCred"));
+        QSqlQuery r = db().uitvoeren(
+            QStringLiteral("SELECT Bankrekeningnr, Nummer FROM tblRelatie WHERE Rol = 1 AND Klantnr = ? "
+                           "AND Bankrekeningnr IS NOT NULL ORDER BY RelatieId"),
+            {Init::Klantnr});
+        while (r.next()) {
+            const qint64 rek = std::llround(r.value(0).toDouble());
+            if (!crediteurVanBank.contains(rek))
+                crediteurVanBank.insert(rek, r.value(1).toLongLong());
+        }
+        perBedrag(debiteurenVanBedrag, QStringLiteral("V"));
+        perBedrag(crediteurenVanBedrag, QStringLiteral("I"));
+        // The Part's fallback accounts when no ledger account carries the
+        // control mark.
+        tegenDeb = Grootboek::Rekening_Tegenrekening_Debiteuren();
+        if (tegenDeb == 0)
+            tegenDeb = 1301;
+        tegenCred = Grootboek::Rekening_Tegenrekening_Crediteuren();
+        if (tegenCred == 0)
+            tegenCred = 1606;
+        kortingDeb = Grootboek::Rekening_Korting_Debiteuren();
+        kortingCred = Grootboek::Rekening_Korting_Crediteuren();
+        invoegen.prepare(QStringLiteral(
+            "INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
+            "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, NummerCred, Factuurnr, "
+            "Hoofdreknr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    }
+
+    // Whether the journal holds this statement line: one of its rows
+    // carries the amount, or the rows it was split into (a discount row,
+    // further invoices) add up to it.
+    bool Aanwezig(const QString& s, qint64 netto) const
+    {
+        const auto it = aanwezig.constFind(s);
+        if (it == aanwezig.cend())
+            return false;
+        return std::find(it->netto.cbegin(), it->netto.cend(), netto) != it->netto.cend() ||
+               (it->netto.size() > 1 && it->som == netto);
+    }
+
+    // ---- the matching -----------------------------------------------------
+
+    struct Koppeling {
+        bool gevonden = false;
+        bool verkoop = false;
+        int grootboekrekening = 0;
+        qint64 relatie = 0;
+        qint64 factuurnr = 0;
+        qint64 rest = 0;  // accepted shortfall, cents
+        std::vector<Boekingsrij> verder;  // rows of further invoices
+    };
+
+    void raak(Koppeling& k, Werktabel& tabel, int i, bool verkoop)
+    {
+        const Factuur f = tabel.facturen[i];
+        k.gevonden = true;
+        k.verkoop = verkoop;
+        k.grootboekrekening = verkoop ? tegenDeb : tegenCred;
+        k.relatie = f.relatie;
+        k.factuurnr = f.nr;
+        tabel.Sluiten(f.nr);
+    }
+
+    // Several invoices settled by one receipt (the sales rules 4 and 5).
+    bool meerdere(Koppeling& k, const std::vector<int>& lijst, qint64 bedrag, qint64& ontvangen,
+                  const Boekingsrij& basis)
+    {
+        qint64 som = 0;
+        bool past = false;
+        for (int i : lijst) {
+            som += verkoop.facturen[i].totaal;
+            if (som == bedrag) {
+                past = true;
+                break;
+            }
+        }
+        if (!past)
+            return false;
+        som = 0;
+        int teller = 0;
+        for (int i : lijst) {
+            const Factuur f = verkoop.facturen[i];
+            if (teller == 0) {
+                raak(k, verkoop, i, true);
+            } else if (ontvangen > f.totaal) {
+                ontvangen -= f.totaal;
+                Boekingsrij rij = basis;
+                rij.ontvangen = euro(f.totaal);
+                rij.betaald = 0;
+                rij.grootboekrekening = tegenDeb;
+                rij.btwCode = rekening(tegenDeb).btwCode;
+                rij.btwBedrag = 0;
+                rij.nummerDeb = f.relatie;
+                rij.nummerCred = 0;
+                rij.factuurnr = f.nr;
+                k.verder.push_back(rij);
+                verkoop.Sluiten(f.nr);
+            }
+            som += f.totaal;
+            if (teller > 0 && som == bedrag)
+                return true;
+            if (binnenMarge(bedrag, som))
+                k.rest = som - bedrag;
+            ++teller;
+        }
+        return true;
+    }
+
+    // The sales rules in order; the first that finds an invoice decides.
+    bool Koppelen_Verkoopfactuur(Koppeling& k, const Afschriftregel& r, qint64 bedrag, qint64& ontvangen,
+                                 const Boekingsrij& basis)
+    {
+        const QString& d = r.omschrijving;
+        const std::vector<int> genoemd = verkoop.Genoemd(d);
+        const auto eerste = [&](auto test) {
+            for (int i : genoemd) {
+                if (verkoop.facturen[i].open && test(verkoop.facturen[i])) {
+                    raak(k, verkoop, i, true);
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (eerste([&](const Factuur& f) {
+                return f.totaal == bedrag && bevat(d, f.relatie) && bevatNaSchuinestreep(d, f.nr);
+            }))
+            return true;
+        if (eerste([&](const Factuur& f) { return f.totaal == bedrag && bevat(d, f.relatie); }))
+            return true;
+        if (eerste([&](const Factuur& f) { return f.totaal == bedrag; }))
+            return true;
+        std::vector<int> kaal, schuin;
+        for (int i : genoemd) {
+            const Factuur& f = verkoop.facturen[i];
+            if (bevat(d, f.relatie)) {
+                kaal.push_back(i);
+                if (bevatNaSchuinestreep(d, f.nr))
+                    schuin.push_back(i);
+            }
+        }
+        if (meerdere(k, kaal, bedrag, ontvangen, basis) || meerdere(k, schuin, bedrag, ontvangen, basis))
+            return true;
+        // A debtor known from earlier lines of this counter account: its
+        // newest open invoice of the amount.
+        const auto deb = debiteurVanRekening.constFind(std::llround(r.tegenrekening));
+        if (deb != debiteurVanRekening.cend()) {
+            const std::vector<int> lijst = verkoop.Van(*deb);
+            for (auto it = lijst.rbegin(); it != lijst.rend(); ++it) {
+                if (verkoop.facturen[*it].totaal == bedrag) {
+                    raak(k, verkoop, *it, true);
+                    k.relatie = *deb;
+                    return true;
+                }
+            }
+        }
+        return enigeVanBedrag(k, verkoop, debiteurenVanBedrag, r, bedrag, 0, true);
+    }
+
+    // The one open invoice of the amount of a relation that has invoiced
+    // that amount, named by number or name in the description.
+    bool enigeVanBedrag(Koppeling& k, Werktabel& tabel, const QHash<qint64, std::vector<qint64>>& vanBedrag,
+                        const Afschriftregel& r, qint64 bedrag, int rol, bool isVerkoop)
+    {
+        const auto relaties = vanBedrag.constFind(bedrag);
+        if (relaties == vanBedrag.cend())
+            return false;
+        for (qint64 relatie : *relaties) {
+            int enige = -1, aantal = 0;
+            for (int i : tabel.Van(relatie)) {
+                if (tabel.facturen[i].totaal == bedrag) {
+                    enige = i;
+                    ++aantal;
+                }
+            }
+            if (aantal != 1 || tabel.facturen[enige].datum > r.datum)
+                continue;
+            const QString n = naam(relatie, rol);
+            if (bevat(r.omschrijving, relatie) || (!n.isEmpty() && r.omschrijving.contains(n, Qt::CaseInsensitive))) {
+                raak(k, tabel, enige, isVerkoop);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The purchase rules in order.
+    bool Koppelen_Inkoopfactuur(Koppeling& k, const Afschriftregel& r, qint64 bedrag)
+    {
+        const QString& d = r.omschrijving;
+        const std::vector<int> genoemd = inkoop.Genoemd(d);
+        const auto eerste = [&](const std::vector<int>& lijst, auto test) {
+            for (int i : lijst) {
+                if (inkoop.facturen[i].open && test(inkoop.facturen[i])) {
+                    raak(k, inkoop, i, false);
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (eerste(genoemd, [&](const Factuur& f) {
+                return f.totaal == bedrag && bevat(d, f.relatie) && bevatNaSchuinestreep(d, f.nr);
+            }))
+            return true;
+        if (eerste(genoemd, [&](const Factuur& f) { return f.totaal == bedrag && bevat(d, f.relatie); }))
+            return true;
+        const qint64 tegen = std::llround(r.tegenrekening);
+        const auto bank = crediteurVanBank.constFind(tegen);
+        const bool bekend = bank != crediteurVanBank.cend();
+        if (bekend && eerste(genoemd, [&](const Factuur& f) { return f.relatie == *bank && f.totaal == bedrag; }))
+            return true;
+        if (eerste(genoemd, [&](const Factuur& f) { return f.totaal == bedrag; }))
+            return true;
+        if (bekend && eerste(inkoop.Van(*bank), [&](const Factuur& f) { return f.totaal == bedrag; }))
+            return true;
+        // Creditor and invoice named: settled whatever the amount; a
+        // shortfall of at most 3 percent goes to the discount account.
+        for (int i : genoemd) {
+            const Factuur f = inkoop.facturen[i];
+            if (f.open && bevat(d, f.relatie)) {
+                raak(k, inkoop, i, false);
+                if (binnenMarge(bedrag, f.totaal))
+                    k.rest = f.totaal - bedrag;
+                return true;
+            }
+        }
+        const auto cred = crediteurVanRekening.constFind(tegen);
+        if (cred != crediteurVanRekening.cend() &&
+            eerste(inkoop.Van(*cred), [&](const Factuur& f) { return f.totaal == bedrag; }))
+            return true;
+        return enigeVanBedrag(k, inkoop, crediteurenVanBedrag, r, bedrag, 1, false);
+    }
+
+    void schrijven(const Boekingsrij& rij)
+    {
+        // The one place where the import stores a row.
+        const QVariantList waarden{rij.boekstuknr,
+                                   rij.dagboektype,
+                                   Locale::Iso(rij.datum),
+                                   Locale::Afronden(rij.ontvangen),
+                                   Locale::Afronden(rij.betaald),
+                                   rij.omschrijving,
+                                   rij.grootboekrekening,
+                                   rij.btwCode,
+                                   Locale::Afronden(rij.btwBedrag),
+                                   rij.tegenrekening,
+                                   rij.klantnr,
+                                   rij.nummerDeb,
+                                   rij.nummerCred,
+                                   rij.factuurnr,
+                                   rij.hoofdreknr};
+        for (const QVariant& w : waarden)
+            invoegen.addBindValue(w);
+        if (!invoegen.exec())
+            throw DatabaseFout(QStringLiteral("Een bankregel kan niet worden opgeslagen: %1")
+                                   .arg(invoegen.lastError().text()));
+        Groep& g = aanwezig[sleutel(rij.datum, rij.hoofdreknr, rij.tegenrekening, rij.omschrijving)];
+        const qint64 netto = cent(rij.ontvangen) - cent(rij.betaald);
+        g.netto.push_back(netto);
+        g.som += netto;
+        if (rij.nummerDeb != 0 && (!debiteurVanRekening.contains(std::llround(rij.tegenrekening)) ||
+                                   debiteurVanRekening.value(std::llround(rij.tegenrekening)) > rij.nummerDeb))
+            debiteurVanRekening.insert(std::llround(rij.tegenrekening), rij.nummerDeb);
+        if (rij.nummerCred != 0 && (!crediteurVanRekening.contains(std::llround(rij.tegenrekening)) ||
+                                    crediteurVanRekening.value(std::llround(rij.tegenrekening)) > rij.nummerCred))
+            crediteurVanRekening.insert(std::llround(rij.tegenrekening), rij.nummerCred);
+    }
+};
+
+Boeken::Boeken(const QString& dagboektype, bool boekstuknrSchrijven)
+    : d(new Intern(dagboektype)), dagboektype_(dagboektype), boekstuknrSchrijven_(boekstuknrSchrijven)
+{
+}
+
+Boeken::~Boeken()
+{
+    delete d;
+}
+
+bool Boeken::Boeking_Toevoegen(const Afschriftregel& regel)
+{
+    const qint64 in = cent(regel.ontvangen);
+    const qint64 uit = cent(regel.betaald);
+    const QString s = sleutel(regel.datum, regel.hoofdreknr, regel.tegenrekening, regel.omschrijving);
+    // Tested before anything is written: a line already imported is never
+    // imported again, whatever its first import matched.
+    if (d->Aanwezig(s, in - uit))
+        return false;
+
+    Boekingsrij basis;
+    basis.boekstuknr = boekstuknrSchrijven_ ? regel.boekstuknr : 0;
+    basis.dagboektype = dagboektype_;
+    basis.datum = regel.datum;
+    basis.omschrijving = regel.omschrijving;
+    basis.tegenrekening = regel.tegenrekening;
+    basis.klantnr = Init::Klantnr;
+    basis.hoofdreknr = regel.hoofdreknr;
+
+    // Every line is tried against the sales invoices first, whatever its
+    // direction, then against the purchase invoices.
+    const qint64 bedrag = in != 0 ? in : uit;
+    qint64 ontvangen = in;
+    Intern::Koppeling k;
+    if (!d->Koppelen_Verkoopfactuur(k, regel, bedrag, ontvangen, basis))
+        d->Koppelen_Inkoopfactuur(k, regel, bedrag);
+
+    Boekingsrij hoofd = basis;
+    hoofd.ontvangen = euro(ontvangen);
+    hoofd.betaald = euro(uit);
+    if (k.gevonden) {
+        hoofd.grootboekrekening = k.grootboekrekening;
+        hoofd.btwCode = d->rekening(k.grootboekrekening).btwCode;
+        (k.verkoop ? hoofd.nummerDeb : hoofd.nummerCred) = k.relatie;
+        hoofd.factuurnr = k.factuurnr;
+        for (const Boekingsrij& rij : k.verder)
+            d->schrijven(rij);
+        if (k.rest > 0) {
+            // The whole invoice on the control account, the shortfall the
+            // other way on the discount account: together the statement line.
+            const int korting = k.verkoop ? d->kortingDeb : d->kortingCred;
+            Boekingsrij rest = hoofd;
+            rest.grootboekrekening = korting;
+            rest.btwCode = d->rekening(korting).btwCode;
+            rest.btwBedrag = d->btw(euro(k.rest), korting);
+            rest.factuurnr = 0;
+            const bool ontving = ontvangen != 0;
+            rest.ontvangen = ontving ? 0 : euro(k.rest);
+            rest.betaald = ontving ? euro(k.rest) : 0;
+            d->schrijven(rest);
+            hoofd.btwBedrag = d->btw(euro(ontving ? ontvangen : uit), k.grootboekrekening);
+            if (ontving)
+                hoofd.ontvangen = euro(ontvangen + k.rest);
+            else
+                hoofd.betaald = euro(uit + k.rest);
+        } else {
+            hoofd.btwBedrag = d->btw(euro(ontvangen), k.grootboekrekening);
+        }
+    }
+    d->schrijven(hoofd);
+    return true;
+}
+
+}  // namespace Import

@@ -1,0 +1,72 @@
+// The one writer of imported statement lines: the test whether a line is
+// already in the journal, the matching against the open sales and purchase
+// invoices, and the rows it writes.
+//
+// Create one per import run, inside the run's transaction: it copies the
+// current administration's open invoices into the work tables
+// (tblOpenstaandeVerkoopFacturen, tblOpenstaandeInkoopFacturen) and reads
+// which statement lines the journal already holds, so that every line is
+// tested and matched in memory, however large the journal.
+#pragma once
+
+#include "import/Afschrift.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace Import {
+
+// "###0.00" with a point: the form in which amounts are compared.
+QString Formatteer_Bedrag(double bedrag);
+// The VAT part of an amount that includes VAT, at a ledger account's VAT
+// code, rounded to cents.
+double BTW_Bedrag_Grootboekrekening(double bedrag, int grootboekrekening);
+
+// A row as the writer stores it in tblKop.
+struct Boekingsrij {
+    qint64 boekstuknr = 0;
+    QString dagboektype;
+    QDate datum;
+    double ontvangen = 0;  // BedragInclBTW
+    double betaald = 0;    // BedragInclBTWUitgave
+    QString omschrijving;
+    int grootboekrekening = 0;
+    int btwCode = 0;
+    double btwBedrag = 0;
+    double tegenrekening = 0;  // Bankrekeningnr
+    int klantnr = 0;
+    qint64 nummerDeb = 0;
+    qint64 nummerCred = 0;
+    qint64 factuurnr = 0;
+    QString hoofdreknr;
+};
+
+class Boeken {
+public:
+    // dagboektype "B" (bank) or "G" (giro). Bank lines are stored without
+    // statement number (numbered at the end of the import); with
+    // boekstuknrSchrijven the line's own number is stored.
+    explicit Boeken(const QString& dagboektype = QStringLiteral("B"), bool boekstuknrSchrijven = false);
+    ~Boeken();
+    Boeken(const Boeken&) = delete;
+    Boeken& operator=(const Boeken&) = delete;
+
+    // Boeking_Toevoegen: false when the statement line is already in the
+    // journal (matched or not: its date, own account, counter account,
+    // description and amount as the statement gives them); then nothing is
+    // written. Otherwise the line is matched and its rows written (a main
+    // row; a discount row for an accepted shortfall; a row per further
+    // invoice that one receipt settles). Throws DatabaseFout.
+    bool Boeking_Toevoegen(const Afschriftregel& regel);
+
+private:
+    struct Intern;
+    Intern* d;
+    QString dagboektype_;
+    bool boekstuknrSchrijven_;
+};
+
+}  // namespace Import

@@ -1,0 +1,227 @@
+#include "import/Importeren.h"
+
+#include "core/Init.h"
+#include "data/Bank.h"
+#include "data/Import_Bestand.h"
+#include "import/Boeking.h"
+#include "import/Mt940.h"
+#include "import/Regellezers.h"
+#include "platform/Database.h"
+#include "platform/Formulier.h"
+#include "platform/Locale.h"
+#include "platform/Melding.h"
+#include "platform/Opdrachtenregister.h"
+#include "platform/Vensters.h"
+#include "shell/Opdrachten.h"
+#include "shell/frmBankStatus.h"
+
+#include <QElapsedTimer>
+
+#include <cmath>
+
+namespace Import {
+
+namespace {
+
+QString inlezen(const char* bank)
+{
+    return QStringLiteral("Inlezen %1 - Mutaties").arg(QLatin1String(bank));
+}
+
+QString importeren(const char* bank)
+{
+    return QStringLiteral("Importeren %1 - Mutaties").arg(QLatin1String(bank));
+}
+
+QString geen(const char* bank)
+{
+    return QStringLiteral("In te lezen bestand bevat geen %1 - Mutaties").arg(QLatin1String(bank));
+}
+
+// Repaints the progress window now and then: often enough to watch, not so
+// often that the window slows the import down.
+class Voortgang {
+public:
+    Voortgang() { klok_.start(); }
+    void Bij(qint64 gelezen, qint64 niet)
+    {
+        if (klok_.elapsed() < 100)
+            return;
+        frmBankStatus::Bijwerken(gelezen, niet);
+        klok_.restart();
+    }
+
+private:
+    QElapsedTimer klok_;
+};
+
+qint64 vragen(const QString& vraag, qint64 voorstel)
+{
+    while (true) {
+        const QString antwoord = Melding::Invoer(vraag, QStringLiteral("Importeren Bankboek"), QString::number(voorstel));
+        if (const std::optional<double> getal = Locale::Getal_Lezen(antwoord))
+            return std::llround(*getal) + 1;
+    }
+}
+
+}  // namespace
+
+qint64 Administratievrager::Boekstuknummer(const QString& hoofdreknr)
+{
+    const QVariant laatste = Init::Database_Administratie.waarde(
+        QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' AND Hoofdreknr = ? "
+                       "ORDER BY Datum DESC, KopId DESC LIMIT 1"),
+        {Init::Klantnr, hoofdreknr});
+    return vragen(QStringLiteral("Laatste boekstuknummer van bankrekening %1?").arg(hoofdreknr), laatste.toLongLong());
+}
+
+qint64 Administratievrager::Afschriftnummer(const QString& getoond, const QString& opzoeken, qint64 reserve,
+                                            bool hoogste)
+{
+    const QVariant laatste = Init::Database_Administratie.waarde(
+        hoogste ? QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' "
+                                 "AND Hoofdreknr = ? ORDER BY Boekstuknr DESC LIMIT 1")
+                : QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' "
+                                 "AND Hoofdreknr = ? ORDER BY Datum DESC, KopId DESC LIMIT 1"),
+        {Init::Klantnr, opzoeken});
+    return vragen(QStringLiteral("Laatste afschriftnummer bankrekening %1?").arg(getoond),
+                  laatste.isValid() ? laatste.toLongLong() : reserve);
+}
+
+const std::vector<Formaat>& Formaten()
+{
+    static const std::vector<Formaat> formaten{
+        {QStringLiteral("mnuINGBank_MT940"),
+         importeren("ING Bank MT940"),
+         geen("ING Bank MT940"),
+         {{ING_MT940, inlezen("ING Bank MT940")},
+          {ING_MT940_IBAN, inlezen("ING Bank MT940 IBAN")},
+          {ING_CSV, inlezen("ING")}}},
+        {QStringLiteral("mnuINGBankMut"),
+         importeren("ING Bank Internet"),
+         geen("ING Bank Internet"),
+         {{ING_Internet, inlezen("ING Bank Internet")}}},
+        {QStringLiteral("mnuIngBankSparen"),
+         importeren("ING Bank Internet Sparen"),
+         geen("ING Bank Internet Sparen"),
+         {{ING_Internet_Sparen, inlezen("ING Bank Internet Sparen")}}},
+        {QStringLiteral("mnuABNAmroMT940"),
+         importeren("ABN AMRO Bank MT940"),
+         geen("ABN AMRO Bank MT940"),
+         {{ABNAmro_MT940, inlezen("ABN AMRO Bank MT940")}}},
+        {QStringLiteral("mnuABNAmroMut"),
+         importeren("ABN Amro"),
+         geen("ABN Amro"),
+         {{ABNAmro_BankStation, inlezen("ABN Amro")}}},
+    };
+    return formaten;
+}
+
+const Formaat* Formaat_Van(const QString& item)
+{
+    for (const Formaat& formaat : Formaten()) {
+        if (formaat.item == item)
+            return &formaat;
+    }
+    return nullptr;
+}
+
+Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
+{
+    Uitslag uitslag;
+    const QString pad =
+        gekozen.isEmpty() ? Melding::Bestand_Openen(formaat.titel, QStringLiteral("(*.*)|*.*"), QString()) : gekozen;
+    if (pad.isEmpty())
+        return uitslag;
+    const std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    if (!regels) {
+        Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
+        return uitslag;
+    }
+
+    Administratievrager vrager;
+    for (const Schakel& schakel : formaat.keten) {
+        frmBankStatus::Tonen(schakel.bijschrift);
+        const Leesresultaat gelezen = schakel.lezer(*regels, vrager);
+        if (gelezen.einde == Einde::Overdragen) {
+            if (!gelezen.toonRegel.isNull())
+                Melding::Toon(gelezen.toonRegel);
+            continue;
+        }
+        if (gelezen.einde == Einde::Geweigerd) {
+            frmBankStatus::Sluiten();
+            Melding::Toon(formaat.weigering, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
+            return uitslag;
+        }
+        if (gelezen.einde == Einde::Fout) {
+            frmBankStatus::Sluiten();
+            Melding::Toon(Importbestand::Melding_Regel(pad, int(gelezen.regel), gelezen.reden),
+                          Melding::Stijl::Uitroep);
+            return uitslag;
+        }
+
+        // Every line of this reader lands, or none does.
+        qint64 regel = 0;
+        try {
+            Transactie transactie(Init::Database_Administratie);
+            Boeken boeken(formaat.dagboektype);
+            Voortgang voortgang;
+            for (const Afschriftregel& mutatie : gelezen.regels) {
+                regel = mutatie.regel;
+                ++uitslag.gelezen;
+                if (!boeken.Boeking_Toevoegen(mutatie))
+                    ++uitslag.nietVerwerkt;
+                voortgang.Bij(uitslag.gelezen, uitslag.nietVerwerkt);
+            }
+            transactie.bevestigen();
+        } catch (const DatabaseFout& fout) {
+            frmBankStatus::Sluiten();
+            Melding::Toon(Importbestand::Melding_Database(pad, int(regel), fout.melding()), Melding::Stijl::Kritiek);
+            return Uitslag{};
+        }
+        try {
+            Bank::Boekstuknummers_Toekennen(false);
+        } catch (const DatabaseFout& fout) {
+            Melding::Toon(QStringLiteral("De bankafschriften kunnen niet worden genummerd.\n%1").arg(fout.melding()),
+                          Melding::Stijl::Kritiek);
+        }
+        frmBankStatus::Bijwerken(uitslag.gelezen, uitslag.nietVerwerkt);
+        frmBankStatus::Sluiten();
+        return uitslag;
+    }
+    // The last reader of the chain gave up on the file as well.
+    frmBankStatus::Sluiten();
+    Melding::Toon(formaat.weigering, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
+    return uitslag;
+}
+
+void Menu_Importeren(const Formaat& formaat)
+{
+    if (!Opdrachten::Administratie_Vereist())
+        return;
+    Importeren(formaat);
+    QWidget* venster = Vensters::Laden(QStringLiteral("frmBankboekOvz"));
+    if (!venster)
+        return;  // the bank overview is not part of this build yet
+    Vensters::Zetten(venster, "Tag", QStringLiteral("Bankboek - Bankafschriftnummers"));
+    Vensters::Zetten(venster, "txtSysteem", QStringLiteral("Bankboek"));
+    Vensters::Zetten(venster, "txtDagboektype", QStringLiteral("B"));
+    QMetaObject::invokeMethod(venster, "Velden_Initialiseren");
+    QMetaObject::invokeMethod(venster, "Vernieuwen", Q_ARG(Zoekvraag, Opdrachten::Dagboek_Zoekvraag(QStringLiteral("B"))));
+    if (auto* formulier = qobject_cast<Formulier*>(venster))
+        formulier->Tonen();
+    else
+        venster->show();
+}
+
+namespace {
+
+const bool geregistreerd = [] {
+    for (const Formaat& formaat : Formaten())
+        Opdrachtenregister::Registreren(formaat.item, [&formaat] { Menu_Importeren(formaat); });
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace Import

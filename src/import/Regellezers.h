@@ -1,0 +1,20 @@
+// Statement readers of line layouts: every data line is one mutation.
+#pragma once
+
+#include "import/Afschrift.h"
+
+namespace Import {
+
+// ING savings: a line with ";" is separated, any other has fixed columns.
+Leesresultaat ING_Internet_Sparen(const QStringList& regels, Vrager& vrager);
+// ING comma-separated statements ("Datum" header passed over).
+Leesresultaat ING_CSV(const QStringList& regels, Vrager& vrager);
+
+// A date of day, month and year texts; throws Leesfout when it is none.
+QDate Datum_DMJ(const QString& dag, const QString& maand, const QString& jaar);
+
+// "Af" makes the amount paid, "Bij" received; any other mark is a layout
+// error (Leesfout).
+void Af_Bij(const QString& teken, double bedrag, Afschriftregel& mutatie);
+
+}  // namespace Import

@@ -1,0 +1,253 @@
+// The writer of imported statement lines: the rows of an unmatched and a
+// matched line, every rule of the receipt and the payment matching, the
+// discount row, the rows of several invoices, the work tables, and that a
+// line once imported is never imported again.
+#include "data/DataTest.h"
+
+#include "import/Boeking.h"
+
+#include <gtest/gtest.h>
+
+using namespace Import;
+
+namespace {
+
+class BoekingTest : public DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        db().uitvoeren(QStringLiteral("DELETE FROM tblLijst"));
+        db().uitvoeren(QStringLiteral("DELETE FROM tblBTW"));
+        db().uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr) VALUES (21, 'Hoog', '2', 1)"));
+        rekening(1300, "Tegenrekening_Debiteuren", 0);
+        rekening(1600, "Tegenrekening_Crediteuren", 0);
+        rekening(8000, "Korting_Debiteuren", 2);
+        rekening(8100, "Korting_Crediteuren", 2);
+    }
+
+    static void rekening(int nummer, const char* kenmerk, int btwCode)
+    {
+        db().uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr, %1) "
+                                      "VALUES ('Grootboekrekening', ?, 'r', ?, 1, 1)")
+                           .arg(QLatin1String(kenmerk)),
+                       {nummer, btwCode});
+    }
+
+    static void factuur(const char* soort, int nr, int relatie, double bedrag, const char* datum = "2010-05-01")
+    {
+        db().uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Boekstuknr, Datum, Nummer, BedragInclBTW, "
+                                      "BedragInclBTWUitgave, Klantnr) VALUES (?, ?, ?, ?, ?, 0, 1)"),
+                       {QLatin1String(soort), nr, QLatin1String(datum), relatie, bedrag});
+    }
+
+    // An earlier bank line booked on a relation from this counter account.
+    static void eerder(int tegenrekening, int deb, int cred)
+    {
+        db().uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Boekstuknr, Datum, BedragInclBTW, "
+                                      "BedragInclBTWUitgave, Omschrijving, Bankrekeningnr, NummerDeb, NummerCred, "
+                                      "Factuurnr, Klantnr, Hoofdreknr) VALUES ('B', 1, '2009-01-01', 1, 0, 'oud', ?, ?, "
+                                      "?, 1, 1, '999')"),
+                       {tegenrekening, deb, cred});
+    }
+
+    static void relatie(int rol, int nummer, const char* naam, double bank)
+    {
+        db().uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr, Bankrekeningnr) "
+                                      "VALUES (?, ?, ?, 1, ?)"),
+                       {nummer, QLatin1String(naam), rol, bank});
+    }
+
+    static Afschriftregel lijn(const char* omschrijving, double ontvangen, double betaald, double tegen = 0,
+                               QDate datum = QDate(2010, 5, 10))
+    {
+        Afschriftregel r;
+        r.datum = datum;
+        r.ontvangen = ontvangen;
+        r.betaald = betaald;
+        r.omschrijving = QString::fromUtf8(omschrijving);
+        r.tegenrekening = tegen;
+        r.hoofdreknr = QStringLiteral("123456789");
+        return r;
+    }
+
+    // The imported rows: ledger account|debtor|creditor|invoice|received|paid|VAT code|VAT.
+    static QStringList bankregels()
+    {
+        return rijen(QStringLiteral("SELECT Grootboekrekening, NummerDeb, NummerCred, Factuurnr, "
+                                    "printf('%.2f', BedragInclBTW), printf('%.2f', BedragInclBTWUitgave), BTWCode, "
+                                    "printf('%.2f', BTWBedrag) FROM tblKop WHERE Dagboektype = 'B' AND Hoofdreknr = "
+                                    "'123456789' ORDER BY KopId"));
+    }
+
+    static void leegmaken() { db().uitvoeren(QStringLiteral("DELETE FROM tblKop")); }
+};
+
+TEST_F(BoekingTest, OngekoppeldeRegelEnDeVelden)
+{
+    {
+        Boeken boeken;
+        EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("ZOMAAR \"IETS\"", 0, 12.34, 987654321)));
+    }
+    EXPECT_EQ(bankregels(), QStringList{QStringLiteral("0|0|0|0|0.00|12.34|0|0.00")});
+    EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr, Datum, Omschrijving, Bankrekeningnr, Klantnr, Hoofdreknr "
+                                   "FROM tblKop")),
+              QStringList{QStringLiteral("0|2010-05-10|ZOMAAR \"IETS\"|987654321|1|123456789")});
+}
+
+TEST_F(BoekingTest, OntvangstenTegenVerkoopfacturen)
+{
+    struct Geval {
+        const char* wat;
+        Afschriftregel lijn;
+        const char* verwacht;
+    } gevallen[] = {
+        {"1: debiteur en /factuur", lijn("ONS KENMERK 12/456", 100, 0), "1300|12|0|456|100.00|0.00|0|0.00"},
+        {"2: debiteur en factuur", lijn("DEB 12 FACT 456", 100, 0), "1300|12|0|456|100.00|0.00|0|0.00"},
+        {"3: alleen de factuur", lijn("FACTUUR 460", 75, 0), "1300|34|0|460|75.00|0.00|0|0.00"},
+        {"6: debiteur van de tegenrekening", lijn("BETALING", 75, 0, 555), "1300|34|0|460|75.00|0.00|0|0.00"},
+        {"7: enige factuur van het bedrag, op naam", lijn("BAKKERIJ JANSEN", 80, 0), "1300|56|0|470|80.00|0.00|0|0.00"},
+        {"7: op nummer", lijn("KLANT 56", 80, 0), "1300|56|0|470|80.00|0.00|0|0.00"},
+        {"7: factuur na de bankregel", lijn("BAKKERIJ JANSEN", 80, 0, 0, QDate(2010, 4, 1)), "0|0|0|0|80.00|0.00|0|0.00"},
+        {"een betaling tegen een verkoopfactuur", lijn("12/456", 0, 100), "1300|12|0|456|0.00|100.00|0|0.00"},
+        {"niets", lijn("ONBEKEND 99", 33, 0), "0|0|0|0|33.00|0.00|0|0.00"},
+        {"bedrag van geen factuur", lijn("DEB 12 FACT 456 457", 120, 0), "0|0|0|0|120.00|0.00|0|0.00"},
+    };
+    for (const Geval& g : gevallen) {
+        leegmaken();
+        factuur("V", 456, 12, 60);
+        factuur("V", 456, 12, 40);  // one invoice of two lines
+        factuur("V", 457, 12, 50);
+        factuur("V", 460, 34, 75);
+        factuur("V", 470, 56, 80, "2010-05-02");
+        relatie(0, 56, "Bakkerij Jansen", 0);
+        eerder(555, 34, 0);
+        Boeken boeken;
+        EXPECT_TRUE(boeken.Boeking_Toevoegen(g.lijn)) << g.wat;
+        EXPECT_EQ(bankregels(), QStringList{QString::fromUtf8(g.verwacht)}) << g.wat;
+        db().uitvoeren(QStringLiteral("DELETE FROM tblRelatie WHERE Rol = 0"));
+    }
+}
+
+TEST_F(BoekingTest, GekoppeldeFactuurVerlaatDeWerktabel)
+{
+    factuur("V", 456, 12, 100);
+    factuur("V", 461, 12, 100);
+    Boeken boeken;
+    EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("12/456", 100, 0)));
+    EXPECT_EQ(rijen(QStringLiteral("SELECT DISTINCT Boekstuknr FROM tblOpenstaandeVerkoopFacturen")),
+              QStringList{QStringLiteral("461")});
+    // The same text again no longer settles 456: the debtor's one other
+    // invoice of the amount takes it (the unique-invoice rule).
+    EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("12/456", 100, 0, 0, QDate(2010, 5, 11))));
+    EXPECT_EQ(bankregels(), (QStringList{QStringLiteral("1300|12|0|456|100.00|0.00|0|0.00"),
+                                         QStringLiteral("1300|12|0|461|100.00|0.00|0|0.00")}));
+}
+
+TEST_F(BoekingTest, EenOntvangstVoorTweeFacturen)
+{
+    factuur("V", 456, 12, 100);
+    factuur("V", 457, 12, 50);
+    {
+        Boeken boeken;
+        EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("DEB 12 FACT 456 EN 457", 150, 0)));
+        // The same statement line again adds nothing.
+        EXPECT_FALSE(boeken.Boeking_Toevoegen(lijn("DEB 12 FACT 456 EN 457", 150, 0)));
+    }
+    EXPECT_EQ(bankregels(), (QStringList{QStringLiteral("1300|12|0|457|50.00|0.00|0|0.00"),
+                                         QStringLiteral("1300|12|0|456|100.00|0.00|0|0.00")}));
+    EXPECT_EQ(tel(db(), QStringLiteral("tblOpenstaandeVerkoopFacturen")), 0);
+    // A later run does not import it again either.
+    Boeken opnieuw;
+    EXPECT_FALSE(opnieuw.Boeking_Toevoegen(lijn("DEB 12 FACT 456 EN 457", 150, 0)));
+    EXPECT_EQ(bankregels().size(), 2);
+}
+
+TEST_F(BoekingTest, BetalingenTegenInkoopfacturen)
+{
+    struct Geval {
+        const char* wat;
+        Afschriftregel lijn;
+        QStringList verwacht;
+    } gevallen[] = {
+        {"1", lijn("7/301", 0, 100), {"1600|0|7|301|0.00|100.00|0|0.00"}},
+        {"2", lijn("CRED 7 FACT 301", 0, 100), {"1600|0|7|301|0.00|100.00|0|0.00"}},
+        {"3", lijn("FACT 302", 0, 60, 444), {"1600|0|8|302|0.00|60.00|0|0.00"}},
+        {"4", lijn("FACTUUR 301", 0, 100), {"1600|0|7|301|0.00|100.00|0|0.00"}},
+        {"5", lijn("BETALING", 0, 60, 444), {"1600|0|8|302|0.00|60.00|0|0.00"}},
+        {"6: tekort naar de korting",
+         lijn("CRED 7 FACT 301", 0, 97),
+         {"8100|0|7|0|3.00|0.00|2|0.52", "1600|0|7|301|0.00|100.00|0|0.00"}},
+        {"6: tekort van 2", lijn("CRED 7 FACT 301", 0, 98), {"8100|0|7|0|2.00|0.00|2|0.35", "1600|0|7|301|0.00|100.00|0|0.00"}},
+        {"6: te groot tekort, toch voldaan", lijn("CRED 7 FACT 301", 0, 96.99), {"1600|0|7|301|0.00|96.99|0|0.00"}},
+        {"6: de helft", lijn("CRED 7 FACT 301", 0, 50), {"1600|0|7|301|0.00|50.00|0|0.00"}},
+        {"7: crediteur van de tegenrekening", lijn("X", 0, 40, 666), {"1600|0|9|303|0.00|40.00|0|0.00"}},
+        {"8: enige factuur van het bedrag", lijn("DRUKKERIJ PERS", 0, 40), {"1600|0|9|303|0.00|40.00|0|0.00"}},
+        {"een ontvangst tegen een inkoopfactuur", lijn("7/301", 100, 0), {"1600|0|7|301|100.00|0.00|0|0.00"}},
+    };
+    for (const Geval& g : gevallen) {
+        leegmaken();
+        db().uitvoeren(QStringLiteral("DELETE FROM tblRelatie WHERE Rol = 1"));
+        factuur("I", 301, 7, 100);
+        factuur("I", 302, 8, 60);
+        factuur("I", 303, 9, 40);
+        relatie(1, 8, "Leverancier", 444);
+        relatie(1, 9, "Drukkerij Pers", 1);
+        eerder(666, 0, 9);
+        Boeken boeken;
+        EXPECT_TRUE(boeken.Boeking_Toevoegen(g.lijn)) << g.wat;
+        EXPECT_EQ(bankregels(), g.verwacht) << g.wat;
+    }
+}
+
+TEST_F(BoekingTest, BetalingMetKortingWordtNietNogmaalsGeimporteerd)
+{
+    factuur("I", 301, 7, 100);
+    {
+        Boeken boeken;
+        EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("CRED 7 FACT 301", 0, 97)));
+    }
+    const QStringList eerst = bankregels();
+    EXPECT_EQ(eerst, (QStringList{QStringLiteral("8100|0|7|0|3.00|0.00|2|0.52"),
+                                  QStringLiteral("1600|0|7|301|0.00|100.00|0|0.00")}));
+    // The same statement line in a later import, matched or not before:
+    // neither a second discount row nor a second main row.
+    Boeken opnieuw;
+    EXPECT_FALSE(opnieuw.Boeking_Toevoegen(lijn("CRED 7 FACT 301", 0, 97)));
+    EXPECT_EQ(bankregels(), eerst);
+    // Another amount on the same day with the same text is another line.
+    EXPECT_TRUE(opnieuw.Boeking_Toevoegen(lijn("CRED 7 FACT 301", 0, 96)));
+}
+
+TEST_F(BoekingTest, WerktabellenPerRunOpnieuw)
+{
+    factuur("V", 456, 12, 100);
+    {
+        Boeken eerste;
+        EXPECT_TRUE(eerste.Boeking_Toevoegen(lijn("ONBEKEND", 5, 0)));
+    }
+    // An invoice entered after the first import is found by the next one.
+    factuur("V", 480, 12, 70);
+    {
+        Boeken tweede;
+        EXPECT_TRUE(tweede.Boeking_Toevoegen(lijn("12/480", 70, 0)));
+    }
+    EXPECT_EQ(bankregels().last(), QStringLiteral("1300|12|0|480|70.00|0.00|0|0.00"));
+    EXPECT_EQ(rijen(QStringLiteral("SELECT DISTINCT Boekstuknr FROM tblOpenstaandeVerkoopFacturen")),
+              QStringList{QStringLiteral("456")});
+
+    // Another administration's invoices are not this one's.
+    Administratie_Maken(2, QStringLiteral("Twee"));
+    Boeken ander;
+    EXPECT_TRUE(ander.Boeking_Toevoegen(lijn("12/456", 100, 0)));
+    EXPECT_EQ(bankregels(), QStringList{QStringLiteral("0|0|0|0|100.00|0.00|0|0.00")});
+}
+
+TEST(Bedragen, FormaatEnBtw)
+{
+    EXPECT_EQ(Formatteer_Bedrag(-12.3), QStringLiteral("-12.30"));
+    EXPECT_EQ(Formatteer_Bedrag(1234.5), QStringLiteral("1234.50"));
+    EXPECT_EQ(Formatteer_Bedrag(0), QStringLiteral("0.00"));
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The statement import as the user runs it: the menu command with its file
+// dialog, question, progress window and overview; the chains of readers;
+// refusals and failures that leave the books as they were; and a second
+// import of every layout that adds nothing.
+#include "data/DataTest.h"
+
+#include "import/Importeren.h"
+#include "platform/Opdrachtenregister.h"
+#include "platform/Vensters.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Import;
+
+namespace {
+
+QString fixture(const char* naam)
+{
+    return QStringLiteral(TALLO_FIXTURES "/afschriften/") + QLatin1String(naam);
+}
+
+class ImporterenTest : public DataTest {
+protected:
+    static int bankregels() { return tel(db(), QStringLiteral("tblKop"), QStringLiteral("Dagboektype = 'B'")); }
+
+    QString bestand(const QByteArray& inhoud)
+    {
+        const QString p = pad(QStringLiteral("afschrift.txt"));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(inhoud);
+        return p;
+    }
+};
+
+TEST_F(ImporterenTest, MenuopdrachtVraagtBestandEnAfschriftnummer)
+{
+    meldingen.bestandAntwoorden << fixture("abnamro_mt940.txt");
+    meldingen.invoerAntwoorden << QStringLiteral("abc") << QString() << QStringLiteral("12");
+    EXPECT_TRUE(Opdrachtenregister::Uitvoeren(QStringLiteral("mnuABNAmroMT940")));
+    EXPECT_EQ(meldingen.bestandTitels, QStringList{QStringLiteral("Importeren ABN AMRO Bank MT940 - Mutaties")});
+    EXPECT_EQ(meldingen.bestandFilters, QStringList{QStringLiteral("(*.*)|*.*")});
+    // Asked until the answer is a number; Cancel (empty) asks again.
+    const QString vraag = QStringLiteral("Importeren Bankboek|Laatste boekstuknummer van bankrekening 123456789?|0");
+    EXPECT_EQ(meldingen.invoerVragen, (QStringList{vraag, vraag, vraag}));
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+    // Written and numbered per date; the progress window is gone.
+    EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Bankrekeningnr, "
+                                   "Omschrijving FROM tblKop WHERE Dagboektype = 'B' ORDER BY KopId")),
+              (QStringList{QStringLiteral("1|2011-01-03|0|12.5|123456789|BAKKERIJ"),
+                           QStringLiteral("1|2011-01-03|100|0|1234567|KLANT FACTUUR 7"),
+                           QStringLiteral("2|2011-01-04|0|7.5|0|KOSTEN")}));
+    Verwerken();
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmBankStatus")), nullptr);
+}
+
+TEST_F(ImporterenTest, DeVraagStelt12VoorEnGeeft13)
+{
+    regel({.dagboektype = QStringLiteral("B"), .boekstuknr = 12, .datum = QStringLiteral("2011-01-01"),
+           .hoofdreknr = QStringLiteral("123456789")});
+    meldingen.invoerAntwoorden << QStringLiteral("12");
+    Administratievrager vrager;
+    EXPECT_EQ(vrager.Boekstuknummer(QStringLiteral("123456789")), 13);
+    EXPECT_EQ(meldingen.invoerVragen,
+              QStringList{QStringLiteral("Importeren Bankboek|Laatste boekstuknummer van bankrekening 123456789?|12")});
+}
+
+TEST_F(ImporterenTest, TweedeImportVoegtNietsToe)
+{
+    struct Geval {
+        const char* item;
+        const char* bestand;
+        int regels;
+    } gevallen[] = {
+        {"mnuINGBank_MT940", "ing_mt940.txt", 2},      {"mnuINGBank_MT940", "ing_mt940_iban.txt", 2},
+        {"mnuINGBank_MT940", "ing.csv", 2},            {"mnuINGBankMut", "ing_internet.txt", 2},
+        {"mnuIngBankSparen", "ing_sparen.txt", 2},     {"mnuABNAmroMT940", "abnamro_mt940.txt", 3},
+        {"mnuABNAmroMut", "abnamro_bankstation.txt", 2},
+    };
+    for (const Geval& g : gevallen) {
+        const Formaat* formaat = Formaat_Van(QLatin1String(g.item));
+        ASSERT_NE(formaat, nullptr) << g.item;
+        const int voor = bankregels();
+        for (int keer = 0; keer < 2; ++keer) {
+            meldingen.invoerAntwoorden << QStringLiteral("1");
+            const Uitslag uitslag = Importeren(*formaat, fixture(g.bestand));
+            EXPECT_EQ(uitslag.gelezen, g.regels) << g.bestand;
+            EXPECT_EQ(uitslag.nietVerwerkt, keer == 0 ? 0 : g.regels) << g.bestand;
+            EXPECT_EQ(bankregels(), voor + g.regels) << g.bestand << " " << keer;
+        }
+    }
+    // Only the CSV file passed through the IBAN reader's look at its first line.
+    EXPECT_EQ(meldingen.teksten().size(), 2);
+    EXPECT_TRUE(meldingen.teksten().at(0).startsWith(QStringLiteral("\"Datum\",")));
+}
+
+TEST_F(ImporterenTest, WeigeringEnAnnulerenSchrijvenNiets)
+{
+    EXPECT_TRUE(Opdrachtenregister::Uitvoeren(QStringLiteral("mnuABNAmroMT940")));  // the dialog is cancelled
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+
+    Init::Programma_Titel = QStringLiteral("Tallo Account");
+    const struct {
+        const char* item;
+        const char* tekst;
+    } gevallen[] = {{"mnuABNAmroMT940", "In te lezen bestand bevat geen ABN AMRO Bank MT940 - Mutaties"},
+                    {"mnuINGBankMut", "In te lezen bestand bevat geen ING Bank Internet - Mutaties"}};
+    for (const auto& g : gevallen) {
+        meldingen.berichten.clear();
+        Importeren(*Formaat_Van(QLatin1String(g.item)), fixture("ing_sparen.txt"));
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+        EXPECT_EQ(meldingen.berichten[0].tekst, QString::fromUtf8(g.tekst));
+        EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Informatie);
+        EXPECT_EQ(meldingen.berichten[0].titel, QStringLiteral("Tallo Account"));
+    }
+    EXPECT_EQ(bankregels(), 0);
+}
+
+TEST_F(ImporterenTest, FoutOpDeLaatsteRegelLaatDeBoekenZoalsZeWaren)
+{
+    regel({.dagboektype = QStringLiteral("B"), .datum = QStringLiteral("2011-01-01"),
+           .hoofdreknr = QStringLiteral("123456789")});
+    const QString p = bestand("ABNANL2A\r\n:25:123456789\r\n:60F:C110103EUR1000,00\r\n:61:1101030103D12,50NTRF\r\n"
+                              ":86:BAKKERIJ\r\n:61:1101030103RD1,00NTRF\r\n");
+    meldingen.invoerAntwoorden << QStringLiteral("1");
+    Importeren(*Formaat_Van(QStringLiteral("mnuABNAmroMT940")), p);
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("Regel 6 van het bestand ")))
+        << meldingen.berichten[0].tekst.toStdString();
+    EXPECT_TRUE(meldingen.berichten[0].tekst.contains(QStringLiteral("afschrift.txt")));
+    // Nothing written, and the unnumbered line was not numbered either.
+    EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr FROM tblKop")), QStringList{QStringLiteral("0")});
+}
+
+TEST_F(ImporterenTest, EenLegeBestandNummertToch)
+{
+    regel({.dagboektype = QStringLiteral("B"), .datum = QStringLiteral("2011-01-01"),
+           .hoofdreknr = QStringLiteral("123456789")});
+    const Uitslag uitslag = Importeren(*Formaat_Van(QStringLiteral("mnuINGBank_MT940")), bestand(QByteArray()));
+    EXPECT_EQ(uitslag.gelezen, 0);
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+    EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr FROM tblKop")), QStringList{QStringLiteral("1")});
+}
+
+TEST(Importcommandos, ElkFormaatIsEenOpdracht)
+{
+    for (const Formaat& formaat : Formaten())
+        EXPECT_TRUE(Opdrachtenregister::Geregistreerd(formaat.item)) << formaat.item.toStdString();
+}
+
+}  // namespace
