@@ -280,3 +280,19 @@ TEST_F(ExportrunTest, ZonderSmtpInstellingenGaatDeMeldingViaHetMailprogramma)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExportrunTest, NaamVanDeAdministratieWordtGeenMap)
+{
+    Init::Database_Centraal.uitvoeren(QStringLiteral("UPDATE tblRelatie SET Naam = '../Tuin/en Bouw' WHERE Rol = 3"));
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    ASSERT_EQ(mailer.berichten.size(), 1);
+    EXPECT_EQ(mailer.berichten[0].bijlagen,
+              (QStringList{Init::Map_Programma + QStringLiteral("000123_K_.._TUI_Kwartaal 12012.csv"),
+                           Init::Map_Programma + QStringLiteral("000123_GRB_.._TUIN_EN BOUW.csv")}));
+    EXPECT_EQ(mailer.bijlagenAanwezig, (QList<bool>{true, true}));
+}
+
+}  // namespace
