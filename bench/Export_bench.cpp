@@ -7,12 +7,14 @@
 #include "core/Init.h"
 #include "core/Schema.h"
 #include "export/delivery/Exportrun.h"
+#include "export/delivery/Levering.h"
 #include "platform/Database.h"
 #include "platform/Melding.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -122,6 +124,69 @@ void BM_Export_Verkoopboek_Jaar(benchmark::State& state)
 }
 // Export targets: Exact 3.71, Exact Globe, AFAS, AccountView.
 BENCHMARK(BM_Export_Verkoopboek_Jaar)->DenseRange(0, 3)->ArgName("doel")->Unit(benchmark::kMillisecond);
+
+// Accepts every message for the mail program without opening one.
+class StilleMailer final : public Levering::Mailer {
+public:
+    bool Openen_In_Mailprogramma(const Levering::Mailbericht&, QString&) override { return true; }
+};
+
+// The same export in a client installation of the accountant variant: the
+// files are uploaded to an FTP server on 127.0.0.1 (started here, stopped
+// when the benchmark ends) and the notice goes to the mail program.
+void BM_Export_Verkoopboek_Jaar_Upload(benchmark::State& state)
+{
+    QTemporaryDir map;
+    Stil stil;
+    StilleMailer mailer;
+    Melding::Installeren(&stil);
+    Levering::Mailer_Installeren(&mailer);
+    Administratie_Vullen(map);
+    Init::Server_Installatie = false;
+    Init::Map_Programma = map.path() + QLatin1Char('/');
+    const QString server = map.filePath(QStringLiteral("server"));
+    QDir().mkpath(server + QStringLiteral("/bestanden"));
+    QProcess ftp;
+    ftp.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TALLO_TESTSERVERS), QStringLiteral("ftp"), server,
+                                                   QStringLiteral("klant"), QStringLiteral("geheim")});
+    if (!ftp.waitForStarted(10000) || !ftp.waitForReadyRead(20000)) {
+        state.SkipWithError("De FTP-server start niet (python3-pyftpdlib).");
+        return;
+    }
+    Installatie& i = Init::Installatie_Instellingen;
+    i.Accountant_Variant = 1;
+    i.FTP_Server = QStringLiteral("127.0.0.1:") + QString::fromLatin1(ftp.readLine().trimmed());
+    i.FTP_Gebruiker = QStringLiteral("klant");
+    i.FTP_Wachtwoord = QStringLiteral("geheim");
+    i.FTP_Map_Bestanden = QStringLiteral("bestanden");
+    Init::Database_Administratie.uitvoeren(
+        QStringLiteral("INSERT INTO tblDefault (Dagboektype, Periode, ExactType, Klantnr) VALUES ('E', 3, 1, 123)"));
+    const Export::Exportkeuze keuze{QStringLiteral("Verkoopboek"), QStringLiteral("V"), QStringLiteral("3"),
+                                    QString(), 0, false, QStringLiteral("2012")};
+    for (auto _ : state) {
+        state.PauseTiming();
+        Markeren();
+        QDir(server + QStringLiteral("/bestanden")).removeRecursively();
+        QDir().mkpath(server + QStringLiteral("/bestanden"));
+        stil.teksten.clear();
+        state.ResumeTiming();
+        Export::Exporteren(keuze, {});
+        state.PauseTiming();
+        if (QDir(server + QStringLiteral("/bestanden")).entryList(QDir::Files).size() < 3) {
+            state.SkipWithError(qPrintable(stil.teksten.join(QLatin1Char('|'))));
+            break;
+        }
+        state.ResumeTiming();
+    }
+    ftp.closeWriteChannel();
+    ftp.waitForFinished(5000);
+    Levering::Mailer_Installeren(nullptr);
+    Melding::Installeren(nullptr);
+    Init::Database_Administratie.sluiten();
+    Init::Database_Centraal.sluiten();
+    state.SetItemsProcessed(state.iterations() * Regels);
+}
+BENCHMARK(BM_Export_Verkoopboek_Jaar_Upload)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
