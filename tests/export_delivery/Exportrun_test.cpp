@@ -232,3 +232,67 @@ TEST_F(ExportrunTest, MarkeringenPerDagboek)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExportrunTest, BankregelsWordenOokBijNeeOpnieuwGenummerd)
+{
+    for (const auto& [datum, nummer] : {std::pair{"2012-02-01", 5}, std::pair{"2012-02-09", 9}})
+        db().uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, "
+                                      "Grootboekrekening, Hoofdreknr, Klantnr) VALUES (?, 'B', ?, 10, 0, '123456789', "
+                                      "123)"),
+                       {nummer, QLatin1String(datum)});
+    meldingen.antwoorden = {Antwoord::Nee};
+    Exporteren(kwartaal1(QStringLiteral("B"), QStringLiteral("Bankboek")), {});
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Er zijn Bankafschriftnummers voor het Bankboek zonder grootboekrekening "
+                                         "aanwezig in de opgegeven periode.\r\nToch doorgaan met exporteren?")});
+    EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr FROM tblKop ORDER BY Datum")),
+              (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
+    EXPECT_TRUE(inMap().isEmpty());
+}
+
+TEST_F(ExportrunTest, OntbrekendeProgrammamapVanEenClientWordtGemeld)
+{
+    verkoopregel(QStringLiteral("2012-02-01"), 501);
+    const QString map = Init::Map_Programma;
+    Init::Map_Programma = pad(QStringLiteral("weg/"));
+    Exporteren(kwartaal1(QStringLiteral("V"), QStringLiteral("Verkoopboek")), {});
+    Init::Map_Programma = map;
+    ASSERT_EQ(meldingen.teksten().size(), 1);
+    EXPECT_TRUE(meldingen.teksten()[0].startsWith(QStringLiteral("Het pad kan niet worden gevonden")))
+        << meldingen.teksten()[0].toStdString();
+    EXPECT_FALSE(Init::Exportbestand_Email);
+    EXPECT_TRUE(mailer.berichten.isEmpty());
+    EXPECT_EQ(markeringen(), (QStringList{QStringLiteral("GRB 8000"), QStringLiteral("REL 501")}));
+}
+
+TEST_F(ExportrunTest, ZonderSmtpInstellingenGaatDeMeldingViaHetMailprogramma)
+{
+    Ftp_Starten();
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    ASSERT_EQ(mailer.berichten.size(), 1);
+    EXPECT_EQ(mailer.berichten[0].tekst, QStringLiteral("   \r\nDe volgende bestanden zijn klaargezet:\r\n\r\n") + Journaal
+                                             + QStringLiteral("\r\n000123_GRB_TUINEN.csv\r\n"));
+    EXPECT_TRUE(mailer.berichten[0].bijlagen.isEmpty());
+    EXPECT_EQ(markeringen(), QStringList{QStringLiteral("REL 501")});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExportrunTest, NaamVanDeAdministratieWordtGeenMap)
+{
+    Init::Database_Centraal.uitvoeren(QStringLiteral("UPDATE tblRelatie SET Naam = '../Tuin/en Bouw' WHERE Rol = 3"));
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    ASSERT_EQ(mailer.berichten.size(), 1);
+    EXPECT_EQ(mailer.berichten[0].bijlagen,
+              (QStringList{Init::Map_Programma + QStringLiteral("000123_K_.._TUI_Kwartaal 12012.csv"),
+                           Init::Map_Programma + QStringLiteral("000123_GRB_.._TUIN_EN BOUW.csv")}));
+    EXPECT_EQ(mailer.bijlagenAanwezig, (QList<bool>{true, true}));
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -182,6 +183,28 @@ TEST_F(frmExportTest, DeKnopExporteertDeGekozenPeriode)
     QTest::mouseClick(v->Command1, Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(pad(QStringLiteral("export/000123_K_TUINEN_Kwartaal 12012.csv"))));
     EXPECT_TRUE(v->Command1->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(frmExportTest, VoortgangVanEenUpload)
+{
+    vandaag(QDate(2012, 4, 15));
+    frmExport* v = openen(QStringLiteral("2"));
+    EXPECT_TRUE(v->ProgressBar1->isHidden());
+    QList<int> activiteit;
+    for (int i = 0; i < 11; ++i) {
+        v->Voortgang(40, 2048);
+        activiteit << v->ProgressBar2->value();
+    }
+    EXPECT_EQ(activiteit, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 0}));
+    EXPECT_FALSE(v->ProgressBar1->isHidden());
+    EXPECT_EQ(v->ProgressBar1->value(), 40);
+    EXPECT_EQ(v->Label1->text(), QStringLiteral("Bytes/Second: 2048"));
+    v->Voortgang(100, 4096);
+    EXPECT_EQ(v->Label1->text(), QStringLiteral("Bestand(en) is/zijn succesvol klaar gezet!"));
 }
 
 }  // namespace

@@ -188,9 +188,22 @@ void Foutmelding(const QString& tekst)
     Melding::Toon(tekst, Melding::Stijl::Geen, Melding::Knoppen::OK);
 }
 
+// The administration's name as part of a file name: characters that would
+// lead to another folder or cannot stand in a name become "_".
+QString Als_Bestandsnaam(QString naam)
+{
+    static const QRegularExpression verboden(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    naam.replace(verboden, QStringLiteral("_"));
+    if (naam == QLatin1String(".") || naam == QLatin1String(".."))
+        naam = QStringLiteral("_");
+    return naam;
+}
+
 QStringList Voorbereiden(const Exportkeuze& keuze, int exactType, bool verkoop, QString& code)
 {
-    code = Administratie_Code(Relatie::Naam_Administratie(Init::Klantnr));
+    // The code is part of the file names; a "/" in the name must not lead
+    // into another folder.
+    code = Als_Bestandsnaam(Administratie_Code(Relatie::Naam_Administratie(Init::Klantnr)));
     int jaar = 0;
     if (!Jaar_Lezen(keuze.jaarTekst, jaar)) {
         Melding::Toon(Teksten::Tekst_Jaar + Teksten::Tekst_Is_Onjuist, Melding::Stijl::Informatie,
@@ -252,17 +265,6 @@ QStringList Voorbereiden(const Exportkeuze& keuze, int exactType, bool verkoop, 
 QString Naam_Hoofdletters()
 {
     return Relatie::Naam_Administratie(Init::Klantnr).toUpper();
-}
-
-// The administration's name as part of a file name: characters that would
-// lead to another folder or cannot stand in a name become "_".
-QString Als_Bestandsnaam(QString naam)
-{
-    static const QRegularExpression verboden(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
-    naam.replace(verboden, QStringLiteral("_"));
-    if (naam == QLatin1String(".") || naam == QLatin1String(".."))
-        naam = QStringLiteral("_");
-    return naam;
 }
 
 // Hands the message to the mail program and tells the user what became of

@@ -2,7 +2,6 @@
 
 #include "core/Init.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,7 +10,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTimeZone>
 
 #include <curl/curl.h>
 

@@ -40,6 +40,7 @@ frmDownload::frmDownload()
     indeling->addWidget(Label1);
     indeling->addStretch();
     setMinimumWidth(420);
+    indeling->setSizeConstraint(QLayout::SetMinimumSize);
     connect(Command1, &QPushButton::clicked, this, &frmDownload::Command1_Click);
 }
 

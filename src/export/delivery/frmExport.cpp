@@ -52,6 +52,7 @@ frmExport::frmExport()
         balk->hide();
     }
     cboPeriode->setMinimumWidth(Twips::Naar_Pixels(2895));
+    Frame2->setMinimumWidth(Twips::Naar_Pixels(5055));
     txtJaar->setFixedWidth(Twips::Naar_Pixels(615));
     txtJaar->setMaxLength(4);
 
@@ -70,7 +71,9 @@ frmExport::frmExport()
     indeling->addWidget(ProgressBar2);
     indeling->addWidget(Label1);
     indeling->addStretch();
-    setFixedWidth(Twips::Naar_Pixels(5055 + 2 * 360));
+    rooster->setColumnStretch(1, 1);
+    // The window fits what it shows, also once the progress bars appear.
+    indeling->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cboPeriode, &Keuzelijst::KeyPress, this, [this](int& toets) { laatsteToets_ = toets; });
     connect(cboPeriode, &Keuzelijst::Change, this, &frmExport::cboPeriode_Change);
