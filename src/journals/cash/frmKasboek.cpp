@@ -2,6 +2,7 @@
 
 #include "journals/cash/Kasvelden.h"
 #include "journals/cash/frmKasboekOvz.h"
+#include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
 #include "core/Init.h"
@@ -38,15 +39,6 @@ void stap(F&& f)
         f();
     } catch (const DatabaseFout&) {
     }
-}
-
-Opdrachtknop* kiesknop(const QString& naam, QWidget* ouder)
-{
-    auto* knop = new Opdrachtknop(QStringLiteral("..."), ouder);
-    knop->setObjectName(naam);
-    knop->setFocusPolicy(Qt::NoFocus);
-    knop->setFixedWidth(Twips::Naar_Pixels(300));
-    return knop;
 }
 
 QString tekst(const QVariant& waarde)
@@ -123,21 +115,21 @@ void frmKasboek::opbouwen()
     txtUitgaveInclBTW = new Tekstvak(QStringLiteral("txtUitgaveInclBTW"), vlak);
     cboGrootboekrekening = new Keuzelijst(QStringLiteral("cboGrootboekrekening"), vlak);
     txtGrootboekrekening = new Tekstvak(QStringLiteral("txtGrootboekrekening"), vlak);
-    cmdGrootboek = kiesknop(QStringLiteral("cmdGrootboek"), vlak);
+    cmdGrootboek = Dagboek::Kiesknop(QStringLiteral("cmdGrootboek"), vlak);
     chkBTWVerplicht = new Vinkvak(QString(), vlak);
     chkBTWVerplicht->setObjectName(QStringLiteral("chkBTWVerplicht"));
     chkBTWVerplicht->hide();
     cboBTWCode = new Keuzelijst(QStringLiteral("cboBTWCode"), vlak);
     txtBTWCode = new Tekstvak(QStringLiteral("txtBTWCode"), vlak);
-    cmdBTWCode = kiesknop(QStringLiteral("cmdBTWCode"), vlak);
+    cmdBTWCode = Dagboek::Kiesknop(QStringLiteral("cmdBTWCode"), vlak);
     txtBTWBedrag = new Tekstvak(QStringLiteral("txtBTWBedrag"), vlak);
     for (int i = 0; i < 2; ++i) {
         cboRelatie[i] = new Keuzelijst(QStringLiteral("cboRelatie_%1").arg(i), vlak);
         txtRelatie[i] = new Tekstvak(QStringLiteral("txtRelatie_%1").arg(i), vlak);
-        cmdRelatie[i] = kiesknop(QStringLiteral("cmdRelatie_%1").arg(i), vlak);
+        cmdRelatie[i] = Dagboek::Kiesknop(QStringLiteral("cmdRelatie_%1").arg(i), vlak);
     }
     txtFactuurnr = new Tekstvak(QStringLiteral("txtFactuurnr"), vlak);
-    cmdFactuur = kiesknop(QStringLiteral("cmdFactuur_0"), vlak);
+    cmdFactuur = Dagboek::Kiesknop(QStringLiteral("cmdFactuur_0"), vlak);
 
     struct Regel {
         const char* label;

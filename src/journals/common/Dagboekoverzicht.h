@@ -87,6 +87,11 @@ public:
 protected:
     Dagboekoverzicht(const QString& naam, const QString& dagboektype);
 
+    // Makes Toolbar1: Toevoegen, Wijzigen, Verwijderen, then (for a journal
+    // with a running balance) Saldo, then Afdrukken and Annuleren.
+    void Werkbalk_Maken(bool saldo);
+    // Makes DBGrid1, its description width kept under the form's name.
+    void Grid_Maken();
     // Connects the grid and the toolbar; called once the form has made them.
     void Koppelen();
 

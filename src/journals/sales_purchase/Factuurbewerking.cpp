@@ -139,16 +139,9 @@ void Factuurbewerking::opbouwen()
     txtBTWBedrag = new Tekstvak(QStringLiteral("txtBTWBedrag"), vlak);
     for (QLineEdit* b : {static_cast<QLineEdit*>(txtBedraginclBTW), static_cast<QLineEdit*>(txtBTWBedrag)})
         b->setAlignment(Qt::AlignRight);
-    const auto knop = [vlak](const char* naam) {
-        auto* k = new Opdrachtknop(QStringLiteral("..."), vlak);
-        k->setObjectName(QLatin1String(naam));
-        k->setFocusPolicy(Qt::NoFocus);
-        k->setFixedWidth(Twips::Naar_Pixels(300));
-        return k;
-    };
-    cmdRelatie = knop("cmdRelatie");
-    cmdGrootboek = knop("cmdGrootboek");
-    cmdBTWCode = knop("cmdBTWCode");
+    cmdRelatie = Dagboek::Kiesknop(QStringLiteral("cmdRelatie"), vlak);
+    cmdGrootboek = Dagboek::Kiesknop(QStringLiteral("cmdGrootboek"), vlak);
+    cmdBTWCode = Dagboek::Kiesknop(QStringLiteral("cmdBTWCode"), vlak);
     txtGrootboekrekening = new Tekstvak(QStringLiteral("txtGrootboekrekening"), vlak);
     txtBTWCode = new Tekstvak(QStringLiteral("txtBTWCode"), vlak);
     for (Tekstvak* omschrijving : {txtGrootboekrekening, txtBTWCode}) {
