@@ -10,7 +10,11 @@
 // the edit form (by name, through the window registry), delete and insert.
 //
 //   class frmKasboekOvz : public Dagboekoverzicht {
-//       frmKasboekOvz() : Dagboekoverzicht("frmKasboekOvz", "K") { opbouwen(); Koppelen(); ... }
+//       frmKasboekOvz() : Dagboekoverzicht("frmKasboekOvz", "K")
+//       {
+//           opbouwen();   // the entry row's controls, Werkbalk_Maken(true), Grid_Maken()
+//           Koppelen();   // grid and toolbar to the base's commands
+//       }
 //       void Velden_Initialiseren() override;
 //       std::optional<Journaalregel> Nieuwe_Regel() override;
 //       void Kolommen_Indelen() override;
