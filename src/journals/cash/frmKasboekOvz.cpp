@@ -1,6 +1,7 @@
 #include "journals/cash/frmKasboekOvz.h"
 
 #include "journals/cash/Kasvelden.h"
+#include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
 #include "core/Default.h"
@@ -43,15 +44,6 @@ void stap(F&& f)
         f();
     } catch (const DatabaseFout&) {
     }
-}
-
-Opdrachtknop* kiesknop(const QString& naam, QWidget* ouder)
-{
-    auto* knop = new Opdrachtknop(QStringLiteral("..."), ouder);
-    knop->setObjectName(naam);
-    knop->setFocusPolicy(Qt::NoFocus);
-    knop->setFixedWidth(Twips::Naar_Pixels(300));
-    return knop;
 }
 
 }  // namespace
@@ -100,8 +92,8 @@ void frmKasboekOvz::opbouwen()
     cboGrootboekrekening = new Keuzelijst(QStringLiteral("cboGrootboekrekening"), Picture2);
     cboBTWCode = new Keuzelijst(QStringLiteral("cboBTWCode"), Picture2);
     txtBTWBedrag = new Tekstvak(QStringLiteral("txtBTWBedrag"), Picture2);
-    cmdGrootboek = kiesknop(QStringLiteral("cmdGrootboek"), Picture2);
-    cmdBTWCode = kiesknop(QStringLiteral("cmdBTWCode"), Picture2);
+    cmdGrootboek = Dagboek::Kiesknop(QStringLiteral("cmdGrootboek"), Picture2);
+    cmdBTWCode = Dagboek::Kiesknop(QStringLiteral("cmdBTWCode"), Picture2);
     const auto metKnop = [](QWidget* veld, Opdrachtknop* knop) {
         auto* vak = new QHBoxLayout;
         vak->setSpacing(0);
@@ -141,14 +133,14 @@ void frmKasboekOvz::opbouwen()
     tweede->setSpacing(4);
     for (int i = 0; i < 2; ++i) {
         cboRelatie[i] = new Keuzelijst(QStringLiteral("cboRelatie_%1").arg(i), Picture2);
-        cmdRelatie[i] = kiesknop(QStringLiteral("cmdRelatie_%1").arg(i), Picture2);
+        cmdRelatie[i] = Dagboek::Kiesknop(QStringLiteral("cmdRelatie_%1").arg(i), Picture2);
         txtRelatie[i] = new Tekstvak(QStringLiteral("txtRelatie_%1").arg(i), Picture2);
         tweede->addWidget(i == 0 ? Label13 : Label6);
         tweede->addLayout(metKnop(cboRelatie[i], cmdRelatie[i]));
         tweede->addWidget(txtRelatie[i], 1);
     }
     txtFactuurnr = new Tekstvak(QStringLiteral("txtFactuurnr"), Picture2);
-    cmdFactuur = kiesknop(QStringLiteral("cmdFactuur_0"), Picture2);
+    cmdFactuur = Dagboek::Kiesknop(QStringLiteral("cmdFactuur_0"), Picture2);
     tweede->addWidget(Label5);
     tweede->addLayout(metKnop(txtFactuurnr, cmdFactuur));
     rij->addLayout(tweede, 3, 0, 1, 8);
@@ -160,24 +152,7 @@ void frmKasboekOvz::opbouwen()
     }
     indeling->addWidget(Picture2);
 
-    Toolbar1 = new Werkbalk(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
-        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
-    };
-    Toolbar1->Knop(QStringLiteral("Toevoegen"), QStringLiteral("Toevoegen"), beeld("list-add", QStyle::SP_FileIcon));
-    Toolbar1->Knop(QStringLiteral("Wijzigen"), QStringLiteral("Wijzigen"),
-                   beeld("document-edit", QStyle::SP_FileDialogDetailedView));
-    Toolbar1->Knop(QStringLiteral("Verwijderen"), QStringLiteral("Verwijderen"),
-                   beeld("edit-delete", QStyle::SP_TrashIcon));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Saldo"), QStringLiteral("Saldo"), beeld("accessories-calculator", QStyle::SP_ArrowDown));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Afdrukken"), QStringLiteral("Afdrukken"),
-                   beeld("document-print", QStyle::SP_DialogSaveButton));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
-                   beeld("window-close", QStyle::SP_DialogCloseButton));
+    Werkbalk_Maken(true);
     indeling->addWidget(Toolbar1);
 
     auto* saldi = new QHBoxLayout;
@@ -200,8 +175,7 @@ void frmKasboekOvz::opbouwen()
     Leeglabel_Inrichten(lblLeeg, 85);
     indeling->addWidget(lblLeeg, 1);
 
-    DBGrid1 = new Grid(QStringLiteral("DBGrid1"), this);
-    DBGrid1->Breedte_Onthouden(QStringLiteral("frmKasboekOvz"), QStringLiteral("Omschrijving"));
+    Grid_Maken();
     indeling->addWidget(DBGrid1, 1);
 }
 

@@ -16,6 +16,8 @@
 #include "shell/Opdrachten.h"
 
 #include <QCloseEvent>
+#include <QIcon>
+#include <QStyle>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -35,6 +37,37 @@ Dagboekoverzicht::Dagboekoverzicht(const QString& naam, const QString& dagboekty
 {
     setObjectName(naam);
     Zetten("txtNoResize", QStringLiteral("0"));
+}
+
+void Dagboekoverzicht::Werkbalk_Maken(bool saldo)
+{
+    Toolbar1 = new Werkbalk(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
+        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
+    };
+    Toolbar1->Knop(QStringLiteral("Toevoegen"), Teksten::Tekst_Toevoegen, beeld("list-add", QStyle::SP_FileIcon));
+    Toolbar1->Knop(QStringLiteral("Wijzigen"), Teksten::Tekst_Wijzigen,
+                   beeld("document-edit", QStyle::SP_FileDialogDetailedView));
+    Toolbar1->Knop(QStringLiteral("Verwijderen"), Teksten::Tekst_Verwijderen, beeld("edit-delete", QStyle::SP_TrashIcon));
+    Toolbar1->Scheiding();
+    if (saldo) {
+        Toolbar1->Knop(QStringLiteral("Saldo"), QStringLiteral("Saldo"),
+                       beeld("accessories-calculator", QStyle::SP_ArrowDown));
+        Toolbar1->Scheiding();
+    }
+    Toolbar1->Knop(QStringLiteral("Afdrukken"), Teksten::Tekst_Afdrukken,
+                   beeld("document-print", QStyle::SP_DialogSaveButton));
+    if (saldo)
+        Toolbar1->Scheiding();
+    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
+                   beeld("window-close", QStyle::SP_DialogCloseButton));
+}
+
+void Dagboekoverzicht::Grid_Maken()
+{
+    DBGrid1 = new Grid(QStringLiteral("DBGrid1"), this);
+    DBGrid1->Breedte_Onthouden(objectName(), QStringLiteral("Omschrijving"));
 }
 
 void Dagboekoverzicht::Koppelen()

@@ -10,7 +10,11 @@
 // the edit form (by name, through the window registry), delete and insert.
 //
 //   class frmKasboekOvz : public Dagboekoverzicht {
-//       frmKasboekOvz() : Dagboekoverzicht("frmKasboekOvz", "K") { opbouwen(); Koppelen(); ... }
+//       frmKasboekOvz() : Dagboekoverzicht("frmKasboekOvz", "K")
+//       {
+//           opbouwen();   // the entry row's controls, Werkbalk_Maken(true), Grid_Maken()
+//           Koppelen();   // grid and toolbar to the base's commands
+//       }
 //       void Velden_Initialiseren() override;
 //       std::optional<Journaalregel> Nieuwe_Regel() override;
 //       void Kolommen_Indelen() override;
@@ -87,6 +91,11 @@ public:
 protected:
     Dagboekoverzicht(const QString& naam, const QString& dagboektype);
 
+    // Makes Toolbar1: Toevoegen, Wijzigen, Verwijderen, then (for a journal
+    // with a running balance) Saldo, then Afdrukken and Annuleren.
+    void Werkbalk_Maken(bool saldo);
+    // Makes DBGrid1, its description width kept under the form's name.
+    void Grid_Maken();
     // Connects the grid and the toolbar; called once the form has made them.
     void Koppelen();
 

@@ -62,7 +62,7 @@ constexpr int Gridbreedte_Inkoop = 15420;
 }  // namespace
 
 Factuuroverzicht::Factuuroverzicht(const QString& naam, const QString& dagboektype)
-    : Dagboekoverzicht(naam, dagboektype), naam_(naam), inkoop_(dagboektype == QLatin1String("I"))
+    : Dagboekoverzicht(naam, dagboektype), inkoop_(dagboektype == QLatin1String("I"))
 {
     opbouwen();
     koppelen();
@@ -118,16 +118,9 @@ void Factuuroverzicht::opbouwen()
                                     txtBedraginclBTW, cboGrootboekrekening, cboBTWCode, txtBTWBedrag};
     const int breedtes[] = {1100, 1100, 1000, 3600, 1500, 1000, 800, 1300};
     // The picker buttons stand right of their fields.
-    cmdRelatie = new Opdrachtknop(QStringLiteral("..."), Picture2);
-    cmdRelatie->setObjectName(QStringLiteral("cmdRelatie"));
-    cmdGrootboek = new Opdrachtknop(QStringLiteral("..."), Picture2);
-    cmdGrootboek->setObjectName(QStringLiteral("cmdGrootboek"));
-    cmdBTWCode = new Opdrachtknop(QStringLiteral("..."), Picture2);
-    cmdBTWCode->setObjectName(inkoop_ ? QStringLiteral("cmdBTWCode") : QStringLiteral("Command1"));
-    for (Opdrachtknop* knop : {cmdRelatie, cmdGrootboek, cmdBTWCode}) {
-        knop->setFocusPolicy(Qt::NoFocus);
-        knop->setFixedWidth(Twips::Naar_Pixels(300));
-    }
+    cmdRelatie = Dagboek::Kiesknop(QStringLiteral("cmdRelatie"), Picture2);
+    cmdGrootboek = Dagboek::Kiesknop(QStringLiteral("cmdGrootboek"), Picture2);
+    cmdBTWCode = Dagboek::Kiesknop(inkoop_ ? QStringLiteral("cmdBTWCode") : QStringLiteral("Command1"), Picture2);
     for (int i = 0; i < velden.size(); ++i) {
         velden[i]->setMinimumWidth(Twips::Naar_Pixels(breedtes[i]));
         Opdrachtknop* knop = velden[i] == cboRelatie ? cmdRelatie
@@ -177,20 +170,7 @@ void Factuuroverzicht::opbouwen()
     }
     indeling->addWidget(Picture2);
 
-    Toolbar1 = new Werkbalk(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
-        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
-    };
-    Toolbar1->Knop(QStringLiteral("Toevoegen"), Teksten::Tekst_Toevoegen, beeld("list-add", QStyle::SP_FileIcon));
-    Toolbar1->Knop(QStringLiteral("Wijzigen"), Teksten::Tekst_Wijzigen,
-                   beeld("document-edit", QStyle::SP_FileDialogDetailedView));
-    Toolbar1->Knop(QStringLiteral("Verwijderen"), Teksten::Tekst_Verwijderen, beeld("edit-delete", QStyle::SP_TrashIcon));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Afdrukken"), Teksten::Tekst_Afdrukken,
-                   beeld("document-print", QStyle::SP_DialogSaveButton));
-    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
-                   beeld("window-close", QStyle::SP_DialogCloseButton));
+    Werkbalk_Maken(false);
     indeling->addWidget(Toolbar1);
 
     lblLeeg = new QLabel(this);
@@ -198,14 +178,13 @@ void Factuuroverzicht::opbouwen()
     lblLeeg->setWordWrap(true);
     indeling->addWidget(lblLeeg, 1);
 
-    DBGrid1 = new Grid(QStringLiteral("DBGrid1"), this);
+    Grid_Maken();
     QPalette kleuren = DBGrid1->palette();
     // The tooltip's background, rows divided by light grey lines (the
     // styles draw a table's grid in the palette's Mid colour).
     kleuren.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
     kleuren.setColor(QPalette::Mid, QColor(Qt::lightGray));
     DBGrid1->setPalette(kleuren);
-    DBGrid1->Breedte_Onthouden(naam_, QStringLiteral("Omschrijving"));
     indeling->addWidget(DBGrid1, 1);
 }
 

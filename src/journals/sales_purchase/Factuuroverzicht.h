@@ -77,7 +77,6 @@ private:
     bool Exclusief() const;
     int Omschrijving_Breedte() const;
 
-    QString naam_;
     bool inkoop_;
 
     Vooruitzienstand stand_;
