@@ -157,6 +157,17 @@ frmDefault::frmDefault()
     cboPeriode[5] = new Keuzelijst(naam.arg(QStringLiteral("cboPeriode")).arg(5), blad);
     verbinden(cboPeriode[5], Soort::Periode, 5);
     verbinden(cboEmailType, Soort::EmailType, 0);
+    // Whatever the user changes is a change: closing asks before it is lost.
+    const auto wijziging = [this] {
+        if (!vullen_)
+            gewijzigd_ = true;
+    };
+    for (Vinkvak* vak : chkBoekjaarAfw)
+        connect(vak, &Vinkvak::Click, this, wijziging);
+    connect(chkEmail, &Vinkvak::Click, this, wijziging);
+    connect(cboExactType, &Keuzelijst::Click, this, wijziging);
+    for (Tekstvak* vak : {txtEmail_Adres, txtSMTP_Server, txtEmail_Afzender})
+        connect(vak, &Tekstvak::Change, this, wijziging);
     auto* rooster = new QGridLayout(blad);
     auto* lblBTWAangifte = new QLabel(QStringLiteral("BTW-Aangifte"), blad);
     lblBTWAangifte->setObjectName(QStringLiteral("lblBTWAangifte"));

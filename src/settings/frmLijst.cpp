@@ -112,6 +112,10 @@ frmLijst::frmLijst()
 
     connect(txtWaardeNum, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
     connect(txtOmschrijving, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
+    // A mark ticked or cleared is a change too: closing asks before it is lost.
+    for (Vinkvak* vak :
+         {chkKorting_Debiteuren, chkKorting_Crediteuren, ChkTegenrekening_Debiteuren, ChkTegenrekening_Crediteuren})
+        connect(vak, &Vinkvak::Click, this, [this] { gewijzigd_ = true; });
     btwVeld_ = new Vooruitzienveld(cboBTWCode, btwStand_, Teksten::Tekst_BTWCode, btwBron());
     btwVeld_->Leeg = [this] {
         if (zelf_ == 0)
