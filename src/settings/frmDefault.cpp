@@ -1,5 +1,6 @@
 #include "settings/frmDefault.h"
 
+#include "core/Algemeen.h"
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -396,10 +397,7 @@ void frmDefault::Opbouwen_PeriodeStart(int Index)
     if (!periodeGewijzigd_)
         return;
     if (Index >= 0 && Index < Aantal_Dagboeken) {
-        try {
-            lijstVullen(cboPeriodeStart[Index], cboPeriode[Index]->Tekst());
-        } catch (const DatabaseFout&) {
-        }
+        Algemeen::Stap([&] { lijstVullen(cboPeriodeStart[Index], cboPeriode[Index]->Tekst()); }, this);
     }
     periodeGewijzigd_ = false;
 }
