@@ -2,7 +2,9 @@
 
 #include "core/Init.h"
 #include "core/Utility.h"
+#include "platform/Database.h"
 #include "platform/Melding.h"
+#include "platform/Vensters.h"
 
 #include <QWidget>
 
@@ -28,6 +30,30 @@ bool Veldmelding(QWidget* veld, const QString& tekst, QWidget* eigenaar)
     if (veld)
         veld->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+bool Stap(const std::function<void()>& stap, QWidget* venster)
+{
+    try {
+        stap();
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, venster);
+        return false;
+    }
+    return true;
+}
+
+QWidget* Venster_Laden(const QString& naam, QWidget* eigenaar)
+{
+    QWidget* venster = Vensters::Laden(naam);
+    // A name that no form library registered is the program's fault (a
+    // library left out of the link) and is said; a registered form that
+    // declines to be made has no more to tell.
+    if (!venster && !Vensters::Geregistreerd(naam))
+        Melding::Toon(QStringLiteral("Het venster ") + naam + QStringLiteral(" kan niet worden geopend."),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, eigenaar);
+    return venster;
 }
 
 }  // namespace Algemeen

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace Algemeen {
@@ -15,5 +17,18 @@ QString Lees_Email_Recipient();
 // Returns false, so that a check can end with it. Without a field the box
 // belongs to eigenaar.
 bool Veldmelding(QWidget* veld, const QString& tekst, QWidget* eigenaar = nullptr);
+
+// A step that may fail without stopping what it is part of (a list filled
+// while a window sets itself up, a name read for a report's header): it
+// runs, and a database error it throws is reported in a critical message
+// box, titled with the program title and owned by venster, reading "De
+// gegevens kunnen niet worden gelezen." with the database's own message;
+// then the caller goes on. Returns whether the step succeeded.
+bool Stap(const std::function<void()>& stap, QWidget* venster = nullptr);
+
+// A window of the program reached by name (Vensters::Laden); a name that no
+// form library registered is reported, in a critical message box owned by
+// eigenaar, instead of passed over. nullptr when there is no window.
+QWidget* Venster_Laden(const QString& naam, QWidget* eigenaar = nullptr);
 
 }  // namespace Algemeen

@@ -32,7 +32,8 @@ QString t(const char* tekst)
 }
 
 // A step that gives up quietly when a statement fails: the upgrade goes on
-// with the next step.
+// with the next step. Passing over is the upgrade's own rule (a column or
+// index that is there already makes its step fail), not a hidden fault.
 template <typename Stap>
 void stil(Stap&& stap)
 {

@@ -118,6 +118,9 @@ public:
                 db().uitvoeren(QStringLiteral("ROLLBACK TO boekstuknummers"));
                 db().uitvoeren(QStringLiteral("RELEASE boekstuknummers"));
             } catch (const DatabaseFout&) {
+                // A destructor may not throw; the error that brought the
+                // numbering back is on its way to the caller already, and
+                // the transaction around the savepoint ends it.
             }
         }
     }

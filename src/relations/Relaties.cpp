@@ -2,6 +2,7 @@
 
 #include "relations/Administraties.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "data/Import_Relatie.h"
@@ -186,10 +187,7 @@ Rapport::Verzoek Lijst_Verzoek(int rol, const QString& titel)
     verzoek.sjabloon = rol == Rol_Crediteur ? QStringLiteral("crediteuren.rpt") : QStringLiteral("debiteuren.rpt");
     // The name goes as a value: a quote in it cannot change the formula.
     QString naam;
-    try {
-        naam = Relatie::Naam_Administratie(Init::Klantnr);
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([&] { naam = Relatie::Naam_Administratie(Init::Klantnr); });
     verzoek.formules = {{QStringLiteral("ADMINISTRATIE"), naam}};
     verzoek.selectie = QStringLiteral("{tblRelatie.Rol}=%1 AND {tblRelatie.Klantnr}=%2").arg(rol).arg(Init::Klantnr);
     verzoek.database = &Init::Database_Administratie;

@@ -484,10 +484,7 @@ bool frmRelatie::Mag_Sluiten()
     }
 
     bool aanwezig = true;
-    try {
-        aanwezig = Relatie::Administratie_Aanwezig();
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([&] { aanwezig = Relatie::Administratie_Aanwezig(); }, this);
     if (aanwezig) {
         // Closed before the activation: it closes every window, this one
         // among them.

@@ -40,6 +40,8 @@ frmBTW::frmBTW()
     // The percentage alone does not mark the form as changed.
     connect(txtBTWCode, &Tekstvak::Change, this, [this] { Wijziging(); });
     connect(txtOmschrijving, &Tekstvak::Change, this, [this] { Wijziging(); });
+    // A percentage changed alone is a change too: closing asks before it is lost.
+    connect(txtBTWPct, &Tekstvak::Change, this, [this] { Wijziging(); });
     connect(txtBTWCode, &Tekstvak::KeyPress, this,
             [](int& KeyAscii) { KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii)); });
     connect(txtBTWPct, &Tekstvak::KeyPress, this, [this](int& KeyAscii) {

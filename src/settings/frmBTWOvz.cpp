@@ -1,5 +1,6 @@
 #include "settings/frmBTWOvz.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "core/Teksten.h"
@@ -95,10 +96,7 @@ void frmBTWOvz::Afdrukken()
     verzoek.titel = windowTitle();
     verzoek.datum = Init::Vandaag();
     QString naam;
-    try {
-        naam = Relatie::Naam_Administratie(Init::Klantnr);
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([&] { naam = Relatie::Naam_Administratie(Init::Klantnr); }, this);
     verzoek.formules = {{QStringLiteral("ADMINISTRATIE"), naam}};
     verzoek.selectie = QStringLiteral("{tblBTW.Klantnr}=%1").arg(Init::Klantnr);
     verzoek.database = &Init::Database_Administratie;

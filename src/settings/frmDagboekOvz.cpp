@@ -1,5 +1,6 @@
 #include "settings/frmDagboekOvz.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "core/Teksten.h"
@@ -75,10 +76,7 @@ void frmDagboekOvz::Afdrukken()
     verzoek.titel = windowTitle();
     verzoek.datum = Init::Vandaag();
     QString naam;
-    try {
-        naam = Relatie::Naam_Administratie(Init::Klantnr);
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([&] { naam = Relatie::Naam_Administratie(Init::Klantnr); }, this);
     verzoek.formules = {{QStringLiteral("ADMINISTRATIE"), naam}};
     verzoek.selectie = QStringLiteral("{tblDagboeknummer.Klantnr}=%1").arg(Init::Klantnr);
     verzoek.database = &Init::Database_Administratie;

@@ -1,5 +1,8 @@
 #include "settings/frmDefault.h"
 
+#include "settings/Standaardwaarden.h"
+
+#include "core/Algemeen.h"
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -11,13 +14,11 @@
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 #include "shell/Opzoeken.h"
-#include "shell/Vooruitzienveld.h"
 
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,27 +26,6 @@
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDefault"), [] { return new frmDefault; });
-
-// The look-ups: column 0 the item data, column 1 the item's text; the last
-// "?" is the LIKE pattern.
-const QString zoekGrootboek = QStringLiteral(
-    "SELECT LijstId, WaardeNum, BTWCode, Omschrijving FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-    "AND WaardeNum LIKE ? ESCAPE '\\' ORDER BY WaardeNum");
-const QString zoekBTW = QStringLiteral(
-    "SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? ESCAPE '\\' "
-    "ORDER BY BTWCode");
-const QString zoekLijst = QStringLiteral(
-    "SELECT WaardeNum, Omschrijving FROM tblLijst WHERE Naam = ? AND Omschrijving LIKE ? ESCAPE '\\' "
-    "ORDER BY WaardeNum");
-
-QString tekstVan(const QVariant& waarde)
-{
-    if (waarde.isNull())
-        return {};
-    bool goed = false;
-    const double getal = waarde.toDouble(&goed);
-    return goed && waarde.typeId() != QMetaType::QString ? QString::number(qRound64(getal)) : waarde.toString();
-}
 
 int getalOf(const QVariant& waarde, int anders)
 {
@@ -157,6 +137,17 @@ frmDefault::frmDefault()
     cboPeriode[5] = new Keuzelijst(naam.arg(QStringLiteral("cboPeriode")).arg(5), blad);
     verbinden(cboPeriode[5], Soort::Periode, 5);
     verbinden(cboEmailType, Soort::EmailType, 0);
+    // Whatever the user changes is a change: closing asks before it is lost.
+    const auto wijziging = [this] {
+        if (!vullen_)
+            gewijzigd_ = true;
+    };
+    for (Vinkvak* vak : chkBoekjaarAfw)
+        connect(vak, &Vinkvak::Click, this, wijziging);
+    connect(chkEmail, &Vinkvak::Click, this, wijziging);
+    connect(cboExactType, &Keuzelijst::Click, this, wijziging);
+    for (Tekstvak* vak : {txtEmail_Adres, txtSMTP_Server, txtEmail_Afzender})
+        connect(vak, &Tekstvak::Change, this, wijziging);
     auto* rooster = new QGridLayout(blad);
     auto* lblBTWAangifte = new QLabel(QStringLiteral("BTW-Aangifte"), blad);
     lblBTWAangifte->setObjectName(QStringLiteral("lblBTWAangifte"));
@@ -239,24 +230,15 @@ void frmDefault::opzoeken(Keuzelijst* box, Soort soort, int index, bool wijzigin
                laatsteToets_ != Toets::Backspace && !toetsWissen_ &&
                (soort != Soort::PeriodeStart || cboPeriode[index]->ListIndex() >= 0)) {
         try {
-            QSqlQuery query;
+            std::optional<Standaardwaarden::Treffer> treffer;
             switch (soort) {
-            case Soort::Grootboek:
-                query = Init::Database_Administratie.uitvoeren(zoekGrootboek, {Init::Klantnr, Vooruitzienveld::Begint_Met(tekst)});
-                break;
-            case Soort::BTW:
-                query = Init::Database_Administratie.uitvoeren(zoekBTW, {Init::Klantnr, Vooruitzienveld::Begint_Met(tekst)});
-                break;
-            case Soort::Periode:
-                query = Init::Database_Administratie.uitvoeren(zoekLijst, {QStringLiteral("Periode"), Vooruitzienveld::Begint_Met(tekst)});
-                break;
-            default:
-                query = Init::Database_Administratie.uitvoeren(
-                    zoekLijst, {cboPeriode[index]->Tekst(), Vooruitzienveld::Begint_Met(tekst)});
-                break;
+            case Soort::Grootboek: treffer = Standaardwaarden::Grootboek_Vooruit(tekst); break;
+            case Soort::BTW: treffer = Standaardwaarden::BTW_Vooruit(tekst); break;
+            case Soort::Periode: treffer = Standaardwaarden::Lijst_Vooruit(QStringLiteral("Periode"), tekst); break;
+            default: treffer = Standaardwaarden::Lijst_Vooruit(cboPeriode[index]->Tekst(), tekst); break;
             }
-            if (query.next()) {
-                const int sleutel = query.value(0).toInt();
+            if (treffer) {
+                const int sleutel = treffer->sleutel;
                 if (wijziging) {
                     // Selecting writes the item's text; its own change and
                     // choice belong to this look-up.
@@ -269,15 +251,15 @@ void frmDefault::opzoeken(Keuzelijst* box, Soort soort, int index, bool wijzigin
                     box->Zet_SelStart(int(box->Tekst().size()));
                 }
                 if (soort == Soort::Grootboek) {
-                    const QString btw = tekstVan(query.value(2));
-                    const QString omschrijving = query.value(3).toString();
+                    const QString btw = treffer->btwCode;
+                    const QString omschrijving = treffer->omschrijving;
                     // The account brings its VAT code, which completes in turn.
                     laatsteToets_ = 0;
                     toetsWissen_ = false;
                     cboBTWCode[index]->Zet_Tekst(btw);
                     txtGrootboekrekening[index]->setText(omschrijving);
                 } else if (soort == Soort::BTW) {
-                    txtBTWCode[index]->setText(query.value(2).toString());
+                    txtBTWCode[index]->setText(treffer->omschrijving);
                 }
             }
         } catch (const DatabaseFout&) {
@@ -341,11 +323,9 @@ void frmDefault::Opbouwen_BTWCode()
 {
     for (Keuzelijst* box : cboBTWCode)
         box->Clear();
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode"), {Init::Klantnr});
-    while (query.next()) {
+    for (const Standaardwaarden::Item& item : Standaardwaarden::BTWCodes()) {
         for (Keuzelijst* box : cboBTWCode)
-            box->AddItem(query.value(1).toString(), query.value(0).toInt());
+            box->AddItem(item.tekst, item.sleutel);
     }
 }
 
@@ -353,25 +333,17 @@ void frmDefault::Opbouwen_Grootboekrekening()
 {
     for (Keuzelijst* box : cboGrootboekrekening)
         box->Clear();
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT LijstId, WaardeNum FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-                       "ORDER BY WaardeNum"),
-        {Init::Klantnr});
-    while (query.next()) {
+    for (const Standaardwaarden::Item& item : Standaardwaarden::Grootboekrekeningen()) {
         for (Keuzelijst* box : cboGrootboekrekening)
-            box->AddItem(tekstVan(query.value(1)), query.value(0).toInt());
+            box->AddItem(item.tekst, item.sleutel);
     }
 }
 
 void frmDefault::lijstVullen(Keuzelijst* box, const QString& naam)
 {
     box->Clear();
-    if (naam.isEmpty())
-        return;
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT WaardeNum, Omschrijving FROM tblLijst WHERE Naam = ? ORDER BY WaardeNum"), {naam});
-    while (query.next())
-        box->AddItem(query.value(1).toString(), query.value(0).toInt());
+    for (const Standaardwaarden::Item& item : Standaardwaarden::Lijst(naam))
+        box->AddItem(item.tekst, item.sleutel);
 }
 
 void frmDefault::Opbouwen_Periode()
@@ -385,10 +357,7 @@ void frmDefault::Opbouwen_PeriodeStart(int Index)
     if (!periodeGewijzigd_)
         return;
     if (Index >= 0 && Index < Aantal_Dagboeken) {
-        try {
-            lijstVullen(cboPeriodeStart[Index], cboPeriode[Index]->Tekst());
-        } catch (const DatabaseFout&) {
-        }
+        Algemeen::Stap([&] { lijstVullen(cboPeriodeStart[Index], cboPeriode[Index]->Tekst()); }, this);
     }
     periodeGewijzigd_ = false;
 }
@@ -421,70 +390,44 @@ void frmDefault::Scherm_Vullen()
         Opbouwen_Periode();
 
         cboExactType->Clear();
-        const QString exactSql =
-            QStringLiteral("SELECT WaardeNum, Omschrijving FROM tblLijst WHERE Naam = 'ExactType' ORDER BY Omschrijving");
-        QSqlQuery exact = Init::Database_Administratie.uitvoeren(exactSql);
-        bool rijen = false;
-        while (exact.next()) {
-            rijen = true;
-            cboExactType->AddItem(exact.value(1).toString(), exact.value(0).toInt());
-        }
-        if (!rijen) {
-            const char* const doelen[] = {"Exact 3.71", "Exact Globe", "AFAS", "Accountview", "Excel",
-                                          "Tallo Account Server"};
-            Transactie transactie(Init::Database_Administratie);
-            for (int waarde = 0; waarde < 6; ++waarde) {
-                Init::Database_Administratie.uitvoeren(
-                    QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving) VALUES ('ExactType', ?, ?)"),
-                    {waarde, QLatin1String(doelen[waarde])});
-                cboExactType->AddItem(QLatin1String(doelen[waarde]), waarde);
-            }
-            transactie.bevestigen();
-        }
+        for (const Standaardwaarden::Item& item : Standaardwaarden::Exportdoelen())
+            cboExactType->AddItem(item.tekst, item.sleutel);
         cboExactType->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboExactType, 1));
 
-        const QString rijSql = QStringLiteral("SELECT * FROM tblDefault WHERE Klantnr = ? AND Dagboektype = ?");
         for (int i = 0; i < Aantal_Dagboeken + 2; ++i) {
             const QString letter = i < Aantal_Dagboeken ? Dagboektypen[i] : (i == 5 ? QStringLiteral("A")
                                                                                    : QStringLiteral("E"));
-            QSqlQuery rij = Init::Database_Administratie.uitvoeren(rijSql, {Init::Klantnr, letter});
-            if (!rij.next())
+            const std::optional<Standaardwaarden::Rij> rij = Standaardwaarden::Lezen(letter);
+            if (!rij)
                 continue;
             if (i == 6) {
-                const QVariant doel = rij.value(QStringLiteral("ExactType"));
-                if (!doel.isNull())
-                    cboExactType->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboExactType, doel.toInt()));
-                txtEmail_Adres->setText(rij.value(QStringLiteral("Email_Adres")).toString());
+                if (rij->exactType.isValid())
+                    cboExactType->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboExactType, rij->exactType.toInt()));
+                txtEmail_Adres->setText(rij->emailAdres.toString());
                 continue;
             }
             if (i < Aantal_Dagboeken) {
-                const int rekening = getalOf(rij.value(QStringLiteral("Grootboekrekening")), -1);
+                const int rekening = getalOf(rij->grootboekrekening, -1);
                 if (rekening != -1) {
                     cboGrootboekrekening[i]->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboGrootboekrekening[i], rekening));
-                    txtGrootboekrekening[i]->setText(
-                        Init::Database_Administratie
-                            .waarde(QStringLiteral("SELECT Omschrijving FROM tblLijst WHERE LijstId = ?"), {rekening})
-                            .toString());
+                    txtGrootboekrekening[i]->setText(Standaardwaarden::Omschrijving_Grootboek(rekening));
                 }
-                const int btwId = getalOf(rij.value(QStringLiteral("BTWId")), -1);
+                const int btwId = getalOf(rij->btwId, -1);
                 if (btwId != -1) {
                     cboBTWCode[i]->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboBTWCode[i], btwId));
-                    txtBTWCode[i]->setText(
-                        Init::Database_Administratie
-                            .waarde(QStringLiteral("SELECT Omschrijving FROM tblBTW WHERE BTWId = ?"), {btwId})
-                            .toString());
+                    txtBTWCode[i]->setText(Standaardwaarden::Omschrijving_BTW(btwId));
                 }
             }
-            const int periode = getalOf(rij.value(QStringLiteral("Periode")), -1);
+            const int periode = getalOf(rij->periode, -1);
             if (periode != -1)
                 cboPeriode[i]->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboPeriode[i], periode));
             if (i == 5)
                 continue;
             lijstVullen(cboPeriodeStart[i], cboPeriode[i]->Tekst());
-            const int start = getalOf(rij.value(QStringLiteral("PeriodeStart")), -1);
+            const int start = getalOf(rij->periodeStart, -1);
             if (start != -1)
                 cboPeriodeStart[i]->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboPeriodeStart[i], start));
-            chkBoekjaarAfw[i]->Zet_Value(rij.value(QStringLiteral("BoekjaarAfw")).toInt() != 0 ? 1 : 0);
+            chkBoekjaarAfw[i]->Zet_Value(rij->boekjaarAfw.toInt() != 0 ? 1 : 0);
         }
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De standaardwaarden kunnen niet worden gelezen.\n") + fout.melding(),
@@ -539,22 +482,12 @@ bool frmDefault::weigeren(const QString& tekst, int tab, QWidget* veld)
     return false;
 }
 
-bool frmDefault::enkeleRijSelecteren(Keuzelijst* box, const QString& sql, const QVariantList& waarden)
+void frmDefault::enkeleRijSelecteren(Keuzelijst* box, const std::function<std::optional<int>()>& zoeken)
 {
-    try {
-        QSqlQuery query = Init::Database_Administratie.uitvoeren(sql, waarden);
-        int rijen = 0;
-        int sleutel = 0;
-        while (rijen < 2 && query.next()) {
-            sleutel = query.value(0).toInt();
-            ++rijen;
-        }
-        if (rijen == 1)
-            box->Zet_ListIndex(Utility::Zoek_Index_ItemData(box, sleutel));
-    } catch (const DatabaseFout&) {
-        return false;
-    }
-    return true;
+    std::optional<int> sleutel;
+    Algemeen::Stap([&] { sleutel = zoeken(); }, this);
+    if (sleutel)
+        box->Zet_ListIndex(Utility::Zoek_Index_ItemData(box, *sleutel));
 }
 
 bool frmDefault::Controleer_Grootboekrekening(int Index)
@@ -564,10 +497,7 @@ bool frmDefault::Controleer_Grootboekrekening(int Index)
         bool getal = false;
         const qlonglong nummer = box->Tekst().trimmed().toLongLong(&getal);
         if (getal)
-            enkeleRijSelecteren(box,
-                                QStringLiteral("SELECT LijstId FROM tblLijst WHERE Klantnr = ? AND "
-                                               "Naam = 'Grootboekrekening' AND WaardeNum = ?"),
-                                {Init::Klantnr, nummer});
+            enkeleRijSelecteren(box, [nummer] { return Standaardwaarden::Grootboek_Exact(nummer); });
     }
     if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
         return weigeren(Teksten::Tekst_Grootboekrekening + Teksten::Tekst_Is_Onjuist, Index, box);
@@ -578,9 +508,7 @@ bool frmDefault::Controleer_BTWCode(int Index)
 {
     Keuzelijst* box = cboBTWCode[Index];
     if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
-        enkeleRijSelecteren(box,
-                            QStringLiteral("SELECT BTWId FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? ORDER BY BTWCode"),
-                            {Init::Klantnr, box->Tekst().trimmed()});
+        enkeleRijSelecteren(box, [code = box->Tekst().trimmed()] { return Standaardwaarden::BTW_Exact(code); });
     if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
         return weigeren(Teksten::Tekst_BTWCode + Teksten::Tekst_Is_Onjuist, Index, box);
     return true;
@@ -590,7 +518,9 @@ bool frmDefault::Controleer_Periode(int Index)
 {
     Keuzelijst* box = cboPeriode[Index];
     if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
-        enkeleRijSelecteren(box, zoekLijst, {QStringLiteral("Periode"), Vooruitzienveld::Begint_Met(box->Tekst())});
+        enkeleRijSelecteren(box, [begin = box->Tekst()] {
+            return Standaardwaarden::Lijst_Enkel(QStringLiteral("Periode"), begin);
+        });
     if (box->Tekst().isEmpty())
         return weigeren(Teksten::Tekst_Export_Periode + Teksten::Tekst_Moet_Worden_Ingevuld, Index, box);
     if (box->ListIndex() < 0)
@@ -602,7 +532,9 @@ bool frmDefault::Controleer_PeriodeStart(int Index)
 {
     Keuzelijst* box = cboPeriodeStart[Index];
     if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
-        enkeleRijSelecteren(box, zoekLijst, {cboPeriode[Index]->Tekst(), Vooruitzienveld::Begint_Met(box->Tekst())});
+        enkeleRijSelecteren(box, [naam = cboPeriode[Index]->Tekst(), begin = box->Tekst()] {
+            return Standaardwaarden::Lijst_Enkel(naam, begin);
+        });
     if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
         return weigeren(QStringLiteral("Eerste periode ") + Teksten::Tekst_Is_Onjuist, Index, box);
     return true;
@@ -631,49 +563,24 @@ bool frmDefault::Controleer_Velden()
 
 bool frmDefault::Opslaan()
 {
-    const Database& db = Init::Database_Administratie;
+    Standaardwaarden::Opslag opslag;
     // No target chosen (a stored one the list lacks): the stored one stays.
-    const int exactType =
-        cboExactType->ListIndex() >= 0 ? itemWaarde(cboExactType) : Default::Default_ExactType(QStringLiteral("E"));
-    const QString bestaat = QStringLiteral("SELECT 1 FROM tblDefault WHERE Klantnr = ? AND Dagboektype = ?");
     try {
-        Transactie transactie(db);
+        opslag.exactType = cboExactType->ListIndex() >= 0 ? itemWaarde(cboExactType)
+                                                          : Default::Default_ExactType(QStringLiteral("E"));
         for (int i = 0; i < Aantal_Dagboeken; ++i) {
-            const int periode = itemWaarde(cboPeriode[i]);
-            int start = -1;
-            if (periode != -1)
-                start = cboPeriodeStart[i]->ListIndex() >= 0 ? itemWaarde(cboPeriodeStart[i]) : 1;
-            const QVariantList waarden{itemWaarde(cboGrootboekrekening[i]), itemWaarde(cboBTWCode[i]), periode, start,
-                                       chkBoekjaarAfw[i]->Value() == 1 ? 1 : 0, exactType, Init::Klantnr,
-                                       Dagboektypen[i]};
-            if (db.heeftRij(bestaat, {Init::Klantnr, Dagboektypen[i]}))
-                db.uitvoeren(QStringLiteral("UPDATE tblDefault SET Grootboekrekening = ?, BTWId = ?, Periode = ?, "
-                                            "PeriodeStart = ?, BoekjaarAfw = ?, ExactType = ? "
-                                            "WHERE Klantnr = ? AND Dagboektype = ?"),
-                             waarden);
-            else
-                db.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Grootboekrekening, BTWId, Periode, PeriodeStart, "
-                                            "BoekjaarAfw, ExactType, Klantnr, Dagboektype) "
-                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                             waarden);
+            Standaardwaarden::Dagboek& d = opslag.dagboeken[i];
+            d.dagboektype = Dagboektypen[i];
+            d.grootboekrekening = itemWaarde(cboGrootboekrekening[i]);
+            d.btwId = itemWaarde(cboBTWCode[i]);
+            d.periode = itemWaarde(cboPeriode[i]);
+            if (d.periode != -1)
+                d.periodeStart = cboPeriodeStart[i]->ListIndex() >= 0 ? itemWaarde(cboPeriodeStart[i]) : 1;
+            d.boekjaarAfw = chkBoekjaarAfw[i]->Value() == 1;
         }
-        const int aangifte = itemWaarde(cboPeriode[5]);
-        if (db.heeftRij(bestaat, {Init::Klantnr, QStringLiteral("A")}))
-            db.uitvoeren(QStringLiteral("UPDATE tblDefault SET Periode = ? WHERE Klantnr = ? AND Dagboektype = 'A'"),
-                         {aangifte, Init::Klantnr});
-        else
-            db.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, Periode, Klantnr) VALUES ('A', ?, ?)"),
-                         {aangifte, Init::Klantnr});
-        const QString adres = Init::Server_Installatie ? QStringLiteral(" ") : txtEmail_Adres->text().trimmed();
-        if (db.heeftRij(bestaat, {Init::Klantnr, QStringLiteral("E")}))
-            db.uitvoeren(QStringLiteral("UPDATE tblDefault SET Email_Adres = ?, ExactType = ? "
-                                        "WHERE Klantnr = ? AND Dagboektype = 'E'"),
-                         {adres, exactType, Init::Klantnr});
-        else
-            db.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, ExactType, Email_Adres, Klantnr) "
-                                        "VALUES ('E', ?, ?, ?)"),
-                         {exactType, adres, Init::Klantnr});
-        transactie.bevestigen();
+        opslag.aangifte = itemWaarde(cboPeriode[5]);
+        opslag.emailAdres = Init::Server_Installatie ? QStringLiteral(" ") : txtEmail_Adres->text().trimmed();
+        Standaardwaarden::Opslaan(opslag);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De standaardwaarden kunnen niet worden opgeslagen.\n") + fout.melding(),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);

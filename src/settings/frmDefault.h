@@ -18,6 +18,8 @@
 #include "platform/Formulier.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class Keuzelijst;
 class Opdrachtknop;
@@ -90,7 +92,7 @@ private:
     void verbinden(Keuzelijst* box, Soort soort, int index);
     void opzoeken(Keuzelijst* box, Soort soort, int index, bool wijziging);
     void enter(Soort soort, int index);
-    bool enkeleRijSelecteren(Keuzelijst* box, const QString& sql, const QVariantList& waarden);
+    void enkeleRijSelecteren(Keuzelijst* box, const std::function<std::optional<int>()>& zoeken);
     bool weigeren(const QString& tekst, int tab, QWidget* veld);
     void naarVeld(int tab, QWidget* veld);
     void Toolbar1_ButtonClick(const QString& tag);

@@ -112,6 +112,10 @@ frmLijst::frmLijst()
 
     connect(txtWaardeNum, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
     connect(txtOmschrijving, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
+    // A mark ticked or cleared is a change too: closing asks before it is lost.
+    for (Vinkvak* vak :
+         {chkKorting_Debiteuren, chkKorting_Crediteuren, ChkTegenrekening_Debiteuren, ChkTegenrekening_Crediteuren})
+        connect(vak, &Vinkvak::Click, this, [this] { gewijzigd_ = true; });
     btwVeld_ = new Vooruitzienveld(cboBTWCode, btwStand_, Teksten::Tekst_BTWCode, btwBron());
     btwVeld_->Leeg = [this] {
         if (zelf_ == 0)
@@ -377,17 +381,12 @@ bool frmLijst::Controleer_BTWCode()
     if (Melding::Toon(Teksten::Tekst_Nieuwe_BTWCode, Melding::Stijl::Geen, Melding::Knoppen::JaNee,
                       Init::Programma_Titel, this) == Melding::Antwoord::Ja) {
         const QString tekst = cboBTWCode->Tekst();
-        if (QWidget* btw = Vensters::Laden(QStringLiteral("frmBTW"))) {
+        if (auto* btw = qobject_cast<Dialoog*>(Algemeen::Venster_Laden(QStringLiteral("frmBTW"), this))) {
             Vensters::Zetten(btw, "Tag", QStringLiteral("0"));
             Vensters::Zetten(btw, "txtNaam", Teksten::Tekst_BTWCode);
             Vensters::Zetten(btw, "txtSysteem", Teksten::Tekst_BTWCode);
             Vensters::Zetten(btw, "txtBTWCode", tekst);
-            if (auto* dialoog = qobject_cast<Dialoog*>(btw))
-                dialoog->Tonen_Modaal();
-            else if (auto* venster = qobject_cast<QDialog*>(btw))
-                Melding::Modaal(venster);
-            else if (auto* formulier = qobject_cast<Formulier*>(btw))
-                formulier->Tonen();
+            btw->Tonen_Modaal();
         }
         Vernieuwen_BTWCode();
         // The kept text comes back as it was, without a completion.

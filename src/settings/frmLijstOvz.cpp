@@ -2,6 +2,7 @@
 
 #include "settings/frmLijst.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "core/Teksten.h"
@@ -340,10 +341,7 @@ void frmLijstOvz::Afdrukken()
     verzoek.titel = windowTitle();
     verzoek.datum = Init::Vandaag();
     QString naam;
-    try {
-        naam = Relatie::Naam_Administratie(Init::Klantnr);
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([&] { naam = Relatie::Naam_Administratie(Init::Klantnr); }, this);
     verzoek.formules = {{QStringLiteral("ADMINISTRATIE"), naam}};
     // Only the ledger accounts: the other lists of tblLijst carry the
     // administration's number too.

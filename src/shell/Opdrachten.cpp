@@ -1,5 +1,6 @@
 #include "shell/Opdrachten.h"
 
+#include "core/Algemeen.h"
 #include "core/Administratie.h"
 #include "core/Default.h"
 #include "core/Init.h"
@@ -195,10 +196,7 @@ void btwAangifteOpenen()
         return;
     }
     int periode = -1;
-    try {
-        periode = Default::Default_Periode(QStringLiteral("A"));
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([&] { periode = Default::Default_Periode(QStringLiteral("A")); });
     if (periode == -1) {
         Melding::Toon(QStringLiteral("Periode bij BTW-aangifte moet worden ingevuld bij Bestand --> ") +
                           Teksten::Tekst_Standaardwaarden + QStringLiteral("!"),
@@ -294,6 +292,21 @@ void backupMaken()
 }
 
 }  // namespace
+
+QList<Op_Naam> Op_Naam_Bereikt()
+{
+    QList<Op_Naam> lijst;
+    for (const Overzicht& o : overzichten)
+        lijst.append({QLatin1String(o.venster),
+                      {QStringLiteral("Velden_Initialiseren()"), QStringLiteral("Vernieuwen(Zoekvraag)")}});
+    for (const Afzonderlijk& o : afzonderlijk)
+        lijst.append({QLatin1String(o.venster),
+                      *o.rol ? QStringList{QStringLiteral("Vernieuwen(Zoekvraag)")} : QStringList{}});
+    lijst.append({QStringLiteral("frmSelectie"), {}});
+    lijst.append({QStringLiteral("frmVerwijder"), {}});
+    lijst.append({QStringLiteral("frmBTWAangifte"), {QStringLiteral("Vernieuwen()")}});
+    return lijst;
+}
 
 bool Administratie_Vereist()
 {

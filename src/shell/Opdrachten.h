@@ -10,7 +10,9 @@
 
 #include "platform/Database.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class MDIHoofd;
 
@@ -38,5 +40,16 @@ void Nieuwe_Administratie();
 // a relation that does not exist. On return the form is closed; a relation
 // saved there is in tblRelatie.
 void Nieuwe_Relatie(int rol, const QString& nummer);
+
+// What the commands reach by name: each window they open through the window
+// registry with the methods they call on it by name (normalised
+// signatures). Held against the registry by a test, so that a form library
+// left out of the link or a method without Q_INVOKABLE shows before a user
+// meets it.
+struct Op_Naam {
+    QString venster;
+    QStringList methoden;
+};
+QList<Op_Naam> Op_Naam_Bereikt();
 
 }  // namespace Opdrachten

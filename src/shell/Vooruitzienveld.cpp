@@ -128,6 +128,8 @@ void Vooruitzienveld::keuze()
                 Niet_Gevonden();
             }
         } catch (const DatabaseFout&) {
+            // As in the completion: the check says more when the user
+            // confirms the field.
         }
     }
     if (Daarna)

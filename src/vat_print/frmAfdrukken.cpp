@@ -1,5 +1,6 @@
 #include "vat_print/frmAfdrukken.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "core/Teksten.h"
@@ -381,10 +382,7 @@ std::optional<Rapport::Verzoek> frmAfdrukken::Afdruk_Verzoek() const
     verzoek.sjabloon = bestand;
     verzoek.titel = windowTitle();
     QString administratie;
-    try {
-        administratie = Relatie::Naam_Administratie(Init::Klantnr);
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([&] { administratie = Relatie::Naam_Administratie(Init::Klantnr); });
     verzoek.formules = {{QStringLiteral("ADMINISTRATIE"), administratie}};
     verzoek.selectie = QStringLiteral("{tblKop.DagboekType} = \"%1\" AND {tblKop.Klantnr} = %2 AND ")
                            .arg(dagboektype)

@@ -1,5 +1,6 @@
 #include "vat_print/frmBTWAangifte.h"
 
+#include "core/Algemeen.h"
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
@@ -88,10 +89,7 @@ frmBTWAangifte::frmBTWAangifte()
     Zetten("txtPeriode", QString());
     Zetten("txtPeriodeTekst", QString());
     int periode = -1;
-    try {
-        periode = Default::Default_Periode(QStringLiteral("A"));
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([&] { periode = Default::Default_Periode(QStringLiteral("A")); }, this);
     Zetten("IntPeriode", QString::number(periode));
 
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -369,10 +367,7 @@ Rapport::Verzoek frmBTWAangifte::Afdruk_Verzoek() const
     // return (1a to 1e), not by the element numbers of the boxes. They are
     // values: a quote in the administration's name prints as it is.
     QString administratie;
-    try {
-        administratie = Relatie::Naam_Administratie(Init::Klantnr);
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([&] { administratie = Relatie::Naam_Administratie(Init::Klantnr); });
     const auto f = [](const char* naam, const QString& waarde) {
         return Rapport::Formule{QLatin1String(naam), waarde};
     };

@@ -1,5 +1,6 @@
 #include "vat_print/frmSelectie.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "core/Teksten.h"
@@ -203,10 +204,7 @@ std::optional<Rapport::Verzoek> frmSelectie::Afdruk_Verzoek() const
     verzoek.database = &Init::Database_Administratie;
     verzoek.datum = Init::Vandaag();
     QString administratie;
-    try {
-        administratie = Relatie::Naam_Administratie(Init::Klantnr);
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([&] { administratie = Relatie::Naam_Administratie(Init::Klantnr); });
     const QString periode = openstaand()
         ? QStringLiteral("Peildatum: ") + Locale::Datum(van)
         : QStringLiteral("Selectiecriteria: ") + Locale::Datum(van) + QStringLiteral(" t/m ") + Locale::Datum(tm);

@@ -179,8 +179,8 @@ TEST_F(frmBTWTest, ToetsenEnWijzigingen)
     QTest::keyClick(f->txtBTWPct, Qt::Key_Period, Qt::KeypadModifier);
     EXPECT_EQ(f->txtBTWPct->text(), QStringLiteral("7.,,"));
 
-    // A change of the code asks on leaving; one of the percentage alone
-    // asks nothing and stores nothing.
+    // A change of the code asks on leaving, and so does one of the
+    // percentage alone; No stores nothing.
     meldingen.antwoorden << Antwoord::Nee;
     f->Toolbar1->Klikken(QStringLiteral("Annuleren"));
     ASSERT_EQ(meldingen.berichten.size(), 1);
@@ -192,11 +192,13 @@ TEST_F(frmBTWTest, ToetsenEnWijzigingen)
     o->Toolbar1->Klikken(QStringLiteral("Wijzigen"));
     f = gevonden<frmBTW>("frmBTW");
     ASSERT_NE(f, nullptr);
-    overtypen(f->txtBTWPct, QStringLiteral("9"));
+    overtypen(f->txtBTWPct, QStringLiteral("8"));
+    meldingen.antwoorden << Antwoord::Nee;
     f->Toolbar1->Klikken(QStringLiteral("Annuleren"));
     Verwerken();
     EXPECT_FALSE(geladen("frmBTW"));
-    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("De BTW-Code \"5 - Negen\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?")});
     EXPECT_EQ(codes()[2], QStringLiteral("5|Negen|9.00|-1"));
 }
 

@@ -151,6 +151,38 @@ TEST_F(frmDefaultTest, Controles)
     EXPECT_EQ(tel(db(), QStringLiteral("tblDefault")), 2);
 }
 
+TEST_F(frmDefaultTest, ElkeWijzigingVraagtBijHetSluiten)
+{
+    const struct {
+        const char* wat;
+        std::function<void(frmDefault*)> wijzigen;
+    } gevallen[] = {
+        {"afwijkend boekjaar", [](frmDefault* d) { d->chkBoekjaarAfw[1]->Zet_Value(1); }},
+        {"export naar",
+         [](frmDefault* d) { d->cboExactType->Zet_ListIndex(Utility::Zoek_Index_ItemData(d->cboExactType, 3)); }},
+        {"e-mail adres", [](frmDefault* d) { d->txtEmail_Adres->setText(QStringLiteral("kantoor@voorbeeld.nl")); }},
+        {"SMTP server", [](frmDefault* d) { d->txtSMTP_Server->setText(QStringLiteral("smtp.voorbeeld.nl")); }},
+        {"afzender", [](frmDefault* d) { d->txtEmail_Afzender->setText(QStringLiteral("ik@voorbeeld.nl")); }},
+    };
+    const QStringList voor = standaarden();
+    for (const auto& geval : gevallen) {
+        frmDefault* f = openenStandaard();
+        ASSERT_FALSE(f->Gewijzigd()) << geval.wat;
+        geval.wijzigen(f);
+        EXPECT_TRUE(f->Gewijzigd()) << geval.wat;
+        meldingen.antwoorden << Antwoord::Nee;
+        f->Toolbar1->Klikken(QStringLiteral("Annuleren"));
+        Verwerken();
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De gegevens op dit scherm zijn gewijzigd.\r\nWilt u de wijzigingen opslaan?")})
+            << geval.wat;
+        EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmDefault")), nullptr) << geval.wat;
+        meldingen.berichten.clear();
+    }
+    EXPECT_EQ(standaarden(), voor);
+    EXPECT_EQ(ini("Settings", "SMTP_Server"), QStringLiteral("?"));
+}
+
 TEST_F(frmDefaultTest, OpzoekenTijdensTypen)
 {
     frmDefault* f = openenStandaard();

@@ -210,6 +210,80 @@ TEST_F(frmLijstTest, EenMarkeringOpEenRekening)
                                          QStringLiteral("8100|Omzet laag|2|0|1|0|0")}));
 }
 
+TEST_F(frmLijstTest, EenMarkeringAlleenVraagtBijHetSluiten)
+{
+    kies("mnuGrootboekrekening");
+    frmLijstOvz* o = lijstOvz();
+    ASSERT_NE(o, nullptr);
+    const QStringList voor = rekeningen();
+    const QString vraag =
+        QStringLiteral("De Grootboekrekening \"8100 - Omzet laag\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
+
+    // Each mark ticked alone asks on closing; No stores nothing.
+    for (Vinkvak* frmLijst::*vak : {&frmLijst::chkKorting_Debiteuren, &frmLijst::chkKorting_Crediteuren,
+                                    &frmLijst::ChkTegenrekening_Debiteuren, &frmLijst::ChkTegenrekening_Crediteuren}) {
+        o->DBGrid1->Zet_Huidige_Rij(2);  // 8100
+        o->Wijzigen();
+        frmLijst* f = lijst();
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->Gewijzigd());
+        (f->*vak)->Zet_Value(1);
+        EXPECT_TRUE(f->Gewijzigd());
+        meldingen.antwoorden << Antwoord::Nee;
+        f->Toolbar1->Klikken(QStringLiteral("Annuleren"));
+        Verwerken();
+        EXPECT_EQ(meldingen.teksten(), QStringList{vraag});
+        EXPECT_EQ(lijst(), nullptr);
+        meldingen.berichten.clear();
+        EXPECT_EQ(rekeningen(), voor);
+    }
+
+    // Yes stores the mark.
+    o->DBGrid1->Zet_Huidige_Rij(2);
+    o->Wijzigen();
+    ASSERT_NE(lijst(), nullptr);
+    lijst()->chkKorting_Crediteuren->Zet_Value(1);
+    meldingen.antwoorden << Antwoord::Ja;
+    lijst()->Toolbar1->Klikken(QStringLiteral("Annuleren"));
+    Verwerken();
+    EXPECT_EQ(meldingen.teksten(), QStringList{vraag});
+    EXPECT_EQ(lijst(), nullptr);
+    EXPECT_EQ(rekeningen()[2], QStringLiteral("8100|Omzet laag|2|0|1|0|0"));
+}
+
+TEST_F(frmLijstTest, BTWCodeVultAanTerwijlDeGebruikerTypt)
+{
+    db().uitvoeren(QStringLiteral("DELETE FROM tblBTW"));
+    for (const char* code : {"10", "11", "9", "91"})
+        btw(QLatin1String(code), 9, QStringLiteral("Code ") + QLatin1String(code));
+    kies("mnuGrootboekrekening");
+    ASSERT_NE(lijstOvz(), nullptr);
+    lijstOvz()->Toolbar1->Klikken(QStringLiteral("Toevoegen"));
+    frmLijst* f = lijst();
+    ASSERT_NE(f, nullptr);
+
+    // 1 completes to 10 with the 0 selected; the next digit replaces it.
+    typen(f->cboBTWCode, QStringLiteral("1"));
+    EXPECT_EQ(f->cboBTWCode->Tekst(), QStringLiteral("10"));
+    EXPECT_EQ(f->cboBTWCode->SelStart(), 1);
+    EXPECT_EQ(f->cboBTWCode->SelLength(), 1);
+    EXPECT_EQ(f->txtBTWCode->text(), QStringLiteral("Code 10"));
+    typen(f->cboBTWCode, QStringLiteral("1"));
+    EXPECT_EQ(f->cboBTWCode->Tekst(), QStringLiteral("11"));
+    EXPECT_EQ(f->txtBTWCode->text(), QStringLiteral("Code 11"));
+    // Backspace shortens without completing again.
+    QTest::keyClick(f->cboBTWCode, Qt::Key_Backspace);
+    EXPECT_EQ(f->cboBTWCode->Tekst(), QStringLiteral("1"));
+    // 9 is a code of its own beside 91.
+    f->cboBTWCode->Zet_Tekst(QString());
+    EXPECT_TRUE(f->txtBTWCode->text().isEmpty());
+    typen(f->cboBTWCode, QStringLiteral("9"));
+    EXPECT_EQ(f->cboBTWCode->Tekst(), QStringLiteral("9"));
+    EXPECT_GE(f->cboBTWCode->ListIndex(), 0);
+    EXPECT_EQ(f->txtBTWCode->text(), QStringLiteral("Code 9"));
+    EXPECT_TRUE(f->Controleer_BTWCode());
+}
+
 TEST_F(frmLijstTest, AanbodVanuitEenVerkoopregel)
 {
     Factuuroverzicht* v = openen(QStringLiteral("V"));

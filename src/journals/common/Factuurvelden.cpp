@@ -3,6 +3,7 @@
 #include "journals/common/Invoer.h"
 #include "journals/common/Veldcontrole.h"
 
+#include "core/Algemeen.h"
 #include "core/Grootboek.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -254,10 +255,7 @@ void Factuurvelden::Nieuwe_Relatie(int rol)
     Opdrachten::Nieuwe_Relatie(rol, tekst);
     // Saved or not: the list as it stands now, and the number back, which
     // the completion then finds when the relation was saved.
-    try {
-        veld->Vernieuwen();
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([veld] { veld->Vernieuwen(); }, b_.formulier);
     lijst->Zet_Tekst(tekst);
 }
 
@@ -265,10 +263,7 @@ void Factuurvelden::Nieuwe_Grootboekrekening()
 {
     if (!vraag(Teksten::Tekst_Nieuwe_Grootboekrekening, b_.formulier))
         return;
-    const QString naam = QStringLiteral("frmLijst");
-    if (!Vensters::Geregistreerd(naam))
-        return;
-    QWidget* lijst = Vensters::Laden(naam);
+    auto* lijst = qobject_cast<Formulier*>(Algemeen::Venster_Laden(QStringLiteral("frmLijst"), b_.formulier));
     if (!lijst)
         return;
     const QString tekst = b_.cboGrootboekrekening->Tekst();
@@ -277,17 +272,13 @@ void Factuurvelden::Nieuwe_Grootboekrekening()
     Vensters::Zetten(lijst, "txtSysteem", Teksten::Tekst_Grootboekrekening);
     // Modeless: the account is saved there later; the next check of this
     // field re-reads the accounts and finds it.
-    if (auto* formulier = qobject_cast<Formulier*>(lijst)) {
-        formulier->Tonen();
-    } else {
-        lijst->show();
-        lijst->raise();
-    }
-    try {
-        Vernieuwen_BTWCode();
-        Vernieuwen_Grootboekrekening();
-    } catch (const DatabaseFout&) {
-    }
+    lijst->Tonen();
+    Algemeen::Stap(
+        [this] {
+            Vernieuwen_BTWCode();
+            Vernieuwen_Grootboekrekening();
+        },
+        b_.formulier);
     b_.cboGrootboekrekening->Zet_Tekst(tekst);
 }
 
@@ -295,10 +286,8 @@ void Factuurvelden::Nieuwe_BTWCode()
 {
     if (!vraag(Teksten::Tekst_Nieuwe_BTWCode, b_.formulier))
         return;
-    const QString naam = QStringLiteral("frmBTW");
-    if (!Vensters::Geregistreerd(naam))
-        return;
-    QPointer<QWidget> formulier = Vensters::Laden(naam);
+    QPointer<Dialoog> formulier =
+        qobject_cast<Dialoog*>(Algemeen::Venster_Laden(QStringLiteral("frmBTW"), b_.formulier));
     if (!formulier)
         return;
     const QString tekst = b_.cboBTWCode->Tekst();
@@ -306,15 +295,9 @@ void Factuurvelden::Nieuwe_BTWCode()
     Vensters::Zetten(formulier, "txtNaam", Teksten::Tekst_BTWCode);
     Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_BTWCode);
     Vensters::Zetten(formulier, "txtBTWCode", tekst);
-    if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
-        dialoog->Tonen_Modaal();
-    else if (auto* venster = qobject_cast<QDialog*>(formulier.data()))
-        Melding::Modaal(venster, Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+    formulier->Tonen_Modaal();
     if (formulier)
         Vensters::Ontladen(formulier);
-    try {
-        Vernieuwen_BTWCode();
-    } catch (const DatabaseFout&) {
-    }
+    Algemeen::Stap([this] { Vernieuwen_BTWCode(); }, b_.formulier);
     b_.cboBTWCode->Zet_Tekst(tekst);
 }
