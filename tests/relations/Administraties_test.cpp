@@ -18,6 +18,7 @@
 #include <dirent.h>
 #include <signal.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -705,14 +706,18 @@ TEST_F(AdministratiesTest, HernummerenNaEenAfgebrokenPoging)
     const pid_t kind = fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
-        // The child kills itself as soon as the journal of the new file
-        // appears, as a user or a power cut might.
+        // The child kills itself while the journal of the new file grows,
+        // once SQLite has had to write changed pages into the file itself
+        // (beyond its cache of about 2 MB), as a user or a power cut might.
         std::thread([map] {
             for (;;) {
                 if (DIR* dir = opendir(map.constData())) {
                     while (const dirent* e = readdir(dir)) {
                         const std::string naam = e->d_name;
-                        if (naam.find(".nieuw") != std::string::npos && naam.ends_with("-journal"))
+                        struct stat info {};
+                        if (naam.find(".nieuw") != std::string::npos && naam.ends_with("-journal") &&
+                            stat((std::string(map.constData()) + naam).c_str(), &info) == 0 &&
+                            info.st_size > 4 * 1024 * 1024)
                             kill(getpid(), SIGKILL);
                     }
                     closedir(dir);
