@@ -40,7 +40,8 @@ void bouwen(const QString& tijdelijk, int nummer)
             // Every value the main database holds goes along, or nothing.
             for (const char* tabel : administratieTabellen)
                 Rijen_Kopieren(db, QLatin1String(tabel), QStringLiteral("centraal"),
-                               {QStringLiteral("Klantnr = ?"), {nummer}, false, true});
+                               {.voorwaarde = QStringLiteral("Klantnr = ?"), .waarden = {nummer},
+                                .allesOvernemen = true});
             Lijsten_Toevoegen(db);
             transactie.bevestigen();
         }

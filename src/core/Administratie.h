@@ -76,8 +76,8 @@ bool Bevestigen_Verwijderen_Administratie(int nummer);
 // already; allesOvernemen refuses a source with a column that would not be
 // copied, so that no value is left behind unnoticed.
 struct Kopie {
-    QString voorwaarde;
-    QVariantList waarden;
+    QString voorwaarde = {};
+    QVariantList waarden = {};
     bool bestaandeOverslaan = false;
     bool allesOvernemen = false;
 };

@@ -268,8 +268,8 @@ bool Opstarten()
     Algemeen::Teksten_Initialiseren();
 
     // A second instance is refused before any file is read or written, the
-    // installation settings included.
-    // A start-up again in this process (tests) gives up its earlier lock first.
+    // installation settings included. A start-up again in this process
+    // (tests) gives up its earlier lock first.
     instantie.reset();
     instantie = std::make_unique<EnkeleInstantie>(programmamap);
     if (!instantie->verkrijgen()) {

@@ -345,7 +345,7 @@ void btwCodesInvoegen(const Database& db, int nummer, const BTWCode (&codes)[N])
 // already is left out.
 void kopieren(const Database& db, const char* tabel)
 {
-    Administratie::Rijen_Kopieren(db, t(tabel), QStringLiteral("bronadministratie"), {{}, {}, true, false});
+    Administratie::Rijen_Kopieren(db, t(tabel), QStringLiteral("bronadministratie"), {.bestaandeOverslaan = true});
 }
 
 // The second accountant variant numbers its VAT codes its own way: the
