@@ -8,6 +8,8 @@
 #include "core/Programma.h"
 #include "core/Relatie.h"
 #include "core/Utility.h"
+#include "core/Schema.h"
+#include "platform/Databasebestand.h"
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
 
@@ -35,15 +37,11 @@ void bouwen(const QString& tijdelijk, int nummer)
             Transactie transactie(db);
             for (const char* tabel : administratieTabellen)
                 db.uitvoeren(QStringLiteral("DELETE FROM main.%1").arg(QLatin1String(tabel)));
-            for (const char* tabel : administratieTabellen) {
-                // SQLite matches the columns of INSERT ... SELECT by position,
-                // so both sides name them: every column the main database has.
-                const QStringList kolommen = Init::Database_Centraal.kolommen(QLatin1String(tabel));
-                const QString lijst = kolommen.join(QStringLiteral(", "));
-                db.uitvoeren(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM centraal.%1 WHERE Klantnr = ?")
-                                 .arg(QLatin1String(tabel), lijst),
-                             {nummer});
-            }
+            // Every value the main database holds goes along, or nothing.
+            for (const char* tabel : administratieTabellen)
+                Rijen_Kopieren(db, QLatin1String(tabel), QStringLiteral("centraal"),
+                               {.voorwaarde = QStringLiteral("Klantnr = ?"), .waarden = {nummer},
+                                .allesOvernemen = true});
             Lijsten_Toevoegen(db);
             transactie.bevestigen();
         }
@@ -79,21 +77,14 @@ void Administratie_Omzetten(int nummer)
     if (QFile::exists(bestand))
         return;
 
-    const QString tijdelijk = bestand + QStringLiteral(".nieuw");
-    QFile::remove(tijdelijk);
-    if (!QFile::copy(Init::Pad_Van_Administratie(0), tijdelijk))
-        throw DatabaseFout(QStringLiteral("Het sjabloon %1 kan niet worden gekopieerd naar %2.")
-                               .arg(Init::Pad_Van_Administratie(0), tijdelijk));
-    QFile::setPermissions(tijdelijk, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(bestand);
     try {
+        Databasebestand::Kopieren(Init::Pad_Van_Administratie(0), tijdelijk);
         bouwen(tijdelijk, nummer);
+        Databasebestand::Plaatsen(tijdelijk, bestand);
     } catch (...) {
-        QFile::remove(tijdelijk);
+        Databasebestand::Verwijderen(tijdelijk);
         throw;
-    }
-    if (!QFile::rename(tijdelijk, bestand)) {
-        QFile::remove(tijdelijk);
-        throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(bestand));
     }
 
     Transactie transactie(Init::Database_Centraal);
@@ -232,6 +223,9 @@ bool Backup_Maken_Administratie(bool melding, int nummer)
     try {
         // The file may be open: SQLite writes a consistent copy of it.
         Utility::Bestand_Verwijderen_Indien_Aanwezig(pad);
+        // Made first for the owner only: VACUUM INTO fills an empty file and
+        // keeps its mode, so the copy is never readable by others.
+        Databasebestand::Aanmaken_Alleen_Eigenaar(pad);
         Database bron(QStringLiteral("backup"));
         bron.openen(Init::Pad_Van_Administratie(nummer));
         try {
@@ -308,41 +302,81 @@ bool Bevestigen_Verwijderen_Administratie(int nummer)
     }
 }
 
-void Aanmaken_Dagboeknummers_Administratie(const Database& db, int bron, int nummer)
+void Rijen_Kopieren(const Database& db, const QString& tabel, const QString& bron, const Kopie& kopie)
 {
-    try {
-        if (db.tabelBestaat(QStringLiteral("tblDagboeknummer")))
-            return;
-        db.uitvoeren(QStringLiteral(
-            "CREATE TABLE tblDagboeknummer (DagboekNummerId INTEGER PRIMARY KEY AUTOINCREMENT, "
-            "Dagboeknummer TEXT COLLATE NOCASE, DagboekType TEXT COLLATE NOCASE, Omschrijving TEXT COLLATE NOCASE, "
-            "Bankrekeningnr TEXT COLLATE NOCASE, Klantnr INTEGER, Tegenrekening INTEGER)"));
-        if (Init::Installatie_Instellingen.Accountant()) {
-            const QString invoegen = QStringLiteral(
-                "INSERT INTO tblDagboeknummer (Dagboeknummer, DagboekType, Omschrijving, Tegenrekening) "
-                "VALUES (?, ?, ?, ?)");
-            db.uitvoeren(invoegen, {QStringLiteral("01"), QStringLiteral("I"), QStringLiteral("Inkoopboek"), 0});
-            db.uitvoeren(invoegen, {QStringLiteral("15"), QStringLiteral("V"), QStringLiteral("Verkoopboek"), 0});
-            db.uitvoeren(invoegen, {QStringLiteral("20"), QStringLiteral("K"), QStringLiteral("Kasboek"), 1000});
-            db.uitvoeren(invoegen, {QStringLiteral("40"), QStringLiteral("B"), QStringLiteral("Bankboek"), 1100});
-        } else {
-            db.uitvoeren(QStringLiteral("ATTACH DATABASE ? AS bron"), {Init::Pad_Van_Administratie(bron)});
-            QStringList kolommen;
-            QSqlQuery query = db.uitvoeren(QStringLiteral("SELECT name FROM pragma_table_info('tblDagboeknummer', 'bron')"));
-            while (query.next())
-                kolommen << query.value(0).toString();
-            const QString lijst = kolommen.join(QStringLiteral(", "));
-            db.uitvoeren(QStringLiteral("INSERT INTO main.tblDagboeknummer (%1) SELECT %1 FROM bron.tblDagboeknummer")
-                             .arg(lijst));
-            db.uitvoeren(QStringLiteral("DETACH DATABASE bron"));
-        }
-        db.uitvoeren(QStringLiteral("UPDATE tblDagboeknummer SET Klantnr = ?"), {nummer});
-    } catch (const DatabaseFout&) {
-        try {
-            db.uitvoeren(QStringLiteral("DETACH DATABASE bron"));
-        } catch (const DatabaseFout&) {
+    const auto kolommenVan = [&db, &tabel](const QString& schema) {
+        QStringList namen;
+        QSqlQuery query = db.uitvoeren(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabel, schema});
+        while (query.next())
+            namen << query.value(0).toString();
+        return namen;
+    };
+    const QStringList inBron = kolommenVan(bron);
+    const QStringList inDoel = kolommenVan(QStringLiteral("main"));
+    QStringList gedeeld;
+    QStringList overgenomen;
+    for (const QString& kolom : Schema::Kolommen(tabel)) {
+        if (inBron.contains(kolom, Qt::CaseInsensitive) && inDoel.contains(kolom, Qt::CaseInsensitive)) {
+            gedeeld << Database::naam(kolom);
+            overgenomen << kolom;
         }
     }
+    if (kopie.allesOvernemen) {
+        for (const QString& kolom : inBron) {
+            if (!overgenomen.contains(kolom, Qt::CaseInsensitive))
+                throw DatabaseFout(QStringLiteral("De tabel %1 kan niet worden overgenomen: de kolom \"%2\" is "
+                                                  "onbekend.")
+                                       .arg(tabel, kolom));
+        }
+    }
+    if (gedeeld.isEmpty())
+        throw DatabaseFout(QStringLiteral("De tabel %1 kan niet worden gekopieerd: de bestanden hebben geen "
+                                          "kolommen gemeen.")
+                               .arg(tabel));
+    const QString lijst = gedeeld.join(QStringLiteral(", "));
+    QString sql = QStringLiteral("INSERT %1INTO main.%2 (%3) SELECT %3 FROM %4.%2")
+                      .arg(kopie.bestaandeOverslaan ? QStringLiteral("OR IGNORE ") : QString(), Database::naam(tabel),
+                           lijst, Database::naam(bron));
+    if (!kopie.voorwaarde.isEmpty())
+        sql += QStringLiteral(" WHERE ") + kopie.voorwaarde;
+    db.uitvoeren(sql, kopie.waarden);
+}
+
+void Aanmaken_Dagboeknummers_Administratie(const Database& db, int bron, int nummer)
+{
+    if (db.tabelBestaat(QStringLiteral("tblDagboeknummer")))
+        return;
+    db.uitvoeren(QStringLiteral(
+        "CREATE TABLE tblDagboeknummer (DagboekNummerId INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "Dagboeknummer TEXT COLLATE NOCASE, DagboekType TEXT COLLATE NOCASE, Omschrijving TEXT COLLATE NOCASE, "
+        "Bankrekeningnr TEXT COLLATE NOCASE, Klantnr INTEGER, Tegenrekening INTEGER)"));
+    if (Init::Installatie_Instellingen.Accountant()) {
+        const QString invoegen = QStringLiteral(
+            "INSERT INTO tblDagboeknummer (Dagboeknummer, DagboekType, Omschrijving, Tegenrekening) "
+            "VALUES (?, ?, ?, ?)");
+        db.uitvoeren(invoegen, {QStringLiteral("01"), QStringLiteral("I"), QStringLiteral("Inkoopboek"), 0});
+        db.uitvoeren(invoegen, {QStringLiteral("15"), QStringLiteral("V"), QStringLiteral("Verkoopboek"), 0});
+        db.uitvoeren(invoegen, {QStringLiteral("20"), QStringLiteral("K"), QStringLiteral("Kasboek"), 1000});
+        db.uitvoeren(invoegen, {QStringLiteral("40"), QStringLiteral("B"), QStringLiteral("Bankboek"), 1100});
+    } else {
+        db.uitvoeren(QStringLiteral("ATTACH DATABASE ? AS bron"), {Init::Pad_Van_Administratie(bron)});
+        try {
+            // A source that was never opened has no journals yet; the new
+            // administration then gets the standard ones when it is opened.
+            if (db.heeftRij(QStringLiteral("SELECT 1 FROM bron.sqlite_master WHERE type = 'table' AND "
+                                           "name = 'tblDagboeknummer' COLLATE NOCASE")))
+                Rijen_Kopieren(db, QStringLiteral("tblDagboeknummer"), QStringLiteral("bron"));
+        } catch (...) {
+            try {
+                db.uitvoeren(QStringLiteral("DETACH DATABASE bron"));
+            } catch (const DatabaseFout&) {
+                // The copy's own failure is the one to report.
+            }
+            throw;
+        }
+        db.uitvoeren(QStringLiteral("DETACH DATABASE bron"));
+    }
+    db.uitvoeren(QStringLiteral("UPDATE tblDagboeknummer SET Klantnr = ?"), {nummer});
 }
 
 }  // namespace Administratie

@@ -3,8 +3,10 @@
 // live in the main database until they are converted.
 #pragma once
 
+#include <QString>
+#include <QVariantList>
+
 class Database;
-class QString;
 
 namespace Administratie {
 
@@ -69,10 +71,30 @@ bool Leegmaken_Administratie(int nummer);
 // Asks whether administration n is to be deleted; deletes nothing.
 bool Bevestigen_Verwijderen_Administratie(int nummer);
 
+// How Rijen_Kopieren copies: voorwaarde (with its bound waarden) selects
+// the rows; bestaandeOverslaan leaves out a row whose key the target holds
+// already; allesOvernemen refuses a source with a column that would not be
+// copied, so that no value is left behind unnoticed.
+struct Kopie {
+    QString voorwaarde = {};
+    QVariantList waarden = {};
+    bool bestaandeOverslaan = false;
+    bool allesOvernemen = false;
+};
+
+// Copies the rows of tabel from the attached database bron into the main
+// database of db (INSERT ... SELECT, where SQLite matches columns by
+// position). The columns named are those of the program's own schema that
+// both files have, each quoted: a column name read from a file never enters
+// the statement. Throws DatabaseFout, also when the files share no column
+// of the table.
+void Rijen_Kopieren(const Database& db, const QString& tabel, const QString& bron, const Kopie& kopie = {});
+
 // Gives a new administration's file (db) its journals: in the accountant
 // variant the four standard ones, otherwise a copy of the journals of
 // administration bron; all carry Klantnr n. Does nothing when the table
-// exists; a failure ends it silently.
+// exists; a source without journals (never opened) gives none. Throws
+// DatabaseFout when the journals cannot be made or copied.
 void Aanmaken_Dagboeknummers_Administratie(const Database& db, int bron, int nummer);
 
 }  // namespace Administratie

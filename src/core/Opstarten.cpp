@@ -9,7 +9,9 @@
 #include "core/Schema.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
+#include "platform/Databasebestand.h"
 #include "platform/EnkeleInstantie.h"
+#include "platform/Installatie.h"
 #include "platform/Melding.h"
 #include "platform/Programmamap.h"
 #include "platform/Rapport.h"
@@ -26,6 +28,8 @@
 #include <QTranslator>
 #include <QMenu>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace Init {
@@ -59,18 +63,27 @@ void hoofddatabaseOpenen()
         Schema::Hoofddatabase_Aanmaken(Database_Centraal);
 
     QDir().mkpath(Map_Administraties);
+    // What an attempt to build a file left when the program was killed
+    // during it goes, with its journals, before anything builds a file again.
+    Databasebestand::Restanten_Opruimen(Map_Administraties);
     const QString sjabloonPad = Pad_Van_Administratie(0);
     if (!QFile::exists(sjabloonPad)) {
-        const QString tijdelijk = sjabloonPad + QStringLiteral(".nieuw");
-        QFile::remove(tijdelijk);
-        {
+        const QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(sjabloonPad);
+        try {
             Database sjabloon(QStringLiteral("sjabloon"));
             sjabloon.openen(tijdelijk);
-            Schema::Sjabloon_Aanmaken(sjabloon);
+            try {
+                Schema::Sjabloon_Aanmaken(sjabloon);
+            } catch (...) {
+                sjabloon.sluiten();
+                throw;
+            }
             sjabloon.sluiten();
+            Databasebestand::Plaatsen(tijdelijk, sjabloonPad);
+        } catch (...) {
+            Databasebestand::Verwijderen(tijdelijk);
+            throw;
         }
-        if (!QFile::rename(tijdelijk, sjabloonPad))
-            throw DatabaseFout(QStringLiteral("Het sjabloon %1 kan niet worden aangemaakt.").arg(sjabloonPad));
     }
 }
 
@@ -255,7 +268,9 @@ bool Opstarten()
     Algemeen::Teksten_Initialiseren();
 
     // A second instance is refused before any file is read or written, the
-    // installation settings included.
+    // installation settings included. A start-up again in this process
+    // (tests) gives up its earlier lock first.
+    instantie.reset();
     instantie = std::make_unique<EnkeleInstantie>(programmamap);
     if (!instantie->verkrijgen()) {
         Melding::Toon(Teksten::Tekst_Program_Al_Opgestart, Melding::Stijl::Uitroep, Melding::Knoppen::OK,
@@ -316,6 +331,17 @@ bool Opstarten()
 
 int Main(int argc, char* argv[])
 {
+    // The set-up command that stores the access password of the guarded
+    // administration; it runs in the terminal and starts no window.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--wachtwoord-instellen") != 0)
+            continue;
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Tallo"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tallo Account"));
+        return Toegangswachtwoord_Instellen(Programmamap::Pad(), stdin, stdout);
+    }
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tallo"));
     QApplication::setApplicationName(QStringLiteral("Tallo Account"));

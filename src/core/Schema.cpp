@@ -141,6 +141,28 @@ void Sjabloon_Aanmaken(const Database& database)
     aanmaken(database, {tblKop(), tblBTW(), tblLijst(), tblDefault(), tblRelatie()});
 }
 
+QStringList Kolommen(const QString& tabel)
+{
+    // The journals table is made by the upgrade and by a new administration;
+    // these are its columns.
+    const Tabel dagboeknummers{"tblDagboeknummer",
+                               {{"DagboekNummerId", Type_Sleutel},
+                                {"Dagboeknummer", Type_Tekst},
+                                {"DagboekType", Type_Tekst},
+                                {"Omschrijving", Type_Tekst},
+                                {"Bankrekeningnr", Type_Tekst},
+                                {"Klantnr", Type_Getal},
+                                {"Tegenrekening", Type_Getal}}};
+    QStringList namen;
+    for (const Tabel& t : {tblKop(), tblBTW(), tblLijst(), tblDefault(), tblRelatie(), tblVersie(), dagboeknummers}) {
+        if (tabel.compare(QLatin1String(t.naam), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const Kolom& kolom : t.kolommen)
+            namen << QLatin1String(kolom.naam);
+    }
+    return namen;
+}
+
 void Controleer_Versie()
 {
     const Database& db = Init::Database_Centraal;

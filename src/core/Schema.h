@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Database;
 
@@ -27,6 +28,12 @@ void Hoofddatabase_Aanmaken(const Database& database);
 // Creates the tables of a new, empty template (00000000.mdb): the tables
 // every administration file starts with; the upgrade adds the rest.
 void Sjabloon_Aanmaken(const Database& database);
+
+// The columns the program gives a table of its own (the administration
+// tables and tblDagboeknummer); empty for any other name. Copies between
+// files name only these, so a column name read from a file never becomes
+// SQL text.
+QStringList Kolommen(const QString& tabel);
 
 // Server installation only: compares the main database's version row with
 // the program's version. An older program than the database gets a message

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QSqlError>
 
+#include <utility>
+
+#include <climits>
 #include <cmath>
 
 namespace Importbestand {
@@ -51,6 +54,65 @@ std::optional<QStringList> Regels_Lezen(const QString& pad)
     if (inhoud.startsWith(bom))
         return Regels_Splitsen(QString::fromUtf8(inhoud.mid(bom.size())));
     return Regels_Splitsen(Tekenset::Van_Windows1252(inhoud));
+}
+
+namespace {
+
+bool isStuurteken(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+QString tekenCode(QChar c)
+{
+    return QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+}  // namespace
+
+std::optional<Regelfout> Regels_Controleren(const QStringList& regels)
+{
+    const QString geenTekst = QStringLiteral("het bestand is geen tekst met één byte per teken (bijvoorbeeld UTF-16)");
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        const int regel = static_cast<int>(i + 1);
+        const QString& tekst = regels.at(i);
+        if (tekst.size() > Langste_Regel)
+            return Regelfout{regel, QStringLiteral("de regel is langer dan %1 tekens").arg(Langste_Regel)};
+        if (i == 0 && (tekst.startsWith(QStringLiteral("\u00FF\u00FE")) || tekst.startsWith(QStringLiteral("\u00FE\u00FF"))))
+            return Regelfout{regel, geenTekst};
+        const bool laatste = i + 1 == regels.size();
+        for (qsizetype k = 0; k < tekst.size(); ++k) {
+            const QChar c = tekst.at(k);
+            if (c.unicode() == 0)
+                return Regelfout{regel, geenTekst};
+            if (!isStuurteken(c) || c == QLatin1Char('\t'))
+                continue;
+            if (c.unicode() == 0x1A && laatste && k + 1 == tekst.size())
+                continue;  // the end-of-file mark of older programs
+            return Regelfout{regel, QStringLiteral("de regel bevat een stuurteken (code %1)").arg(tekenCode(c))};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Tekstveld_Controleren(const QString& veld, const QString& wat)
+{
+    for (const QChar c : veld) {
+        if (isStuurteken(c))
+            return QStringLiteral("%1 bevat een stuurteken (code %2)").arg(wat, tekenCode(c));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Nummer_Controleren(const QString& veld, const QString& wat)
+{
+    const std::optional<qint64> nummer = Geheel_Getal(veld);
+    if (!nummer)
+        return QStringLiteral("%1 \"%2\" is geen geheel getal").arg(wat, veld.trimmed());
+    if (*nummer > INT_MAX || *nummer < INT_MIN)
+        return QStringLiteral("%1 \"%2\" valt buiten het bereik van %3 tot en met %4")
+            .arg(wat, veld.trimmed(), QString::number(INT_MIN), QString::number(INT_MAX));
+    return std::nullopt;
 }
 
 QStringList Regels_Splitsen(const QString& tekst)
@@ -191,6 +253,39 @@ void Opdracht::uitvoeren(const QVariantList& waarden)
 qint64 Opdracht::laatsteId() const
 {
     return query_.lastInsertId().toLongLong();
+}
+
+namespace {
+
+Voortgangsvenster& voortgangsvenster()
+{
+    static Voortgangsvenster venster;
+    return venster;
+}
+
+}  // namespace
+
+void Voortgangsvenster_Zetten(Voortgangsvenster venster)
+{
+    voortgangsvenster() = std::move(venster);
+}
+
+Voortgang::Voortgang(const QString& bijschrift, qsizetype regels) : getoond_(regels >= Groot_Bestand)
+{
+    if (getoond_ && voortgangsvenster().tonen)
+        voortgangsvenster().tonen(bijschrift);
+}
+
+Voortgang::~Voortgang()
+{
+    if (getoond_ && voortgangsvenster().sluiten)
+        voortgangsvenster().sluiten();
+}
+
+void Voortgang::regel(qsizetype regel)
+{
+    if (getoond_ && regel % 1000 == 0 && voortgangsvenster().bijwerken)
+        voortgangsvenster().bijwerken(static_cast<int>(regel));
 }
 
 QString Melding_Onleesbaar(const QString& pad)

@@ -15,15 +15,20 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace Importbestand {
 
-// The first line of a file that does not fit a layout, and why.
+// The first line of a file that does not fit a layout, and why. diepte:
+// how far into the line the layout got before it failed (0 the number, 1
+// the fields, 2 the values), so that of two layouts that fail on one line
+// the one that read more of it gives the reason.
 struct Regelfout {
     int regel = 0;
     QString reden;
+    int diepte = 0;
 };
 
 // What one layout made of a file: the rows to write, or the first line that
@@ -46,6 +51,27 @@ struct Schrijffout {
     int regel;
     QString melding;
 };
+
+// The longest line a master-data file may hold; a line beyond it (a file
+// of one endless line) is refused before it is cut into fields.
+inline constexpr int Langste_Regel = 10000;
+
+// The first line of a file that is not text of one byte per character:
+// one holding a NUL or starting with a UTF-16 byte-order mark (UTF-16 read
+// as single bytes), a control character other than a tab (binary data;
+// one end-of-file mark Ctrl-Z at the very end is allowed), or a line longer
+// than Langste_Regel. nullopt when every line is text.
+std::optional<Regelfout> Regels_Controleren(const QStringList& regels);
+
+// Why a text field (a name, a description) cannot be stored: it holds a
+// control character, a tab included. wat names the field ("de naam").
+std::optional<QString> Tekstveld_Controleren(const QString& veld, const QString& wat);
+
+// Why a number field (a relation or account number) cannot be used: not a
+// whole number, or outside the program's whole numbers (32 bits). wat
+// names the field ("het nummer"). nullopt when Geheel_Getal(veld) fits an
+// int.
+std::optional<QString> Nummer_Controleren(const QString& veld, const QString& wat);
 
 // The lines of the file without their line ends, decoded from Windows-1252
 // (a file that starts with the UTF-8 byte-order mark is read as UTF-8, as
@@ -91,6 +117,35 @@ public:
 private:
     QSqlQuery query_;
     QString sql_;
+};
+
+// The progress window of a long import, as the window layer provides it
+// (the data layer shows no window itself): shown with a caption, told the
+// lines read, closed. A part left empty does nothing.
+struct Voortgangsvenster {
+    std::function<void(const QString& bijschrift)> tonen;
+    std::function<void(int gelezen)> bijwerken;
+    std::function<void()> sluiten;
+};
+void Voortgangsvenster_Zetten(Voortgangsvenster venster);
+
+// From this many lines on a file is read with the progress window.
+inline constexpr int Groot_Bestand = 20000;
+
+// The progress of reading one file: the window is shown for a file of
+// Groot_Bestand lines or more, told every thousandth line of each pass
+// (which keeps the program's windows drawn), and closed at the end.
+class Voortgang {
+public:
+    Voortgang(const QString& bijschrift, qsizetype regels);
+    ~Voortgang();
+    Voortgang(const Voortgang&) = delete;
+    Voortgang& operator=(const Voortgang&) = delete;
+    // Line regel (from 1) of a pass is being read.
+    void regel(qsizetype regel);
+
+private:
+    bool getoond_ = false;
 };
 
 // The messages that end an import without writing anything.

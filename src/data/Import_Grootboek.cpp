@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     // False when the line ends the pass.
     bool rekening(int regel, qint64 nummer, const QString& omschrijving, const QString& btw, bool leegIsNul)
     {
+        if (const std::optional<QString> reden =
+                Importbestand::Tekstveld_Controleren(omschrijving, QStringLiteral("de omschrijving")))
+            return fout(regel, *reden, 2);
         const std::optional<int> code = btwCode(btw, leegIsNul);
         if (bestaande_.contains(nummer) || nieuw_.contains(nummer)) {
             // An existing account without a usable code stays as it is.
@@ -75,28 +79,32 @@ public:
         }
         if (!code) {
             const QString t = btw.trimmed();
-            return fout(regel, t.isEmpty() ? QStringLiteral("de BTW-code van rekening %1 ontbreekt").arg(nummer)
-                                           : QStringLiteral("de BTW-code \"%1\" is geen getal").arg(t));
+            return fout(regel,
+                        t.isEmpty() ? QStringLiteral("de BTW-code van rekening %1 ontbreekt").arg(nummer)
+                                    : QStringLiteral("de BTW-code \"%1\" is geen getal").arg(t),
+                        2);
         }
         nieuw_.insert(nummer);
         pas.acties.push_back({regel, true, nummer, omschrijving, *code});
         return true;
     }
 
-    bool fout(int regel, const QString& reden)
+    // diepte: 0 the number, 1 a missing field, 2 a value (see Regelfout).
+    bool fout(int regel, const QString& reden, int diepte)
     {
-        pas.fout = Fout{regel, reden};
+        pas.fout = Fout{regel, reden, diepte};
         return false;
     }
 
     // The account number of a line whose first field is a number; nullopt
-    // (and the pass ended) when it is no whole number.
+    // (and the pass ended) when it is no whole number or too large.
     std::optional<qint64> nummer(int regel, const QString& veld)
     {
-        const std::optional<qint64> nummer = Geheel_Getal(veld);
-        if (!nummer)
-            fout(regel, QStringLiteral("het rekeningnummer \"%1\" is geen geheel getal").arg(veld.trimmed()));
-        return nummer;
+        if (const std::optional<QString> reden = Importbestand::Nummer_Controleren(veld, QStringLiteral("het rekeningnummer"))) {
+            fout(regel, *reden, 0);
+            return std::nullopt;
+        }
+        return Geheel_Getal(veld);
     }
 
     Pas pas;
@@ -108,11 +116,12 @@ private:
 
 // Layout 1: "," with the VAT code in the last field, or in field 8 on a
 // line of 12 fields or more.
-Pas Indeling_Komma(const QStringList& regels, const Bestaande& bestaande)
+Pas Indeling_Komma(const QStringList& regels, const Bestaande& bestaande, Importbestand::Voortgang& voortgang)
 {
     Lezer lezer(bestaande);
     for (qsizetype i = 0; i < regels.size(); ++i) {
         const int regel = static_cast<int>(i + 1);
+        voortgang.regel(regel);
         if (Is_Leeg(regels.at(i)))
             continue;
         const QStringList v = Velden(regels.at(i), QLatin1Char(','));
@@ -122,7 +131,7 @@ Pas Indeling_Komma(const QStringList& regels, const Bestaande& bestaande)
         if (!nummer)
             break;
         if (v.size() < 2) {
-            lezer.fout(regel, QStringLiteral("de omschrijving ontbreekt"));
+            lezer.fout(regel, QStringLiteral("de omschrijving ontbreekt"), 1);
             break;
         }
         const QString& btw = v.size() >= 12 ? v.at(7) : v.last();
@@ -134,11 +143,13 @@ Pas Indeling_Komma(const QStringList& regels, const Bestaande& bestaande)
 
 // Layouts 2 and 4: ";" with the VAT code in the given field (from 1); an
 // empty code is 0.
-Pas Indeling_Puntkomma(const QStringList& regels, const Bestaande& bestaande, int btwVeld, bool zonderNullen)
+Pas Indeling_Puntkomma(const QStringList& regels, const Bestaande& bestaande, int btwVeld, bool zonderNullen,
+                       Importbestand::Voortgang& voortgang)
 {
     Lezer lezer(bestaande);
     for (qsizetype i = 0; i < regels.size(); ++i) {
         const int regel = static_cast<int>(i + 1);
+        voortgang.regel(regel);
         if (Is_Leeg(regels.at(i)))
             continue;
         const QStringList v = Velden(regels.at(i), QLatin1Char(';'));
@@ -149,7 +160,8 @@ Pas Indeling_Puntkomma(const QStringList& regels, const Bestaande& bestaande, in
             break;
         if (v.size() < btwVeld) {
             lezer.fout(regel, v.size() < 2 ? QStringLiteral("de omschrijving ontbreekt")
-                                           : QStringLiteral("veld %1 met de BTW-code ontbreekt").arg(btwVeld));
+                                           : QStringLiteral("veld %1 met de BTW-code ontbreekt").arg(btwVeld),
+                       1);
             break;
         }
         QString btw = v.at(btwVeld - 1);
@@ -165,13 +177,14 @@ Pas Indeling_Puntkomma(const QStringList& regels, const Bestaande& bestaande, in
 // account line (number in 4-9); every other line is a description line
 // (description in 12-73 as it stands, VAT code in 112) whose values hold
 // for the account lines below it.
-Pas Indeling_Vast(const QStringList& regels, const Bestaande& bestaande)
+Pas Indeling_Vast(const QStringList& regels, const Bestaande& bestaande, Importbestand::Voortgang& voortgang)
 {
     Lezer lezer(bestaande);
     QString omschrijving;
     QString btw;
     for (qsizetype i = 0; i < regels.size(); ++i) {
         const int regel = static_cast<int>(i + 1);
+        voortgang.regel(regel);
         const QString& tekst = regels.at(i);
         if (Is_Leeg(tekst))
             continue;
@@ -224,6 +237,29 @@ void Schrijven(const Pas& pas, Bestaande& bestaande)
     }
 }
 
+// A layout's failure with the separator it splits lines at (none for the
+// fixed columns).
+struct Mislukt {
+    Fout fout;
+    QChar scheiding;
+};
+
+// Of two layouts that stopped at a line, the one that fits the file best
+// gives the reason: the one that read furthest; on one line, the one whose
+// shape the line has (its separator, or none for the fixed columns), then
+// the one that got further into the line; then the one tried first.
+Mislukt bestPassend(const Mislukt& eerste, const Mislukt& tweede, const QStringList& regels)
+{
+    const auto vorm = [&regels](const Mislukt& m) {
+        const QString& tekst = regels.at(m.fout.regel - 1);
+        if (m.scheiding.isNull())
+            return !tekst.contains(QLatin1Char(',')) && !tekst.contains(QLatin1Char(';'));
+        return tekst.contains(m.scheiding);
+    };
+    const auto maat = [&vorm](const Mislukt& m) { return std::tuple(m.fout.regel, vorm(m), m.fout.diepte); };
+    return maat(tweede) > maat(eerste) ? tweede : eerste;
+}
+
 void Importeren(const QString& woord, const QString& pad, bool metKomma)
 {
     const std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
@@ -231,36 +267,50 @@ void Importeren(const QString& woord, const QString& pad, bool metKomma)
         Melding::Toon(Importbestand::Melding_Onleesbaar(pad));
         return;
     }
+    if (const std::optional<Fout> fout = Importbestand::Regels_Controleren(*regels)) {
+        Melding::Toon(Importbestand::Melding_Regel(pad, fout->regel, fout->reden));
+        return;
+    }
 
     QString melding;
     qsizetype aantal = 0;
     try {
+        Importbestand::Voortgang voortgang(Teksten::Tekst_Importeren + QLatin1Char(' ') + woord, regels->size());
         Transactie transactie(db());
         Bestaande bestaande = Bestaande_Lezen();
 
         std::optional<Pas> gekozen;
-        std::optional<Fout> eersteFout;
+        std::optional<Mislukt> eersteFout;
         if (metKomma) {
-            Pas pas = Indeling_Komma(*regels, bestaande);
-            if (!pas.fout && pas.acties.empty())
-                pas = Indeling_Puntkomma(*regels, bestaande, 6, false);
+            Pas pas = Indeling_Komma(*regels, bestaande, voortgang);
+            QChar scheiding = QLatin1Char(',');
+            if (!pas.fout && pas.acties.empty()) {
+                pas = Indeling_Puntkomma(*regels, bestaande, 6, false, voortgang);
+                scheiding = QLatin1Char(';');
+            }
             if (pas.fout)
-                eersteFout = pas.fout;
+                eersteFout = Mislukt{*pas.fout, scheiding};
             else
                 gekozen = std::move(pas);
         }
         if (!gekozen) {
-            Pas pas = Indeling_Vast(*regels, bestaande);
-            if (!pas.fout && pas.acties.empty())
-                pas = Indeling_Puntkomma(*regels, bestaande, 3, true);
-            // A file that fits neither fixed nor second ";" layout and stopped
-            // the first reader at a line: that line is the reason.
-            if (!pas.fout && pas.acties.empty() && eersteFout)
-                pas.fout = eersteFout;
-            if (!pas.fout)
+            Pas pas = Indeling_Vast(*regels, bestaande, voortgang);
+            QChar scheiding;
+            if (!pas.fout && pas.acties.empty()) {
+                pas = Indeling_Puntkomma(*regels, bestaande, 3, true, voortgang);
+                scheiding = QLatin1Char(';');
+            }
+            if (!pas.fout && (!pas.acties.empty() || !eersteFout)) {
                 gekozen = std::move(pas);
-            else
-                melding = Importbestand::Melding_Regel(pad, pas.fout->regel, pas.fout->reden);
+            } else {
+                // A file that fits neither fixed nor second ";" layout and
+                // stopped the first reader at a line: that line is the
+                // reason; when both readers stopped, the better fit.
+                const Mislukt reden = !pas.fout ? *eersteFout
+                                       : eersteFout ? bestPassend(*eersteFout, Mislukt{*pas.fout, scheiding}, *regels)
+                                                    : Mislukt{*pas.fout, scheiding};
+                melding = Importbestand::Melding_Regel(pad, reden.fout.regel, reden.fout.reden);
+            }
         }
         if (gekozen) {
             Schrijven(*gekozen, bestaande);

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
@@ -42,30 +43,60 @@ const Database& db()
     return Init::Database_Administratie;
 }
 
-Pas Lezen(const QStringList& regels, QChar scheiding, int rol, const Bestaande& bestaande)
+// The bank account of field 3: nullopt for a field that is no number (the
+// stored account stays); a number that is no account number the program can
+// keep exactly (a fraction, a sign, more than 15 digits, an exponent) is
+// refused with the reason in fout.
+std::optional<double> bankrekening(const QString& veld, std::optional<QString>& fout)
+{
+    static const QRegularExpression getalVorm(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    const QString tekst = veld.trimmed();
+    if (!getalVorm.match(tekst).hasMatch())
+        return std::nullopt;
+    const std::optional<qint64> nummer = Geheel_Getal(tekst);
+    if (!nummer || *nummer < 0 || *nummer >= 1000000000000000LL || tekst.startsWith(QLatin1Char('-'))) {
+        fout = QStringLiteral("het bankrekeningnummer \"%1\" is geen geldig rekeningnummer").arg(tekst);
+        return std::nullopt;
+    }
+    return static_cast<double>(*nummer);
+}
+
+Pas Lezen(const QStringList& regels, QChar scheiding, int rol, const Bestaande& bestaande,
+          Importbestand::Voortgang& voortgang)
 {
     Pas pas;
     QSet<qint64> nieuw;
     for (qsizetype i = 0; i < regels.size(); ++i) {
         const int regel = static_cast<int>(i + 1);
+        voortgang.regel(regel);
         if (Importbestand::Is_Leeg(regels.at(i)))
             continue;
         const QStringList v = Importbestand::Velden(regels.at(i), scheiding);
         if (!Getal(v.at(0)))
             continue;
-        const std::optional<qint64> nummer = Geheel_Getal(v.at(0));
-        if (!nummer) {
-            pas.fout = Fout{regel, QStringLiteral("het nummer \"%1\" is geen geheel getal").arg(v.at(0))};
+        if (const std::optional<QString> reden = Importbestand::Nummer_Controleren(v.at(0), QStringLiteral("het nummer"))) {
+            pas.fout = Fout{regel, *reden, 0};
             break;
         }
+        const std::optional<qint64> nummer = Geheel_Getal(v.at(0));
         if (v.size() < 2) {
-            pas.fout = Fout{regel, QStringLiteral("de naam ontbreekt")};
+            pas.fout = Fout{regel, QStringLiteral("de naam ontbreekt"), 1};
+            break;
+        }
+        if (const std::optional<QString> reden = Importbestand::Tekstveld_Controleren(v.at(1), QStringLiteral("de naam"))) {
+            pas.fout = Fout{regel, *reden, 2};
             break;
         }
         // Debtors are imported without a bank account.
         std::optional<double> bankrekeningnr;
-        if (rol == 1 && v.size() >= 3)
-            bankrekeningnr = Getal(v.at(2));
+        if (rol == 1 && v.size() >= 3) {
+            std::optional<QString> reden;
+            bankrekeningnr = bankrekening(v.at(2), reden);
+            if (reden) {
+                pas.fout = Fout{regel, *reden, 2};
+                break;
+            }
+        }
         const bool bekend = bestaande.contains(*nummer) || nieuw.contains(*nummer);
         if (!bekend)
             nieuw.insert(*nummer);
@@ -123,15 +154,20 @@ void Importeren_Relaties(int rol, const QString& woord)
         Melding::Toon(Importbestand::Melding_Onleesbaar(pad));
         return;
     }
+    if (const std::optional<Fout> fout = Importbestand::Regels_Controleren(*regels)) {
+        Melding::Toon(Importbestand::Melding_Regel(pad, fout->regel, fout->reden));
+        return;
+    }
 
     QString melding;
     qsizetype aantal = 0;
     try {
+        Importbestand::Voortgang voortgang(Teksten::Tekst_Importeren + QLatin1Char(' ') + woord, regels->size());
         Transactie transactie(db());
         Bestaande bestaande = Bestaande_Lezen(rol);
-        Pas pas = Lezen(*regels, QLatin1Char(','), rol, bestaande);
+        Pas pas = Lezen(*regels, QLatin1Char(','), rol, bestaande, voortgang);
         if (!pas.fout && pas.acties.empty())
-            pas = Lezen(*regels, QLatin1Char(';'), rol, bestaande);
+            pas = Lezen(*regels, QLatin1Char(';'), rol, bestaande, voortgang);
         if (pas.fout) {
             melding = Importbestand::Melding_Regel(pad, pas.fout->regel, pas.fout->reden);
         } else {

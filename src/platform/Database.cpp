@@ -109,6 +109,13 @@ QStringList Database::kolommen(const QString& tabel) const
     return namen;
 }
 
+QString Database::naam(const QString& identificatie)
+{
+    QString tekst = identificatie;
+    tekst.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + tekst + QLatin1Char('"');
+}
+
 bool Database::kolomBestaat(const QString& tabel, const QString& kolom) const
 {
     return kolommen(tabel).contains(kolom, Qt::CaseInsensitive);

@@ -65,6 +65,10 @@ public:
     bool indexBestaat(const QString& index) const;
     QStringList kolommen(const QString& tabel) const;
 
+    // An identifier (a table or column name) as SQL text: in double quotes,
+    // a double quote inside doubled. For the names a statement cannot bind.
+    static QString naam(const QString& identificatie);
+
 private:
     QString verbinding_;
 };

@@ -1,19 +1,28 @@
 // Refuses a second running instance of the program on one program folder.
 // Two program folders (as parallel tests use) never meet each other's lock.
+//
+// The lock is an advisory lock (flock) on "talloaccount.lock" in the program
+// folder, held on a descriptor that stays open for the program's life. The
+// operating system releases it when the process ends in whatever way, so a
+// killed program never leaves a lock behind, also where a new process gets
+// the dead one's process id (containers, sandboxes). The file itself stays.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
-
-#include <memory>
 
 class EnkeleInstantie {
 public:
     explicit EnkeleInstantie(const QString& programmamap);
-    // True when this process holds the lock; false when another running
-    // instance holds it. A stale lock of a process that died is taken over.
+    ~EnkeleInstantie();
+    EnkeleInstantie(const EnkeleInstantie&) = delete;
+    EnkeleInstantie& operator=(const EnkeleInstantie&) = delete;
+
+    // True when this object holds the lock; false when another running
+    // instance holds it (or the lock file cannot be opened).
     bool verkrijgen();
 
 private:
-    std::unique_ptr<QLockFile> slot_;
+    QString pad_;
+    int fd_ = -1;
+    bool vast_ = false;
 };

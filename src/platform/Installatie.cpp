@@ -9,10 +9,20 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <optional>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 const QString sectie = QStringLiteral("Installatie");
+// The program's own parameters; a stored hash with any others is refused
+// before it is computed, so a settings file cannot make the check trivial
+// (one round, no salt) or freeze the program (millions of rounds).
 constexpr int rondes = 100000;
+constexpr int zoutLengte = 16;
+constexpr int sleutelLengte = 32;
 
 QString lees(const QString& bestand, const char* sleutel, const QString& standaard)
 {
@@ -70,7 +80,8 @@ void standaardSchrijven(const QString& bestand)
 
 QByteArray afleiden(const QString& wachtwoord, const QByteArray& zout, int aantal)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, wachtwoord.toUtf8(), zout, aantal, 32);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, wachtwoord.toUtf8(), zout, aantal,
+                                              sleutelLengte);
 }
 
 }  // namespace
@@ -112,9 +123,97 @@ bool Installatie::Toegangswachtwoord_Klopt(const QString& getypt) const
     return Wachtwoord_Hash_Klopt(Toegangswachtwoord_Hash, getypt);
 }
 
+bool Installatie::Toegangswachtwoord_Schrijven(const QString& programmamap, const QString& wachtwoord)
+{
+    const QString bestand = Bestandsnaam(programmamap);
+    if (!QFile::exists(bestand))
+        standaardSchrijven(bestand);
+    if (!QFile::exists(bestand))
+        return false;
+    // Owner-only before the hash goes in, also for a file made by hand.
+    if (!QFile::setPermissions(bestand, QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    return IniBestand::Schrijven(bestand, sectie, QStringLiteral("Toegangswachtwoord_Hash"),
+                                 Wachtwoord_Hash_Maken(wachtwoord));
+}
+
+namespace {
+
+// One line from in, without its line end; the echo is off while it is typed
+// on a terminal. nullopt at the end of the input.
+std::optional<std::string> regelLezen(std::FILE* in, std::FILE* uit, const char* vraag)
+{
+    std::fputs(vraag, uit);
+    std::fflush(uit);
+    const int fd = fileno(in);
+    termios oud{};
+    const bool terminal = isatty(fd) && tcgetattr(fd, &oud) == 0;
+    if (terminal) {
+        termios stil = oud;
+        stil.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(fd, TCSAFLUSH, &stil);
+    }
+    std::string regel;
+    bool gelezen = false;
+    for (int c; (c = std::fgetc(in)) != EOF;) {
+        gelezen = true;
+        if (c == '\n')
+            break;
+        regel.push_back(static_cast<char>(c));
+    }
+    if (terminal) {
+        tcsetattr(fd, TCSAFLUSH, &oud);
+        std::fputs("\n", uit);
+    }
+    if (!regel.empty() && regel.back() == '\r')
+        regel.pop_back();
+    if (!gelezen)
+        return std::nullopt;
+    return regel;
+}
+
+// Overwrites the typed text before its memory is given back.
+void wissen(std::string& tekst)
+{
+    volatile char* p = tekst.data();
+    for (std::size_t i = 0; i < tekst.size(); ++i)
+        p[i] = 0;
+    tekst.clear();
+}
+
+}  // namespace
+
+int Toegangswachtwoord_Instellen(const QString& programmamap, std::FILE* in, std::FILE* uit)
+{
+    const auto fout = [uit](const char* melding) {
+        std::fputs(melding, uit);
+        std::fputs("\n", uit);
+        return 1;
+    };
+    std::optional<std::string> eerste = regelLezen(in, uit, "Nieuw toegangswachtwoord: ");
+    std::optional<std::string> tweede = eerste ? regelLezen(in, uit, "Herhaal het toegangswachtwoord: ") : std::nullopt;
+    int code = 0;
+    if (!eerste || !tweede) {
+        code = fout("Het wachtwoord is niet ingesteld: de invoer is afgebroken.");
+    } else if (eerste->empty()) {
+        code = fout("Het wachtwoord is niet ingesteld: het is leeg.");
+    } else if (*eerste != *tweede) {
+        code = fout("Het wachtwoord is niet ingesteld: de twee invoeren verschillen.");
+    } else if (!Installatie::Toegangswachtwoord_Schrijven(programmamap, QString::fromLocal8Bit(*eerste))) {
+        code = fout("Het wachtwoord is niet ingesteld: het bestand installatie.ini kan niet worden geschreven.");
+    } else {
+        std::fputs("Het toegangswachtwoord is ingesteld.\n", uit);
+    }
+    if (eerste)
+        wissen(*eerste);
+    if (tweede)
+        wissen(*tweede);
+    return code;
+}
+
 QString Wachtwoord_Hash_Maken(const QString& wachtwoord)
 {
-    QByteArray zout(16, Qt::Uninitialized);
+    QByteArray zout(zoutLengte, Qt::Uninitialized);
     QRandomGenerator::system()->generate(zout.begin(), zout.end());
     return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
         .arg(rondes)
@@ -126,18 +225,16 @@ bool Wachtwoord_Hash_Klopt(const QString& hash, const QString& wachtwoord)
     const QStringList delen = hash.split(QLatin1Char('$'));
     if (delen.size() != 4 || delen[0] != QStringLiteral("pbkdf2-sha256"))
         return false;
-    bool ok = false;
-    const int aantal = delen[1].toInt(&ok);
-    if (!ok || aantal <= 0)
+    if (delen[1] != QString::number(rondes))
         return false;
-    const QByteArray zout = QByteArray::fromBase64(delen[2].toLatin1());
-    const QByteArray verwacht = QByteArray::fromBase64(delen[3].toLatin1());
-    const QByteArray berekend = afleiden(wachtwoord, zout, aantal);
-    if (berekend.size() != verwacht.size())
+    const auto zout = QByteArray::fromBase64Encoding(delen[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto verwacht = QByteArray::fromBase64Encoding(delen[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!zout || !verwacht || zout.decoded.size() != zoutLengte || verwacht.decoded.size() != sleutelLengte)
         return false;
+    const QByteArray berekend = afleiden(wachtwoord, zout.decoded, rondes);
     // Compare in constant time.
     unsigned char verschil = 0;
-    for (int i = 0; i < berekend.size(); ++i)
-        verschil |= static_cast<unsigned char>(berekend[i] ^ verwacht[i]);
+    for (int i = 0; i < sleutelLengte; ++i)
+        verschil |= static_cast<unsigned char>(berekend[i] ^ verwacht.decoded[i]);
     return verschil == 0;
 }

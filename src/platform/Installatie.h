@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstdio>
+
 struct Installatie {
     bool Server_Installatie = false;
     // 0: none; 1 to 4: the first to the fourth accountant variant. Where the
@@ -40,8 +42,23 @@ struct Installatie {
     // True when the typed text is the access password of the guarded
     // administration. Without a stored hash nothing matches.
     bool Toegangswachtwoord_Klopt(const QString& getypt) const;
+
+    // Stores the salted hash of a new access password in the file of the
+    // program folder (written with the defaults first when it is missing),
+    // which stays readable by the owner only. False when it cannot be
+    // written.
+    static bool Toegangswachtwoord_Schrijven(const QString& programmamap, const QString& wachtwoord);
 };
 
-// "pbkdf2-sha256$<rounds>$<salt>$<key>" with base64 salt and key.
+// The set-up command "--wachtwoord-instellen": asks on uit for the new access
+// password twice, reads it from in (without echo when in is a terminal) and
+// stores only its hash. Returns the program's exit code: 0 when it was
+// stored; 1 with a Dutch message when the two differ, it is empty or the
+// file cannot be written.
+int Toegangswachtwoord_Instellen(const QString& programmamap, std::FILE* in, std::FILE* uit);
+
+// "pbkdf2-sha256$<rounds>$<salt>$<key>" with base64 salt and key. Only the
+// program's own parameters are accepted (100000 rounds, a salt of 16 bytes,
+// a key of 32): any other hash matches nothing.
 QString Wachtwoord_Hash_Maken(const QString& wachtwoord);
 bool Wachtwoord_Hash_Klopt(const QString& hash, const QString& wachtwoord);

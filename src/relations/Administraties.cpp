@@ -7,6 +7,7 @@
 #include "core/Teksten.h"
 #include "core/Utility.h"
 #include "platform/Database.h"
+#include "platform/Databasebestand.h"
 #include "platform/Melding.h"
 
 #include <QFile>
@@ -344,25 +345,7 @@ void btwCodesInvoegen(const Database& db, int nummer, const BTWCode (&codes)[N])
 // already is left out.
 void kopieren(const Database& db, const char* tabel)
 {
-    QStringList bron;
-    {
-        QSqlQuery query = db.uitvoeren(QStringLiteral("SELECT name FROM pragma_table_info(?, 'bronadministratie')"),
-                                       {t(tabel)});
-        while (query.next())
-            bron << query.value(0).toString();
-    }
-    QStringList gedeeld;
-    {
-        QSqlQuery query = db.uitvoeren(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"), {t(tabel)});
-        while (query.next()) {
-            const QString kolom = query.value(0).toString();
-            if (bron.contains(kolom, Qt::CaseInsensitive))
-                gedeeld << kolom;
-        }
-    }
-    const QString lijst = gedeeld.join(QStringLiteral(", "));
-    db.uitvoeren(QStringLiteral("INSERT OR IGNORE INTO main.%1 (%2) SELECT %2 FROM bronadministratie.%1")
-                     .arg(t(tabel), lijst));
+    Administratie::Rijen_Kopieren(db, t(tabel), QStringLiteral("bronadministratie"), {.bestaandeOverslaan = true});
 }
 
 // The second accountant variant numbers its VAT codes its own way: the
@@ -627,7 +610,6 @@ bool hernummeren(int oud, int nieuw, const std::function<void()>& hoofdrij)
     const bool huidig = oud != 0 && oud == Init::Klantnr;
     const QString oudBestand = Init::Pad_Van_Administratie(oud);
     const QString nieuwBestand = Init::Pad_Van_Administratie(nieuw);
-    const QString tijdelijk = nieuwBestand + QStringLiteral(".nieuw");
     const QString melding = QStringLiteral("De administratie kan niet worden hernummerd.\n");
 
     if (!huidig) {
@@ -643,20 +625,21 @@ bool hernummeren(int oud, int nieuw, const std::function<void()>& hoofdrij)
 
     if (huidig)
         Administratie::Sluiten_Administratie();
+    QString tijdelijk;
     try {
-        Utility::Bestand_Kopieren(oudBestand, tijdelijk);
+        tijdelijk = Databasebestand::Tijdelijk_Aanmaken(nieuwBestand);
+        Databasebestand::Kopieren(oudBestand, tijdelijk);
         herstempelen(tijdelijk, oud, nieuw, huidig);
-        Utility::Bestand_Verwijderen_Indien_Aanwezig(nieuwBestand);
-        if (!QFile::rename(tijdelijk, nieuwBestand))
-            throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(nieuwBestand));
+        Databasebestand::Plaatsen(tijdelijk, nieuwBestand);
         try {
             hoofdrij();
         } catch (...) {
-            QFile::remove(nieuwBestand);
+            Databasebestand::Verwijderen(nieuwBestand);
             throw;
         }
     } catch (const std::runtime_error& fout) {
-        QFile::remove(tijdelijk);
+        if (!tijdelijk.isEmpty())
+            Databasebestand::Verwijderen(tijdelijk);
         if (huidig)
             heropenen(oud);
         Melding::Toon(melding + foutTekst(fout), Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
@@ -713,7 +696,7 @@ bool Aanmaken_Administratie(int nummer, const QString& naam)
         return false;
     }
     const QString bestand = Init::Pad_Van_Administratie(nummer);
-    const QString tijdelijk = bestand + QStringLiteral(".nieuw");
+    QString tijdelijk;
     try {
         if (bestaat(nummer)) {
             melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Reeds_Aanwezig);
@@ -722,22 +705,21 @@ bool Aanmaken_Administratie(int nummer, const QString& naam)
         if (!Administratie::Toegang_Toegestaan(nummer))
             return false;
 
-        Utility::Bestand_Kopieren(Init::Pad_Van_Administratie(0), tijdelijk);
-        QFile::setPermissions(tijdelijk, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        tijdelijk = Databasebestand::Tijdelijk_Aanmaken(bestand);
+        Databasebestand::Kopieren(Init::Pad_Van_Administratie(0), tijdelijk);
         vullen(tijdelijk, nummer, naam);
         // A file of this number without an administration is replaced.
-        Utility::Bestand_Verwijderen_Indien_Aanwezig(bestand);
-        if (!QFile::rename(tijdelijk, bestand))
-            throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(bestand));
+        Databasebestand::Plaatsen(tijdelijk, bestand);
         try {
             Init::Database_Centraal.uitvoeren(eigenRijInvoegen, {naam, nummer, vandaag()});
         } catch (...) {
-            QFile::remove(bestand);
+            Databasebestand::Verwijderen(bestand);
             throw;
         }
         return true;
     } catch (const std::runtime_error& fout) {
-        QFile::remove(tijdelijk);
+        if (!tijdelijk.isEmpty())
+            Databasebestand::Verwijderen(tijdelijk);
         Melding::Toon(QStringLiteral("De administratie kan niet worden aangemaakt.\n") + foutTekst(fout),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
         return false;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 
 namespace {
 
@@ -209,6 +210,49 @@ TEST_F(OpstartenTest, TweedeInstantieRaaktGeenBestandAan)
     EXPECT_TRUE(Programma::Beeindigd());
     EXPECT_EQ(QDir(map()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("talloaccount.lock")});
+}
+
+// A lock file left by a killed start whose process id the next start gets
+// again (as in a container) does not keep the program from starting.
+TEST_F(OpstartenTest, EenAchtergeblevenSlotHoudtDeStartNietTegen)
+{
+    // The content such a lock file has: this process's id and name.
+    QByteArray inhoud;
+    {
+        QLockFile voorbeeld(pad(QStringLiteral("voorbeeld.lock")));
+        ASSERT_TRUE(voorbeeld.tryLock(0));
+        QFile f(pad(QStringLiteral("voorbeeld.lock")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        inhoud = f.readAll();
+    }
+    QFile slot(pad(QStringLiteral("talloaccount.lock")));
+    ASSERT_TRUE(slot.open(QIODevice::WriteOnly));
+    slot.write(inhoud);
+    slot.close();
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+
+    EXPECT_TRUE(Init::Opstarten());
+    EXPECT_EQ(Init::Klantnr, 1);
+}
+
+// What a start-up or renumbering that was killed halfway left beside the
+// administration files goes at the next start.
+TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
+{
+    const QString administraties = pad(QStringLiteral("administraties/"));
+    QDir().mkpath(administraties);
+    const QStringList resten = {"00000000.mdb.nieuw", "00000000.mdb.nieuw-journal", "00000002.mdb.nieuw-x1Y2z3",
+                                "00000002.mdb.nieuw-x1Y2z3-journal"};
+    for (const QString& rest : resten) {
+        QFile f(administraties + rest);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+
+    ASSERT_TRUE(Init::Opstarten());
+
+    EXPECT_EQ(QDir(administraties).entryList(QDir::Files),
+              (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}));
 }
 
 TEST_F(OpstartenTest, NieuweAdministratieWeigerenEnVerlaten)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -89,6 +90,68 @@ TEST_F(AdministratieTest, MislukteOmzettingLaatGeenBestandAchter)
     EXPECT_EQ(tel(Init::Database_Centraal, QStringLiteral("tblKop"), QStringLiteral("Klantnr = 7")), 3);
 }
 
+// A column name in the main database is data, never SQL: one crafted to
+// rewrite the copy (leaving out account 1000) is refused, and one with a
+// keyword for a name is copied like any other known column.
+TEST_F(AdministratieTest, KolomnamenUitHetBestandWordenGeenSql)
+{
+    oudeRijenInHoofddatabase();
+    const Database& c = Init::Database_Centraal;
+    c.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, Klantnr) "
+                               "VALUES ('Grootboekrekening', 1000, 'Kas', 7)"));
+    c.uitvoeren(QStringLiteral("ALTER TABLE tblLijst RENAME COLUMN BTWVerplicht TO \"BTWVerplicht) SELECT LijstId, Naam, "
+                               "WaardeNum, Omschrijving, BTWCode, Klantnr, Tegenrekening_Debiteuren, "
+                               "Tegenrekening_Crediteuren, Korting_Debiteuren, Korting_Crediteuren, DatumNieuw, "
+                               "DatumWijz, 0 FROM centraal.tblLijst WHERE WaardeNum <> 1000 AND Klantnr = ? --\""));
+
+    EXPECT_THROW(Administratie::Administratie_Omzetten(7), DatabaseFout);
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(7)));
+    EXPECT_EQ(tel(c, QStringLiteral("tblLijst"), QStringLiteral("Klantnr = 7")), 2);
+
+    // Without the crafted column the same rows convert whole.
+    c.uitvoeren(QStringLiteral("ALTER TABLE tblLijst DROP COLUMN \"BTWVerplicht) SELECT LijstId, Naam, WaardeNum, "
+                               "Omschrijving, BTWCode, Klantnr, Tegenrekening_Debiteuren, Tegenrekening_Crediteuren, "
+                               "Korting_Debiteuren, Korting_Crediteuren, DatumNieuw, DatumWijz, 0 FROM "
+                               "centraal.tblLijst WHERE WaardeNum <> 1000 AND Klantnr = ? --\""));
+    Administratie::Administratie_Omzetten(7);
+    Database nieuw(QStringLiteral("controle"));
+    nieuw.openen(Init::Pad_Van_Administratie(7));
+    EXPECT_EQ(tel(nieuw, QStringLiteral("tblLijst"), QStringLiteral("Naam = 'Grootboekrekening' AND WaardeNum = 1000")),
+              1);
+    nieuw.sluiten();
+}
+
+// The journals of the source are copied by the program's own columns: a
+// source column named after a keyword or crafted as SQL changes nothing, and
+// a copy that fails is reported instead of leaving the journals out.
+TEST_F(AdministratieTest, DagboekenKopierenMetVreemdeKolommen)
+{
+    Administratie_Maken(2, QStringLiteral("Bron"));
+    Init::Database_Administratie.uitvoeren(QStringLiteral("ALTER TABLE tblDagboeknummer ADD COLUMN \"Order\" TEXT"));
+    Init::Database_Administratie.uitvoeren(
+        QStringLiteral("ALTER TABLE tblDagboeknummer ADD COLUMN \"Klantnr) SELECT 1, 2, 3, 4, 5, 6, 7 --\" TEXT"));
+    Init::Database_Administratie.sluiten();
+
+    Database db(QStringLiteral("nieuw"));
+    db.openen(pad(QStringLiteral("b.mdb")));
+    Administratie::Aanmaken_Dagboeknummers_Administratie(db, 2, 9);
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT Dagboeknummer, DagboekType, Klantnr FROM tblDagboeknummer "
+                                       "ORDER BY Dagboeknummer")),
+              (QStringList{"01|I|9", "02|V|9", "03|K|9", "04|B|9", "05|G|9"}));
+    db.sluiten();
+
+    // A copy the database refuses (two journals with one key): the failure
+    // reaches the caller.
+    Database dubbel(QStringLiteral("dubbel"));
+    dubbel.openen(Init::Pad_Van_Administratie(3));
+    dubbel.uitvoeren(QStringLiteral("CREATE TABLE tblDagboeknummer (DagboekNummerId INTEGER, Dagboeknummer TEXT)"));
+    dubbel.uitvoeren(QStringLiteral("INSERT INTO tblDagboeknummer VALUES (1, '01'), (1, '02')"));
+    dubbel.sluiten();
+    db.openen(pad(QStringLiteral("c.mdb")));
+    EXPECT_THROW(Administratie::Aanmaken_Dagboeknummers_Administratie(db, 3, 9), DatabaseFout);
+    db.sluiten();
+}
+
 TEST_F(AdministratieTest, BackupNaamEnMelding)
 {
     Administratie_Maken(42, QStringLiteral("Tweeënveertig"));
@@ -108,6 +171,21 @@ TEST_F(AdministratieTest, BackupNaamEnMelding)
     EXPECT_EQ(tel(kopie, QStringLiteral("tblKop")), 1);
     kopie.sluiten();
     EXPECT_EQ(QDir(Init::Map_Backup).entryList(QDir::Files).size(), 1);
+}
+
+// Books are for the owner's eyes: a converted file and a backup are made
+// readable by the owner only.
+TEST_F(AdministratieTest, BestandenEnBackupsAlleenVoorDeEigenaar)
+{
+    oudeRijenInHoofddatabase();
+    Administratie::Administratie_Omzetten(7);
+    ASSERT_TRUE(Administratie::Backup_Maken_Administratie(false, 7));
+
+    const QStringList backups = QDir(Init::Map_Backup).entryList(QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    const QFile::Permissions anderen = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    for (const QString& bestand : {Init::Pad_Van_Administratie(7), Init::Map_Backup + backups.at(0)})
+        EXPECT_EQ(QFileInfo(bestand).permissions() & anderen, QFile::Permissions()) << bestand.toStdString();
 }
 
 TEST_F(AdministratieTest, LeegmakenHoudtBTWCodesDagboekenEnLijsten)

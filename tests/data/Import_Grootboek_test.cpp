@@ -4,6 +4,7 @@
 #include "common/TalloTest.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "data/Import_Bestand.h"
 #include "data/Import_Grootboek.h"
 #include "platform/Database.h"
 
@@ -205,6 +206,84 @@ TEST_F(ImportGrootboekTest, DeVasteLezerAlleenLeestIndelingDrieEnVier)
                                                    fixture("grootboek_komma.csv"));
     EXPECT_EQ(meldingen.teksten(), (QStringList{telling(3), telling(0)}));
     EXPECT_TRUE(meldingen.bestandTitels.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Files that are no chart of accounts the program can keep: each is refused
+// with the line and the reason, and nothing is written.
+TEST_F(ImportGrootboekTest, OnbruikbareBestandenWordenGeweigerd)
+{
+    const auto utf16 = [](const QString& tekst) {
+        return QByteArray(reinterpret_cast<const char*>(tekst.utf16()), tekst.size() * 2);
+    };
+    const struct {
+        QByteArray inhoud;
+        int regel;
+        const char* reden;
+    } gevallen[] = {
+        // UTF-16 as a spreadsheet program writes it, with and without mark.
+        {utf16(QStringLiteral("\uFEFFKas\r\n")), 1,
+         "het bestand is geen tekst met één byte per teken (bijvoorbeeld UTF-16)"},
+        {QByteArray("1000,Kas,0\r\n1\0" "1\0" "0\0" "0\0", 20), 2,
+         "het bestand is geen tekst met één byte per teken (bijvoorbeeld UTF-16)"},
+        {"1000,Kas,0\r\n1100,Ba\x01nk,0\r\n", 2, "de regel bevat een stuurteken (code 01)"},
+        {"1000,Kas\t,0\r\n1100,Ba\tnk,0\r\n", 2, "de omschrijving bevat een stuurteken (code 09)"},
+        {"1000,Kas,0\r\n4294967297,Bank,0\r\n", 2,
+         "het rekeningnummer \"4294967297\" valt buiten het bereik van -2147483648 tot en met 2147483647"},
+        // One endless line of separators.
+        {"1000,Kas,0\r\n" + QByteArray(20000, ','), 2, "de regel is langer dan 10000 tekens"},
+        // The separated layout's own reason, not the fixed columns' one.
+        {"99999999999999999999,Kas,0\r\n", 1, "het rekeningnummer \"99999999999999999999\" is geen geheel getal"},
+        {"2000;Kas;hoog\r\n", 1, "de BTW-code \"hoog\" is geen getal"},
+    };
+    rekening(1, 1000, QStringLiteral("Oude kas"), 5);
+    for (const auto& geval : gevallen) {
+        meldingen.berichten.clear();
+        const QString pad = bestand(QStringLiteral("fout.csv"), geval.inhoud);
+        importeren(pad);
+        EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Regel %1 van het bestand %2 kan niet worden "
+                                                                  "ingelezen: %3.\nEr is niets geïmporteerd.")
+                                                       .arg(QString::number(geval.regel), pad,
+                                                            QString::fromUtf8(geval.reden))})
+            << geval.reden;
+        EXPECT_EQ(rekeningen(), QStringList{"1000|Oude kas|5"}) << geval.reden;
+    }
+
+    // An end-of-file mark (Ctrl-Z) of an older program is no control
+    // character in the data.
+    meldingen.berichten.clear();
+    importeren(bestand(QStringLiteral("eof.csv"), "1000,Kas,0\r\n\x1A"));
+    EXPECT_EQ(meldingen.teksten(), QStringList{telling(1)});
+}
+
+// A big file is read with the progress window, which is closed before the
+// result is told; a small one shows none.
+TEST_F(ImportGrootboekTest, EenGrootBestandToontDeVoortgang)
+{
+    QStringList gezien;
+    Importbestand::Voortgangsvenster_Zetten({
+        [&gezien](const QString& bijschrift) { gezien << QStringLiteral("tonen ") + bijschrift; },
+        [&gezien](int gelezen) { gezien << QStringLiteral("gelezen %1").arg(gelezen); },
+        [this, &gezien] { gezien << QStringLiteral("sluiten na %1 meldingen").arg(meldingen.berichten.size()); },
+    });
+    QByteArray inhoud;
+    for (int i = 1; i <= 25000; ++i)
+        inhoud += QByteArray::number(100000 + i) + ",Rekening " + QByteArray::number(i) + ",0\n";
+
+    importeren(bestand(QStringLiteral("klein.csv"), "1000,Kas,0\n"));
+    EXPECT_TRUE(gezien.isEmpty());
+
+    importeren(bestand(QStringLiteral("groot.csv"), inhoud));
+    Importbestand::Voortgangsvenster_Zetten({});
+
+    EXPECT_EQ(meldingen.teksten(), (QStringList{telling(1), telling(25000)}));
+    ASSERT_FALSE(gezien.isEmpty());
+    EXPECT_EQ(gezien.first(), QStringLiteral("tonen Importeren Grootboekrekeningen"));
+    EXPECT_TRUE(gezien.contains(QStringLiteral("gelezen 25000")));
+    EXPECT_EQ(gezien.last(), QStringLiteral("sluiten na 1 meldingen"));
 }
 
 }  // namespace

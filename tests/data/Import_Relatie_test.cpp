@@ -140,6 +140,52 @@ TEST_F(ImportRelatieTest, EenRegelZonderNaamImporteertNiets)
                               .arg(pad)});
 }
 
+// Files the program cannot keep as they are: refused with the line and the
+// reason, and nothing is written.
+TEST_F(ImportRelatieTest, OnbruikbareBestandenWordenGeweigerd)
+{
+    const auto utf16 = [](const QString& tekst) {
+        return QByteArray(reinterpret_cast<const char*>(tekst.utf16()), tekst.size() * 2);
+    };
+    const struct {
+        QByteArray inhoud;
+        int regel;
+        QString reden;
+    } gevallen[] = {
+        {utf16(QStringLiteral("\uFEFF100,Jansen\r\n")), 1,
+         QStringLiteral("het bestand is geen tekst met één byte per teken (bijvoorbeeld UTF-16)")},
+        {QByteArray("100,Jan\0sen\r\n", 13), 1,
+         QStringLiteral("het bestand is geen tekst met één byte per teken (bijvoorbeeld UTF-16)")},
+        // A line of random bytes behind a number.
+        {"100,Jansen\r\n101,\x8F\x03\xE7\x1B\xB2\r\n", 2, QStringLiteral("de regel bevat een stuurteken (code 8F)")},
+        {"100,Jan\tsen\r\n", 1, QStringLiteral("de naam bevat een stuurteken (code 09)")},
+        {"4294967297,Jansen\r\n", 1,
+         QStringLiteral("het nummer \"4294967297\" valt buiten het bereik van -2147483648 tot en met 2147483647")},
+        {"100,Jansen,12345678901234567890\r\n", 1,
+         QStringLiteral("het bankrekeningnummer \"12345678901234567890\" is geen geldig rekeningnummer")},
+        {"100,Jansen," + QByteArray(400, '9') + "\r\n", 1,
+         QStringLiteral("het bankrekeningnummer \"%1\" is geen geldig rekeningnummer").arg(QString(400, QLatin1Char('9')))},
+        {"100,Jansen,1e308\r\n", 1, QStringLiteral("het bankrekeningnummer \"1e308\" is geen geldig rekeningnummer")},
+        {"100,Jansen,-417164300\r\n", 1, QStringLiteral("het bankrekeningnummer \"-417164300\" is geen geldig rekeningnummer")},
+        {"100,Jansen\r\n" + QByteArray(20000, ',') + "\r\n", 2, QStringLiteral("de regel is langer dan 10000 tekens")},
+    };
+    relatie(100, QStringLiteral("Oud"), 1, 417164300);
+    for (const auto& geval : gevallen) {
+        meldingen.berichten.clear();
+        QFile f(pad(QStringLiteral("fout.csv")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(geval.inhoud);
+        f.close();
+        crediteuren(f.fileName());
+        EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Regel %1 van het bestand %2 kan niet worden "
+                                                                  "ingelezen: %3.\nEr is niets geïmporteerd.")
+                                                       .arg(QString::number(geval.regel), f.fileName(),
+                                                            geval.reden)})
+            << geval.reden.toStdString();
+        EXPECT_EQ(relaties(1), QStringList{"100|Oud|417164300"}) << geval.reden.toStdString();
+    }
+}
+
 TEST_F(ImportRelatieTest, AnnulerenDoetNiets)
 {
     Relatie::Importeren_Relaties(1, Teksten::Tekst_Crediteuren);

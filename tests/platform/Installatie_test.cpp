@@ -6,6 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QProcess>
+#include <QThread>
+
+#include <cstdio>
 
 namespace {
 
@@ -56,6 +62,115 @@ TEST_F(InstallatieTest, TweedeInstantieOpDezelfdeMapWordtGeweigerd)
     EnkeleInstantie elders(pad(QStringLiteral("andere")));
     QDir().mkpath(pad(QStringLiteral("andere")));
     EXPECT_TRUE(elders.verkrijgen());
+}
+
+// Only the program's own hash parameters are accepted: a settings file
+// cannot make the check trivial or slow.
+TEST_F(InstallatieTest, AlleenDeEigenHashParametersWordenAanvaard)
+{
+    const QString wachtwoord = QStringLiteral("geheim1234");
+    const auto hash = [&wachtwoord](int rondes, const QByteArray& zout, int lengte = 32) {
+        const QByteArray sleutel = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, wachtwoord.toUtf8(),
+                                                                      zout, rondes, lengte);
+        return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+            .arg(rondes)
+            .arg(QString::fromLatin1(zout.toBase64()), QString::fromLatin1(sleutel.toBase64()));
+    };
+    const QByteArray zout16("0123456789abcdef");
+    const QString eigen = hash(100000, zout16);
+    const QString bijnaEigen = QString(eigen).replace(QStringLiteral("$100000$"), QStringLiteral("$10000000$"));
+    const struct {
+        QString hash;
+        bool klopt;
+    } gevallen[] = {
+        {eigen, true},
+        {Wachtwoord_Hash_Maken(wachtwoord), true},
+        {hash(1, QByteArray()), false},       // one round, no salt
+        {hash(1, zout16), false},
+        {hash(100000, QByteArray("kort")), false},
+        {hash(100000, zout16, 16), false},    // a short key
+        {bijnaEigen, false},                   // ten million rounds: refused, not computed
+        {QString(eigen).replace(QStringLiteral("$100000$"), QStringLiteral("$0100000$")), false},
+        {QString(eigen).insert(eigen.lastIndexOf(QLatin1Char('$')) + 1, QLatin1Char('!')), false},
+        {QStringLiteral("pbkdf2-sha1$100000$MDEyMzQ1Njc4OWFiY2RlZg==$"), false},
+        {QString(), false},
+    };
+    for (const auto& geval : gevallen)
+        EXPECT_EQ(Wachtwoord_Hash_Klopt(geval.hash, wachtwoord), geval.klopt) << geval.hash.toStdString();
+}
+
+// The set-up command: the password twice, only its hash stored, the file
+// owner-only; nothing stored when the two differ or the input is empty.
+TEST_F(InstallatieTest, WachtwoordInstellenSchrijftAlleenDeHash)
+{
+    const QString bestand = Installatie::Bestandsnaam(map());
+    const auto instellen = [this](const QByteArray& invoer, QByteArray& uitvoer) {
+        std::FILE* in = std::tmpfile();
+        std::FILE* uit = std::tmpfile();
+        std::fwrite(invoer.constData(), 1, static_cast<size_t>(invoer.size()), in);
+        std::rewind(in);
+        const int code = Toegangswachtwoord_Instellen(map(), in, uit);
+        std::rewind(uit);
+        char blok[512];
+        uitvoer.clear();
+        for (size_t n; (n = std::fread(blok, 1, sizeof blok, uit)) > 0;)
+            uitvoer.append(blok, static_cast<qsizetype>(n));
+        std::fclose(in);
+        std::fclose(uit);
+        return code;
+    };
+    const QByteArray vragen = "Nieuw toegangswachtwoord: Herhaal het toegangswachtwoord: ";
+    const struct {
+        QByteArray invoer;
+        int code;
+        QByteArray melding;
+    } geweigerd[] = {
+        {"geheim1234\ngeheim1235\n", 1, "Het wachtwoord is niet ingesteld: de twee invoeren verschillen.\n"},
+        {"\n\n", 1, "Het wachtwoord is niet ingesteld: het is leeg.\n"},
+        {"geheim1234\n", 1, "Het wachtwoord is niet ingesteld: de invoer is afgebroken.\n"},
+    };
+    QByteArray uitvoer;
+    for (const auto& geval : geweigerd) {
+        EXPECT_EQ(instellen(geval.invoer, uitvoer), geval.code) << geval.invoer.constData();
+        EXPECT_TRUE(uitvoer.endsWith(geval.melding)) << uitvoer.constData();
+        EXPECT_TRUE(Installatie::Lezen(map()).Toegangswachtwoord_Hash.isEmpty()) << geval.invoer.constData();
+    }
+
+    EXPECT_EQ(instellen("geheim1234\r\ngeheim1234\r\n", uitvoer), 0);
+    EXPECT_EQ(uitvoer, vragen + "Het toegangswachtwoord is ingesteld.\n");
+    const Installatie s = Installatie::Lezen(map());
+    EXPECT_TRUE(s.Toegangswachtwoord_Klopt(QStringLiteral("geheim1234")));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("geheim1234"));
+    EXPECT_EQ(QFileInfo(bestand).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                                  QFile::WriteOther),
+              QFile::Permissions());
+}
+
+// The lock goes with the process that held it, however it ended; while
+// that process lives, the program folder stays locked.
+TEST_F(InstallatieTest, SlotVervaltMetHetProcesDatHetHield)
+{
+    const QString slot = pad(QStringLiteral("talloaccount.lock"));
+    QProcess houder;
+    houder.start(QStringLiteral("flock"), {QStringLiteral("--no-fork"), slot, QStringLiteral("sleep"), QStringLiteral("60")});
+    ASSERT_TRUE(houder.waitForStarted());
+    // Wait until the other process holds the lock.
+    bool bezet = false;
+    for (int poging = 0; poging < 500 && !bezet; ++poging) {
+        EnkeleInstantie proef(map());
+        bezet = !proef.verkrijgen();
+        if (!bezet)
+            QThread::msleep(10);
+    }
+    ASSERT_TRUE(bezet);
+
+    houder.kill();  // SIGKILL: no chance to clean up
+    houder.waitForFinished();
+
+    EnkeleInstantie nieuw(map());
+    EXPECT_TRUE(nieuw.verkrijgen());
 }
 
 }  // namespace

@@ -13,6 +13,15 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QFileInfo>
+
+#include <dirent.h>
+#include <signal.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -673,6 +682,99 @@ TEST_F(AdministratiesTest, MislukteHernummeringLaatDeAdministratieStaan)
     EXPECT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblOmschrijving"), QStringLiteral("Klantnr = 1")), 7);
     EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie")),
               QStringList{QStringLiteral("1|Een")});
+}
+
+// A renumbering killed while it writes its new file, then a change and a
+// second renumbering: what the killed attempt left (its file and the
+// journal beside it) must not find its way into the new file.
+TEST_F(AdministratiesTest, HernummerenNaEenAfgebrokenPoging)
+{
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    Administratie_Maken(1, QStringLiteral("Een"));
+    const Database& db = Init::Database_Administratie;
+    // Enough lines that the re-stamping takes a while to write.
+    db.uitvoeren(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+        "INSERT INTO tblKop (Boekstuknr, Dagboektype, Omschrijving, BedragInclBTW, Klantnr) "
+        "SELECT i, 'V', 'Factuur ' || i, i * 1.5, 1 FROM n"));
+    Administratie::Sluiten_Administratie();
+    Init::Klantnr = 0;
+    const int id = relatieId(1);
+    const QByteArray map = QFile::encodeName(Init::Map_Administraties);
+    Init::Database_Centraal.sluiten();  // no connection crosses the fork
+
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // The child kills itself while the journal of the new file grows,
+        // once SQLite has had to write changed pages into the file itself
+        // (beyond its cache of about 2 MB), as a user or a power cut might.
+        std::thread([map] {
+            for (;;) {
+                if (DIR* dir = opendir(map.constData())) {
+                    while (const dirent* e = readdir(dir)) {
+                        const std::string naam = e->d_name;
+                        struct stat info {};
+                        if (naam.find(".nieuw") != std::string::npos && naam.ends_with("-journal") &&
+                            stat((std::string(map.constData()) + naam).c_str(), &info) == 0 &&
+                            info.st_size > 4 * 1024 * 1024)
+                            kill(getpid(), SIGKILL);
+                    }
+                    closedir(dir);
+                }
+            }
+        }).detach();
+        Init::Database_Centraal.openen(Init::Pad_Database_Centraal);
+        Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee"));
+        _exit(3);  // finished: the kill came too late
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the renumbering ended before it was killed";
+    EXPECT_FALSE(QDir(Init::Map_Administraties).entryList({QStringLiteral("*-journal")}, QDir::Files).isEmpty());
+
+    Init::Database_Centraal.openen(Init::Pad_Database_Centraal);
+    {
+        Database een(QStringLiteral("een"));
+        een.openen(Init::Pad_Van_Administratie(1));
+        een.uitvoeren(QStringLiteral("UPDATE tblKop SET Omschrijving = 'Gewijzigd' WHERE Boekstuknr <= 10"));
+        een.sluiten();
+    }
+
+    EXPECT_TRUE(Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")));
+
+    const Database& twee = bestand(2);
+    EXPECT_EQ(tel(twee, QStringLiteral("tblKop"), QStringLiteral("Omschrijving = 'Gewijzigd' AND Klantnr = 2")), 10);
+    EXPECT_EQ(tel(twee, QStringLiteral("tblKop"), QStringLiteral("Klantnr IS NOT 2")), 0);
+    EXPECT_EQ(twee.waarde(QStringLiteral("PRAGMA integrity_check")), QVariant(QStringLiteral("ok")));
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(1)));
+    EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files),
+              (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000002.mdb"),
+                           QStringLiteral("00000003.mdb")}));
+}
+
+// A file that a killed start of the program left half made goes at the
+// next attempt, journal and all; the new file is made owner-only.
+TEST_F(AdministratiesTest, AanmakenRuimtRestenOpEnIsAlleenVoorDeEigenaar)
+{
+    Administratie_Maken(1, QStringLiteral("Een"));
+    for (const char* rest : {"00000005.mdb.nieuw", "00000005.mdb.nieuw-journal", "00000005.mdb.nieuw-Ab12Cd",
+                             "00000005.mdb.nieuw-Ab12Cd-journal", "00000005.mdb-journal"}) {
+        QFile f(Init::Map_Administraties + QLatin1String(rest));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("rest van een afgebroken poging");
+    }
+
+    EXPECT_TRUE(Administraties::Aanmaken_Administratie(5, QStringLiteral("Vijf")));
+
+    EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files),
+              (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                           QStringLiteral("00000005.mdb")}));
+    EXPECT_EQ(QFileInfo(Init::Pad_Van_Administratie(5)).permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(tel(bestand(5), QStringLiteral("tblRelatie"), QStringLiteral("Rol = 3")), 1);
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
 }
 
 TEST_F(AdministratiesTest, NaamWijzigenZonderHernummeren)

@@ -1,0 +1,130 @@
+#include "platform/Databasebestand.h"
+
+#include "platform/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Databasebestand {
+namespace {
+
+const char* const metgezellen[] = {"-journal", "-wal", "-shm"};
+
+// Removes every file in map whose name matches the pattern.
+void opruimen(const QString& map, const QString& patroon)
+{
+    QDir dir(map);
+    for (const QString& naam : dir.entryList({patroon}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(naam));
+}
+
+}  // namespace
+
+QString Tijdelijk_Aanmaken(const QString& doel)
+{
+    const QFileInfo info(doel);
+    opruimen(info.absolutePath(), info.fileName() + QStringLiteral(".nieuw*"));
+    QTemporaryFile bestand(doel + QStringLiteral(".nieuw-XXXXXX"));
+    bestand.setAutoRemove(false);
+    if (!bestand.open())
+        throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2")
+                               .arg(QDir::toNativeSeparators(doel), bestand.errorString()));
+    const QString pad = bestand.fileName();
+    bestand.close();
+    // QTemporaryFile made it for the owner only; the companions of a fresh
+    // name cannot be there, unless an attempt of long ago drew the same one.
+    for (const char* achtervoegsel : metgezellen)
+        QFile::remove(pad + QLatin1String(achtervoegsel));
+    return pad;
+}
+
+void Restanten_Opruimen(const QString& map)
+{
+    opruimen(map, QStringLiteral("*.mdb.nieuw*"));
+}
+
+bool Verwijderen(const QString& pad)
+{
+    bool weg = true;
+    for (const QString& bestand : {pad, pad + QStringLiteral("-journal"), pad + QStringLiteral("-wal"),
+                                   pad + QStringLiteral("-shm")}) {
+        if (QFile::exists(bestand) && !QFile::remove(bestand))
+            weg = false;
+    }
+    return weg;
+}
+
+void Kopieren(const QString& bron, const QString& doel)
+{
+    QFile in(bron);
+    QFile uit(doel);
+    if (!in.open(QIODevice::ReadOnly))
+        throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
+                               .arg(QDir::toNativeSeparators(bron), in.errorString()));
+    if (!uit.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden geschreven: %2")
+                               .arg(QDir::toNativeSeparators(doel), uit.errorString()));
+    QByteArray blok;
+    while (!(blok = in.read(1 << 20)).isEmpty()) {
+        if (uit.write(blok) != blok.size())
+            throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden geschreven: %2")
+                                   .arg(QDir::toNativeSeparators(doel), uit.errorString()));
+    }
+    if (in.error() != QFileDevice::NoError)
+        throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
+                               .arg(QDir::toNativeSeparators(bron), in.errorString()));
+    if (!uit.flush())
+        throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden geschreven: %2")
+                               .arg(QDir::toNativeSeparators(doel), uit.errorString()));
+}
+
+void Controleren(const QString& pad)
+{
+    if (!QFile::exists(pad))
+        throw DatabaseFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(pad)));
+    Database db(QStringLiteral("controleren"));
+    QStringList bevindingen;
+    try {
+        db.openen(pad);
+        QSqlQuery query = db.uitvoeren(QStringLiteral("PRAGMA integrity_check"));
+        while (query.next())
+            bevindingen << query.value(0).toString();
+    } catch (const DatabaseFout& fout) {
+        db.sluiten();
+        throw DatabaseFout(QStringLiteral("Het bestand %1 is beschadigd.\n%2")
+                               .arg(QDir::toNativeSeparators(pad), fout.melding()));
+    }
+    db.sluiten();
+    if (bevindingen != QStringList{QStringLiteral("ok")})
+        throw DatabaseFout(QStringLiteral("Het bestand %1 is beschadigd.\n%2")
+                               .arg(QDir::toNativeSeparators(pad), bevindingen.join(QLatin1Char('\n'))));
+}
+
+void Plaatsen(const QString& tijdelijk, const QString& doel)
+{
+    Controleren(tijdelijk);
+    // A journal left beside an earlier file of this name would be played
+    // back onto the new one.
+    if (!Verwijderen(doel))
+        throw DatabaseFout(
+            QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(QDir::toNativeSeparators(doel)));
+    if (!QFile::rename(tijdelijk, doel))
+        throw DatabaseFout(
+            QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(QDir::toNativeSeparators(doel)));
+}
+
+void Aanmaken_Alleen_Eigenaar(const QString& pad)
+{
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+}  // namespace Databasebestand
