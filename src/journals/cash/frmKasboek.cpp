@@ -2,6 +2,7 @@
 
 #include "journals/cash/Kasvelden.h"
 #include "journals/cash/frmKasboekOvz.h"
+#include "journals/common/Omschrijvingenlijst.h"
 #include "journals/common/Nummering.h"
 
 #include "core/Init.h"
@@ -303,9 +304,7 @@ void frmKasboek::Velden_Initialiseren()
 
 void frmKasboek::Vernieuwen_Omschrijving()
 {
-    cboOmschrijving->Clear();
-    for (const QString& omschrijving : Dagboek::Omschrijvingen(QStringLiteral("K")))
-        cboOmschrijving->AddItem(omschrijving);
+    Omschrijvingenlijst::Vullen(cboOmschrijving, QStringLiteral("K"));
 }
 
 void frmKasboek::Vernieuwen_BTWCode()

@@ -1,5 +1,6 @@
 #include "journals/common/Vooruitzienveld.h"
 
+#include "journals/common/Omschrijvingenlijst.h"
 #include "journals/common/Veldcontrole.h"
 
 #include "core/Init.h"
@@ -63,6 +64,14 @@ std::optional<QSqlRecord> Vooruitzienveld::Vooruit_Zoeken(const QString& begin) 
     return query.record();
 }
 
+int Vooruitzienveld::index_van(int sleutel) const
+{
+    // A list fed on demand reads on until the row's item is there.
+    if (Omschrijvingenlijst* lijst = Omschrijvingenlijst::Van(veld_))
+        return lijst->Index_Van(sleutel);
+    return Utility::Zoek_Index_ItemData(veld_, sleutel);
+}
+
 void Vooruitzienveld::aanvullen(const QString& tekst)
 {
     std::optional<QSqlRecord> rij;
@@ -78,7 +87,7 @@ void Vooruitzienveld::aanvullen(const QString& tekst)
             Niet_Gevonden();
         return;
     }
-    const int index = Utility::Zoek_Index_ItemData(veld_, rij->value(0).toInt());
+    const int index = index_van(rij->value(0).toInt());
     if (index >= 0) {
         // Selecting writes the item's text; the change and choice that this
         // raises are this completion's own.
@@ -159,7 +168,7 @@ bool Vooruitzienveld::Exact_Selecteren()
             ++rijen;
         }
         if (rijen == 1) {
-            if (const int index = Utility::Zoek_Index_ItemData(veld_, sleutel); index >= 0)
+            if (const int index = index_van(sleutel); index >= 0)
                 veld_->Zet_ListIndex(index);
         }
     }

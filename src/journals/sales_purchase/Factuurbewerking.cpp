@@ -1,6 +1,7 @@
 #include "journals/sales_purchase/Factuurbewerking.h"
 
 #include "journals/common/BTWBerekening.h"
+#include "journals/common/Omschrijvingenlijst.h"
 #include "journals/common/Dagboekregel.h"
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
@@ -357,9 +358,7 @@ void Factuurbewerking::Vernieuwen_BTWCode()
 void Factuurbewerking::Vernieuwen_Omschrijving()
 {
     const QString tekst = cboOmschrijving->Tekst();
-    cboOmschrijving->Clear();
-    for (const QString& omschrijving : Dagboek::Omschrijvingen(Veld("txtDagboektype")))
-        cboOmschrijving->AddItem(omschrijving);
+    Omschrijvingenlijst::Vullen(cboOmschrijving, Veld("txtDagboektype"));
     if (!tekst.isEmpty())
         cboOmschrijving->Zet_Tekst(tekst);
 }

@@ -1,6 +1,7 @@
 #include "journals/sales_purchase/Factuuroverzicht.h"
 
 #include "journals/common/BTWBerekening.h"
+#include "journals/common/Omschrijvingenlijst.h"
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 #include "journals/common/Veldcontrole.h"
@@ -691,9 +692,7 @@ void Factuuroverzicht::Vernieuwen_BTWCode()
 
 void Factuuroverzicht::Vernieuwen_Omschrijving()
 {
-    cboOmschrijving->Clear();
-    for (const QString& omschrijving : Dagboek::Omschrijvingen(dagboektype_))
-        cboOmschrijving->AddItem(omschrijving);
+    Omschrijvingenlijst::Vullen(cboOmschrijving, dagboektype_);
 }
 
 bool Factuuroverzicht::Controleer_Invoer()
