@@ -32,7 +32,7 @@ TEST_F(BoekstuktotalenTest, GelijkAanDeVragenPerBoekstuk)
 
     // A March export still counts the entry's lines of the whole year, and
     // none of the year before.
-    const Boekstuktotalen totalen(maand("B", 3, "Maart"));
+    const Boekstuktotalen totalen(maand("B", 3, "Maart"), true);
     for (int nummer : {5, 6, 7, 8}) {
         SCOPED_TRACE(nummer);
         for (int jaar : {2012}) {

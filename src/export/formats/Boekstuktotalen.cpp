@@ -28,36 +28,41 @@ double saldo(double ontvangen, double betaald)
 
 }  // namespace
 
-Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag)
+Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening)
 {
     if (!vraag.periode.van.isValid() || !vraag.periode.tot.isValid())
         return;
-    // The lines of one year are those dated from its 1 January up to the
-    // next: the first four characters of the ISO date.
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT Boekstuknr, CAST(substr(Datum, 1, 4) AS INTEGER), Hoofdreknr, TOTAL(BedragInclBTW), "
-                       "TOTAL(BedragInclBTWUitgave), MIN(Datum) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? "
-                       "AND Datum >= ? AND Datum < ? AND Boekstuknr IS NOT NULL "
-                       "GROUP BY Boekstuknr, substr(Datum, 1, 4), Hoofdreknr"),
-        {Init::Klantnr, vraag.dagboektype, Locale::Iso(QDate(vraag.periode.van.year(), 1, 1)),
-         Locale::Iso(QDate(vraag.periode.tot.year() + 1, 1, 1))});
-    while (query.next()) {
-        const qint64 nummer = query.value(0).toLongLong();
-        const int jaar = query.value(1).toInt();
-        const QVariant rekening = query.value(2);
-        const double ontvangen = query.value(3).toDouble();
-        const double betaald = query.value(4).toDouble();
-        const QString eerste = query.value(5).toString();
-        const auto optellen = [&](Sommen& s) {
-            s.ontvangen += ontvangen;
-            s.betaald += betaald;
-            if (s.eerste.isEmpty() || QString::compare(eerste, s.eerste, Qt::CaseInsensitive) < 0)
-                s.eerste = eerste;
-        };
-        optellen(boekstukken_[{nummer, jaar}]);
-        // A line without an own account and one with an empty account are
-        // both "without one".
-        optellen(rekeningen_[sleutel(nummer, jaar, rekening.toString())]);
+    // One query per calendar year (an export's period lies within one), each
+    // walking the index on the entry number (and own account) of the journal
+    // in its order, so that no sort is needed.
+    const QString sql =
+        perRekening
+            ? QStringLiteral("SELECT Boekstuknr, Hoofdreknr, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave), "
+                             "MIN(Datum) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND "
+                             "Datum < ? AND Boekstuknr IS NOT NULL GROUP BY Hoofdreknr, Boekstuknr")
+            : QStringLiteral("SELECT Boekstuknr, NULL, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave), MIN(Datum) "
+                             "FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum < ? AND "
+                             "Boekstuknr IS NOT NULL GROUP BY Boekstuknr");
+    for (int jaar = vraag.periode.van.year(); jaar <= vraag.periode.tot.year(); ++jaar) {
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(
+            sql, {Init::Klantnr, vraag.dagboektype, Locale::Iso(QDate(jaar, 1, 1)), Locale::Iso(QDate(jaar + 1, 1, 1))});
+        while (query.next()) {
+            const qint64 nummer = query.value(0).toLongLong();
+            const double ontvangen = query.value(2).toDouble();
+            const double betaald = query.value(3).toDouble();
+            const QString eerste = query.value(4).toString();
+            const auto optellen = [&](Sommen& s) {
+                s.ontvangen += ontvangen;
+                s.betaald += betaald;
+                if (s.eerste.isEmpty() || QString::compare(eerste, s.eerste, Qt::CaseInsensitive) < 0)
+                    s.eerste = eerste;
+            };
+            optellen(boekstukken_[{nummer, jaar}]);
+            // A line without an own account and one with an empty account
+            // are both "without one".
+            if (perRekening)
+                optellen(rekeningen_[sleutel(nummer, jaar, query.value(1).toString())]);
+        }
     }
 }
 

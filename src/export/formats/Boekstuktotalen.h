@@ -21,12 +21,14 @@ namespace Export {
 
 class Boekstuktotalen {
 public:
-    explicit Boekstuktotalen(const Exportvraag& vraag);
+    // perRekening: also per own account (Totaal_Rekening).
+    explicit Boekstuktotalen(const Exportvraag& vraag, bool perRekening = false);
 
     // The entry's total (received less paid, in cents) in the year.
     double Totaal(int boekstuknr, int jaar) const;
     // The same over the lines of one own account (compared without case);
-    // an empty account stands for the lines without one.
+    // an empty account stands for the lines without one. Only when made
+    // perRekening.
     double Totaal_Rekening(int boekstuknr, int jaar, const QString& hoofdreknr) const;
     // The entry's first date in the year; Kop::Nuldatum when it has none.
     QDate Eerste_Datum(int boekstuknr, int jaar) const;

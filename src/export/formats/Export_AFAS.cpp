@@ -152,7 +152,7 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
 
     const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
     std::unique_ptr<Bestand> bestand;
-    const Boekstuktotalen totalen(vraag);
+    const Boekstuktotalen totalen(vraag, !kas);
     // The journal code and counter account of each own account, looked up
     // once per export.
     QHash<QString, QString> codes;
