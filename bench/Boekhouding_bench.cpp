@@ -198,7 +198,8 @@ void BM_BTW_Aangifte_Jaar(benchmark::State& state)
     for (const Dagboek& d : dagboeken)
         regels += regelsVan(QLatin1String(d.type), Gemeten_Jaar);
     state.counters["regels_in_jaar"] = regels;
-    state.counters["rubriek_5g"] = a.totaal;
+    state.counters["rubriek_5a"] = a.omzetbelasting;
+    state.counters["rubriek_5b"] = a.voorbelasting;
 }
 
 Export::Exportvraag vraag(const char* dagboektype)
@@ -302,12 +303,16 @@ int main(int argc, char** argv)
         return 1;
     Machine_Vastleggen();
 
+    // TALLO_BENCH_MAP keeps the administration in a folder of one's own, to
+    // be used again by the next run; otherwise it goes with the run.
     QTemporaryDir tijdelijk;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tijdelijk.path() + QStringLiteral("/gebruiker"));
+    const QString map = qEnvironmentVariableIsEmpty("TALLO_BENCH_MAP") ? tijdelijk.path()
+                                                                       : qEnvironmentVariable("TALLO_BENCH_MAP");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, map + QStringLiteral("/gebruiker"));
     Meldingen afhandeling;
     meldingen = &afhandeling;
     Melding::Installeren(&afhandeling);
-    Init::Map_Programma = tijdelijk.path() + QLatin1Char('/');
+    Init::Map_Programma = map + QLatin1Char('/');
     Init::Map_Administraties = Init::Map_Programma;
     Init::Map_Export = Init::Map_Programma;
     Init::Ini_Bestand = Init::Map_Programma + QStringLiteral("talloaccount.ini");
@@ -316,8 +321,16 @@ int main(int argc, char** argv)
     try {
         QElapsedTimer klok;
         klok.start();
-        Maken();
-        std::fprintf(stderr, "Administratie met 1.000.000 regels gemaakt in %.1f s\n", double(klok.elapsed()) / 1000);
+        if (QFileInfo::exists(Init::Pad_Van_Administratie(Klantnr))) {
+            Init::Klantnr = Klantnr;
+            Init::Database_Administratie.openen(Init::Pad_Van_Administratie(Klantnr));
+            Data::Indexen_Aanmaken(Init::Database_Administratie);
+            std::fprintf(stderr, "Administratie van een vorige keer geopend in %.1f s\n", double(klok.elapsed()) / 1000);
+        } else {
+            Maken();
+            std::fprintf(stderr, "Administratie met 1.000.000 regels gemaakt in %.1f s\n",
+                         double(klok.elapsed()) / 1000);
+        }
     } catch (const DatabaseFout& fout) {
         std::fprintf(stderr, "%s\n", qPrintable(fout.melding()));
         return 1;

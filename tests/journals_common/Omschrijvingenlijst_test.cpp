@@ -139,4 +139,37 @@ TEST_F(OmschrijvingenlijstTest, RegelsNieuwsteEerstEnAanvullenVindtOudeRegel)
     EXPECT_EQ(gelezen, sleutels);
 }
 
+// A look-ahead field's code list is read as it is shown too; completing a
+// code far down the list selects its item.
+TEST_F(OmschrijvingenlijstTest, CodelijstVanEenVooruitzienveld)
+{
+    {
+        Transactie transactie(db());
+        for (int nummer = 1; nummer <= Regels; ++nummer)
+            relatie(nummer, QStringLiteral("Relatie %1").arg(nummer), 0);
+        transactie.bevestigen();
+    }
+    Keuzelijst veld(QStringLiteral("cboRelatie"), nullptr);
+    Vooruitzienstand stand;
+    Vooruitzienveld vooruit(
+        &veld, stand, QStringLiteral("Debiteur"),
+        {QStringLiteral("SELECT RelatieId, Nummer FROM tblRelatie WHERE Klantnr = ? AND Rol = 0 ORDER BY Nummer, RelatieId"),
+         QStringLiteral("SELECT RelatieId, Nummer FROM tblRelatie WHERE Klantnr = ? AND Rol = 0 "
+                        "AND CAST(Nummer AS TEXT) LIKE ? ESCAPE '\\' ORDER BY Nummer, RelatieId LIMIT 1"),
+         QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Klantnr = ? AND Rol = 0 AND Nummer = ? LIMIT 2"),
+         [] { return QVariantList{Init::Klantnr}; }});
+    veld.Zet_Tekst(QStringLiteral("x"));
+    vooruit.Vernieuwen();
+    EXPECT_EQ(veld.Tekst(), QString());
+    EXPECT_LT(veld.ListCount(), Regels);
+    EXPECT_EQ(veld.List(0), QStringLiteral("1"));
+
+    veld.Zet_Tekst(QString::number(Regels - 1));
+    EXPECT_EQ(veld.ListIndex(), Regels - 2);
+    EXPECT_EQ(veld.List(veld.ListIndex()), QString::number(Regels - 1));
+    // Every item read on the way, in the order of the codes.
+    for (int i = 0; i < veld.ListCount(); ++i)
+        ASSERT_EQ(veld.List(i), QString::number(i + 1));
+}
+
 }  // namespace

@@ -34,6 +34,17 @@ Omschrijvingenlijst* Omschrijvingenlijst::Van(const Keuzelijst* veld)
 
 void Omschrijvingenlijst::Vullen(Keuzelijst* veld, const QString& dagboektype, Soort soort)
 {
+    vullen(veld, soort, dagboektype, soort == Soort::Verschillend ? verschillend : regels, {});
+}
+
+void Omschrijvingenlijst::Vullen_Zoekvraag(Keuzelijst* veld, const QString& sql, const QVariantList& waarden)
+{
+    vullen(veld, Soort::Zoekvraag, QString(), sql + QStringLiteral(" LIMIT ? OFFSET ?"), waarden);
+}
+
+void Omschrijvingenlijst::vullen(Keuzelijst* veld, Soort soort, const QString& dagboektype, const QString& sql,
+                                 const QVariantList& waarden)
+{
     veld->Clear();
     Omschrijvingenlijst* lijst = Van(veld);
     veld->Lijst_Wijzigen([&] {
@@ -51,6 +62,8 @@ void Omschrijvingenlijst::Vullen(Keuzelijst* veld, const QString& dagboektype, S
         lijst->dagboektype_ = dagboektype;
         lijst->klantnr_ = Init::Klantnr;
         lijst->soort_ = soort;
+        lijst->sql_ = sql;
+        lijst->waarden_ = waarden;
         lijst->uitgeput_ = false;
         lijst->endResetModel();
     });
@@ -72,11 +85,12 @@ void Omschrijvingenlijst::lezen(int aantal, const QVariant& stop)
     const Database& db = Init::Database_Administratie;
     if (soort_ == Soort::Verschillend) {
         const QString na = items_.isEmpty() ? QString() : items_.constLast().tekst;
-        QSqlQuery query = db.uitvoeren(verschillend, {klantnr_, dagboektype_, na, klantnr_, dagboektype_, aantal});
+        QSqlQuery query = db.uitvoeren(sql_, {klantnr_, dagboektype_, na, klantnr_, dagboektype_, aantal});
         while (query.next())
             nieuw.append({query.value(0).toString(), 0});
     } else {
-        QSqlQuery query = db.uitvoeren(regels, {klantnr_, dagboektype_, aantal, qlonglong(items_.size())});
+        const QVariantList waarden = soort_ == Soort::Regels ? QVariantList{klantnr_, dagboektype_} : waarden_;
+        QSqlQuery query = db.uitvoeren(sql_, waarden + QVariantList{aantal, qlonglong(items_.size())});
         const int gezocht = stop.isValid() ? stop.toInt() : 0;
         while (!gevonden && query.next()) {
             nieuw.append({query.value(1).toString(), query.value(0).toInt()});

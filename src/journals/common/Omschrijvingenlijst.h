@@ -15,6 +15,9 @@
 //     line added last), empty ones included; item data the line's KopId.
 //     Index_Van finds a line's item, reading on until it is there, so a
 //     completion that selects an old line still finds its item.
+//   - Zoekvraag: the code list of a look-ahead field (relations, ledger
+//     accounts, VAT codes): the rows of a query that selects the key as
+//     column 0 and the code as column 1 in list order; item data the key.
 //
 // Vullen works as Clear followed by adding every item did: the text empties
 // (Change when there was text) and no item is selected.
@@ -23,18 +26,22 @@
 #include <QAbstractListModel>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <QVector>
 
 class Keuzelijst;
 
 class Omschrijvingenlijst : public QAbstractListModel {
 public:
-    enum class Soort { Verschillend, Regels };
+    enum class Soort { Verschillend, Regels, Zoekvraag };
 
     // Fills the box with the descriptions of the journal of the current
     // administration; the box keeps this model from then on. A database
     // that cannot answer throws DatabaseFout (the list is then empty).
     static void Vullen(Keuzelijst* veld, const QString& dagboektype, Soort soort = Soort::Verschillend);
+    // The same with the rows of a query (ending in its ORDER BY, without a
+    // LIMIT) and its values.
+    static void Vullen_Zoekvraag(Keuzelijst* veld, const QString& sql, const QVariantList& waarden);
     // The box's model when Vullen filled it, otherwise nullptr.
     static Omschrijvingenlijst* Van(const Keuzelijst* veld);
 
@@ -59,7 +66,8 @@ private:
         QString tekst;
         int sleutel = 0;
     };
-    void opnieuw(const QString& dagboektype, Soort soort);
+    static void vullen(Keuzelijst* veld, Soort soort, const QString& dagboektype, const QString& sql,
+                       const QVariantList& waarden);
     // Reads up to aantal further items (all when aantal < 0), stopping
     // after the item with sleutel stop when stop is given.
     void lezen(int aantal, const QVariant& stop = {});
@@ -69,6 +77,8 @@ private:
     QString dagboektype_;
     int klantnr_ = 0;
     Soort soort_ = Soort::Verschillend;
+    QString sql_;
+    QVariantList waarden_;
     bool uitgeput_ = true;
     mutable bool gepland_ = false;
 };

@@ -50,10 +50,9 @@ QVariantList Vooruitzienveld::waarden(const QVariant& laatste) const
 
 void Vooruitzienveld::Vernieuwen()
 {
-    veld_->Clear();
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(bron_.lijst, waarden({}));
-    while (query.next())
-        veld_->AddItem(query.value(1).toString(), query.value(0).toInt());
+    // Read as the list is shown: a list of fifty thousand relations would
+    // otherwise be read and measured whole at every refresh.
+    Omschrijvingenlijst::Vullen_Zoekvraag(veld_, bron_.lijst, waarden({}));
 }
 
 std::optional<QSqlRecord> Vooruitzienveld::Vooruit_Zoeken(const QString& begin) const
