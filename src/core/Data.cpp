@@ -33,12 +33,14 @@ const Index indexen[] = {
     {"idxKop_Hoofdrekening",
      "tblKop",
      {"Klantnr", "Dagboektype", "Hoofdreknr", "Boekstuknr", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
-    // The lines of a journal in a period, and the overviews by date; the
-    // VAT return sums a period's lines per journal and code from this index
-    // alone, so it also holds the code, the VAT and the ledger account.
-    {"idxKop_Datum",
+    // The lines of a journal in a period, and the overviews by date.
+    {"idxKop_Datum", "tblKop", {"Klantnr", "Dagboektype", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
+    // The VAT return: a period's sums per journal and code, read from this
+    // index alone in the order they are grouped, so that nothing is sorted.
+    // Removing a year of one journal touches one stretch of it per code.
+    {"idxKop_BTW",
      "tblKop",
-     {"Klantnr", "Dagboektype", "Datum", "BedragInclBTW", "BedragInclBTWUitgave", "BTWCode", "BTWBedrag",
+     {"Klantnr", "Dagboektype", "BTWCode", "Datum", "BedragInclBTW", "BedragInclBTWUitgave", "BTWBedrag",
       "Grootboekrekening"}},
     // The invoices of one debtor or creditor, in the order they are listed.
     {"idxKop_Nummer", "tblKop", {"Klantnr", "Dagboektype", "Nummer", "Boekstuknr", "Datum"}},

@@ -33,8 +33,8 @@ struct Deelsommen {
 };
 
 // The partial sums of every journal and code of one period, read in one
-// grouped pass over the index that holds the date, the code, the account
-// and the amounts of the lines. The turnover without VAT counts only lines
+// grouped pass over the index on journal, code and date that also holds the
+// account and the amounts of the lines. The turnover without VAT counts only lines
 // booked on a revenue account (four digits beginning with 8), so each group
 // also carries its sums over those lines alone.
 class Periodesommen {

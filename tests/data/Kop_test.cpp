@@ -166,9 +166,8 @@ TEST_F(KopTest, EenIndexMetAndereKolommenWordtOpnieuwGemaakt)
     QSqlQuery info = db().uitvoeren(QStringLiteral("SELECT name FROM pragma_index_info('idxKop_Datum') ORDER BY seqno"));
     while (info.next())
         kolommen << info.value(0).toString();
-    EXPECT_EQ(kolommen.mid(0, 4), (QStringList{QStringLiteral("Klantnr"), QStringLiteral("Dagboektype"),
-                                               QStringLiteral("Datum"), QStringLiteral("BedragInclBTW")}));
-    EXPECT_TRUE(kolommen.contains(QStringLiteral("BTWCode")));
+    EXPECT_EQ(kolommen, (QStringList{QStringLiteral("Klantnr"), QStringLiteral("Dagboektype"), QStringLiteral("Datum"),
+                                     QStringLiteral("BedragInclBTW"), QStringLiteral("BedragInclBTWUitgave")}));
     EXPECT_EQ(Kop::Totaal_Dagboek(K, Kop::Alle_Rekeningen), 10.0);
 }
 
