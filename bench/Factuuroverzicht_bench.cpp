@@ -1,14 +1,24 @@
-// The sales and purchase overviews on journals of a million lines each:
-// opening the overview until its first rows are on screen, and one line
-// inserted through the entry row with the refresh and the new prefill that
-// follow. Each must come well within 100 ms, and neither the time nor the
-// memory may grow with the journal: the grid fetches only the rows it
-// shows, and every query of the entry row is answered from an index.
+// The sales, purchase and cash overviews on journals of a million lines
+// each: opening the overview until it is painted with its first rows, its
+// labels and its entry row ready (the description list filled), and one
+// line inserted through the entry row with the refresh, the new prefill and
+// the repaint that follow. Each must come within 100 ms, and neither the
+// time nor the memory may grow with the journal or with its number of
+// different descriptions: the grid and the description list fetch only what
+// they show, and every query of the entry row is answered from an index.
 //
-// Two administrations are made once per run, in a temporary folder: a
-// large one (1,000,000 sales and 1,000,000 purchase lines) and one a tenth
-// of its size, to compare.
+// The data looks like a real administration's: every invoice and every
+// cash line has a description of its own (500,000 different descriptions
+// over the 1,000,000 lines of a sales journal), and there are 50,000
+// relations. Two administrations are made once per run, in a temporary
+// folder: a large one (1,000,000 lines in each journal) and one a tenth of
+// its size, to compare. The machine and the figures are printed with the
+// results.
 #include "journals/sales_purchase/Factuuroverzicht.h"
+
+#include "journals/cash/frmKasboekOvz.h"
+
+#include "Machine.h"
 
 #include "core/Bijwerken.h"
 #include "core/Data.h"
@@ -16,6 +26,7 @@
 #include "core/Schema.h"
 #include "core/Teksten.h"
 #include "platform/Database.h"
+#include "platform/Formulier.h"
 #include "platform/Grid.h"
 #include "platform/Locale.h"
 #include "platform/Melding.h"
@@ -41,10 +52,12 @@ namespace {
 
 constexpr int Groot = 1;
 constexpr int Klein = 2;
-constexpr int Debiteuren = 5000;
-constexpr int Crediteuren = 1000;
-constexpr int Omschrijvingen = 2000;
+constexpr int Debiteuren = 40000;
+constexpr int Crediteuren = 10000;
 int regelsPerDagboek[3] = {0, 0, 0};
+
+// Journal 0 sales, 1 purchases, 2 cash.
+const char* const dagboeken[] = {"V", "I", "K"};
 
 // No message box may wait for a user here: every message is printed.
 class Meldingen final : public Melding::Afhandeling {
@@ -66,7 +79,8 @@ void uitvoeren(QSqlQuery& query)
         throw DatabaseFout(query.lastError().text());
 }
 
-// Both journals over ten years, two lines per invoice, with VAT codes,
+// The three journals over ten years, two lines per invoice with the
+// invoice's own description and one line per cash entry, with VAT codes,
 // ledger accounts, relations and the journals' defaults.
 void Maken(int klantnr, int regels)
 {
@@ -136,13 +150,36 @@ void Maken(int klantnr, int regels)
                 kop.addBindValue(dag);
                 kop.addBindValue(bedrag);
                 kop.addBindValue(relatie);
-                kop.addBindValue(QStringLiteral("Omschrijving %1").arg(kans(Omschrijvingen)));
+                kop.addBindValue(QStringLiteral("%1 factuur %2 %3")
+                                     .arg(verkoop ? QStringLiteral("Levering") : QStringLiteral("Inkoop"))
+                                     .arg(f)
+                                     .arg(relatie));
                 kop.addBindValue(verkoop ? 8000 : 4000);
                 kop.addBindValue(Locale::Afronden(bedrag * 21 / 121));
                 kop.addBindValue(klantnr);
                 uitvoeren(kop);
             }
         }
+    }
+    QSqlQuery kas(db.qt());
+    kas.prepare(QStringLiteral(
+        "INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Nummer, Omschrijving, "
+        "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, NummerCred, Factuurnr) "
+        "VALUES (?, 'K', ?, ?, ?, 0, ?, ?, 7, ?, 0, ?, 0, 0, 0)"));
+    for (int r = 1; r <= regels; ++r) {
+        const bool ontvangst = kans(3) == 0;
+        const double bedrag = Locale::Afronden(kans(50000) / 100.0 + 1.0);
+        kas.addBindValue(20080000 + r);
+        kas.addBindValue(Locale::Iso(begin.addDays(kans(3650))));
+        kas.addBindValue(ontvangst ? bedrag : 0.0);
+        kas.addBindValue(ontvangst ? 0.0 : bedrag);
+        kas.addBindValue(QStringLiteral("%1 kasbon %2").arg(ontvangst ? QStringLiteral("Contante verkoop")
+                                                                    : QStringLiteral("Contante betaling"))
+                             .arg(r));
+        kas.addBindValue(ontvangst ? 8000 : 4000);
+        kas.addBindValue(Locale::Afronden(bedrag * 21 / 121));
+        kas.addBindValue(klantnr);
+        uitvoeren(kas);
     }
     transactie.bevestigen();
     Data::Indexen_Aanmaken(db);
@@ -165,42 +202,66 @@ long geheugen()
     return velden.size() > 1 ? velden[1].toLong() * 4 : 0;
 }
 
-// The overview as the menu opens it, on screen with its first rows.
-Factuuroverzicht* openen(const QString& dagboektype)
+// The overview as the menu opens it, painted with its first rows.
+template <typename Venster>
+Venster* openenAls(const QString& naam, const QString& tag, const QString& systeem, const QString& dagboektype)
 {
-    const bool inkoop = dagboektype == QLatin1String("I");
-    auto* venster = Vensters::Laden<Factuuroverzicht>(inkoop ? QStringLiteral("frmInkoopboekOvz")
-                                                             : QStringLiteral("frmVerkoopboekOvz"));
-    venster->Zet_Tag(inkoop ? Teksten::Tekst_Inkoopfacturen : Teksten::Tekst_Verkoopfacturen);
-    venster->Zetten("txtSysteem", inkoop ? Teksten::Tekst_Inkoopboek : Teksten::Tekst_Verkoopboek);
+    auto* venster = Vensters::Laden<Venster>(naam);
+    venster->Zet_Tag(tag);
+    venster->Zetten("txtSysteem", systeem);
     venster->Zetten("txtDagboektype", dagboektype);
     venster->Velden_Initialiseren();
     venster->Vernieuwen(Opdrachten::Dagboek_Zoekvraag(dagboektype));
     venster->Tonen();
     QCoreApplication::processEvents();
+    venster->repaint();
     return venster;
 }
 
-void sluiten(Factuuroverzicht* venster)
+// The overview of journal 0 (sales), 1 (purchases) or 2 (cash).
+Formulier* openen(int dagboek)
+{
+    switch (dagboek) {
+    case 0:
+        return openenAls<Factuuroverzicht>(QStringLiteral("frmVerkoopboekOvz"), Teksten::Tekst_Verkoopfacturen,
+                                           Teksten::Tekst_Verkoopboek, QStringLiteral("V"));
+    case 1:
+        return openenAls<Factuuroverzicht>(QStringLiteral("frmInkoopboekOvz"), Teksten::Tekst_Inkoopfacturen,
+                                           Teksten::Tekst_Inkoopboek, QStringLiteral("I"));
+    default:
+        return openenAls<frmKasboekOvz>(QStringLiteral("frmKasboekOvz"), Teksten::Tekst_Kasboek_Boekstuknummers,
+                                        Teksten::Tekst_Kasboek, QStringLiteral("K"));
+    }
+}
+
+Grid* grid(Formulier* venster)
+{
+    if (auto* factuur = qobject_cast<Factuuroverzicht*>(venster))
+        return factuur->DBGrid1;
+    return static_cast<frmKasboekOvz*>(venster)->DBGrid1;
+}
+
+void sluiten(Formulier* venster)
 {
     Vensters::Ontladen(venster);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
-// Arguments: the administration, and 0 for sales or 1 for purchases.
+// Arguments: the administration, and the journal (0 sales, 1 purchases,
+// 2 cash).
 void BM_Overzicht_Openen(benchmark::State& state)
 {
     Openen(int(state.range(0)));
-    const QString dagboektype = state.range(1) == 0 ? QStringLiteral("V") : QStringLiteral("I");
-    sluiten(openen(dagboektype));  // the first opening reads the database file into the cache
+    const int dagboek = int(state.range(1));
+    sluiten(openen(dagboek));  // the first opening reads the database file into the cache
     long groei = 0;
     int geladen = 0;
     for (auto _ : state) {
         const long voor = geheugen();
-        Factuuroverzicht* venster = openen(dagboektype);
-        geladen = venster->DBGrid1->Rijen_Geladen();
-        benchmark::DoNotOptimize(venster->DBGrid1->Waarde(0, QStringLiteral("KopId")));
+        Formulier* venster = openen(dagboek);
+        geladen = grid(venster)->Rijen_Geladen();
+        benchmark::DoNotOptimize(grid(venster)->Waarde(0, QStringLiteral("KopId")));
         groei = std::max(groei, geheugen() - voor);
         state.PauseTiming();
         sluiten(venster);
@@ -214,23 +275,37 @@ void BM_Overzicht_Openen(benchmark::State& state)
 void BM_Regel_Toevoegen(benchmark::State& state)
 {
     Openen(int(state.range(0)));
-    const bool inkoop = state.range(1) != 0;
-    Factuuroverzicht* venster = openen(inkoop ? QStringLiteral("I") : QStringLiteral("V"));
+    const int dagboek = int(state.range(1));
+    Formulier* venster = openen(dagboek);
+    auto* factuur = qobject_cast<Factuuroverzicht*>(venster);
+    auto* kas = qobject_cast<frmKasboekOvz*>(venster);
+    long groei = 0;
     int toegevoegd = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        venster->cboRelatie->Zet_Tekst(QStringLiteral("25"));
-        venster->cboOmschrijving->Zet_Tekst(QStringLiteral("Omschrijving 17"));
-        venster->txtBedraginclBTW->setText(QStringLiteral("121"));
+        if (factuur) {
+            factuur->cboRelatie->Zet_Tekst(QStringLiteral("25"));
+            factuur->cboOmschrijving->Zet_Tekst(QStringLiteral("Levering factuur nieuw %1").arg(toegevoegd));
+            factuur->txtBedraginclBTW->setText(QStringLiteral("121"));
+        } else {
+            kas->txtDatum->setText(QStringLiteral("01-10-2017"));
+            kas->cboOmschrijving->Zet_Tekst(QStringLiteral("Contante verkoop nieuw %1").arg(toegevoegd));
+            kas->txtBedraginclBTW->setText(QStringLiteral("121"));
+            kas->cboGrootboekrekening->Zet_Tekst(QStringLiteral("8000"));
+        }
+        const long voor = geheugen();
         state.ResumeTiming();
         // The toolbar's insert: the whole-row check, the insert, the
-        // refresh and the prefill of the next line.
-        venster->Toolbar1->Klikken(QStringLiteral("Toevoegen"));
+        // refresh, the prefill of the next line and the repaint.
+        (factuur ? factuur->Toolbar1 : kas->Toolbar1)->Klikken(QStringLiteral("Toevoegen"));
+        QCoreApplication::processEvents();
+        venster->repaint();
+        groei = std::max(groei, geheugen() - voor);
         ++toegevoegd;
     }
     const int over = Init::Database_Administratie
                          .waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ?"),
-                                 {Init::Klantnr, inkoop ? QStringLiteral("I") : QStringLiteral("V")})
+                                 {Init::Klantnr, QLatin1String(dagboeken[dagboek])})
                          .toInt();
     if (over != regelsPerDagboek[state.range(0)] + toegevoegd)
         state.SkipWithError("not every line was inserted");
@@ -239,21 +314,16 @@ void BM_Regel_Toevoegen(benchmark::State& state)
         {Init::Klantnr, toegevoegd});
     sluiten(venster);
     state.counters["regels"] = regelsPerDagboek[state.range(0)];
+    state.counters["geheugen_kB"] = double(groei);
 }
 
 }  // namespace
 
 BENCHMARK(BM_Overzicht_Openen)
-    ->Args({Klein, 0})
-    ->Args({Groot, 0})
-    ->Args({Klein, 1})
-    ->Args({Groot, 1})
+    ->ArgsProduct({{Klein, Groot}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Regel_Toevoegen)
-    ->Args({Klein, 0})
-    ->Args({Groot, 0})
-    ->Args({Klein, 1})
-    ->Args({Groot, 1})
+    ->ArgsProduct({{Klein, Groot}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
@@ -264,6 +334,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    Machine_Vastleggen();
 
     QTemporaryDir tijdelijk;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tijdelijk.path() + QStringLiteral("/gebruiker"));
@@ -279,8 +350,8 @@ int main(int argc, char** argv)
             QElapsedTimer klok;
             klok.start();
             Maken(klantnr, regels);
-            std::fprintf(stderr, "Administratie %d: %d verkoopregels en %d inkoopregels gemaakt in %.1f s\n", klantnr,
-                         regels, regels, double(klok.elapsed()) / 1000);
+            std::fprintf(stderr, "Administratie %d: %d verkoop-, inkoop- en kasregels gemaakt in %.1f s\n", klantnr,
+                         regels, double(klok.elapsed()) / 1000);
         }
     } catch (const DatabaseFout& fout) {
         std::fprintf(stderr, "%s\n", qPrintable(fout.melding()));

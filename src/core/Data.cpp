@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
@@ -34,6 +35,13 @@ const Index indexen[] = {
      {"Klantnr", "Dagboektype", "Hoofdreknr", "Boekstuknr", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
     // The lines of a journal in a period, and the overviews by date.
     {"idxKop_Datum", "tblKop", {"Klantnr", "Dagboektype", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
+    // The VAT return: a period's sums per journal and code, read from this
+    // index alone in the order they are grouped, so that nothing is sorted.
+    // Removing a year of one journal touches one stretch of it per code.
+    {"idxKop_BTW",
+     "tblKop",
+     {"Klantnr", "Dagboektype", "BTWCode", "Datum", "BedragInclBTW", "BedragInclBTWUitgave", "BTWBedrag",
+      "Grootboekrekening"}},
     // The invoices of one debtor or creditor, in the order they are listed.
     {"idxKop_Nummer", "tblKop", {"Klantnr", "Dagboektype", "Nummer", "Boekstuknr", "Datum"}},
     // What was paid on an invoice, and whether it is still open.
@@ -67,6 +75,19 @@ void Indexen_Aanmaken(const Database& database)
         });
         if (!compleet)
             continue;
+        // A file made by an earlier version may hold the index with other
+        // columns: it is made again.
+        const QString naam = QLatin1String(index.naam);
+        if (database.indexBestaat(naam)) {
+            QStringList bestaand;
+            QSqlQuery info = database.uitvoeren(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"),
+                                                {naam});
+            while (info.next())
+                bestaand << info.value(0).toString();
+            if (bestaand.join(u',').compare(kolommen.join(u','), Qt::CaseInsensitive) == 0)
+                continue;
+            database.uitvoeren(QStringLiteral("DROP INDEX %1").arg(naam));
+        }
         database.uitvoeren(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                                .arg(QLatin1String(index.naam), tabel, kolommen.join(QStringLiteral(", "))));
     }

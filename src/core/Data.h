@@ -11,8 +11,10 @@ namespace Data {
 // Creates the indexes on which the totals, the invoice look-ups and the
 // statement numbering rely, so that their answers do not grow with the size
 // of the journal. Safe at every opening of an administration: an index that
-// exists is left alone, and one whose table or columns the file does not
-// have yet is skipped (it comes at the next opening after the upgrade).
+// exists with the same columns is left alone, one with other columns (from
+// an earlier version) is made again, and one whose table or columns the
+// file does not have yet is skipped (it comes at the next opening after the
+// upgrade).
 void Indexen_Aanmaken(const Database& database);
 
 // The LIKE pattern that finds text containing woord as it stands: the

@@ -1,5 +1,7 @@
 #include "core/Opstarten.h"
 
+#include "platform/IniBestand.h"
+
 #include "core/Administratie.h"
 #include "core/Bijwerken.h"
 #include "core/Default.h"
@@ -12,6 +14,7 @@
 #include "platform/Databasebestand.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/Installatie.h"
+#include "platform/IniBestand.h"
 #include "platform/Melding.h"
 #include "platform/Programmamap.h"
 #include "platform/Rapport.h"
@@ -38,6 +41,32 @@ namespace {
 std::unique_ptr<EnkeleInstantie> instantie;
 
 const QString sectieSettings = QStringLiteral("Settings");
+
+struct Mapsleutel {
+    QString sleutel;
+    QString standaard;
+    QString* waarde;
+};
+
+// Folder keys as mapInstelling reads them, the defaults of the missing ones
+// written back in one write of the file.
+void mapInstellingen(const QList<Mapsleutel>& sleutels)
+{
+    QList<QPair<QString, QString>> ontbrekend;
+    for (const Mapsleutel& m : sleutels) {
+        *m.waarde = Utility::Lees_Ini(Ini_Bestand, sectieSettings, m.sleutel, QStringLiteral("?"));
+        if (*m.waarde == QStringLiteral("?")) {
+            *m.waarde = Map_Programma + m.standaard;
+            // As Utility::Schrijf_Ini writes a value: on one line.
+            QString regel = *m.waarde;
+            regel.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            regel.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            ontbrekend.append({m.sleutel, regel});
+        }
+    }
+    if (!ontbrekend.isEmpty())
+        IniBestand::Schrijven(Ini_Bestand, sectieSettings, ontbrekend);
+}
 
 // A folder key of section "Settings": a missing key ("?") gets its default
 // under the program folder, which is written back. Any other value is taken
@@ -283,10 +312,10 @@ bool Opstarten()
     Server_Installatie = Installatie_Instellingen.Server_Installatie;
 
     Ini_Bestand = Map_Programma + QStringLiteral("talloaccount.ini");
-    Map_Backup = mapInstelling(QStringLiteral("Backup"), QStringLiteral("Backup/"));
-    Map_Export = mapInstelling(QStringLiteral("Export_Location"), QStringLiteral("Export/"));
-    Map_Administraties = mapInstelling(QStringLiteral("Administraties"), QStringLiteral("administraties/"));
-    Pad_Database_Centraal = mapInstelling(QStringLiteral("DBLocation"), QStringLiteral("data/talloaccount.mdb"));
+    mapInstellingen({{QStringLiteral("Backup"), QStringLiteral("Backup/"), &Map_Backup},
+                     {QStringLiteral("Export_Location"), QStringLiteral("Export/"), &Map_Export},
+                     {QStringLiteral("Administraties"), QStringLiteral("administraties/"), &Map_Administraties},
+                     {QStringLiteral("DBLocation"), QStringLiteral("data/talloaccount.mdb"), &Pad_Database_Centraal}});
     QDir().mkpath(Map_Backup);
     QDir().mkpath(Map_Export);
     hoofddatabaseOpenen();

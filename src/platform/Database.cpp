@@ -37,6 +37,10 @@ void Database::openen(const QString& pad)
         sluiten();
         throw DatabaseFout(QStringLiteral("Het bestand %1 is geen geldige database.").arg(pad));
     }
+    // SQLite's own cache of 2 MB is far smaller than the pages that removing
+    // a year of lines changes in the journal and its indexes: it then writes
+    // and reads them again halfway. The cache grows only with the pages read.
+    uitvoeren(QStringLiteral("PRAGMA cache_size = -65536"));
 }
 
 void Database::sluiten()

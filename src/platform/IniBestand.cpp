@@ -102,19 +102,27 @@ QString Lezen(const QString& bestand, const QString& sectie, const QString& sleu
 
 bool Schrijven(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde)
 {
+    return Schrijven(bestand, sectie, {{sleutel, waarde}});
+}
+
+bool Schrijven(const QString& bestand, const QString& sectie, const QList<QPair<QString, QString>>& sleutels)
+{
     QStringList lijst = regels(bestand);
-    const Plaats plaats = zoeken(lijst, sectie, sleutel);
-    const QString regel = sleutel + QLatin1Char('=') + waarde;
-    if (plaats.sleutel >= 0) {
-        // The key keeps its place and its spelling; only the value changes.
-        const QString& oud = lijst[plaats.sleutel];
-        lijst[plaats.sleutel] = oud.left(oud.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + waarde;
-    } else if (plaats.sectie >= 0) {
-        lijst.insert(plaats.einde, regel);
-    } else {
-        lijst << QLatin1Char('[') + sectie + QLatin1Char(']') << regel;
+    for (const auto& [sleutel, waarde] : sleutels) {
+        const Plaats plaats = zoeken(lijst, sectie, sleutel);
+        const QString regel = sleutel + QLatin1Char('=') + waarde;
+        if (plaats.sleutel >= 0) {
+            // The key keeps its place and its spelling; only the value changes.
+            const QString& oud = lijst[plaats.sleutel];
+            lijst[plaats.sleutel] = oud.left(oud.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + waarde;
+        } else if (plaats.sectie >= 0) {
+            lijst.insert(plaats.einde, regel);
+        } else {
+            lijst << QLatin1Char('[') + sectie + QLatin1Char(']') << regel;
+        }
     }
 
+    // One write (and one flush to disk) for all the keys.
     QSaveFile file(bestand);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -8,6 +8,8 @@
 // The file is read and written as Windows-1252 text.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace IniBestand {
@@ -16,5 +18,8 @@ QString Lezen(const QString& bestand, const QString& sectie, const QString& sleu
 // Creates the file and the section as needed. Returns false when the file
 // cannot be written.
 bool Schrijven(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde);
+// Several keys of one section in one write of the file, in the order given:
+// the same file as writing them one by one.
+bool Schrijven(const QString& bestand, const QString& sectie, const QList<QPair<QString, QString>>& sleutels);
 
 }  // namespace IniBestand

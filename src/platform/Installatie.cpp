@@ -74,8 +74,7 @@ void standaardSchrijven(const QString& bestand)
             return;
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
-    for (const auto& [sleutel, waarde] : sleutels)
-        IniBestand::Schrijven(bestand, sectie, sleutel, waarde);
+    IniBestand::Schrijven(bestand, sectie, sleutels);
 }
 
 QByteArray afleiden(const QString& wachtwoord, const QByteArray& zout, int aantal)

@@ -40,14 +40,25 @@ Afdrukvoorbeeld& voorbeeld()
 
 Weergave* huidige = nullptr;
 
+// A standard template is written only where it is missing and can always be
+// written again, so it goes to disk without a flush of its own (which made
+// the first start wait for every template). It is written under another
+// name and then renamed, so that no half-written file stands under the
+// template's name.
 bool schrijven(const QString& pad, const QByteArray& inhoud)
 {
     QDir().mkpath(QFileInfo(pad).absolutePath());
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly))
+    const QString tijdelijk = pad + QStringLiteral(".nieuw");
+    QFile bestand(tijdelijk);
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    bestand.write(inhoud);
-    return bestand.commit();
+    const bool geschreven = bestand.write(inhoud) == inhoud.size();
+    bestand.close();
+    if (!geschreven || bestand.error() != QFileDevice::NoError || !QFile::rename(tijdelijk, pad)) {
+        QFile::remove(tijdelijk);
+        return false;
+    }
+    return true;
 }
 
 // The template's text: the file, or the standard text when the file is

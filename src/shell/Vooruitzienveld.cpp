@@ -1,4 +1,5 @@
 #include "shell/Vooruitzienveld.h"
+#include "shell/Omschrijvingenlijst.h"
 
 #include "core/Algemeen.h"
 #include "core/Init.h"
@@ -49,10 +50,9 @@ QVariantList Vooruitzienveld::waarden(const QVariant& laatste) const
 
 void Vooruitzienveld::Vernieuwen()
 {
-    veld_->Clear();
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(bron_.lijst, waarden({}));
-    while (query.next())
-        veld_->AddItem(query.value(1).toString(), query.value(0).toInt());
+    // Read as the list is shown: a list of fifty thousand relations would
+    // otherwise be read and measured whole at every refresh.
+    Omschrijvingenlijst::Vullen_Zoekvraag(veld_, bron_.lijst, waarden({}));
 }
 
 std::optional<QSqlRecord> Vooruitzienveld::Vooruit_Zoeken(const QString& begin) const
@@ -61,6 +61,14 @@ std::optional<QSqlRecord> Vooruitzienveld::Vooruit_Zoeken(const QString& begin) 
     if (!query.next())
         return std::nullopt;
     return query.record();
+}
+
+int Vooruitzienveld::index_van(int sleutel) const
+{
+    // A list fed on demand reads on until the row's item is there.
+    if (Omschrijvingenlijst* lijst = Omschrijvingenlijst::Van(veld_))
+        return lijst->Index_Van(sleutel);
+    return Utility::Zoek_Index_ItemData(veld_, sleutel);
 }
 
 void Vooruitzienveld::aanvullen(const QString& tekst)
@@ -78,7 +86,7 @@ void Vooruitzienveld::aanvullen(const QString& tekst)
             Niet_Gevonden();
         return;
     }
-    const int index = Utility::Zoek_Index_ItemData(veld_, rij->value(0).toInt());
+    const int index = index_van(rij->value(0).toInt());
     if (index >= 0) {
         // Selecting writes the item's text; the change and choice that this
         // raises are this completion's own.
@@ -161,7 +169,7 @@ bool Vooruitzienveld::Exact_Selecteren()
             ++rijen;
         }
         if (rijen == 1) {
-            if (const int index = Utility::Zoek_Index_ItemData(veld_, sleutel); index >= 0)
+            if (const int index = index_van(sleutel); index >= 0)
                 veld_->Zet_ListIndex(index);
         }
     }

@@ -106,6 +106,7 @@ private:
     void wijziging();
     void keuze();
     void aanvullen(const QString& tekst);
+    int index_van(int sleutel) const;
     QVariantList waarden(const QVariant& laatste) const;
 
     Keuzelijst* veld_;

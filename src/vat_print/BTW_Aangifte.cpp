@@ -7,7 +7,12 @@
 
 #include <QSqlQuery>
 
+#include <QStringList>
+#include <QVariantList>
+
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace BTW_Aangifte {
 namespace {
@@ -27,68 +32,180 @@ struct Deelsommen {
     double btwBetaald = 0;         // VAT of the lines with a paid amount
 };
 
-// omzetRekening: only lines booked on a revenue account (four digits
-// beginning with 8), as the lines without VAT count as turnover.
-Deelsommen sommen(int vasteCode, const QString& dagboektype, const Periode& periode, bool omzetRekening)
-{
-    Deelsommen s;
-    bool geheel = false;
-    const int code = BTW::BTWCode_Van_Vaste_Code(vasteCode).trimmed().toInt(&geheel);
-    // The line's code is a number: a code that is not one matches no line.
-    if (!geheel || !periode.van.isValid() || !periode.tot.isValid())
-        return s;
-
-    QString sql = QStringLiteral(
-        "SELECT "
-        "SUM(CASE WHEN BedragInclBTW <> 0 THEN BedragInclBTW - IFNULL(BTWBedrag, 0) ELSE 0 END), "
-        "SUM(CASE WHEN BedragInclBTWUitgave > 0 THEN BedragInclBTWUitgave - IFNULL(BTWBedrag, 0) ELSE 0 END), "
-        "SUM(CASE WHEN BedragInclBTWUitgave < 0 THEN BedragInclBTWUitgave - IFNULL(BTWBedrag, 0) ELSE 0 END), "
-        "SUM(CASE WHEN BedragInclBTW <> 0 THEN IFNULL(BTWBedrag, 0) ELSE 0 END), "
-        "SUM(CASE WHEN BedragInclBTWUitgave <> 0 THEN IFNULL(BTWBedrag, 0) ELSE 0 END) "
-        "FROM tblKop WHERE Klantnr = ? AND Datum >= ? AND Datum < ? AND Dagboektype = ? AND BTWCode = ?");
-    if (omzetRekening)
-        sql += QStringLiteral(" AND Grootboekrekening BETWEEN 8000 AND 8999");
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        sql, {Init::Klantnr, iso(periode.van), iso(periode.tot), dagboektype, code});
-    if (query.next()) {
-        s.ontvangenExcl = query.value(0).toDouble();
-        s.betaaldPositiefExcl = query.value(1).toDouble();
-        s.betaaldNegatiefExcl = query.value(2).toDouble();
-        s.btwOntvangen = query.value(3).toDouble();
-        s.btwBetaald = query.value(4).toDouble();
+// The partial sums of every journal and code of one period, read in one
+// grouped pass over the index on journal, code and date that also holds the
+// account and the amounts of the lines. The turnover without VAT counts only lines
+// booked on a revenue account (four digits beginning with 8), so each group
+// also carries its sums over those lines alone.
+class Periodesommen {
+public:
+    // The administration's code of each fixed category (the first one),
+    // read once; a category without a code that is a number has none.
+    static std::map<int, int> Codes()
+    {
+        std::map<int, int> codes;
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(
+            QStringLiteral("SELECT BTWCode_TALLO, BTWCode FROM tblBTW WHERE Klantnr = ? "
+                           "AND BTWCode_TALLO IN (0, 1, 2, 3, 4, 6, 7, 9, 10, 11) ORDER BY BTWId"),
+            {Init::Klantnr});
+        std::map<int, bool> gezien;
+        while (query.next()) {
+            const int categorie = query.value(0).toInt();
+            if (gezien[categorie])
+                continue;
+            gezien[categorie] = true;
+            // As BTW::BTWCode_Van_Vaste_Code: an empty code reads as "99".
+            QString tekst = query.value(1).toString();
+            if (tekst.trimmed().isEmpty())
+                tekst = BTW::Geen_BTWCode;
+            bool geheel = false;
+            const int code = tekst.trimmed().toInt(&geheel);
+            // The line's code is a number: a code that is not one matches no line.
+            if (geheel)
+                codes[categorie] = code;
+        }
+        return codes;
     }
-    return s;
-}
+
+    // The sums of the given journals and codes in the period; none for an
+    // invalid period.
+    Periodesommen(const Periode& periode, const QStringList& boeken, const std::map<int, int>& codes)
+        : codes_(codes)
+    {
+        if (!periode.van.isValid() || !periode.tot.isValid() || boeken.isEmpty() || codes.empty())
+            return;
+        QVariantList waarden{Init::Klantnr};
+        QStringList boekPlaatsen;
+        for (const QString& boek : boeken) {
+            boekPlaatsen << QStringLiteral("?");
+            waarden << boek;
+        }
+        waarden << iso(periode.van) << iso(periode.tot);
+        QStringList codePlaatsen;
+        for (const auto& [categorie, code] : codes) {
+            codePlaatsen << QStringLiteral("?");
+            waarden << code;
+        }
+        static const QString omzetRekening = QStringLiteral("Grootboekrekening BETWEEN 8000 AND 8999 AND ");
+        const QString ontvangenExcl = QStringLiteral(
+            "SUM(CASE WHEN %1BedragInclBTW <> 0 THEN BedragInclBTW - IFNULL(BTWBedrag, 0) ELSE 0 END), ");
+        const QString betaaldPositief = QStringLiteral(
+            "SUM(CASE WHEN %1BedragInclBTWUitgave > 0 THEN BedragInclBTWUitgave - IFNULL(BTWBedrag, 0) ELSE 0 END), ");
+        const QString betaaldNegatief = QStringLiteral(
+            "SUM(CASE WHEN %1BedragInclBTWUitgave < 0 THEN BedragInclBTWUitgave - IFNULL(BTWBedrag, 0) ELSE 0 END), ");
+        const QString sql =
+            QStringLiteral("SELECT Dagboektype, BTWCode, ") + ontvangenExcl.arg(QString()) +
+            betaaldPositief.arg(QString()) + betaaldNegatief.arg(QString()) +
+            QStringLiteral("SUM(CASE WHEN BedragInclBTW <> 0 THEN IFNULL(BTWBedrag, 0) ELSE 0 END), "
+                           "SUM(CASE WHEN BedragInclBTWUitgave <> 0 THEN IFNULL(BTWBedrag, 0) ELSE 0 END), ") +
+            ontvangenExcl.arg(omzetRekening) + betaaldPositief.arg(omzetRekening) +
+            betaaldNegatief.arg(omzetRekening).chopped(2) +
+            QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype IN (%1) AND Datum >= ? AND Datum < ? "
+                           "AND BTWCode IN (%2) GROUP BY Dagboektype, BTWCode")
+                .arg(boekPlaatsen.join(QLatin1Char(',')), codePlaatsen.join(QLatin1Char(',')));
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(sql, waarden);
+        while (query.next()) {
+            Groep& g = groepen_[{query.value(0).toString().toUpper(), query.value(1).toInt()}];
+            g.alle = {query.value(2).toDouble(), query.value(3).toDouble(), query.value(4).toDouble(),
+                      query.value(5).toDouble(), query.value(6).toDouble()};
+            g.omzetRekening = {query.value(7).toDouble(), query.value(8).toDouble(), query.value(9).toDouble(), 0, 0};
+        }
+    }
+
+    // omzetRekening: only lines booked on a revenue account.
+    Deelsommen sommen(int vasteCode, const QString& dagboektype, bool omzetRekening) const
+    {
+        const auto code = codes_.find(vasteCode);
+        if (code == codes_.end())
+            return {};
+        const auto groep = groepen_.find({dagboektype.toUpper(), code->second});
+        if (groep == groepen_.end())
+            return {};
+        return omzetRekening ? groep->second.omzetRekening : groep->second.alle;
+    }
+
+private:
+    struct Groep {
+        Deelsommen alle;
+        Deelsommen omzetRekening;
+    };
+    std::map<int, int> codes_;
+    std::map<std::pair<QString, int>, Groep> groepen_;
+};
 
 bool isGeldboek(const QString& dagboektype)
 {
     return dagboektype == QLatin1String("K") || dagboektype == QLatin1String("B") || dagboektype == QLatin1String("G");
 }
 
+double omzetPerCode(const Periodesommen& p, int vasteCode, const QString& dagboektype)
+{
+    const Deelsommen s = p.sommen(vasteCode, dagboektype, vasteCode == Geen);
+    if (Tweede_Accountant_Variant())
+        return Locale::Afronden(s.ontvangenExcl);
+    // A payment always lowers the turnover: a positive one by its amount
+    // less VAT, a negative one by adding its (negative) amount less VAT.
+    return Locale::Afronden(s.ontvangenExcl - s.betaaldPositiefExcl + s.betaaldNegatiefExcl);
+}
+
+double verkoopPerCode(const Periodesommen& p, int vasteCode, const QString& dagboektype)
+{
+    if (dagboektype == QLatin1String("V"))
+        return Locale::Afronden(p.sommen(vasteCode, dagboektype, false).btwOntvangen);
+    if (!isGeldboek(dagboektype))
+        return 0;
+    const Deelsommen s = p.sommen(vasteCode, dagboektype, false);
+    if (Tweede_Accountant_Variant())
+        return Locale::Afronden(s.btwOntvangen);
+    return Locale::Afronden(s.btwOntvangen - s.btwBetaald);
+}
+
+double inkoopPerCode(const Periodesommen& p, int vasteCode, const QString& dagboektype)
+{
+    if (dagboektype == QLatin1String("I"))
+        return Locale::Afronden(p.sommen(vasteCode, dagboektype, false).btwOntvangen);
+    if (!isGeldboek(dagboektype))
+        return 0;
+    const Deelsommen s = p.sommen(vasteCode, dagboektype, false);
+    if (Tweede_Accountant_Variant())
+        return Locale::Afronden(s.btwBetaald);
+    return Locale::Afronden(s.btwBetaald - s.btwOntvangen);
+}
+
+// The sums of one code of one journal on their own.
+Periodesommen eenCode(int vasteCode, const QString& dagboektype, const Periode& periode)
+{
+    std::map<int, int> codes = Periodesommen::Codes();
+    const auto code = codes.find(vasteCode);
+    if (code == codes.end())
+        return Periodesommen(periode, {}, {});
+    return Periodesommen(periode, {dagboektype}, {*code});
+}
+
 const char* const verkoopboeken[] = {"V", "K", "B", "G"};
 const char* const inkoopboeken[] = {"I", "K", "B", "G"};
 
-double omzet(int vasteCode, const Periode& periode)
+double omzet(const Periodesommen& p, int vasteCode)
 {
     double som = 0;
     for (const char* boek : verkoopboeken)
-        som += BTW_Omzet_Per_Code(vasteCode, QLatin1String(boek), periode);
+        som += omzetPerCode(p, vasteCode, QLatin1String(boek));
     return som;
 }
 
-double verkoop(int vasteCode, const Periode& periode)
+double verkoop(const Periodesommen& p, int vasteCode)
 {
     double som = 0;
     for (const char* boek : verkoopboeken)
-        som += BTW_Verkoop_Per_Code(vasteCode, QLatin1String(boek), periode);
+        som += verkoopPerCode(p, vasteCode, QLatin1String(boek));
     return som;
 }
 
-double inkoop(int vasteCode, const Periode& periode)
+double inkoop(const Periodesommen& p, int vasteCode)
 {
     double som = 0;
     for (const char* boek : inkoopboeken)
-        som += BTW_Inkoop_Per_Code(vasteCode, QLatin1String(boek), periode);
+        som += inkoopPerCode(p, vasteCode, QLatin1String(boek));
     return som;
 }
 
@@ -146,36 +263,21 @@ bool Tweede_Accountant_Variant()
 
 double BTW_Omzet_Per_Code(int vasteCode, const QString& dagboektype, const Periode& periode)
 {
-    const Deelsommen s = sommen(vasteCode, dagboektype, periode, vasteCode == Geen);
-    if (Tweede_Accountant_Variant())
-        return Locale::Afronden(s.ontvangenExcl);
-    // A payment always lowers the turnover: a positive one by its amount
-    // less VAT, a negative one by adding its (negative) amount less VAT.
-    return Locale::Afronden(s.ontvangenExcl - s.betaaldPositiefExcl + s.betaaldNegatiefExcl);
+    return omzetPerCode(eenCode(vasteCode, dagboektype, periode), vasteCode, dagboektype);
 }
 
 double BTW_Verkoop_Per_Code(int vasteCode, const QString& dagboektype, const Periode& periode)
 {
-    if (dagboektype == QLatin1String("V"))
-        return Locale::Afronden(sommen(vasteCode, dagboektype, periode, false).btwOntvangen);
-    if (!isGeldboek(dagboektype))
+    if (dagboektype != QLatin1String("V") && !isGeldboek(dagboektype))
         return 0;
-    const Deelsommen s = sommen(vasteCode, dagboektype, periode, false);
-    if (Tweede_Accountant_Variant())
-        return Locale::Afronden(s.btwOntvangen);
-    return Locale::Afronden(s.btwOntvangen - s.btwBetaald);
+    return verkoopPerCode(eenCode(vasteCode, dagboektype, periode), vasteCode, dagboektype);
 }
 
 double BTW_Inkoop_Per_Code(int vasteCode, const QString& dagboektype, const Periode& periode)
 {
-    if (dagboektype == QLatin1String("I"))
-        return Locale::Afronden(sommen(vasteCode, dagboektype, periode, false).btwOntvangen);
-    if (!isGeldboek(dagboektype))
+    if (dagboektype != QLatin1String("I") && !isGeldboek(dagboektype))
         return 0;
-    const Deelsommen s = sommen(vasteCode, dagboektype, periode, false);
-    if (Tweede_Accountant_Variant())
-        return Locale::Afronden(s.btwBetaald);
-    return Locale::Afronden(s.btwBetaald - s.btwOntvangen);
+    return inkoopPerCode(eenCode(vasteCode, dagboektype, periode), vasteCode, dagboektype);
 }
 
 void Totalen_Berekenen(Aangifte& a, double voorbelasting)
@@ -195,28 +297,31 @@ Aangifte Berekenen(const Periode& p)
 {
     Aangifte a;
     double voorbelasting = 0;
+    const Periodesommen s(p, {QStringLiteral("V"), QStringLiteral("I"), QStringLiteral("K"), QStringLiteral("B"),
+                              QStringLiteral("G")},
+                          Periodesommen::Codes());
     if (Tweede_Accountant_Variant()) {
         a.rubriek1c = false;
-        a.omzet[0] = heleEuros(omzet(Verkoop_Laag, p));
-        a.omzet[1] = heleEuros(omzet(Inkoop_Nul, p));
-        a.omzet[2] = heleEuros(omzet(Inkoop_Laag, p));
-        a.omzet[3] = heleEuros(omzet(Geen, p) + omzet(Verkoop_Nul, p));
-        a.btw[0] = heleEuros(verkoop(Verkoop_Laag, p));
-        a.btw[1] = heleEuros(verkoop(Inkoop_Nul, p));
-        a.btw[2] = heleEuros(verkoop(Inkoop_Laag, p));
-        voorbelasting = inkoop(Inkoop_Nul, p) + inkoop(Verkoop_Laag, p);
+        a.omzet[0] = heleEuros(omzet(s, Verkoop_Laag));
+        a.omzet[1] = heleEuros(omzet(s, Inkoop_Nul));
+        a.omzet[2] = heleEuros(omzet(s, Inkoop_Laag));
+        a.omzet[3] = heleEuros(omzet(s, Geen) + omzet(s, Verkoop_Nul));
+        a.btw[0] = heleEuros(verkoop(s, Verkoop_Laag));
+        a.btw[1] = heleEuros(verkoop(s, Inkoop_Nul));
+        a.btw[2] = heleEuros(verkoop(s, Inkoop_Laag));
+        voorbelasting = inkoop(s, Inkoop_Nul) + inkoop(s, Verkoop_Laag);
     } else {
-        a.omzet[0] = heleEuros(omzet(Verkoop_Hoog, p));
-        a.omzet[1] = heleEuros(omzet(Verkoop_Laag, p));
-        a.omzet[2] = heleEuros(omzet(Forfaitair, p));
-        a.omzet[3] = heleEuros(omzet(Geen, p) + omzet(Verkoop_Nul, p));
-        a.omzet[4] = heleEuros(omzet(Verkoop_Hoog_Verlegd, p));
-        a.btw[0] = heleEuros(verkoop(Verkoop_Hoog, p));
-        a.btw[1] = heleEuros(verkoop(Verkoop_Laag, p));
-        a.btw[2] = heleEuros(verkoop(Forfaitair, p));
-        a.btw[3] = heleEuros(verkoop(Verkoop_Hoog_Verlegd, p));
-        voorbelasting = inkoop(Inkoop_Laag, p) + inkoop(Inkoop_Hoog, p) + inkoop(Inkoop_Nul, p) +
-                        inkoop(Inkoop_Hoog_Verlegd, p);
+        a.omzet[0] = heleEuros(omzet(s, Verkoop_Hoog));
+        a.omzet[1] = heleEuros(omzet(s, Verkoop_Laag));
+        a.omzet[2] = heleEuros(omzet(s, Forfaitair));
+        a.omzet[3] = heleEuros(omzet(s, Geen) + omzet(s, Verkoop_Nul));
+        a.omzet[4] = heleEuros(omzet(s, Verkoop_Hoog_Verlegd));
+        a.btw[0] = heleEuros(verkoop(s, Verkoop_Hoog));
+        a.btw[1] = heleEuros(verkoop(s, Verkoop_Laag));
+        a.btw[2] = heleEuros(verkoop(s, Forfaitair));
+        a.btw[3] = heleEuros(verkoop(s, Verkoop_Hoog_Verlegd));
+        voorbelasting = inkoop(s, Inkoop_Laag) + inkoop(s, Inkoop_Hoog) + inkoop(s, Inkoop_Nul) +
+                        inkoop(s, Inkoop_Hoog_Verlegd);
     }
     Totalen_Berekenen(a, Locale::Afronden(voorbelasting));
     return a;

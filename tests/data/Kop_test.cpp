@@ -5,6 +5,8 @@
 #include "core/Data.h"
 #include "data/Kop.h"
 
+#include <QSqlQuery>
+
 #include <cmath>
 
 namespace {
@@ -150,6 +152,23 @@ TEST_F(KopTest, IndexenKomenEenKeerEnAlleenOpBestaandeKolommen)
     EXPECT_TRUE(oud.indexBestaat(QStringLiteral("idxKop_Boekstuk")));
     EXPECT_FALSE(oud.indexBestaat(QStringLiteral("idxKop_Debiteur")));
     oud.sluiten();
+}
+
+// An index that an earlier version made with other columns is made again
+// with the columns of now; its rows stay answerable throughout.
+TEST_F(KopTest, EenIndexMetAndereKolommenWordtOpnieuwGemaakt)
+{
+    db().uitvoeren(QStringLiteral("DROP INDEX IF EXISTS idxKop_Datum"));
+    db().uitvoeren(QStringLiteral("CREATE INDEX idxKop_Datum ON tblKop (Klantnr, Dagboektype, Datum)"));
+    regel({.dagboektype = K, .boekstuknr = 1, .datum = "2012-01-01", .ontvangen = 10});
+    Data::Indexen_Aanmaken(db());
+    QStringList kolommen;
+    QSqlQuery info = db().uitvoeren(QStringLiteral("SELECT name FROM pragma_index_info('idxKop_Datum') ORDER BY seqno"));
+    while (info.next())
+        kolommen << info.value(0).toString();
+    EXPECT_EQ(kolommen, (QStringList{QStringLiteral("Klantnr"), QStringLiteral("Dagboektype"), QStringLiteral("Datum"),
+                                     QStringLiteral("BedragInclBTW"), QStringLiteral("BedragInclBTWUitgave")}));
+    EXPECT_EQ(Kop::Totaal_Dagboek(K, Kop::Alle_Rekeningen), 10.0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The settings file behaves as the Windows profile functions did.
 #include "common/TalloTest.h"
 #include "core/Utility.h"
+#include "platform/IniBestand.h"
 #include "platform/Tekenset.h"
 
 #include <QFile>
@@ -93,6 +94,28 @@ TEST_F(IniTest, SchrijvenHoudtPlaatsVolgordeEnCommentaar)
                                 "EMAIL=Onwaar\n"
                                 "[Nieuw]\n"
                                 "Sleutel=regel  breuk\n"));
+}
+
+// Several keys in one write give the file that writing them one by one gives.
+TEST_F(IniTest, MeerdereSleutelsInEenKeer)
+{
+    const QByteArray begin("; commentaar\n[Settings]\nbackup=/oud/\n\n[Ander]\nX=1\n");
+    const QList<QPair<QString, QString>> sleutels = {{QStringLiteral("Backup"), QStringLiteral("/nieuw/")},
+                                                     {QStringLiteral("Export_Location"), QStringLiteral("/export/")},
+                                                     {QStringLiteral("DBLocation"), QStringLiteral("/db")}};
+    schrijfRuw(begin);
+    for (const auto& [sleutel, waarde] : sleutels)
+        IniBestand::Schrijven(bestand(), QStringLiteral("settings"), sleutel, waarde);
+    const QByteArray eenVoorEen = ruw();
+    schrijfRuw(begin);
+    ASSERT_TRUE(IniBestand::Schrijven(bestand(), QStringLiteral("settings"), sleutels));
+    EXPECT_EQ(ruw(), eenVoorEen);
+    EXPECT_EQ(lees("Settings", "Export_Location"), QStringLiteral("/export/"));
+
+    // A new section in a missing file.
+    QFile::remove(bestand());
+    ASSERT_TRUE(IniBestand::Schrijven(bestand(), QStringLiteral("Installatie"), sleutels));
+    EXPECT_EQ(ruw(), QByteArray("[Installatie]\nBackup=/nieuw/\nExport_Location=/export/\nDBLocation=/db\n"));
 }
 
 TEST(Tekenset, Windows1252HeenEnTerug)

@@ -1,13 +1,15 @@
 #include "export/formats/Export_AFAS.h"
 
+#include "export/formats/Boekstuktotalen.h"
+
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Utility.h"
 #include "data/Bank.h"
-#include "data/Kop.h"
 #include "platform/Locale.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace Export {
 namespace {
@@ -74,6 +76,7 @@ QString Export_AFAS_Verkoop(const Exportvraag& vraag)
 
     const bool verkoop = vraag.dagboektype == QLatin1String("V");
     const QString code = Dagboekcode(vraag.dagboektype, QString());
+    const Boekstuktotalen totalen(vraag);
     qint64 vorigBoekstuk = -1;
     int regelteller = 0;
     do {
@@ -84,7 +87,7 @@ QString Export_AFAS_Verkoop(const Exportvraag& vraag)
         const QString omschrijving = Utility::Tekst_Export_80(Tekst(rij.value("Omschrijving")));
         const QString datumTekst = Locale::Datum_Formaat(datum, QStringLiteral("dd-mm-yyyy"));
         if (!Leeg(boekstuknr) && boekstuknr.toLongLong() != vorigBoekstuk) {
-            const double totaal = Kop::Totaal_Boekstuk_Jaar(boekstuknr.toInt(), datum.year(), vraag.dagboektype);
+            const double totaal = totalen.Totaal(boekstuknr.toInt(), datum.year());
             bestand.Schrijven(Record({QStringLiteral("0"), verkoop ? QStringLiteral("D") : QStringLiteral("C"), code,
                                       pj.periode, pj.jaar, nummer, omschrijving, datumTekst,
                                       Rekening(rij.value("Nummer"), 5), nummer, Bedrag(verkoop ? totaal : -totaal),
@@ -121,23 +124,6 @@ QString Export_AFAS_Verkoop(const Exportvraag& vraag)
     return pad;
 }
 
-namespace {
-
-// The statement total of the lines without an own account.
-double Totaal_Zonder_Rekening(int boekstuknr, int jaar, const QString& dagboektype)
-{
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave) FROM tblKop WHERE Klantnr = ? AND "
-                       "Dagboektype = ? AND IFNULL(Hoofdreknr, '') = '' AND Boekstuknr = ? AND Datum >= ? AND "
-                       "Datum < ?"),
-        {Init::Klantnr, dagboektype, boekstuknr, Locale::Iso(QDate(jaar, 1, 1)), Locale::Iso(QDate(jaar + 1, 1, 1))});
-    if (!query.next())
-        return 0;
-    return Locale::Afronden(Locale::Afronden(query.value(0).toDouble()) - Locale::Afronden(query.value(1).toDouble()));
-}
-
-}  // namespace
-
 QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
 {
     const bool kas = vraag.dagboektype == QLatin1String("K");
@@ -166,6 +152,11 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
 
     const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
     std::unique_ptr<Bestand> bestand;
+    const Boekstuktotalen totalen(vraag, !kas);
+    // The journal code and counter account of each own account, looked up
+    // once per export.
+    QHash<QString, QString> codes;
+    QHash<QString, QString> tegenrekeningen;
     for (const QString& rekening : passen) {
         QSqlQuery rij = kas ? Selectie(vraag)
                             : Init::Database_Administratie.uitvoeren(
@@ -185,9 +176,12 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
             QDate datum = Datum_Van(rij.value("Datum"));
             // A cash entry carries the date of its first line of the year.
             if (kas && !Leeg(boekstuknr) && datum.isValid())
-                datum = Kop::Eerste_Datum_Boekstuk(boekstuknr.toInt(), datum.year(), vraag.dagboektype);
+                datum = totalen.Eerste_Datum(boekstuknr.toInt(), datum.year());
             const Periode_Tekst pj = Periode_Van_Regel(vraag, datum);
-            const QString code = Dagboekcode(vraag.dagboektype, hoofdreknr);
+            auto bekend = codes.constFind(hoofdreknr);
+            if (bekend == codes.cend())
+                bekend = codes.insert(hoofdreknr, Dagboekcode(vraag.dagboektype, hoofdreknr));
+            const QString code = *bekend;
             const QString nummer = Boekstuknummer(vraag.dagboektype, boekstuknr);
             const QString omschrijving = Utility::Tekst_Export_80(Tekst(rij.value("Omschrijving")));
             const QString datumTekst = Locale::Datum_Formaat(datum, QStringLiteral("dd-mm-yyyy"));
@@ -196,17 +190,20 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
                 const int jaar = Datum_Van(rij.value("Datum")).year();
                 double totaal;
                 if (kas)
-                    totaal = Kop::Totaal_Boekstuk_Jaar(boekstuknr.toInt(), jaar, vraag.dagboektype);
-                else if (rekening.isEmpty())
-                    totaal = Totaal_Zonder_Rekening(boekstuknr.toInt(), jaar, vraag.dagboektype);
+                    totaal = totalen.Totaal(boekstuknr.toInt(), jaar);
                 else
-                    totaal = Kop::Totaal_Boekstuk_Hoofdrekening(rekening, boekstuknr.toInt(), jaar, vraag.dagboektype);
+                    totaal = totalen.Totaal_Rekening(boekstuknr.toInt(), jaar, rekening);
                 QString eigenRekening;
                 if (!kas && Dagboekcodes()) {
                     eigenRekening = QStringLiteral("1050");
                 } else {
-                    QString account = hoofdreknr;
-                    eigenRekening = Locale::Nullen(Bank::Tegenrekening_Dagboek(vraag.dagboektype, account), 4);
+                    auto tegen = tegenrekeningen.constFind(hoofdreknr);
+                    if (tegen == tegenrekeningen.cend()) {
+                        QString account = hoofdreknr;
+                        tegen = tegenrekeningen.insert(
+                            hoofdreknr, Locale::Nullen(Bank::Tegenrekening_Dagboek(vraag.dagboektype, account), 4));
+                    }
+                    eigenRekening = *tegen;
                 }
                 bestand->Schrijven(Record({QStringLiteral("0"), QStringLiteral("G"), code, pj.periode, pj.jaar, nummer,
                                            omschrijving, datumTekst, eigenRekening, QString(), Bedrag(totaal),

@@ -1,11 +1,13 @@
 #include "export/formats/Export_Exact.h"
 
+#include "export/formats/Boekstuktotalen.h"
+
 #include "core/Utility.h"
 #include "data/Bank.h"
-#include "data/Kop.h"
 #include "platform/Locale.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <cmath>
 
@@ -79,6 +81,7 @@ QString Verkoop(Lid lid, const Exportvraag& vraag)
     QString geenRekening;
     const QString dagboek = Bank::Dagboeknummer_Bank(vraag.dagboektype, geenRekening);
     const int aantal = Aantal_Velden(lid);
+    const Boekstuktotalen totalen(vraag);
 
     qint64 vorigBoekstuk = -1;
     int regelteller = 0;
@@ -104,8 +107,7 @@ QString Verkoop(Lid lid, const Exportvraag& vraag)
                 else if (dagboektype == QLatin1String("I"))
                     kop[11] = Relatienummer(nummer.toLongLong(), true);
             }
-            kop[13] = Bedrag(Kop::Totaal_Boekstuk_Jaar(boekstuknr.toInt(), Datum_Van(rij.value("Datum")).year(),
-                                                       vraag.dagboektype));
+            kop[13] = Bedrag(totalen.Totaal(boekstuknr.toInt(), Datum_Van(rij.value("Datum")).year()));
             kop[15] = QStringLiteral("EUR");
             bestand.Schrijven(kop.Record(false));
             vorigBoekstuk = boekstuknr.toLongLong();
@@ -166,9 +168,17 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
     const QString jaar = pj.jaar.left(4);
     const int aantal = Aantal_Velden(lid);
 
+    const Boekstuktotalen totalen(vraag);
+    // The journal number of each own account, looked up once per export.
+    QHash<QString, QString> dagboeken;
     auto dagboek = [&](const QSqlQuery& r) {
-        QString rekening = kas ? QString() : Tekst(r.value("Hoofdreknr"));
-        return QLatin1Char(' ') + Bank::Dagboeknummer_Bank(vraag.dagboektype, rekening);
+        const QString rekening = kas ? QString() : Tekst(r.value("Hoofdreknr"));
+        auto bekend = dagboeken.constFind(rekening);
+        if (bekend == dagboeken.cend()) {
+            QString account = rekening;
+            bekend = dagboeken.insert(rekening, QLatin1Char(' ') + Bank::Dagboeknummer_Bank(vraag.dagboektype, account));
+        }
+        return *bekend;
     };
 
     qint64 vorigBoekstuk = -1;
@@ -188,12 +198,13 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
             kop[7] = omschrijving;
             kop[8] = datum;
             if (kas) {
-                kop[13] = Bedrag(Kop::Totaal_Kop(rij.value("KopId").toInt(), vraag.dagboektype));
+                // A cash entry is its one line.
+                kop[13] = Bedrag(Locale::Afronden(Locale::Afronden(Getal(rij.value("BedragInclBTW"))) -
+                                                  Locale::Afronden(Getal(rij.value("BedragInclBTWUitgave")))));
                 kop[15] = QStringLiteral("EUR");
             } else {
                 kop[6] = Boekstuknummer_Rechts(boekstuknr);
-                kop[13] = Bedrag(Kop::Totaal_Boekstuk_Jaar(boekstuknr.toInt(), Datum_Van(rij.value("Datum")).year(),
-                                                           vraag.dagboektype));
+                kop[13] = Bedrag(totalen.Totaal(boekstuknr.toInt(), Datum_Van(rij.value("Datum")).year()));
                 if (server) {
                     kop[14] = Tekst(rij.value("Hoofdreknr"));
                     kop[27] = Bankrekeningnummer(rij.value("Bankrekeningnr"));

@@ -1,6 +1,7 @@
 #include "journals/cash/Kasvelden.h"
 
 #include "journals/common/BTWBerekening.h"
+#include "shell/Omschrijvingenlijst.h"
 #include "journals/common/Dagboekregel.h"
 #include "journals/common/Factuurvelden.h"
 #include "journals/common/Invoer.h"
@@ -141,7 +142,7 @@ bool Kasvelden::BTWCode_Vasthouden() const
 void Kasvelden::Vernieuwen_Omschrijving_Regels()
 {
     if (omschrijving_)
-        omschrijving_->Vernieuwen();
+        Omschrijvingenlijst::Vullen(b_.cboOmschrijving, QStringLiteral("K"), Omschrijvingenlijst::Soort::Regels);
 }
 
 void Kasvelden::Vernieuwen_BTWCode()

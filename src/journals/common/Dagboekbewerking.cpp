@@ -2,6 +2,7 @@
 
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
+#include "shell/Omschrijvingenlijst.h"
 
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -109,9 +110,7 @@ void Dagboekbewerking::Scherm_Vullen()
 void Dagboekbewerking::Vernieuwen_Omschrijving()
 {
     const QString tekst = cboOmschrijving->Tekst();
-    cboOmschrijving->Clear();
-    for (const QString& omschrijving : Dagboek::Omschrijvingen(Veld("txtDagboektype")))
-        cboOmschrijving->AddItem(omschrijving);
+    Omschrijvingenlijst::Vullen(cboOmschrijving, Veld("txtDagboektype"));
     if (!tekst.isEmpty())
         cboOmschrijving->Zet_Tekst(tekst);
 }

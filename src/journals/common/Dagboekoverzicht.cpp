@@ -2,6 +2,7 @@
 
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
+#include "shell/Omschrijvingenlijst.h"
 
 #include "core/Default.h"
 #include "core/Init.h"
@@ -165,9 +166,7 @@ void Dagboekoverzicht::Vernieuwen(const Zoekvraag& vraag)
 
 void Dagboekoverzicht::Vernieuwen_Omschrijving()
 {
-    cboOmschrijving->Clear();
-    for (const QString& omschrijving : Dagboek::Omschrijvingen(dagboektype_))
-        cboOmschrijving->AddItem(omschrijving);
+    Omschrijvingenlijst::Vullen(cboOmschrijving, dagboektype_);
 }
 
 // ---- header, grid and toolbar ----------------------------------------------------

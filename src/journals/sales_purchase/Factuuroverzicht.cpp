@@ -1,6 +1,7 @@
 #include "journals/sales_purchase/Factuuroverzicht.h"
 
 #include "journals/common/BTWBerekening.h"
+#include "shell/Omschrijvingenlijst.h"
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 #include "journals/common/Veldcontrole.h"

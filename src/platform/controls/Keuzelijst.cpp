@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include <exception>
 #include <optional>
 
 Keuzelijst::Keuzelijst(QWidget* ouder, Stijl stijl) : QComboBox(ouder), stijl_(stijl)
@@ -165,6 +166,20 @@ int Keuzelijst::AddItem(const QString& tekst, int itemData)
     lijstWijzigen([&] { QComboBox::addItem(tekst, itemData); });
     newIndex_ = count() - 1;
     return newIndex_;
+}
+
+void Keuzelijst::Lijst_Wijzigen(const std::function<void()>& wijziging)
+{
+    std::exception_ptr fout;
+    lijstWijzigen([&] {
+        try {
+            wijziging();
+        } catch (...) {
+            fout = std::current_exception();
+        }
+    });
+    if (fout)
+        std::rethrow_exception(fout);
 }
 
 void Keuzelijst::RemoveItem(int index)

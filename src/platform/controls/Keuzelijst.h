@@ -26,6 +26,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 class Keuzelijst : public QComboBox {
     Q_OBJECT
 public:
@@ -48,6 +50,10 @@ public:
     int AddItem(const QString& tekst, int itemData);
     int NewIndex() const { return newIndex_; }
     void RemoveItem(int index);
+    // Runs a change of the items made through the model (one fed from the
+    // database), keeping ListIndex, the text and its selection as they are
+    // and raising nothing, as AddItem does.
+    void Lijst_Wijzigen(const std::function<void()>& wijziging);
     void Clear();
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }

@@ -1,0 +1,345 @@
+// What a bookkeeper waits for at the end of a period, on an administration
+// of 1,000,000 journal lines over ten years (100,000 lines in each year,
+// 40,000 of them sales lines) with 50,000 relations and a description of
+// its own on every invoice and statement line:
+//   - the VAT return of a year (all its boxes), within 50 ms;
+//   - removing a year's sales lines through the removal window, within 1 s,
+//     the count, the question and the delete included;
+//   - the sales and statement exports of a year, each within 1.5 times the
+//     time of only reading the rows they write.
+// The administration is made once per run in a temporary folder. The
+// machine and the figures are printed with the results.
+#include "Machine.h"
+
+#include "core/Algemeen.h"
+#include "core/Bijwerken.h"
+#include "core/Data.h"
+#include "core/Init.h"
+#include "core/Schema.h"
+#include "core/Teksten.h"
+#include "export/formats/Export_AFAS.h"
+#include "export/formats/Export_Exact.h"
+#include "export/formats/Exportbestand.h"
+#include "platform/Database.h"
+#include "platform/Locale.h"
+#include "platform/Melding.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Knoppen.h"
+#include "platform/controls/Tekstvak.h"
+#include "vat_print/BTW_Aangifte.h"
+#include "vat_print/frmVerwijder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int Klantnr = 1;
+constexpr int Jaren = 10;
+constexpr int Debiteuren = 40000;
+constexpr int Crediteuren = 10000;
+const int Eerste_Jaar = 2008;
+const int Gemeten_Jaar = 2012;
+
+// Lines per year of each journal: 100,000 in all.
+struct Dagboek {
+    const char* type;
+    int perJaar;
+};
+const Dagboek dagboeken[] = {{"V", 40000}, {"I", 20000}, {"K", 10000}, {"B", 20000}, {"G", 10000}};
+
+// Every message is printed; the removal's question is answered yes.
+class Meldingen final : public Melding::Afhandeling {
+public:
+    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
+    {
+        if (bericht.knoppen == Melding::Knoppen::JaNee)
+            return Melding::Antwoord::Ja;
+        if (!stil)
+            std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
+        return Melding::Antwoord::OK;
+    }
+    QString invoer(const QString&, const QString&, const QString&) override { return {}; }
+    QString bestandOpenen(const QString&, const QString&, const QString&) override { return {}; }
+    int modaal(QDialog*, QWidget*) override { return 0; }
+    bool printerInstellen(QWidget*) override { return false; }
+    bool stil = false;
+};
+
+Meldingen* meldingen = nullptr;
+
+void uitvoeren(QSqlQuery& query)
+{
+    if (!query.exec())
+        throw DatabaseFout(query.lastError().text());
+}
+
+void Maken()
+{
+    Init::Klantnr = Klantnr;
+    Database& db = Init::Database_Administratie;
+    db.openen(Init::Pad_Van_Administratie(Klantnr));
+    Schema::Sjabloon_Aanmaken(db);
+    Bijwerken::Database_Bijwerken();
+
+    std::mt19937 toeval(20121231u);
+    const auto kans = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(toeval); };
+
+    Transactie transactie(db);
+    db.uitvoeren(QStringLiteral("DELETE FROM tblBTW"));
+    // Code, rate and fixed category.
+    const struct {
+        int code;
+        int pct;
+        int categorie;
+    } codes[] = {{0, 0, 0}, {1, 9, 2}, {2, 21, 7}, {3, 9, 4}, {4, 21, 9}, {5, 0, 3}, {6, 0, 11}, {8, 0, 1}, {9, 0, 10}};
+    for (const auto& c : codes)
+        db.uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {c.pct, QStringLiteral("BTW %1").arg(c.code), QString::number(c.code), Klantnr, c.categorie});
+    for (int r = 0; r < 90; ++r)
+        db.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr) "
+                                    "VALUES ('Grootboekrekening', ?, ?, 2, ?)"),
+                     {1000 + r * 100, QStringLiteral("Rekening %1").arg(1000 + r * 100), Klantnr});
+    {
+        QSqlQuery relatie(db.qt());
+        relatie.prepare(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (?, ?, ?, ?)"));
+        for (int rol = 0; rol <= 1; ++rol)
+            for (int n = 1; n <= (rol == 0 ? Debiteuren : Crediteuren); ++n) {
+                relatie.addBindValue(n);
+                relatie.addBindValue(QStringLiteral("Relatie %1").arg(n));
+                relatie.addBindValue(rol);
+                relatie.addBindValue(Klantnr);
+                uitvoeren(relatie);
+            }
+    }
+
+    QSqlQuery kop(db.qt());
+    kop.prepare(QStringLiteral(
+        "INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Nummer, "
+        "Omschrijving, Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, NummerCred, "
+        "Factuurnr, Hoofdreknr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?)"));
+    const int verkoopCodes[] = {2, 2, 2, 1, 5, 6, 0};
+    const int inkoopCodes[] = {4, 4, 4, 3, 8, 9, 0};
+    for (const Dagboek& d : dagboeken) {
+        const QString type = QLatin1String(d.type);
+        const bool factuur = type == QLatin1String("V") || type == QLatin1String("I");
+        const bool afschrift = type == QLatin1String("B") || type == QLatin1String("G");
+        for (int jaar = Eerste_Jaar; jaar < Eerste_Jaar + Jaren; ++jaar) {
+            const QDate begin(jaar, 1, 1);
+            // Invoices of two lines, statements of twenty, cash entries of one.
+            const int perStuk = factuur ? 2 : afschrift ? 20 : 1;
+            for (int stuk = 1; stuk <= d.perJaar / perStuk; ++stuk) {
+                const QString dag = Locale::Iso(begin.addDays(afschrift ? (stuk - 1) * 365 / (d.perJaar / perStuk)
+                                                                        : kans(365)));
+                const int relatie = 1 + kans(type == QLatin1String("I") ? Crediteuren : Debiteuren);
+                for (int r = 0; r < perStuk; ++r) {
+                    const bool ontvangen = factuur || kans(2) == 0;
+                    const bool verkoopkant = type == QLatin1String("V") || (!factuur && ontvangen);
+                    const int code = verkoopkant ? verkoopCodes[kans(7)] : inkoopCodes[kans(7)];
+                    const int pct = code == 2 || code == 4 ? 21 : code == 1 || code == 3 ? 9 : 0;
+                    const double bedrag = Locale::Afronden(kans(500000) / 100.0 + 1.0);
+                    kop.addBindValue(qint64(jaar) * 10000 + stuk);
+                    kop.addBindValue(type);
+                    kop.addBindValue(dag);
+                    kop.addBindValue(ontvangen ? bedrag : 0.0);
+                    kop.addBindValue(ontvangen ? 0.0 : bedrag);
+                    kop.addBindValue(factuur ? relatie : 0);
+                    kop.addBindValue(factuur ? QStringLiteral("Factuur %1-%2 relatie %3").arg(jaar).arg(stuk).arg(relatie)
+                                             : QStringLiteral("%1 regel %2-%3-%4").arg(type).arg(jaar).arg(stuk).arg(r));
+                    kop.addBindValue(verkoopkant ? 8000 + 100 * kans(3) : 4000 + 100 * kans(5));
+                    kop.addBindValue(code);
+                    kop.addBindValue(Locale::Afronden(bedrag * pct / (100 + pct)));
+                    kop.addBindValue(Klantnr);
+                    kop.addBindValue(!factuur && ontvangen ? relatie : 0);
+                    kop.addBindValue(!factuur && !ontvangen ? 1 + kans(Crediteuren) : 0);
+                    kop.addBindValue(afschrift ? QStringLiteral("NL%1BANK000000%2").arg(10 + kans(2)).arg(type == QLatin1String("B") ? 1234 : 5678)
+                                               : QString());
+                    uitvoeren(kop);
+                }
+            }
+        }
+    }
+    transactie.bevestigen();
+    Data::Indexen_Aanmaken(db);
+}
+
+int regelsVan(const QString& type, int jaar)
+{
+    return Init::Database_Administratie
+        .waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND "
+                               "Datum < ?"),
+                {Klantnr, type, Locale::Iso(QDate(jaar, 1, 1)), Locale::Iso(QDate(jaar + 1, 1, 1))})
+        .toInt();
+}
+
+void BM_BTW_Aangifte_Jaar(benchmark::State& state)
+{
+    const BTW_Aangifte::Periode jaar = BTW_Aangifte::Periode_Van(BTW_Aangifte::Jaar, QDate(Gemeten_Jaar, 6, 1));
+    BTW_Aangifte::Berekenen(jaar);  // reads the pages into the cache
+    BTW_Aangifte::Aangifte a;
+    for (auto _ : state) {
+        a = BTW_Aangifte::Berekenen(jaar);
+        benchmark::DoNotOptimize(a.totaal);
+    }
+    int regels = 0;
+    for (const Dagboek& d : dagboeken)
+        regels += regelsVan(QLatin1String(d.type), Gemeten_Jaar);
+    state.counters["regels_in_jaar"] = regels;
+    state.counters["rubriek_5a"] = a.omzetbelasting;
+    state.counters["rubriek_5b"] = a.voorbelasting;
+}
+
+Export::Exportvraag vraag(const char* dagboektype)
+{
+    Export::Exportvraag v;
+    v.dagboektype = QLatin1String(dagboektype);
+    v.periode = Export::Periode_Van(QStringLiteral("3"), 0, Gemeten_Jaar);
+    v.jaarTekst = QString::number(Gemeten_Jaar);
+    v.administratieCode = QStringLiteral("BENCH");
+    v.periodeSoort = QStringLiteral("3");
+    return v;
+}
+
+// Only reading the rows an export writes, every column of each: what the
+// writers are measured against.
+void BM_Export_Rijen_Lezen(benchmark::State& state)
+{
+    const Export::Exportvraag v = vraag(state.range(0) == 0 ? "V" : "B");
+    int rijen = 0;
+    for (auto _ : state) {
+        QSqlQuery rij = Export::Selectie(v);
+        rijen = 0;
+        while (rij.next()) {
+            const QSqlRecord r = rij.record();
+            for (int k = 0; k < r.count(); ++k)
+                benchmark::DoNotOptimize(rij.value(k));
+            ++rijen;
+        }
+    }
+    state.counters["rijen"] = rijen;
+}
+
+// Argument 0: the Exact sales export; 1: the AFAS bank statements.
+void BM_Export_Schrijven(benchmark::State& state)
+{
+    const bool verkoop = state.range(0) == 0;
+    const Export::Exportvraag v = vraag(verkoop ? "V" : "B");
+    QString pad;
+    for (auto _ : state) {
+        pad = verkoop ? Export::Export_Exact_Verkoop(v) : Export::Export_AFAS_Kas_Bank_Giro(v);
+        if (pad.isEmpty())
+            state.SkipWithError("no file was written");
+    }
+    state.counters["regels"] = regelsVan(v.dagboektype, Gemeten_Jaar);
+    state.counters["bestand_kB"] = double(QFileInfo(pad).size()) / 1024;
+}
+
+// The removal window as the user fills it in: the sales journal, the year,
+// the button, and yes to the question.
+void BM_Verwijderen_Jaar(benchmark::State& state)
+{
+    Database& db = Init::Database_Administratie;
+    const QVariantList jaar{Klantnr, Locale::Iso(QDate(Gemeten_Jaar, 1, 1)), Locale::Iso(QDate(Gemeten_Jaar, 12, 31))};
+    db.uitvoeren(QStringLiteral("CREATE TEMP TABLE bewaard AS SELECT * FROM tblKop WHERE Klantnr = ? AND "
+                                "Dagboektype = 'V' AND Datum >= ? AND Datum <= ?"),
+                 jaar);
+    const int regels = db.waarde(QStringLiteral("SELECT COUNT(*) FROM bewaard")).toInt();
+    int over = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* venster = Vensters::Laden<frmVerwijder>(QStringLiteral("frmVerwijder"));
+        venster->Tonen();
+        QCoreApplication::processEvents();
+        venster->cboBoek->Zet_ListIndex(1);
+        venster->txtDatumVan->setText(QStringLiteral("01-01-%1").arg(Gemeten_Jaar));
+        venster->txtDatumTm->setText(QStringLiteral("31-12-%1").arg(Gemeten_Jaar));
+        meldingen->stil = true;
+        state.ResumeTiming();
+        venster->cmdVerwijder->click();
+        state.PauseTiming();
+        meldingen->stil = false;
+        over = regelsVan(QStringLiteral("V"), Gemeten_Jaar);
+        Vensters::Ontladen(venster);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The year comes back for the next round.
+        db.uitvoeren(QStringLiteral("INSERT INTO tblKop SELECT * FROM bewaard"));
+        state.ResumeTiming();
+    }
+    db.uitvoeren(QStringLiteral("DROP TABLE bewaard"));
+    if (over != 0)
+        state.SkipWithError("the year's lines were not removed");
+    state.counters["verwijderd"] = regels;
+    state.counters["regels"] =
+        db.waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Klantnr = ?"), {Klantnr}).toInt();
+}
+
+}  // namespace
+
+BENCHMARK(BM_BTW_Aangifte_Jaar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export_Rijen_Lezen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export_Schrijven)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Verwijderen_Jaar)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Machine_Vastleggen();
+
+    // TALLO_BENCH_MAP keeps the administration in a folder of one's own, to
+    // be used again by the next run; otherwise it goes with the run.
+    QTemporaryDir tijdelijk;
+    const QString map = qEnvironmentVariableIsEmpty("TALLO_BENCH_MAP") ? tijdelijk.path()
+                                                                       : qEnvironmentVariable("TALLO_BENCH_MAP");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, map + QStringLiteral("/gebruiker"));
+    Meldingen afhandeling;
+    meldingen = &afhandeling;
+    Melding::Installeren(&afhandeling);
+    Init::Map_Programma = map + QLatin1Char('/');
+    Init::Map_Administraties = Init::Map_Programma;
+    Init::Map_Export = Init::Map_Programma;
+    Init::Ini_Bestand = Init::Map_Programma + QStringLiteral("talloaccount.ini");
+    Init::Programma_Titel = QStringLiteral("Tallo Account");
+    Algemeen::Teksten_Initialiseren();
+    try {
+        QElapsedTimer klok;
+        klok.start();
+        if (QFileInfo::exists(Init::Pad_Van_Administratie(Klantnr))) {
+            Init::Klantnr = Klantnr;
+            Init::Database_Administratie.openen(Init::Pad_Van_Administratie(Klantnr));
+            Data::Indexen_Aanmaken(Init::Database_Administratie);
+            std::fprintf(stderr, "Administratie van een vorige keer geopend in %.1f s\n", double(klok.elapsed()) / 1000);
+        } else {
+            Maken();
+            std::fprintf(stderr, "Administratie met 1.000.000 regels gemaakt in %.1f s\n",
+                         double(klok.elapsed()) / 1000);
+        }
+    } catch (const DatabaseFout& fout) {
+        std::fprintf(stderr, "%s\n", qPrintable(fout.melding()));
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Vensters::Alle_Verwijderen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Melding::Installeren(nullptr);
+    Init::Database_Administratie.sluiten();
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "export/formats/Boekstuktotalen.h"
+
+#include "core/Init.h"
+#include "data/Kop.h"
+#include "platform/Database.h"
+#include "platform/Locale.h"
+
+#include <QSqlQuery>
+
+namespace Export {
+namespace {
+
+// SQLite's NOCASE folds only the letters A to Z.
+QString zonderHoofdletters(const QString& tekst)
+{
+    QString uit = tekst;
+    for (QChar& teken : uit) {
+        if (teken >= u'A' && teken <= u'Z')
+            teken = QChar(teken.unicode() + (u'a' - u'A'));
+    }
+    return uit;
+}
+
+double saldo(double ontvangen, double betaald)
+{
+    return Locale::Afronden(Locale::Afronden(ontvangen) - Locale::Afronden(betaald));
+}
+
+}  // namespace
+
+Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening)
+{
+    if (!vraag.periode.van.isValid() || !vraag.periode.tot.isValid())
+        return;
+    // One query per calendar year (an export's period lies within one), each
+    // walking the index on the entry number (and own account) of the journal
+    // in its order, so that no sort is needed.
+    const QString sql =
+        perRekening
+            ? QStringLiteral("SELECT Boekstuknr, Hoofdreknr, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave), "
+                             "MIN(Datum) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND "
+                             "Datum < ? AND Boekstuknr IS NOT NULL GROUP BY Hoofdreknr, Boekstuknr")
+            : QStringLiteral("SELECT Boekstuknr, NULL, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave), MIN(Datum) "
+                             "FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum < ? AND "
+                             "Boekstuknr IS NOT NULL GROUP BY Boekstuknr");
+    for (int jaar = vraag.periode.van.year(); jaar <= vraag.periode.tot.year(); ++jaar) {
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(
+            sql, {Init::Klantnr, vraag.dagboektype, Locale::Iso(QDate(jaar, 1, 1)), Locale::Iso(QDate(jaar + 1, 1, 1))});
+        while (query.next()) {
+            const qint64 nummer = query.value(0).toLongLong();
+            const double ontvangen = query.value(2).toDouble();
+            const double betaald = query.value(3).toDouble();
+            const QString eerste = query.value(4).toString();
+            const auto optellen = [&](Sommen& s) {
+                s.ontvangen += ontvangen;
+                s.betaald += betaald;
+                if (s.eerste.isEmpty() || QString::compare(eerste, s.eerste, Qt::CaseInsensitive) < 0)
+                    s.eerste = eerste;
+            };
+            optellen(boekstukken_[{nummer, jaar}]);
+            // A line without an own account and one with an empty account
+            // are both "without one".
+            if (perRekening)
+                optellen(rekeningen_[sleutel(nummer, jaar, query.value(1).toString())]);
+        }
+    }
+}
+
+QString Boekstuktotalen::sleutel(qint64 boekstuknr, int jaar, const QString& hoofdreknr)
+{
+    return QString::number(boekstuknr) + u'/' + QString::number(jaar) + u'/' + zonderHoofdletters(hoofdreknr);
+}
+
+double Boekstuktotalen::Totaal(int boekstuknr, int jaar) const
+{
+    const auto s = boekstukken_.constFind({boekstuknr, jaar});
+    return s == boekstukken_.cend() ? 0.0 : saldo(s->ontvangen, s->betaald);
+}
+
+double Boekstuktotalen::Totaal_Rekening(int boekstuknr, int jaar, const QString& hoofdreknr) const
+{
+    const auto s = rekeningen_.constFind(sleutel(boekstuknr, jaar, hoofdreknr));
+    return s == rekeningen_.cend() ? 0.0 : saldo(s->ontvangen, s->betaald);
+}
+
+QDate Boekstuktotalen::Eerste_Datum(int boekstuknr, int jaar) const
+{
+    const auto s = boekstukken_.constFind({boekstuknr, jaar});
+    const QDate eerste = s == boekstukken_.cend() ? QDate() : Locale::Van_Iso(s->eerste);
+    return eerste.isValid() ? eerste : Kop::Nuldatum();
+}
+
+}  // namespace Export

@@ -1,0 +1,47 @@
+// The entry totals that the export files put on each entry's first record,
+// read for the whole export in one grouped query instead of one query per
+// entry: per entry number and calendar year (and, for statements, per own
+// account) the received and paid sums and the first date.
+//
+// Each answer equals the journal query it stands for (Kop::Totaal_Boekstuk_Jaar,
+// Kop::Totaal_Boekstuk_Hoofdrekening, Kop::Eerste_Datum_Boekstuk): the lines of
+// the whole calendar years that the export's period touches are read, also
+// those outside the period, and only those years can be asked for.
+#pragma once
+
+#include "export/formats/Exportbestand.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <utility>
+
+namespace Export {
+
+class Boekstuktotalen {
+public:
+    // perRekening: also per own account (Totaal_Rekening).
+    explicit Boekstuktotalen(const Exportvraag& vraag, bool perRekening = false);
+
+    // The entry's total (received less paid, in cents) in the year.
+    double Totaal(int boekstuknr, int jaar) const;
+    // The same over the lines of one own account (compared without case);
+    // an empty account stands for the lines without one. Only when made
+    // perRekening.
+    double Totaal_Rekening(int boekstuknr, int jaar, const QString& hoofdreknr) const;
+    // The entry's first date in the year; Kop::Nuldatum when it has none.
+    QDate Eerste_Datum(int boekstuknr, int jaar) const;
+
+private:
+    struct Sommen {
+        double ontvangen = 0;
+        double betaald = 0;
+        QString eerste;
+    };
+    static QString sleutel(qint64 boekstuknr, int jaar, const QString& hoofdreknr);
+    QHash<QString, Sommen> rekeningen_;
+    QHash<std::pair<qint64, int>, Sommen> boekstukken_;
+};
+
+}  // namespace Export

@@ -1,0 +1,55 @@
+// The entry totals read for a whole export in one pass answer as the
+// journal's own per-entry queries do.
+#include "ExportTest.h"
+
+#include "data/Kop.h"
+#include "export/formats/Boekstuktotalen.h"
+
+using namespace Export;
+
+namespace {
+
+class BoekstuktotalenTest : public ExportTest {};
+
+TEST_F(BoekstuktotalenTest, GelijkAanDeVragenPerBoekstuk)
+{
+    // Entry 5 in two years, in two own accounts written in two ways, and
+    // lines without an account (empty and missing); entry 6 of another
+    // journal and entry 7 of another administration.
+    regel({{"Dagboektype", "B"}, {"Boekstuknr", 5}, {"Datum", "2011-12-31"}, {"BedragInclBTW", 1000.0}});
+    regel({{"Dagboektype", "B"}, {"Boekstuknr", 5}, {"Datum", "2012-02-10"}, {"Hoofdreknr", "NL01bank"},
+           {"BedragInclBTW", 100.10}});
+    regel({{"Dagboektype", "B"}, {"Boekstuknr", 5}, {"Datum", "2012-01-05"}, {"Hoofdreknr", "nl01BANK"},
+           {"BedragInclBTWUitgave", 30.05}});
+    regel({{"Dagboektype", "B"}, {"Boekstuknr", 5}, {"Datum", "2012-11-30"}, {"Hoofdreknr", "NL02BANK"},
+           {"BedragInclBTW", 7.0}});
+    regel({{"Dagboektype", "B"}, {"Boekstuknr", 5}, {"Datum", "2012-03-01"}, {"Hoofdreknr", ""},
+           {"BedragInclBTW", 0.1}});
+    regel({{"Dagboektype", "B"}, {"Boekstuknr", 5}, {"Datum", "2012-03-02"}, {"BedragInclBTWUitgave", 0.2}});
+    regel({{"Dagboektype", "G"}, {"Boekstuknr", 6}, {"Datum", "2012-03-02"}, {"BedragInclBTW", 9.0}});
+    regel({{"Dagboektype", "B"}, {"Boekstuknr", 7}, {"Datum", "2012-03-02"}, {"BedragInclBTW", 9.0},
+           {"Klantnr", 13}});
+
+    // A March export still counts the entry's lines of the whole year, and
+    // none of the year before.
+    const Boekstuktotalen totalen(maand("B", 3, "Maart"), true);
+    for (int nummer : {5, 6, 7, 8}) {
+        SCOPED_TRACE(nummer);
+        for (int jaar : {2012}) {
+            EXPECT_EQ(totalen.Totaal(nummer, jaar), Kop::Totaal_Boekstuk_Jaar(nummer, jaar, QStringLiteral("B")));
+            EXPECT_EQ(totalen.Eerste_Datum(nummer, jaar), Kop::Eerste_Datum_Boekstuk(nummer, jaar, QStringLiteral("B")));
+            for (const char* rekening : {"NL01BANK", "nl01bank", "NL02BANK", "NL03BANK"})
+                EXPECT_EQ(totalen.Totaal_Rekening(nummer, jaar, QLatin1String(rekening)),
+                          Kop::Totaal_Boekstuk_Hoofdrekening(QLatin1String(rekening), nummer, jaar, QStringLiteral("B")))
+                    << rekening;
+        }
+    }
+    EXPECT_EQ(totalen.Totaal(5, 2012), 76.95);
+    EXPECT_EQ(totalen.Totaal_Rekening(5, 2012, QStringLiteral("nl01bank")), 70.05);
+    // The lines without an own account, empty or missing.
+    EXPECT_EQ(totalen.Totaal_Rekening(5, 2012, QString()), -0.1);
+    EXPECT_EQ(totalen.Eerste_Datum(5, 2012), QDate(2012, 1, 5));
+    EXPECT_EQ(totalen.Eerste_Datum(5, 2013), Kop::Nuldatum());
+}
+
+}  // namespace
