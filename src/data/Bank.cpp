@@ -108,34 +108,6 @@ QString standaardDagboeknummer(const QString& dagboektype)
 
 // A savepoint rather than a transaction: the numbering also runs inside the
 // transaction of an import, and lands with it.
-class Bewaarpunt {
-public:
-    Bewaarpunt() { db().uitvoeren(QStringLiteral("SAVEPOINT boekstuknummers")); }
-    ~Bewaarpunt()
-    {
-        if (open_) {
-            try {
-                db().uitvoeren(QStringLiteral("ROLLBACK TO boekstuknummers"));
-                db().uitvoeren(QStringLiteral("RELEASE boekstuknummers"));
-            } catch (const DatabaseFout&) {
-                // A destructor may not throw; the error that brought the
-                // numbering back is on its way to the caller already, and
-                // the transaction around the savepoint ends it.
-            }
-        }
-    }
-    Bewaarpunt(const Bewaarpunt&) = delete;
-    Bewaarpunt& operator=(const Bewaarpunt&) = delete;
-    void bevestigen()
-    {
-        db().uitvoeren(QStringLiteral("RELEASE boekstuknummers"));
-        open_ = false;
-    }
-
-private:
-    bool open_ = true;
-};
-
 struct Regel {
     qint64 kopId;
     QString datum;
@@ -246,7 +218,7 @@ int Tegenrekening_Dagboek(const QString& dagboektype, QString& bankrekeningnr)
 
 bool Boekstuknummers_Toekennen(bool alles)
 {
-    Bewaarpunt bewaarpunt;
+    Bewaarpunt bewaarpunt(db(), QStringLiteral("boekstuknummers"));
 
     // The own accounts one by one, each found with one step through the
     // index, however many lines the journal holds. A line without an own

@@ -156,7 +156,7 @@ Uitkomst Bijwerken(const Journaalregel& regel, const Kolommen& kolommen)
 
 void Verwijderen(const std::vector<int>& kopIds)
 {
-    Transactie transactie(db());
+    Bewaarpunt transactie(db(), QStringLiteral("journaal"));
     for (const int kopId : kopIds)
         db().uitvoeren(QStringLiteral("DELETE FROM tblKop WHERE KopId = ?"), {kopId});
     transactie.bevestigen();
@@ -165,7 +165,7 @@ void Verwijderen(const std::vector<int>& kopIds)
 Uitkomst Bijwerken_Met_Splitsing(const Journaalregel& regel, const Kolommen& kolommen,
                                  const std::vector<Journaalregel>& splitsing, std::vector<int>* nieuweIds)
 {
-    Transactie transactie(db());
+    Bewaarpunt transactie(db(), QStringLiteral("journaal"));
     if (bijwerken(regel, kolommen) == Uitkomst::Verdwenen)
         return Uitkomst::Verdwenen;  // rolled back: nothing was written
     std::vector<int> ids;
@@ -221,7 +221,7 @@ int Aantal_Periode(int klantnr, const QString& dagboektype, const QDate& van, co
 
 int Verwijderen_Periode(int klantnr, const QString& dagboektype, const QDate& van, const QDate& tm)
 {
-    Transactie transactie(db());
+    Bewaarpunt transactie(db(), QStringLiteral("journaal"));
     QSqlQuery query =
         db().uitvoeren(QStringLiteral("DELETE") + periodeVoorwaarde(), periodeWaarden(klantnr, dagboektype, van, tm));
     const int n = query.numRowsAffected();

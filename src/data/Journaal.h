@@ -4,7 +4,9 @@
 //
 // Values are always bound. A failing statement throws DatabaseFout (from
 // the Database layer); a write of more than one statement runs in one
-// transaction and leaves the database as it was when it fails.
+// transaction and leaves the database as it was when it fails. That
+// transaction is a savepoint, so a caller (the statement import) may hold
+// its own transaction around many writes: they then land with it.
 #pragma once
 
 #include <QDate>

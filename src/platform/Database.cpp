@@ -144,3 +144,27 @@ void Transactie::bevestigen()
         throw DatabaseFout(QStringLiteral("De wijzigingen kunnen niet worden opgeslagen: %1").arg(db_.lastError().text()));
     open_ = false;
 }
+
+Bewaarpunt::Bewaarpunt(const Database& database, const QString& naam) : db_(database), naam_(naam)
+{
+    db_.uitvoeren(QStringLiteral("SAVEPOINT ") + naam_);
+}
+
+Bewaarpunt::~Bewaarpunt()
+{
+    if (!open_)
+        return;
+    try {
+        db_.uitvoeren(QStringLiteral("ROLLBACK TO ") + naam_);
+        db_.uitvoeren(QStringLiteral("RELEASE ") + naam_);
+    } catch (const DatabaseFout&) {
+        // A destructor cannot report; the connection's own transaction (when
+        // there is one) still ends in a rollback of its owner.
+    }
+}
+
+void Bewaarpunt::bevestigen()
+{
+    db_.uitvoeren(QStringLiteral("RELEASE ") + naam_);
+    open_ = false;
+}

@@ -87,3 +87,22 @@ private:
     QSqlDatabase db_;
     bool open_ = false;
 };
+
+// A savepoint on one connection: a transaction of its own when none is
+// open, a part of the open one otherwise, so a write of several statements
+// lands whole also when a caller has its own transaction around it. Rolled
+// back to on destruction unless bevestigen() was called. The name is a fixed
+// word of the program.
+class Bewaarpunt {
+public:
+    Bewaarpunt(const Database& database, const QString& naam);
+    ~Bewaarpunt();
+    Bewaarpunt(const Bewaarpunt&) = delete;
+    Bewaarpunt& operator=(const Bewaarpunt&) = delete;
+    void bevestigen();
+
+private:
+    Database db_;
+    QString naam_;
+    bool open_ = true;
+};

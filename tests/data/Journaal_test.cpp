@@ -175,6 +175,35 @@ TEST_F(JournaalTest, EenRegelMetZijnSplitsingLandtHeelOfHelemaalNiet)
     EXPECT_EQ(Journaal::Lezen(nieuw[1]), deel2);
 }
 
+TEST_F(JournaalTest, BinnenDeTransactieVanDeAanroeperLandtAllesMetDieTransactie)
+{
+    const int blijft = Journaal::Toevoegen(volleRegel());
+    Journaalregel regel = volleRegel();
+    regel.KopId = Journaal::Toevoegen(regel);
+    {
+        Transactie buiten(db());
+        const int nieuw = Journaal::Toevoegen(volleRegel());
+        Journaal::Verwijderen({blijft});
+        // A failing split inside takes back only its own part.
+        weigerDeel2();
+        Journaalregel deel = volleRegel();
+        deel.Omschrijving = QStringLiteral("deel 2");
+        EXPECT_THROW((void)Journaal::Bijwerken_Met_Splitsing(regel, {K::Omschrijving}, {deel}), DatabaseFout);
+        EXPECT_TRUE(Journaal::Lezen(nieuw));
+        EXPECT_FALSE(Journaal::Lezen(blijft));
+        // The caller's rollback takes back everything.
+    }
+    EXPECT_TRUE(Journaal::Lezen(blijft));
+    EXPECT_EQ(aantalRegels(), 2);
+
+    {
+        Transactie buiten(db());
+        Journaal::Verwijderen({blijft});
+        buiten.bevestigen();
+    }
+    EXPECT_FALSE(Journaal::Lezen(blijft));
+}
+
 TEST_F(JournaalTest, EenPeriodeVanEenDagboekTeltEnVerdwijntMetBeideGrenzen)
 {
     const QString V = QStringLiteral("V");
