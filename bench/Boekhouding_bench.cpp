@@ -302,6 +302,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     Machine_Vastleggen();
+    benchmark::AddCustomContext("doel", "btw-aangifte van een jaar onder 50 ms; verwijderen van een jaar onder 1 s; export binnen 1,5 x het lezen van de regels");
 
     // TALLO_BENCH_MAP keeps the administration in a folder of one's own, to
     // be used again by the next run; otherwise it goes with the run.

@@ -335,6 +335,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     Machine_Vastleggen();
+    benchmark::AddCustomContext("doel", "openen en een regel toevoegen elk onder 100 ms, geheugen groeit niet met de omschrijvingen");
 
     QTemporaryDir tijdelijk;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tijdelijk.path() + QStringLiteral("/gebruiker"));

@@ -95,6 +95,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     Machine_Vastleggen();
+    benchmark::AddCustomContext("doel", "eerste start tot het formulier voor de nieuwe administratie onder 0,5 s");
     // The splash picture's deliberate wait is no work of the start: left out.
     frmSplash::Wachttijd_Zetten(0);
     benchmark::RunSpecifiedBenchmarks();

@@ -33,8 +33,13 @@ const Index indexen[] = {
     {"idxKop_Hoofdrekening",
      "tblKop",
      {"Klantnr", "Dagboektype", "Hoofdreknr", "Boekstuknr", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
-    // The lines of a journal in a period, and the overviews by date.
-    {"idxKop_Datum", "tblKop", {"Klantnr", "Dagboektype", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
+    // The lines of a journal in a period, and the overviews by date; with
+    // the number, the line latest by date that numbers the next cash entry
+    // is read from it alone (else SQLite would sort every line of the
+    // journal read from another covering index).
+    {"idxKop_Datum",
+     "tblKop",
+     {"Klantnr", "Dagboektype", "Datum", "BedragInclBTW", "BedragInclBTWUitgave", "Boekstuknr"}},
     // The VAT return: a period's sums per journal and code, read from this
     // index alone in the order they are grouped, so that nothing is sorted.
     // Removing a year of one journal touches one stretch of it per code.

@@ -167,7 +167,8 @@ TEST_F(KopTest, EenIndexMetAndereKolommenWordtOpnieuwGemaakt)
     while (info.next())
         kolommen << info.value(0).toString();
     EXPECT_EQ(kolommen, (QStringList{QStringLiteral("Klantnr"), QStringLiteral("Dagboektype"), QStringLiteral("Datum"),
-                                     QStringLiteral("BedragInclBTW"), QStringLiteral("BedragInclBTWUitgave")}));
+                                     QStringLiteral("BedragInclBTW"), QStringLiteral("BedragInclBTWUitgave"),
+                                     QStringLiteral("Boekstuknr")}));
     EXPECT_EQ(Kop::Totaal_Dagboek(K, Kop::Alle_Rekeningen), 10.0);
 }
 
