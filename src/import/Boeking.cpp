@@ -4,10 +4,10 @@
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "data/BTW.h"
+#include "data/Journaal.h"
 #include "platform/Database.h"
 #include "platform/Locale.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -216,7 +216,6 @@ struct Boeken::Intern {
     QHash<qint64, QString> namen[2];
     QHash<int, Rekening> rekeningen;
     int tegenDeb = 0, tegenCred = 0, kortingDeb = 0, kortingCred = 0;
-    QSqlQuery invoegen{db().qt()};
 
     Rekening rekening(int nummer)
     {
@@ -306,10 +305,6 @@ struct Boeken::Intern {
             tegenCred = 1606;
         kortingDeb = Grootboek::Rekening_Korting_Debiteuren();
         kortingCred = Grootboek::Rekening_Korting_Crediteuren();
-        invoegen.prepare(QStringLiteral(
-            "INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
-            "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, NummerCred, Factuurnr, "
-            "Hoofdreknr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     }
 
     // Whether the journal holds this statement line: one of its rows
@@ -518,27 +513,23 @@ struct Boeken::Intern {
 
     void schrijven(const Boekingsrij& rij)
     {
-        // The one place where the import stores a row.
-        const QVariantList waarden{rij.boekstuknr,
-                                   rij.dagboektype,
-                                   Locale::Iso(rij.datum),
-                                   Locale::Afronden(rij.ontvangen),
-                                   Locale::Afronden(rij.betaald),
-                                   rij.omschrijving,
-                                   rij.grootboekrekening,
-                                   rij.btwCode,
-                                   Locale::Afronden(rij.btwBedrag),
-                                   rij.tegenrekening,
-                                   rij.klantnr,
-                                   rij.nummerDeb,
-                                   rij.nummerCred,
-                                   rij.factuurnr,
-                                   rij.hoofdreknr};
-        for (const QVariant& w : waarden)
-            invoegen.addBindValue(w);
-        if (!invoegen.exec())
-            throw DatabaseFout(QStringLiteral("Een bankregel kan niet worden opgeslagen: %1")
-                                   .arg(invoegen.lastError().text()));
+        Journaalregel regel;
+        regel.Boekstuknr = int(rij.boekstuknr);
+        regel.Dagboektype = rij.dagboektype;
+        regel.Datum = rij.datum;
+        regel.BedragInclBTW = Locale::Afronden(rij.ontvangen);
+        regel.BedragInclBTWUitgave = Locale::Afronden(rij.betaald);
+        regel.Omschrijving = rij.omschrijving;
+        regel.Grootboekrekening = rij.grootboekrekening;
+        regel.BTWCode = rij.btwCode;
+        regel.BTWBedrag = Locale::Afronden(rij.btwBedrag);
+        regel.Bankrekeningnr = rij.tegenrekening;
+        regel.Klantnr = rij.klantnr;
+        regel.NummerDeb = int(rij.nummerDeb);
+        regel.NummerCred = int(rij.nummerCred);
+        regel.Factuurnr = int(rij.factuurnr);
+        regel.Hoofdreknr = rij.hoofdreknr;
+        Journaal::Toevoegen(regel);
         Groep& g = aanwezig[sleutel(rij.datum, rij.hoofdreknr, rij.tegenrekening, rij.omschrijving)];
         const qint64 netto = cent(rij.ontvangen) - cent(rij.betaald);
         g.netto.push_back(netto);
