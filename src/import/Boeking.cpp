@@ -216,6 +216,7 @@ struct Boeken::Intern {
     QHash<qint64, QString> namen[2];
     QHash<int, Rekening> rekeningen;
     int tegenDeb = 0, tegenCred = 0, kortingDeb = 0, kortingCred = 0;
+    Journaal::Invoeger invoeger;
 
     Rekening rekening(int nummer)
     {
@@ -529,7 +530,7 @@ struct Boeken::Intern {
         regel.NummerCred = int(rij.nummerCred);
         regel.Factuurnr = int(rij.factuurnr);
         regel.Hoofdreknr = rij.hoofdreknr;
-        Journaal::Toevoegen(regel);
+        invoeger.Toevoegen(regel);
         Groep& g = aanwezig[sleutel(rij.datum, rij.hoofdreknr, rij.tegenrekening, rij.omschrijving)];
         const qint64 netto = cent(rij.ontvangen) - cent(rij.betaald);
         g.netto.push_back(netto);

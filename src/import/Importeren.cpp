@@ -173,17 +173,15 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
                     ++uitslag.nietVerwerkt;
                 voortgang.Bij(uitslag.gelezen, uitslag.nietVerwerkt);
             }
+            // The new lines and those left unnumbered before get their
+            // statement numbers in the same transaction.
+            regel = 0;
+            Bank::Boekstuknummers_Toekennen(false);
             transactie.bevestigen();
         } catch (const DatabaseFout& fout) {
             frmBankStatus::Sluiten();
             Melding::Toon(Importbestand::Melding_Database(pad, int(regel), fout.melding()), Melding::Stijl::Kritiek);
             return Uitslag{};
-        }
-        try {
-            Bank::Boekstuknummers_Toekennen(false);
-        } catch (const DatabaseFout& fout) {
-            Melding::Toon(QStringLiteral("De bankafschriften kunnen niet worden genummerd.\n%1").arg(fout.melding()),
-                          Melding::Stijl::Kritiek);
         }
         frmBankStatus::Bijwerken(uitslag.gelezen, uitslag.nietVerwerkt);
         frmBankStatus::Sluiten();
