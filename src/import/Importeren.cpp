@@ -133,7 +133,7 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
         gekozen.isEmpty() ? Melding::Bestand_Openen(formaat.titel, QStringLiteral("(*.*)|*.*"), QString()) : gekozen;
     if (pad.isEmpty())
         return uitslag;
-    const std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
     if (!regels) {
         Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
         return uitslag;
@@ -159,6 +159,9 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
                           Melding::Stijl::Uitroep);
             return uitslag;
         }
+
+        // The file's text is done with: its room serves the writing.
+        regels.reset();
 
         // Every line of this reader lands, or none does.
         qint64 regel = 0;
