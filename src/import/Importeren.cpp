@@ -167,7 +167,14 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
         qint64 regel = 0;
         try {
             Transactie transactie(Init::Database_Administratie);
-            Boeken boeken(formaat.dagboektype);
+            QDate van, tot;
+            for (const Afschriftregel& mutatie : gelezen.regels) {
+                if (!van.isValid() || mutatie.datum < van)
+                    van = mutatie.datum;
+                if (!tot.isValid() || mutatie.datum > tot)
+                    tot = mutatie.datum;
+            }
+            Boeken boeken(formaat.dagboektype, false, van, tot);
             Voortgang voortgang;
             for (const Afschriftregel& mutatie : gelezen.regels) {
                 regel = mutatie.regel;
