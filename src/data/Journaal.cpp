@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Locale.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -227,6 +228,41 @@ int Verwijderen_Periode(int klantnr, const QString& dagboektype, const QDate& va
     const int n = query.numRowsAffected();
     transactie.bevestigen();
     return n;
+}
+
+struct Invoeger::Intern {
+    QSqlQuery query{db().qt()};
+};
+
+Invoeger::Invoeger() : d(new Intern)
+{
+    QStringList kolommen;
+    QStringList plaatsen;
+    for (const Kolom kolom : Alle_Kolommen()) {
+        kolommen << naam(kolom);
+        plaatsen << QStringLiteral("?");
+    }
+    if (!d->query.prepare(QStringLiteral("INSERT INTO tblKop (") + kolommen.join(QStringLiteral(", ")) +
+                          QStringLiteral(") VALUES (") + plaatsen.join(QStringLiteral(", ")) + QLatin1Char(')'))) {
+        const QString fout = d->query.lastError().text();
+        delete d;
+        throw DatabaseFout(QStringLiteral("Een journaalregel kan niet worden toegevoegd: %1").arg(fout));
+    }
+}
+
+Invoeger::~Invoeger()
+{
+    delete d;
+}
+
+int Invoeger::Toevoegen(const Journaalregel& regel)
+{
+    for (const Kolom kolom : Alle_Kolommen())
+        d->query.addBindValue(waarde(regel, kolom));
+    if (!d->query.exec())
+        throw DatabaseFout(QStringLiteral("Een journaalregel kan niet worden toegevoegd: %1")
+                               .arg(d->query.lastError().text()));
+    return d->query.lastInsertId().toInt();
 }
 
 }  // namespace Journaal

@@ -101,4 +101,21 @@ std::optional<Journaalregel> Lezen(int kopId);
 int Aantal_Periode(int klantnr, const QString& dagboektype, const QDate& van, const QDate& tm);
 int Verwijderen_Periode(int klantnr, const QString& dagboektype, const QDate& van, const QDate& tm);
 
+// Inserts many lines in a row (an import) with one prepared statement, as
+// Toevoegen does one. Use it within the caller's transaction, on the
+// administration that is open when it is made.
+class Invoeger {
+public:
+    Invoeger();
+    ~Invoeger();
+    Invoeger(const Invoeger&) = delete;
+    Invoeger& operator=(const Invoeger&) = delete;
+    // Returns the new KopId; throws DatabaseFout.
+    int Toevoegen(const Journaalregel& regel);
+
+private:
+    struct Intern;
+    Intern* d;
+};
+
 }  // namespace Journaal

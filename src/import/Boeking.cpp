@@ -4,10 +4,10 @@
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "data/BTW.h"
+#include "data/Journaal.h"
 #include "platform/Database.h"
 #include "platform/Locale.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -149,6 +149,8 @@ public:
         return lijst;
     }
 
+    bool Heeft_Relatie(qint64 relatie) const { return perRelatie.contains(relatie); }
+
     std::vector<Factuur> facturen;
 
 private:
@@ -216,7 +218,7 @@ struct Boeken::Intern {
     QHash<qint64, QString> namen[2];
     QHash<int, Rekening> rekeningen;
     int tegenDeb = 0, tegenCred = 0, kortingDeb = 0, kortingCred = 0;
-    QSqlQuery invoegen{db().qt()};
+    Journaal::Invoeger invoeger;
 
     Rekening rekening(int nummer)
     {
@@ -257,25 +259,34 @@ struct Boeken::Intern {
             kaart.insert(std::llround(q.value(0).toDouble()), q.value(1).toLongLong());
     }
 
-    static void perBedrag(QHash<qint64, std::vector<qint64>>& kaart, const QString& soort)
+    // Only relations with an open invoice can pass the rule that uses this.
+    static void perBedrag(QHash<qint64, std::vector<qint64>>& kaart, const QString& soort, const Werktabel& open)
     {
         QSqlQuery q = db().uitvoeren(QStringLiteral("SELECT BedragInclBTW, Nummer FROM tblKop WHERE Klantnr = ? "
                                                     "AND Dagboektype = ? AND BedragInclBTW IS NOT NULL ORDER BY Nummer"),
                                      {Init::Klantnr, soort});
         while (q.next()) {
-            std::vector<qint64>& lijst = kaart[cent(q.value(0).toDouble())];
             const qint64 nummer = q.value(1).toLongLong();
+            if (!open.Heeft_Relatie(nummer))
+                continue;
+            std::vector<qint64>& lijst = kaart[cent(q.value(0).toDouble())];
             if (lijst.empty() || lijst.back() != nummer)
                 lijst.push_back(nummer);
         }
     }
 
-    Intern(const QString& dagboektype)
+    Intern(const QString& dagboektype, const QDate& van, const QDate& tot)
     {
-        QSqlQuery q = db().uitvoeren(
-            QStringLiteral("SELECT Datum, Hoofdreknr, Bankrekeningnr, Omschrijving, BedragInclBTW, BedragInclBTWUitgave "
-                           "FROM tblKop WHERE Klantnr = ? AND Dagboektype = ?"),
-            {Init::Klantnr, dagboektype});
+        // Only the statement lines of the file's dates can be the same as
+        // one of its lines.
+        QString sql = QStringLiteral("SELECT Datum, Hoofdreknr, Bankrekeningnr, Omschrijving, BedragInclBTW, "
+                                     "BedragInclBTWUitgave FROM tblKop WHERE Klantnr = ? AND Dagboektype = ?");
+        QVariantList waarden{Init::Klantnr, dagboektype};
+        if (van.isValid() && tot.isValid()) {
+            sql += QStringLiteral(" AND Datum >= ? AND Datum <= ?");
+            waarden << Locale::Iso(van) << Locale::Iso(tot);
+        }
+        QSqlQuery q = db().uitvoeren(sql, waarden);
         while (q.next()) {
             Groep& g = aanwezig[sleutel(Locale::Van_Iso(q.value(0).toString()), q.value(1).toString(),
                                         q.value(2).toDouble(), q.value(3).toString())];
@@ -294,8 +305,8 @@ struct Boeken::Intern {
             if (!crediteurVanBank.contains(rek))
                 crediteurVanBank.insert(rek, r.value(1).toLongLong());
         }
-        perBedrag(debiteurenVanBedrag, QStringLiteral("V"));
-        perBedrag(crediteurenVanBedrag, QStringLiteral("I"));
+        perBedrag(debiteurenVanBedrag, QStringLiteral("V"), verkoop);
+        perBedrag(crediteurenVanBedrag, QStringLiteral("I"), inkoop);
         // The Part's fallback accounts when no ledger account carries the
         // control mark.
         tegenDeb = Grootboek::Rekening_Tegenrekening_Debiteuren();
@@ -306,10 +317,6 @@ struct Boeken::Intern {
             tegenCred = 1606;
         kortingDeb = Grootboek::Rekening_Korting_Debiteuren();
         kortingCred = Grootboek::Rekening_Korting_Crediteuren();
-        invoegen.prepare(QStringLiteral(
-            "INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
-            "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, NummerCred, Factuurnr, "
-            "Hoofdreknr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     }
 
     // Whether the journal holds this statement line: one of its rows
@@ -518,27 +525,23 @@ struct Boeken::Intern {
 
     void schrijven(const Boekingsrij& rij)
     {
-        // The one place where the import stores a row.
-        const QVariantList waarden{rij.boekstuknr,
-                                   rij.dagboektype,
-                                   Locale::Iso(rij.datum),
-                                   Locale::Afronden(rij.ontvangen),
-                                   Locale::Afronden(rij.betaald),
-                                   rij.omschrijving,
-                                   rij.grootboekrekening,
-                                   rij.btwCode,
-                                   Locale::Afronden(rij.btwBedrag),
-                                   rij.tegenrekening,
-                                   rij.klantnr,
-                                   rij.nummerDeb,
-                                   rij.nummerCred,
-                                   rij.factuurnr,
-                                   rij.hoofdreknr};
-        for (const QVariant& w : waarden)
-            invoegen.addBindValue(w);
-        if (!invoegen.exec())
-            throw DatabaseFout(QStringLiteral("Een bankregel kan niet worden opgeslagen: %1")
-                                   .arg(invoegen.lastError().text()));
+        Journaalregel regel;
+        regel.Boekstuknr = int(rij.boekstuknr);
+        regel.Dagboektype = rij.dagboektype;
+        regel.Datum = rij.datum;
+        regel.BedragInclBTW = Locale::Afronden(rij.ontvangen);
+        regel.BedragInclBTWUitgave = Locale::Afronden(rij.betaald);
+        regel.Omschrijving = rij.omschrijving;
+        regel.Grootboekrekening = rij.grootboekrekening;
+        regel.BTWCode = rij.btwCode;
+        regel.BTWBedrag = Locale::Afronden(rij.btwBedrag);
+        regel.Bankrekeningnr = rij.tegenrekening;
+        regel.Klantnr = rij.klantnr;
+        regel.NummerDeb = int(rij.nummerDeb);
+        regel.NummerCred = int(rij.nummerCred);
+        regel.Factuurnr = int(rij.factuurnr);
+        regel.Hoofdreknr = rij.hoofdreknr;
+        invoeger.Toevoegen(regel);
         Groep& g = aanwezig[sleutel(rij.datum, rij.hoofdreknr, rij.tegenrekening, rij.omschrijving)];
         const qint64 netto = cent(rij.ontvangen) - cent(rij.betaald);
         g.netto.push_back(netto);
@@ -552,8 +555,8 @@ struct Boeken::Intern {
     }
 };
 
-Boeken::Boeken(const QString& dagboektype, bool boekstuknrSchrijven)
-    : d(new Intern(dagboektype)), dagboektype_(dagboektype), boekstuknrSchrijven_(boekstuknrSchrijven)
+Boeken::Boeken(const QString& dagboektype, bool boekstuknrSchrijven, const QDate& van, const QDate& tot)
+    : d(new Intern(dagboektype, van, tot)), dagboektype_(dagboektype), boekstuknrSchrijven_(boekstuknrSchrijven)
 {
 }
 

@@ -49,7 +49,10 @@ public:
     // dagboektype "B" (bank) or "G" (giro). Bank lines are stored without
     // statement number (numbered at the end of the import); with
     // boekstuknrSchrijven the line's own number is stored.
-    explicit Boeken(const QString& dagboektype = QStringLiteral("B"), bool boekstuknrSchrijven = false);
+    // Lines dated outside van..tot (when given) are never offered: the
+    // journal's lines of other dates are then not read.
+    explicit Boeken(const QString& dagboektype = QStringLiteral("B"), bool boekstuknrSchrijven = false,
+                    const QDate& van = QDate(), const QDate& tot = QDate());
     ~Boeken();
     Boeken(const Boeken&) = delete;
     Boeken& operator=(const Boeken&) = delete;

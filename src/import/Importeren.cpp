@@ -133,7 +133,7 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
         gekozen.isEmpty() ? Melding::Bestand_Openen(formaat.titel, QStringLiteral("(*.*)|*.*"), QString()) : gekozen;
     if (pad.isEmpty())
         return uitslag;
-    const std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
     if (!regels) {
         Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
         return uitslag;
@@ -160,11 +160,21 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
             return uitslag;
         }
 
+        // The file's text is done with: its room serves the writing.
+        regels.reset();
+
         // Every line of this reader lands, or none does.
         qint64 regel = 0;
         try {
             Transactie transactie(Init::Database_Administratie);
-            Boeken boeken(formaat.dagboektype);
+            QDate van, tot;
+            for (const Afschriftregel& mutatie : gelezen.regels) {
+                if (!van.isValid() || mutatie.datum < van)
+                    van = mutatie.datum;
+                if (!tot.isValid() || mutatie.datum > tot)
+                    tot = mutatie.datum;
+            }
+            Boeken boeken(formaat.dagboektype, false, van, tot);
             Voortgang voortgang;
             for (const Afschriftregel& mutatie : gelezen.regels) {
                 regel = mutatie.regel;
@@ -173,17 +183,15 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
                     ++uitslag.nietVerwerkt;
                 voortgang.Bij(uitslag.gelezen, uitslag.nietVerwerkt);
             }
+            // The new lines and those left unnumbered before get their
+            // statement numbers in the same transaction.
+            regel = 0;
+            Bank::Boekstuknummers_Toekennen(false);
             transactie.bevestigen();
         } catch (const DatabaseFout& fout) {
             frmBankStatus::Sluiten();
             Melding::Toon(Importbestand::Melding_Database(pad, int(regel), fout.melding()), Melding::Stijl::Kritiek);
             return Uitslag{};
-        }
-        try {
-            Bank::Boekstuknummers_Toekennen(false);
-        } catch (const DatabaseFout& fout) {
-            Melding::Toon(QStringLiteral("De bankafschriften kunnen niet worden genummerd.\n%1").arg(fout.melding()),
-                          Melding::Stijl::Kritiek);
         }
         frmBankStatus::Bijwerken(uitslag.gelezen, uitslag.nietVerwerkt);
         frmBankStatus::Sluiten();

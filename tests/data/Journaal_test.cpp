@@ -222,3 +222,26 @@ TEST_F(JournaalTest, EenPeriodeVanEenDagboekTeltEnVerdwijntMetBeideGrenzen)
 }
 
 }  // namespace
+
+namespace {
+
+// The prepared insert of an import writes the lines as Toevoegen does, and a
+// refused line is an error, not a silent gap.
+TEST_F(JournaalTest, DeInvoegerSchrijftZoalsToevoegenEnMeldtEenWeigering)
+{
+    Journaal::Invoeger invoeger;
+    Journaalregel vol = volleRegel();
+    vol.KopId = invoeger.Toevoegen(vol);
+    Journaalregel leeg;
+    leeg.KopId = invoeger.Toevoegen(leeg);
+    EXPECT_NE(leeg.KopId, vol.KopId);
+    EXPECT_EQ(Journaal::Lezen(vol.KopId), vol);
+    EXPECT_EQ(Journaal::Lezen(leeg.KopId), leeg);
+
+    weigerDeel2();
+    Journaalregel deel2;
+    deel2.Omschrijving = QStringLiteral("deel 2");
+    EXPECT_THROW(invoeger.Toevoegen(deel2), DatabaseFout);
+}
+
+}  // namespace

@@ -7,6 +7,9 @@
 #include "import/Importeren.h"
 #include "platform/Opdrachtenregister.h"
 #include "platform/Vensters.h"
+#include "shell/MDIHoofd.h"
+
+#include <QAction>
 
 #include <QFile>
 
@@ -39,7 +42,9 @@ TEST_F(ImporterenTest, MenuopdrachtVraagtBestandEnAfschriftnummer)
 {
     meldingen.bestandAntwoorden << fixture("abnamro_mt940.txt");
     meldingen.invoerAntwoorden << QStringLiteral("abc") << QString() << QStringLiteral("12");
-    EXPECT_TRUE(Opdrachtenregister::Uitvoeren(QStringLiteral("mnuABNAmroMT940")));
+    auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+    ASSERT_NE(hoofd, nullptr);
+    hoofd->Menu(QStringLiteral("mnuABNAmroMT940"))->trigger();
     EXPECT_EQ(meldingen.bestandTitels, QStringList{QStringLiteral("Importeren ABN AMRO Bank MT940 - Mutaties")});
     EXPECT_EQ(meldingen.bestandFilters, QStringList{QStringLiteral("(*.*)|*.*")});
     // Asked until the answer is a number; Cancel (empty) asks again.
@@ -144,6 +149,31 @@ TEST_F(ImporterenTest, EenLegeBestandNummertToch)
     EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr FROM tblKop")), QStringList{QStringLiteral("1")});
 }
 
+// Stands in for the bank overview: records what the command hands it.
+class Bankoverzicht : public QWidget {
+    Q_OBJECT
+public:
+    QStringList aanroepen;
+    Q_INVOKABLE void Velden_Initialiseren() { aanroepen << QStringLiteral("Velden_Initialiseren"); }
+    Q_INVOKABLE void Vernieuwen(const Zoekvraag& vraag) { aanroepen << vraag.sql; }
+};
+
+TEST_F(ImporterenTest, NaDeImportHetBankoverzichtOokNaAnnuleren)
+{
+    Vensters::Registreren(QStringLiteral("frmBankboekOvz"), [] { return new Bankoverzicht; });
+    EXPECT_TRUE(Opdrachtenregister::Uitvoeren(QStringLiteral("mnuINGBank_MT940")));  // the dialog is cancelled
+    auto* overzicht = qobject_cast<Bankoverzicht*>(Vensters::Zoeken(QStringLiteral("frmBankboekOvz")));
+    ASSERT_NE(overzicht, nullptr);
+    EXPECT_EQ(Vensters::Veld(overzicht, "Tag"), QStringLiteral("Bankboek - Bankafschriftnummers"));
+    EXPECT_EQ(Vensters::Veld(overzicht, "txtSysteem"), QStringLiteral("Bankboek"));
+    EXPECT_EQ(Vensters::Veld(overzicht, "txtDagboektype"), QStringLiteral("B"));
+    ASSERT_EQ(overzicht->aanroepen.size(), 2);
+    EXPECT_EQ(overzicht->aanroepen[0], QStringLiteral("Velden_Initialiseren"));
+    EXPECT_TRUE(overzicht->aanroepen[1].contains(QStringLiteral("Dagboektype = 'B'")));
+    EXPECT_TRUE(overzicht->isVisible());
+    Vensters::Alle_Verwijderen();
+}
+
 TEST(Importcommandos, ElkFormaatIsEenOpdracht)
 {
     for (const Formaat& formaat : Formaten())
@@ -151,3 +181,5 @@ TEST(Importcommandos, ElkFormaatIsEenOpdracht)
 }
 
 }  // namespace
+
+#include "Importeren_test.moc"

@@ -1,0 +1,211 @@
+// An ING MT940 file of 100,000 statement lines imported end to end, as the
+// menu command runs it: the file read, every line parsed, tested against
+// the journal, matched against 10,000 open sales and purchase invoices and
+// written, the statements numbered, the progress window kept up to date.
+// The administration holds 20,000 relations. The goal is about a second
+// with a peak memory below 150 MB (the counter piek_MB).
+//
+// Each run starts from a fresh copy of the same administration (made once,
+// outside the timing).
+#include "core/Data.h"
+#include "core/Init.h"
+#include "core/Schema.h"
+#include "import/Importeren.h"
+#include "platform/Database.h"
+#include "platform/Melding.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int Mutaties = 100000;
+constexpr int Verkoopfacturen = 7000;
+constexpr int Inkoopfacturen = 3000;
+constexpr int Relaties = 20000;
+
+class Stil final : public Melding::Afhandeling {
+public:
+    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
+    {
+        std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
+        return Melding::Antwoord::OK;
+    }
+    QString invoer(const QString&, const QString&, const QString&) override { return QStringLiteral("0"); }
+    QString bestandOpenen(const QString&, const QString&, const QString&) override { return {}; }
+    int modaal(QDialog*, QWidget*) override { return QDialog::Rejected; }
+    bool printerInstellen(QWidget*) override { return false; }
+};
+
+double bedragVan(int factuur)
+{
+    return 25 + (factuur * 7919 % 200000) / 100.0;
+}
+
+QByteArray bedragTekst(double bedrag)
+{
+    return QByteArray::number(bedrag, 'f', 2).replace('.', ',');
+}
+
+// The administration: relations with bank accounts, open invoices of one
+// or two lines, the marked ledger accounts.
+void Administratie_Vullen(const QString& pad)
+{
+    Database& db = Init::Database_Administratie;
+    db.openen(pad);
+    Schema::Sjabloon_Aanmaken(db);
+    Data::Indexen_Aanmaken(db);
+    Init::Klantnr = 1;
+    Transactie t(db);
+    QSqlQuery relatie(db.qt());
+    relatie.prepare(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr, Bankrekeningnr) VALUES (?, ?, ?, 1, ?)"));
+    for (int i = 1; i <= Relaties; ++i) {
+        relatie.addBindValue(i);
+        relatie.addBindValue(QStringLiteral("Relatie %1 B.V.").arg(i));
+        relatie.addBindValue(i % 2);
+        relatie.addBindValue(100000000 + i);
+        if (!relatie.exec())
+            std::abort();
+    }
+    QSqlQuery factuur(db.qt());
+    factuur.prepare(QStringLiteral("INSERT INTO tblKop (Dagboektype, Boekstuknr, Datum, Nummer, BedragInclBTW, "
+                                   "BedragInclBTWUitgave, Omschrijving, Klantnr, Grootboekrekening) "
+                                   "VALUES (?, ?, ?, ?, ?, 0, ?, 1, 8000)"));
+    for (int i = 1; i <= Verkoopfacturen + Inkoopfacturen; ++i) {
+        const bool verkoop = i <= Verkoopfacturen;
+        const double bedrag = bedragVan(i);
+        const int regels = i % 3 == 0 ? 2 : 1;
+        for (int r = 0; r < regels; ++r) {
+            factuur.addBindValue(verkoop ? QStringLiteral("V") : QStringLiteral("I"));
+            factuur.addBindValue(10000 + i);
+            factuur.addBindValue(QStringLiteral("2012-%1-15").arg(1 + i % 12, 2, 10, QLatin1Char('0')));
+            factuur.addBindValue(verkoop ? 1 + 2 * (i % 5000) : 2 + 2 * (i % 5000));
+            factuur.addBindValue(regels == 2 ? bedrag / 2 : bedrag);
+            factuur.addBindValue(QStringLiteral("Factuur %1").arg(10000 + i));
+            if (!factuur.exec())
+                std::abort();
+        }
+    }
+    db.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, Klantnr, Tegenrekening_Debiteuren) "
+                                "VALUES ('Grootboekrekening', 1300, 'Debiteuren', 1, 1)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, Klantnr, Tegenrekening_Crediteuren) "
+                                "VALUES ('Grootboekrekening', 1600, 'Crediteuren', 1, 1)"));
+    t.bevestigen();
+    db.sluiten();
+}
+
+// A year of statements of one account: one in ten lines pays a sales
+// invoice by its number and debtor, one in ten a purchase invoice; the
+// rest are card payments and transfers of the relations.
+QByteArray Afschriften()
+{
+    std::mt19937 kans(940);
+    QByteArray b = "{1:F01INGBNL2AXXXX0000000000}\r\n";
+    for (int i = 0; i < Mutaties; ++i) {
+        if (i % 100 == 0) {
+            if (i > 0)
+                b += ":62F:C121231EUR1000,00\r\n-XXX\r\n";
+            b += ":20:INGEB\r\n:25:NL12INGB0001234567\r\n:28C:" + QByteArray::number(i / 100 + 1) +
+                 "\r\n:60F:C120101EUR1000,00\r\n";
+        }
+        const int dag = 1 + (i / 300) % 365;
+        const QDate datum = QDate(2012, 1, 1).addDays(dag);
+        const QByteArray yymmdd = datum.toString(QStringLiteral("yyMMdd")).toLatin1();
+        const int relatie = 1 + int(kans() % Relaties);
+        const QByteArray rekening = QByteArray::number(100000000 + relatie).rightJustified(10, '0');
+        QByteArray omschrijving;
+        double bedrag = 0;
+        char teken = 'D';
+        if (i % 10 == 0) {
+            const int f = 1 + (i / 10) % Verkoopfacturen;
+            bedrag = bedragVan(f);
+            teken = 'C';
+            omschrijving = "FACTUUR " + QByteArray::number(10000 + f) + " DEBITEUR " +
+                           QByteArray::number(1 + 2 * (f % 5000));
+        } else if (i % 10 == 1) {
+            const int f = Verkoopfacturen + 1 + (i / 10) % Inkoopfacturen;
+            bedrag = bedragVan(f);
+            omschrijving = "CRED " + QByteArray::number(2 + 2 * (f % 5000)) + " FACT " + QByteArray::number(10000 + f);
+        } else {
+            bedrag = (kans() % 50000) / 100.0 + 1;
+            teken = kans() % 4 == 0 ? 'C' : 'D';
+            omschrijving = "BETAALAUTOMAAT PAS 123 WINKEL " + QByteArray::number(kans() % 700) + " AMSTERDAM " +
+                           yymmdd + " " + QByteArray::number(i);
+        }
+        b += ":61:" + yymmdd + teken + bedragTekst(bedrag) + "NTRFNONREF\r\n";
+        b += ":86:" + rekening + " RELATIE " + QByteArray::number(relatie) + " B.V.\r\n";
+        b += omschrijving + "\r\n";
+    }
+    b += ":62F:C121231EUR1000,00\r\n-XXX\r\n";
+    return b;
+}
+
+long piekMB()
+{
+    rusage gebruik{};
+    getrusage(RUSAGE_SELF, &gebruik);
+    return gebruik.ru_maxrss / 1024;
+}
+
+void BM_ING_MT940(benchmark::State& state)
+{
+    QTemporaryDir map;
+    const QString sjabloon = map.filePath(QStringLiteral("sjabloon.mdb"));
+    Administratie_Vullen(sjabloon);
+    const QString afschrift = map.filePath(QStringLiteral("ing.sta"));
+    {
+        QFile f(afschrift);
+        const QByteArray inhoud = Afschriften();
+        if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size())
+            std::abort();
+    }
+    Stil stil;
+    Melding::Installeren(&stil);
+    const Import::Formaat& formaat = *Import::Formaat_Van(QStringLiteral("mnuINGBank_MT940"));
+    int n = 0;
+    qint64 gekoppeld = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString pad = map.filePath(QStringLiteral("adm%1.mdb").arg(++n));
+        QFile::copy(sjabloon, pad);
+        Init::Database_Administratie.openen(pad);
+        state.ResumeTiming();
+        const Import::Uitslag uitslag = Import::Importeren(formaat, afschrift);
+        state.PauseTiming();
+        if (uitslag.gelezen != Mutaties || uitslag.nietVerwerkt != 0)
+            state.SkipWithError("niet alle mutaties ingelezen");
+        gekoppeld = Init::Database_Administratie
+                        .waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Dagboektype = 'B' AND Factuurnr > 0"))
+                        .toLongLong();
+        Init::Database_Administratie.sluiten();
+        QFile::remove(pad);
+        state.ResumeTiming();
+    }
+    Melding::Installeren(nullptr);
+    state.SetItemsProcessed(state.iterations() * Mutaties);
+    state.counters["gekoppeld"] = double(gekoppeld);
+    state.counters["piek_MB"] = double(piekMB());
+}
+BENCHMARK(BM_ING_MT940)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

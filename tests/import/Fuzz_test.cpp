@@ -1,0 +1,119 @@
+// Hostile statement files: a seeded loop of random mutations of the test
+// fixtures through the line splitting and every reader. A reader may refuse
+// a file or stop at a line, but it never crashes or hangs, and what it does
+// read is well formed.
+#include "data/Import_Bestand.h"
+#include "import/Mt940.h"
+#include "import/Regellezers.h"
+#include "platform/Tekenset.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+using namespace Import;
+
+namespace {
+
+struct Stil : Vrager {
+    qint64 Boekstuknummer(const QString&) override { return 1; }
+    qint64 Afschriftnummer(const QString&, const QString&, qint64, bool) override { return 1; }
+};
+
+QByteArray lees(const char* naam)
+{
+    QFile f(QStringLiteral(TALLO_FIXTURES "/afschriften/") + QLatin1String(naam));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << naam;
+    return f.readAll();
+}
+
+// One random change: a byte replaced, inserted or removed, a stretch cut
+// out, a line doubled or the end cut off. Inserted bytes favour the
+// characters the layouts give meaning to.
+void muteren(QByteArray& b, std::mt19937& kans)
+{
+    static const QByteArray tekens = ":61:86:25:60F:62F:20:28C-XXXDCRNLGIRO/CNTP/,;.\"0123456789\r\n \xe9\x80\x00";
+    const auto pick = [&](qsizetype n) { return n <= 0 ? 0 : qsizetype(kans() % quint64(n)); };
+    const char teken = kans() % 4 == 0 ? char(kans() % 256) : tekens.at(pick(tekens.size()));
+    const qsizetype plek = pick(b.size() + 1);
+    switch (kans() % 6) {
+    case 0:
+        if (!b.isEmpty())
+            b[pick(b.size())] = teken;
+        break;
+    case 1:
+        b.insert(plek, teken);
+        break;
+    case 2:
+        if (!b.isEmpty())
+            b.remove(pick(b.size()), 1);
+        break;
+    case 3:
+        b.remove(plek, pick(40));
+        break;
+    case 4: {
+        const qsizetype begin = b.lastIndexOf('\n', plek > 0 ? plek - 1 : 0) + 1;
+        qsizetype einde = b.indexOf('\n', plek);
+        einde = einde < 0 ? b.size() : einde + 1;
+        b.insert(einde, b.mid(begin, einde - begin));
+        break;
+    }
+    default:
+        b.truncate(plek);
+        break;
+    }
+}
+
+TEST(Fuzz, LezersOverleven)
+{
+    const std::pair<Lezer, const char*> lezers[] = {
+        {ING_MT940, "ing_mt940.txt"},
+        {ING_MT940_IBAN, "ing_mt940_iban.txt"},
+        {ING_CSV, "ing.csv"},
+        {ING_Internet, "ing_internet.txt"},
+        {ING_Internet_Sparen, "ing_sparen.txt"},
+        {ABNAmro_MT940, "abnamro_mt940.txt"},
+        {ABNAmro_BankStation, "abnamro_bankstation.txt"},
+    };
+    std::mt19937 kans(20101);
+    Stil vrager;
+    for (const auto& [lezer, naam] : lezers) {
+        const QByteArray zaad = lees(naam);
+        for (int ronde = 0; ronde < 5000; ++ronde) {
+            QByteArray b = zaad;
+            const int wijzigingen = 1 + int(kans() % 8);
+            for (int i = 0; i < wijzigingen; ++i)
+                muteren(b, kans);
+            const QStringList regels = Importbestand::Regels_Splitsen(Tekenset::Van_Windows1252(b));
+            const Leesresultaat r = lezer(regels, vrager);
+            const auto toon = [&] { return std::string(naam) + ": " + b.toStdString(); };
+            switch (r.einde) {
+            case Einde::Gelezen:
+                for (const Afschriftregel& m : r.regels) {
+                    ASSERT_TRUE(m.datum.isValid()) << toon();
+                    ASSERT_TRUE(std::isfinite(m.ontvangen) && std::isfinite(m.betaald)) << toon();
+                    ASSERT_TRUE(m.ontvangen == 0 || m.betaald == 0) << toon();
+                    ASSERT_LE(m.omschrijving.size(), 255) << toon();
+                    ASSERT_GE(m.regel, 1) << toon();
+                    ASSERT_LE(m.regel, regels.size()) << toon();
+                }
+                break;
+            case Einde::Fout:
+                ASSERT_FALSE(r.reden.isEmpty()) << toon();
+                ASSERT_GE(r.regel, 1) << toon();
+                ASSERT_LE(r.regel, regels.size()) << toon();
+                ASSERT_TRUE(r.regels.empty()) << toon();
+                break;
+            case Einde::Overdragen:
+            case Einde::Geweigerd:
+                ASSERT_TRUE(r.regels.empty()) << toon();
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
