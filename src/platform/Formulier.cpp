@@ -42,6 +42,15 @@ int Getoond = 0;
 QWidget* Vrager(const QWidget* venster)
 {
     QWidget* focus = QApplication::focusWidget();
+    // Just after a question in a message box no window is active yet: the
+    // field is the one that holds the focus within the active child window
+    // of the main window, or within the active window.
+    if (!focus) {
+        if (QMdiArea* werkvlak = Werkvlak(); werkvlak && werkvlak->activeSubWindow())
+            focus = werkvlak->activeSubWindow()->focusWidget();
+        else if (QWidget* actief = QApplication::activeWindow())
+            focus = actief->focusWidget();
+    }
     return focus && focus != venster && !venster->isAncestorOf(focus) ? focus : nullptr;
 }
 
