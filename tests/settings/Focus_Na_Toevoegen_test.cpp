@@ -75,8 +75,9 @@ TEST_F(FocusNaToevoegenTest, NieuweBTWCode)
     Factuuroverzicht* ander = inkoop;
     meldingen.modaleHandelingen << [ander](QDialog* venster) {
         // While the modal form is open the platform may bring another child
-        // window forward.
+        // window forward, with the focus in it.
         ander->Tonen();
+        ander->cboRelatie->setFocus();
         auto* f = qobject_cast<frmBTW*>(venster);
         if (!f)
             return int(QDialog::Rejected);
