@@ -324,17 +324,25 @@ void Bijwerken_BTW_Tarieven()
     Transactie transactie(db());
 
     // Only the rate in the description moves along: "Te betalen BTW 19%"
-    // becomes "... 21%", while a year such as 2019 stays as it is.
-    static const QRegularExpression tarief(QStringLiteral("(?<![0-9])19(?=\\s*%)"));
-    QList<std::pair<QVariant, QString>> rijen;
-    {
-        QSqlQuery query = db().uitvoeren(QStringLiteral("SELECT BTWId, Omschrijving FROM tblBTW WHERE BTWPct = 19"));
-        while (query.next())
-            rijen.append({query.value(0), query.value(1).toString()});
+    // becomes "... 21%", while a year such as 2019 stays as it is. The low
+    // rate moves from 6 to 9 percent the same way.
+    const struct {
+        int oud;
+        int nieuw;
+    } tarieven[] = {{19, 21}, {6, 9}};
+    for (const auto& [oud, nieuw] : tarieven) {
+        const QRegularExpression tarief(QStringLiteral("(?<![0-9])%1(?=\\s*%)").arg(oud));
+        QList<std::pair<QVariant, QString>> rijen;
+        {
+            QSqlQuery query =
+                db().uitvoeren(QStringLiteral("SELECT BTWId, Omschrijving FROM tblBTW WHERE BTWPct = ?"), {oud});
+            while (query.next())
+                rijen.append({query.value(0), query.value(1).toString()});
+        }
+        for (auto& [id, omschrijving] : rijen)
+            db().uitvoeren(QStringLiteral("UPDATE tblBTW SET BTWPct = ?, Omschrijving = ? WHERE BTWId = ?"),
+                           {nieuw, omschrijving.replace(tarief, QString::number(nieuw)), id});
     }
-    for (auto& [id, omschrijving] : rijen)
-        db().uitvoeren(QStringLiteral("UPDATE tblBTW SET BTWPct = 21, Omschrijving = ? WHERE BTWId = ?"),
-                       {omschrijving.replace(tarief, QStringLiteral("21")), id});
 
     if (Init::Installatie_Instellingen.Accountant()) {
         const std::tuple<const char*, const char*, int> codes[] = {

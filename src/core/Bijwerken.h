@@ -7,7 +7,8 @@ namespace Bijwerken {
 
 // Works on Init::Database_Administratie for Init::Klantnr.
 void Database_Bijwerken();
-// Moves the high VAT rate from 19 to 21 percent and, in the accountant
+// Moves the high VAT rate from 19 to 21 percent and the low rate from 6 to
+// 9 percent (percentage and the rate in the description) and, in the accountant
 // variant, adds the two reverse-charge codes.
 void Bijwerken_BTW_Tarieven();
 

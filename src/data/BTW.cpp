@@ -11,6 +11,11 @@ QDate Wijziging_Hoog_Tarief()
     return QDate(2012, 10, 1);
 }
 
+QDate Wijziging_Laag_Tarief()
+{
+    return QDate(2019, 1, 1);
+}
+
 double BTW_Percentage(int btwId)
 {
     const QVariant pct =
@@ -33,6 +38,9 @@ double BTW_Percentage_Datum(int btwId, const QDate& datum)
         return voorWijziging ? 19 : 21;
     if (pct == 21 && voorWijziging)
         return 19;
+    // The low rate went from 6 to 9 percent in the same way.
+    if (pct == 9 && (!datum.isValid() || datum < Wijziging_Laag_Tarief()))
+        return 6;
     return pct;
 }
 

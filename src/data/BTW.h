@@ -17,12 +17,16 @@ double BTW_Percentage(int btwId);
 // high rate went from 19 to 21 percent on 1 October 2012: a code that holds
 // 21 gives 19 on a line dated before that day. In the accountant variant the
 // reverse-charge codes "91" and "95" (stored with 0 percent) give 19 before
-// that day and 21 from it. 0 when the id does not exist or holds no
+// that day and 21 from it. Likewise the low rate went from 6 to 9 percent
+// on 1 January 2019: a code that holds 9 gives 6 on a line dated before
+// that day. 0 when the id does not exist or holds no
 // percentage.
 double BTW_Percentage_Datum(int btwId, const QDate& datum);
 
 // The first day of the 21 percent rate.
 QDate Wijziging_Hoog_Tarief();
+// The first day of the 9 percent rate.
+QDate Wijziging_Laag_Tarief();
 
 // The id of the current administration's code with this text; 0 when it has
 // none.

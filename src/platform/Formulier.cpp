@@ -1,10 +1,13 @@
 #include "platform/Formulier.h"
 
 #include "platform/Melding.h"
+#include "platform/Schermruimte.h"
 #include "platform/Twips.h"
 #include "platform/Vensters.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QTimer>
 
 #include <QCloseEvent>
 #include <QHash>
@@ -27,6 +30,86 @@ QHash<const QMdiArea*, QPointer<QMdiSubWindow>>& Laatst_Geactiveerd()
 {
     static QHash<const QMdiArea*, QPointer<QMdiSubWindow>> lijst;
     return lijst;
+}
+
+// Counts the windows the program has shown: a focus move put off until the
+// handler at hand has returned is dropped when another window was shown
+// meanwhile.
+int Getoond = 0;
+
+// The focus widget that asked for a window to open, if it lies outside that
+// window: the place the focus goes back to when the window closes.
+QWidget* Vrager(const QWidget* venster)
+{
+    QWidget* focus = QApplication::focusWidget();
+    // Just after a question in a message box no window is active yet: the
+    // field is the one that holds the focus within the active child window
+    // of the main window, or within the active window.
+    if (!focus) {
+        if (QMdiArea* werkvlak = Werkvlak(); werkvlak && werkvlak->activeSubWindow())
+            focus = werkvlak->activeSubWindow()->focusWidget();
+        else if (QWidget* actief = QApplication::activeWindow())
+            focus = actief->focusWidget();
+    }
+    return focus && focus != venster && !venster->isAncestorOf(focus) ? focus : nullptr;
+}
+
+// The frame a widget belongs to: its child window within the main window,
+// or else its window.
+const QWidget* Rand_Van(const QWidget* w)
+{
+    for (const QWidget* ouder = w; ouder; ouder = ouder->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow*>(ouder) || ouder->isWindow())
+            return ouder;
+    }
+    return nullptr;
+}
+
+// Makes the field's window (its child window within the main window, or its
+// window of its own) the active one and puts the focus in the field. With
+// alleenElders, only when the focus is not in that window already (its own
+// handling may have moved it on to the next field).
+void Focus_Terug(QWidget* veld, bool alleenElders = false)
+{
+    if (!veld || !veld->isVisible())
+        return;
+    if (alleenElders) {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && Rand_Van(focus) == Rand_Van(veld))
+            return;
+    }
+    for (QWidget* w = veld->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* kind = qobject_cast<QMdiSubWindow*>(w)) {
+            if (QMdiArea* werkvlak = kind->mdiArea(); werkvlak && werkvlak->activeSubWindow() != kind)
+                werkvlak->setActiveSubWindow(kind);
+            break;
+        }
+        if (w->isWindow())
+            break;
+    }
+    if (QWidget* venster = veld->window(); !venster->isActiveWindow())
+        venster->activateWindow();
+    veld->setFocus(Qt::OtherFocusReason);
+}
+
+// The focus into a window that has just been opened, unless it holds it.
+void Focus_Naar(QWidget* venster)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == venster || venster->isAncestorOf(focus)))
+        return;
+    QWidget* doel = venster->focusWidget();
+    if (!doel) {
+        // The first field in the tab order that takes the focus.
+        for (QWidget* w = venster->nextInFocusChain(); w && w != venster; w = w->nextInFocusChain())
+            if (venster->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(venster) &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                doel = w;
+                break;
+            }
+    }
+    if (doel)
+        doel->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -54,6 +137,12 @@ QWidget* Formulier::Rand()
 
 void Formulier::Tonen()
 {
+    // Opened from a field of another window (an offer to add what that
+    // field misses, a print button): the focus goes back there on closing.
+    if (QWidget* vrager = Vrager(this))
+        terug_ = vrager;
+    const bool vanElders = !terug_.isNull();
+    const int getoond = ++Getoond;
     QMdiArea* werkvlak = Werkvlak();
     if (weergave_ == Weergave::Kind && werkvlak) {
         QMdiSubWindow* kind = Kindvenster();
@@ -92,6 +181,33 @@ void Formulier::Tonen()
         activateWindow();
     }
     Activeren();
+    Focus_Naar(this);
+    if (vanElders) {
+        // The handler that opened the window may still put the focus back
+        // in its own field before it returns; the new window comes to the
+        // front again once it has.
+        QTimer::singleShot(0, this, [this, getoond] {
+            if (getoond == Getoond)
+                Naar_Voren();
+        });
+    }
+}
+
+void Formulier::Naar_Voren()
+{
+    if (!isVisible())
+        return;
+    if (QMdiSubWindow* kind = Kindvenster()) {
+        if (QMdiArea* werkvlak = kind->mdiArea(); werkvlak && werkvlak->activeSubWindow() != kind) {
+            // No news for the form: it was shown just now.
+            Laatst_Geactiveerd()[werkvlak] = kind;
+            werkvlak->setActiveSubWindow(kind);
+        }
+    } else {
+        raise();
+        activateWindow();
+    }
+    Focus_Naar(this);
 }
 
 bool Formulier::Sluiten()
@@ -101,10 +217,24 @@ bool Formulier::Sluiten()
 
 void Formulier::closeEvent(QCloseEvent* sluiten)
 {
-    if (Mag_Sluiten())
-        sluiten->accept();
-    else
+    if (!Mag_Sluiten()) {
         sluiten->ignore();
+        return;
+    }
+    sluiten->accept();
+    // Back to the field that opened this window, unless the window put the
+    // focus somewhere else in that field's window on its way out (as the
+    // picker does in the field it fills).
+    if (QPointer<QWidget> veld = terug_) {
+        QWidget* daar = veld->window()->focusWidget();
+        if (daar && daar != veld && daar != this && !isAncestorOf(daar))
+            return;
+        // After the working area has made its own choice of the next window.
+        QTimer::singleShot(0, veld, [veld, getoond = Getoond] {
+            if (getoond == Getoond)
+                Focus_Terug(veld, true);
+        });
+    }
 }
 
 int Formulier::Breedte() const
@@ -127,6 +257,10 @@ void Formulier::Zet_Grootte(int breedte, int hoogte)
     // includes it.
     const QSize kader = rand->isWindow() ? rand->frameGeometry().size() - rand->size() : QSize(0, 0);
     rand->resize(grootte_ - kader);
+    // A child window stays inside the working area; a window of its own is
+    // fitted on its screen when it is shown.
+    if (Kindvenster())
+        Schermruimte::Inpassen(rand);
 }
 
 // ---- Dialoog -------------------------------------------------------------------
@@ -143,7 +277,18 @@ int Dialoog::Tonen_Modaal(QWidget* eigenaar)
     if (!eigenaar)
         eigenaar = Vensters::Zoeken(QStringLiteral("MDIHoofd"));
     Activeren();
-    return Melding::Modaal(this, eigenaar);
+    const QPointer<QWidget> vrager = Vrager(this);
+    const int uitkomst = Melding::Modaal(this, eigenaar);
+    // The window that asked is active again, with the focus in the field
+    // that asked, now and after the platform's own activation.
+    if (vrager) {
+        Focus_Terug(vrager);
+        QTimer::singleShot(0, vrager, [vrager, getoond = Getoond] {
+            if (getoond == Getoond)
+                Focus_Terug(vrager, true);
+        });
+    }
+    return uitkomst;
 }
 
 void Dialoog::reject()

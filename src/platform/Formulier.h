@@ -15,6 +15,13 @@
 // Closing asks Mag_Sluiten first; a form that returns false stays open
 // (Vensters::Ontladen then reports false).
 //
+// A window opened from a field of another window (a missing account that
+// the user chose to add, a picker, a print dialog) takes the focus and
+// stays in front even when the handler that opened it puts the focus back
+// in its own field; when it closes, the window that opened it is active
+// again with the focus in that field. A modal window does the same when it
+// ends.
+//
 // Both see every key before their controls do (Toetsvoorvertoning:
 // Form_KeyDown, Form_KeyPress).
 #pragma once
@@ -23,6 +30,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QToolBar>
@@ -73,8 +81,14 @@ protected:
     void closeEvent(QCloseEvent* sluiten) override;
 
 private:
+    // Brings the shown window to the front again with the focus in it.
+    void Naar_Voren();
+
     Weergave weergave_;
     QSize grootte_;
+    // The field of another window that had the focus when this one was
+    // shown: it gets the focus back when this window closes.
+    QPointer<QWidget> terug_;
 };
 
 class Dialoog : public QDialog, public Toetsvoorvertoning {

@@ -11,7 +11,11 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QStyle>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -124,6 +128,7 @@ void Grid::Binden(const Database& database, const QString& sql, const QVariantLi
     }
     --zelf_;
     Zet_Huidige_Rij(0);
+    Breedtes_Passend();
 }
 
 void Grid::Ontbinden()
@@ -261,8 +266,10 @@ int Grid::Aantal_Kolommen() const
 
 void Grid::Kolom_Bijschrift(const QString& veld, const QString& bijschrift)
 {
-    if (const int k = Kolom_Index(veld); k >= 0)
+    if (const int k = Kolom_Index(veld); k >= 0) {
         model_->setHeaderData(k, Qt::Horizontal, bijschrift);
+        Breedtes_Passend();
+    }
 }
 
 QString Grid::Kolom_Bijschrift(const QString& veld) const
@@ -282,6 +289,7 @@ void Grid::Kolom_Zichtbaar(const QString& veld, bool zichtbaar)
     // The current cell moves off a column that is hidden.
     if (!zichtbaar && currentIndex().isValid() && currentIndex().column() == k)
         Zet_Huidige_Rij(currentIndex().row());
+    Breedtes_Passend();
 }
 
 bool Grid::Kolom_Zichtbaar(const QString& veld) const
@@ -298,6 +306,7 @@ void Grid::Kolom_Breedte(const QString& veld, int twips)
     ++zelf_;
     setColumnWidth(k, Twips::Naar_Pixels(twips));
     --zelf_;
+    Breedtes_Passend();
 }
 
 int Grid::Kolom_Breedte(const QString& veld) const
@@ -312,6 +321,7 @@ void Grid::Kolom_Formaat(const QString& veld, const QString& opmaak)
     if (k < 0)
         return;
     model_->opmaak.insert(k, opmaak);
+    Breedtes_Passend();
     viewport()->update();
 }
 
@@ -342,6 +352,7 @@ void Grid::Indelen(const QList<Kolom>& kolommen)
     --zelf_;
     if (huidigeRij >= 0)
         Zet_Huidige_Rij(huidigeRij);
+    Breedtes_Passend();
     viewport()->update();
 }
 
@@ -402,10 +413,113 @@ void Grid::kolomGeresized(int kolom, int, int nieuw)
 {
     if (zelf_ > 0 || nieuw <= 0 || isColumnHidden(kolom))
         return;
+    // Not narrower than its heading and values, even by the user's hand.
+    if (const int minimum = Minimale_Breedte(kolom); nieuw < minimum) {
+        ++zelf_;
+        setColumnWidth(kolom, minimum);
+        --zelf_;
+    }
     const QString veld = Veld(kolom);
     if (const Onthouden* o = onthouden(veld))
         breedteOpslaan(*o);
+    // The description column takes what the others now leave.
+    if (kolom != Rekkolom())
+        Breedtes_Passend();
     Q_EMIT ColResize(kolom, veld);
+}
+
+// ---- widths that fit -----------------------------------------------------------
+
+int Grid::Minimale_Breedte(int kolom) const
+{
+    if (kolom < 0 || kolom >= Aantal_Kolommen())
+        return 0;
+    // The room the style keeps around a heading's and a cell's text.
+    const int kopmarge = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 6;
+    const int celmarge = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+    const QString kop = model_->headerData(kolom, Qt::Horizontal).toString();
+    int breedte = horizontalHeader()->fontMetrics().horizontalAdvance(kop) + kopmarge;
+    const QString voorbeeld = Weergave(Breedste_Waarde(kolom), model_->opmaak.value(kolom));
+    if (!voorbeeld.isEmpty())
+        breedte = std::max(breedte, fontMetrics().horizontalAdvance(voorbeeld) + celmarge);
+    return breedte;
+}
+
+QVariant Grid::Breedste_Waarde(int kolom) const
+{
+    // What the column holds, from the first row where there is one (rows
+    // are never all read to measure them), else from the field's type.
+    const QString veld = Veld(kolom);
+    QVariant waarde;
+    if (model_->rowCount() > 0)
+        waarde = model_->QSqlQueryModel::data(model_->index(0, kolom), Qt::EditRole);
+    const QMetaType type = waarde.isValid() && !waarde.isNull() ? waarde.metaType() : model_->record().field(kolom).metaType();
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
+    const bool datum = veld.contains(QLatin1String("Datum"), Qt::CaseInsensitive) ||
+                       (waarde.typeId() == QMetaType::QString && iso.match(waarde.toString()).hasMatch());
+    if (datum)
+        return QStringLiteral("2026-12-31");
+    const QString opmaak = model_->opmaak.value(kolom);
+    switch (type.id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        // An amount up to 9.999.999,99, and its minus.
+        return -9999999.99;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        // A number of eight digits, such as an invoice number; in a column
+        // that shows amounts, an amount.
+        if (opmaak.contains(QLatin1Char('.')))
+            return -9999999.99;
+        return 99999999;
+    default:
+        return {};
+    }
+}
+
+int Grid::Rekkolom() const
+{
+    const int k = Kolom_Index(QStringLiteral("Omschrijving"));
+    return k >= 0 && !isColumnHidden(k) ? k : -1;
+}
+
+void Grid::Breedtes_Passend()
+{
+    // Measured in the font the grid shows, so only once it is shown.
+    if (!isVisible())
+        return;
+    ++zelf_;
+    int anderen = 0;
+    const int rek = Rekkolom();
+    for (int k = 0; k < Aantal_Kolommen(); ++k) {
+        if (isColumnHidden(k))
+            continue;
+        if (const int minimum = Minimale_Breedte(k); columnWidth(k) < minimum)
+            setColumnWidth(k, minimum);
+        if (k != rek)
+            anderen += columnWidth(k);
+    }
+    // The description takes the width the other columns leave, unless the
+    // user gave it a width of his own.
+    if (rek >= 0 && !(onthouden(Veld(rek)) && Bewaarde_Breedte(Veld(rek)) > 0)) {
+        const int rest = viewport()->width() - anderen;
+        setColumnWidth(rek, std::max(Minimale_Breedte(rek), rest));
+    }
+    --zelf_;
+}
+
+void Grid::showEvent(QShowEvent* tonen)
+{
+    QTableView::showEvent(tonen);
+    Breedtes_Passend();
+}
+
+void Grid::resizeEvent(QResizeEvent* maat)
+{
+    QTableView::resizeEvent(maat);
+    Breedtes_Passend();
 }
 
 // ---- marking and events ------------------------------------------------------

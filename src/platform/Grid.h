@@ -104,6 +104,17 @@ public:
     // A stored value as the grid shows it, with a column's format.
     static QString Weergave(const QVariant& waarde, const QString& opmaak);
 
+    // ---- widths that fit ----
+    // Once the grid is shown, no column is narrower than its heading and
+    // than the widest value of its kind (an eight-digit number, a date
+    // dd-mm-yyyy, an amount up to 9.999.999,99) in the grid's font, and the
+    // description column ("Omschrijving") takes the width the other columns
+    // leave, unless the user gave it a width that is remembered. Done on
+    // binding, on a new layout or width, and when the grid changes size.
+    void Breedtes_Passend();
+    // The least width of a column in pixels.
+    int Minimale_Breedte(int kolom) const;
+
 Q_SIGNALS:
     void HeadClick(int kolom, const QString& veld);
     // The user resized a column.
@@ -122,6 +133,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* muis) override;
     void focusInEvent(QFocusEvent* focus) override;
     void focusOutEvent(QFocusEvent* focus) override;
+    void showEvent(QShowEvent* tonen) override;
+    void resizeEvent(QResizeEvent* maat) override;
 
 private:
     struct Onthouden {
@@ -133,6 +146,9 @@ private:
     void breedteOpslaan(const Onthouden& onthouden);
     const Onthouden* onthouden(const QString& veld) const;
     int eersteZichtbareKolom() const;
+    QVariant Breedste_Waarde(int kolom) const;
+    // The description column, -1 when it is not shown.
+    int Rekkolom() const;
 
     Gridmodel* model_;
     Database database_;

@@ -5,6 +5,7 @@
 #include "platform/Melding.h"
 #include "platform/RapportSelectie.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,21 @@ QHash<QString, QByteArray>& sjablonen()
 {
     static QHash<QString, QByteArray> lijst;
     return lijst;
+}
+
+// Per template name the SHA-256 of the program's earlier standard texts.
+QHash<QString, QStringList>& verouderd()
+{
+    static QHash<QString, QStringList> lijst;
+    return lijst;
+}
+
+bool isVerouderd(const QString& naam, const QByteArray& inhoud)
+{
+    const auto it = verouderd().constFind(naam);
+    if (it == verouderd().cend())
+        return false;
+    return it->contains(QString::fromLatin1(QCryptographicHash::hash(inhoud, QCryptographicHash::Sha256).toHex()));
 }
 
 QHash<QString, QString>& bronnen()
@@ -86,7 +102,16 @@ std::optional<QByteArray> sjabloontekst(const Verzoek& verzoek, QString& fout)
         fout = QStringLiteral("Het overzichtsjabloon %1 kan niet worden gelezen.").arg(QDir::toNativeSeparators(pad));
         return std::nullopt;
     }
-    return bestand.readAll();
+    const QByteArray inhoud = bestand.readAll();
+    bestand.close();
+    if (isVerouderd(naam, inhoud)) {
+        // The program's own earlier text, unchanged by the user: the
+        // present one takes its place (also on file, as far as that works).
+        const QByteArray standaard = Standaardsjabloon(naam);
+        schrijven(pad, standaard);
+        return standaard;
+    }
+    return inhoud;
 }
 
 QString volgorde(const Sjabloon& s)
@@ -213,6 +238,12 @@ bool Standaardsjabloon_Registreren(const QString& naam, const QByteArray& json)
     return true;
 }
 
+bool Verouderd_Standaardsjabloon(const QString& naam, const QString& sha256)
+{
+    verouderd()[naam] << sha256.toLower();
+    return true;
+}
+
 QByteArray Standaardsjabloon(const QString& naam)
 {
     return sjablonen().value(naam);
@@ -230,7 +261,12 @@ bool Standaardsjablonen_Schrijven(const QString& map)
     bool alles = true;
     for (auto it = sjablonen().cbegin(); it != sjablonen().cend(); ++it) {
         const QString pad = QDir(map).filePath(it.key());
-        if (!QFileInfo::exists(pad))
+        bool nodig = !QFileInfo::exists(pad);
+        if (!nodig && verouderd().contains(it.key())) {
+            QFile bestand(pad);
+            nodig = bestand.open(QIODevice::ReadOnly) && isVerouderd(it.key(), bestand.readAll());
+        }
+        if (nodig)
             alles = schrijven(pad, it.value()) && alles;
     }
     return alles;

@@ -98,11 +98,18 @@ void Weergave_Installeren(Weergave* weergave);
 // The standard text of a template under its file name. Returns true, for use
 // in a static initialiser; a later registration of a name replaces it.
 bool Standaardsjabloon_Registreren(const QString& naam, const QByteArray& json);
+// Names an earlier standard text of a template by its SHA-256 (hex): a file
+// of the report folder that still holds exactly that text is the program's
+// own, unchanged, and is replaced by the present standard text when it is
+// read or when the folder is completed. A file the user has changed (other
+// bytes) is left alone. Returns true, for use in a static initialiser.
+bool Verouderd_Standaardsjabloon(const QString& naam, const QString& sha256);
 // The registered text, empty when none is registered under that name.
 QByteArray Standaardsjabloon(const QString& naam);
 QStringList Standaardsjablonen();
-// Writes every registered template that the folder lacks; a file that is
-// there is left alone. False when one could not be written.
+// Writes every registered template that the folder lacks or holds in an
+// earlier standard text; any other file is left alone. False when one could
+// not be written.
 bool Standaardsjablonen_Schrijven(const QString& map);
 
 // A query the templates can name as their data source.

@@ -21,6 +21,9 @@ namespace {
 
 constexpr qreal Punten_Tekst = 9;
 constexpr qreal Punten_Titel = 12;
+// The room left and right within each cell, so that a right-aligned number
+// never touches the left-aligned text of the next column.
+constexpr qreal Celmarge = 4;
 
 // One line of the body before it goes into the document.
 struct Regel {
@@ -178,7 +181,12 @@ QTextCharFormat tekenopmaak(bool vet)
 
 void celVullen(QTextTable* tabel, int rij, int kolom, const QString& tekst, Qt::Alignment uitlijning, bool vet)
 {
-    QTextCursor cursor = tabel->cellAt(rij, kolom).firstCursorPosition();
+    QTextTableCell cel = tabel->cellAt(rij, kolom);
+    QTextTableCellFormat opmaak = cel.format().toTableCellFormat();
+    opmaak.setLeftPadding(Celmarge);
+    opmaak.setRightPadding(Celmarge);
+    cel.setFormat(opmaak);
+    QTextCursor cursor = cel.firstCursorPosition();
     QTextBlockFormat blok = cursor.blockFormat();
     blok.setAlignment(uitlijning);
     cursor.setBlockFormat(blok);

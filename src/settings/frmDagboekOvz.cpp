@@ -19,15 +19,19 @@
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDagboekOvz"), [] { return new frmDagboekOvz; });
 
+// The earlier text broke its headings; unchanged in the report folder, it
+// gets the one below.
+const bool vorige = Rapport::Verouderd_Standaardsjabloon(
+    QStringLiteral("dagboeknummers.rpt"), QStringLiteral("8373cc70490783ab8e3adffb2881bcde37390654d4a6d2fcb0e305bd2e46d0c7"));
 const bool sjabloon = Rapport::Standaardsjabloon_Registreren(QStringLiteral("dagboeknummers.rpt"), R"({
   "titel": "Dagboek nummers",
   "bron": {"tabel": "tblDagboeknummer"},
   "kolommen": [
-    {"veld": "Dagboeknummer", "bijschrift": "Dagboek nummer", "breedte": 15},
-    {"veld": "DagboekType", "bijschrift": "Dagboektype", "breedte": 12},
-    {"veld": "Omschrijving", "bijschrift": "Omschrijving", "breedte": 35},
-    {"veld": "Bankrekeningnr", "bijschrift": "Bankrekeningnr", "breedte": 23},
-    {"veld": "Tegenrekening", "bijschrift": "Tegenrekening", "breedte": 15, "formaat": "0", "uitlijning": "links"}
+    {"veld": "Dagboeknummer", "bijschrift": "Dagboek nummer", "breedte": 34},
+    {"veld": "DagboekType", "bijschrift": "Dagboektype", "breedte": 27},
+    {"veld": "Omschrijving", "bijschrift": "Omschrijving", "breedte": 58.5},
+    {"veld": "Bankrekeningnr", "bijschrift": "Bankrekeningnr", "breedte": 31.5},
+    {"veld": "Tegenrekening", "bijschrift": "Tegenrekening", "breedte": 29, "formaat": "0", "uitlijning": "links"}
   ],
   "sortering": ["Dagboeknummer"]
 }

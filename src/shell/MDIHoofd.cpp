@@ -6,7 +6,9 @@
 #include "core/Init.h"
 #include "core/Programma.h"
 #include "core/Teksten.h"
+#include "platform/GebruikersInstellingen.h"
 #include "platform/Melding.h"
+#include "platform/Schermruimte.h"
 #include "platform/Vensters.h"
 #include "shell/Statusbalk.h"
 #include "shell/frmSplash.h"
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QThread>
@@ -107,7 +110,11 @@ MDIHoofd::MDIHoofd() : werkvlak_(new QMdiArea(this)), StatusBar1(new Statusbalk(
     menuBar()->setNativeMenuBar(false);
     menusMaken();
     Opdrachten::Koppelen(this);
-    resize(1024, 720);
+    // A child window larger than the area can be scrolled into view.
+    werkvlak_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    werkvlak_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Schermruimte::Bewaken();
+    Plaats_Herstellen();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MDIHoofd::focusVensterGewijzigd);
     laden();
@@ -434,7 +441,34 @@ void MDIHoofd::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    Plaats_Bewaren();
     Programma::Beeindigen();
+}
+
+// ---------------------------------------------------------------------------
+// Size, place and maximised state, kept per user across runs.
+
+namespace {
+const QString Sectie_Plaats = QStringLiteral("MDIHoofd");
+const QString Sleutel_Plaats = QStringLiteral("Venster");
+}  // namespace
+
+void MDIHoofd::Plaats_Herstellen()
+{
+    const QByteArray bewaard =
+        QByteArray::fromBase64(GebruikersInstellingen::Lezen(Sectie_Plaats, Sleutel_Plaats).toLatin1());
+    // Qt moves a kept place that lies off the present screens back onto one.
+    if (!bewaard.isEmpty() && restoreGeometry(bewaard))
+        return;
+    // The first run: the whole screen, for a program that shows journals.
+    if (QScreen* scherm = QGuiApplication::primaryScreen())
+        setGeometry(scherm->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MDIHoofd::Plaats_Bewaren()
+{
+    GebruikersInstellingen::Schrijven(Sectie_Plaats, Sleutel_Plaats, QString::fromLatin1(saveGeometry().toBase64()));
 }
 
 void MDIHoofd::mnuAfsluiten_Click()

@@ -54,6 +54,12 @@ public Q_SLOTS:
     void mnuAfsluiten_Click();
     void mnuInfo_Click();
 
+    // The main window's size, place and maximised state from the per-user
+    // settings store (maximised on the first run), and back into it; the
+    // window keeps them when the user leaves the program.
+    void Plaats_Herstellen();
+    void Plaats_Bewaren();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

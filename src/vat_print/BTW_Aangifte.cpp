@@ -340,4 +340,12 @@ QString Tekst_Rubriek_1a(const Periode& periode)
     return tekst;
 }
 
+QString Tekst_Rubriek_1b(const Periode& periode)
+{
+    QString tekst = Teksten::Tekst_Rubriek_1b;
+    if (periode.van.isValid() && periode.van >= BTW::Wijziging_Laag_Tarief())
+        tekst.replace(QStringLiteral("6%"), QStringLiteral("9%"));
+    return tekst;
+}
+
 }  // namespace BTW_Aangifte

@@ -95,5 +95,8 @@ QString Bedrag_Tekst(double euros);
 // The label of row 1a with the high rate of the period: 19% before the
 // change of rate, 21% from it.
 QString Tekst_Rubriek_1a(const Periode& periode);
+// The label of row 1b with the low rate of the period: 6% before the change
+// of rate on 1 January 2019, 9% from it.
+QString Tekst_Rubriek_1b(const Periode& periode);
 
 }  // namespace BTW_Aangifte

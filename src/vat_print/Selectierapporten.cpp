@@ -69,15 +69,20 @@ const bool crediteurenovz = Rapport::Standaardsjabloon_Registreren(QStringLitera
 }
 )");
 
+// The earlier text of the ledger totals broke its amounts over two lines; a
+// report folder that still holds it unchanged gets the one below.
+const bool grootboekovzVorige = Rapport::Verouderd_Standaardsjabloon(
+    QStringLiteral("grootboekovz.rpt"), QStringLiteral("e2a2cbae1b231cf624cd2dc78952b9cfd5464e42a64a7c42ce1eab473691ccde"));
+
 const bool grootboekovz = Rapport::Standaardsjabloon_Registreren(QStringLiteral("grootboekovz.rpt"), R"({
   "titel": "Overzicht grootboek totaal",
   "bron": {"query": "grootboekovz"},
   "kolommen": [
-    {"veld": "Grootboekrekening", "bijschrift": "Gr.boek.rek", "breedte": 15, "formaat": "0", "uitlijning": "links"},
-    {"veld": "Rekening", "bijschrift": "Omschrijving", "breedte": 40},
-    {"veld": "Ontvangen", "bijschrift": "Ontvangen", "breedte": 15, "formaat": "###,###,##0.00"},
-    {"veld": "Uitgegeven", "bijschrift": "Uitgegeven", "breedte": 15, "formaat": "###,###,##0.00"},
-    {"veld": "BTW", "bijschrift": "BTW", "breedte": 15, "formaat": "###,###,##0.00"}
+    {"veld": "Grootboekrekening", "bijschrift": "Gr.boek.rek", "breedte": 25, "formaat": "0", "uitlijning": "links"},
+    {"veld": "Rekening", "bijschrift": "Omschrijving", "breedte": 74},
+    {"veld": "Ontvangen", "bijschrift": "Ontvangen", "breedte": 27, "formaat": "###,###,##0.00"},
+    {"veld": "Uitgegeven", "bijschrift": "Uitgegeven", "breedte": 27, "formaat": "###,###,##0.00"},
+    {"veld": "BTW", "bijschrift": "BTW", "breedte": 27, "formaat": "###,###,##0.00"}
   ],
   "sortering": ["Grootboekrekening"],
   "groepen": [{"veld": "Grootboekrekening", "bijschrift": "Grootboekrekening", "kopvelden": ["Rekening"], "subtotaal": true}],

@@ -258,7 +258,7 @@ void frmBTWAangifte::Labels_Zetten()
 {
     Label2->setText(Teksten::Tekst_Rubriek_1);
     lblWaarde->setText(BTW_Aangifte::Tekst_Rubriek_1a(periode_));
-    Label3->setText(Teksten::Tekst_Rubriek_1b);
+    Label3->setText(BTW_Aangifte::Tekst_Rubriek_1b(periode_));
     Label1->setText(Teksten::Tekst_Rubriek_1d);
     Label1c->setText(QStringLiteral("1c Leveringen/diensten belast met overige tarieven, behalve 0%"));
     Label4->setText(Teksten::Tekst_Rubriek_1e);
@@ -308,6 +308,7 @@ void frmBTWAangifte::Vernieuwen()
     setWindowTitle(kop);
     lblKop->setText(kop);
     lblWaarde->setText(BTW_Aangifte::Tekst_Rubriek_1a(periode_));
+    Label3->setText(BTW_Aangifte::Tekst_Rubriek_1b(periode_));
 
     BTW_Aangifte::Aangifte a;
     try {
@@ -388,8 +389,9 @@ Rapport::Verzoek frmBTWAangifte::Afdruk_Verzoek() const
         f("Totaal", txtTotaal->text()),
         f("KopTekst", lblKop->text()),
         f("Administratie", administratie),
-        // The label of row 1a carries the high rate of the period.
+        // The labels of rows 1a and 1b carry the rates of the period.
         f("Rubriek1a", lblWaarde->text()),
+        f("Rubriek1b", Label3->text()),
     };
     return verzoek;
 }

@@ -329,8 +329,10 @@ protected:
 TEST_F(BTWTarievenTest, HetHogeTariefGaatNaar21EnAlleenHetTariefInDeOmschrijving)
 {
     Bijwerken::Bijwerken_BTW_Tarieven();
+    // The low rate moves to 9 percent alike; the 19 in its description is
+    // not its own rate and stays.
     const QStringList verwacht{"1|21.0|Te betalen BTW 21%", "7|21.0|Tarief 2019 21%", "4|21.0|Hoog 21 % sinds 1992",
-                               "2|6.0|Laag 6% (niet 19%)"};
+                               "2|9.0|Laag 9% (niet 19%)"};
     EXPECT_EQ(rijen("SELECT BTWCode, quote(BTWPct), Omschrijving FROM tblBTW ORDER BY BTWId"), verwacht);
     const QString na = Inhoud();
     Bijwerken::Bijwerken_BTW_Tarieven();

@@ -40,6 +40,9 @@ TEST_F(BTWTest, PercentageOpDeDatumVanDeRegel)
         {"7", 19, QDate(2013, 1, 1), false, 19},  // a stored 19 is never raised
         {"2", 6, QDate(2000, 1, 1), false, 6},
         {"2", 6, QDate(2020, 1, 1), false, 6},
+        {"2", 9, QDate(2018, 12, 31), false, 6},
+        {"2", 9, QDate(2019, 1, 1), false, 9},
+        {"2", 9, QDate(), false, 6},  // no date counts as long before
         {"6", 12, QDate(2012, 9, 30), false, 12},
         {"0", 0, QDate(2012, 10, 1), false, 0},
         // The reverse-charge codes of the accountant variant.

@@ -104,6 +104,7 @@ TEST_F(DagboekDataTest, BTWVanDeRegel)
 {
     const int hoog = btw(QStringLiteral("7"), 21);
     const int laag = btw(QStringLiteral("2"), 6);
+    const int laag9 = btw(QStringLiteral("3"), 9);
     const struct {
         const char* bedrag;
         int id;
@@ -118,6 +119,9 @@ TEST_F(DagboekDataTest, BTWVanDeRegel)
         {"-100", hoog, "15-03-2013", false, -17.36},
         {"1.000", hoog, "15-03-2013", false, 173.55},
         {"100", laag, "15-03-2013", false, 5.66},
+        {"109", laag9, "05-12-2026", false, 9.00},
+        {"109", laag9, "05-12-2018", false, 6.17},  // 9 counts as 6 before 1 January 2019
+        {"100", laag9, "31-12-2018", true, 6.00},
         {"100", 0, "15-03-2013", false, 0.0},    // no such code
         {"100", 999, "15-03-2013", false, 0.0},  // unknown id
         {"100", hoog, "", false, 17.36},         // no date yet: today's rate

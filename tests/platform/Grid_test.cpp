@@ -226,6 +226,60 @@ TEST_F(GridTest, OnthoudtKolombreedtePerFormulier)
     EXPECT_NEAR(derde->Kolom_Breedte(QStringLiteral("Omschrijving")), 2000, 15);
 }
 
+// Once shown, a column holds its heading and the widest value of its kind
+// (the widths the form gives are narrower), and the description takes the
+// rest of the grid unless the user dragged it to a width of his own.
+TEST_F(GridTest, KolommenPassenHunKopEnWaarden)
+{
+    Grid* grid = nieuweGrid();
+    grid->resize(900, 300);
+    grid->show();
+    grid->Breedte_Onthouden(QStringLiteral("frmTest"), QStringLiteral("Omschrijving"));
+    grid->Binden(db, QStringLiteral("SELECT * FROM tblKop ORDER BY KopId"));
+    grid->Indelen({
+        {QStringLiteral("Boekstuknr"), QStringLiteral("Fact."), 300, {}},
+        {QStringLiteral("Datum"), QStringLiteral("Datum"), 300, {}},
+        {QStringLiteral("BedragInclBTW"), QStringLiteral("Bedrag incl. BTW"), 300, QStringLiteral("###,###,##0.00")},
+        {QStringLiteral("Omschrijving"), QStringLiteral("Omschrijving"), 1000, {}},
+        {QStringLiteral("Grootboekrekening"), QStringLiteral("Grootboekrekeningnummer"), 300, QStringLiteral("0000")},
+    });
+    const QFontMetrics cel = grid->fontMetrics();
+    const QFontMetrics kop = grid->horizontalHeader()->fontMetrics();
+    const struct {
+        const char* veld;
+        const char* kop;
+        const char* waarde;  // the widest of its kind, as shown
+    } gevallen[] = {
+        {"Boekstuknr", "Fact.", "99999999"},
+        {"Datum", "Datum", "31-12-2026"},
+        {"BedragInclBTW", "Bedrag incl. BTW", "-9.999.999,99"},
+        {"Grootboekrekening", "Grootboekrekeningnummer", "99999999"},
+    };
+    int anderen = 0;
+    for (const auto& g : gevallen) {
+        const int breedte = grid->columnWidth(grid->Kolom_Index(QLatin1String(g.veld)));
+        EXPECT_GT(breedte, kop.horizontalAdvance(QLatin1String(g.kop))) << g.veld;
+        EXPECT_GT(breedte, cel.horizontalAdvance(QLatin1String(g.waarde))) << g.veld;
+        anderen += breedte;
+    }
+    const int omschrijving = grid->Kolom_Index(QStringLiteral("Omschrijving"));
+    EXPECT_EQ(grid->columnWidth(omschrijving), grid->viewport()->width() - anderen);
+    // The window grows: the description with it.
+    grid->resize(1100, 300);
+    EXPECT_EQ(grid->columnWidth(omschrijving), grid->viewport()->width() - anderen);
+
+    // Dragged narrower than its heading, a column comes back to it; the
+    // description dragged by the user keeps that width.
+    const int datum = grid->Kolom_Index(QStringLiteral("Datum"));
+    const int datumBreedte = grid->columnWidth(datum);
+    grid->horizontalHeader()->resizeSection(datum, 10);
+    EXPECT_EQ(grid->columnWidth(datum), datumBreedte);
+    grid->horizontalHeader()->resizeSection(omschrijving, 150);
+    EXPECT_EQ(grid->columnWidth(omschrijving), 150);
+    grid->resize(1000, 300);
+    EXPECT_EQ(grid->columnWidth(omschrijving), 150);
+}
+
 TEST_F(GridTest, KoppenToetsenEnHeleRij)
 {
     Grid* grid = nieuweGrid();

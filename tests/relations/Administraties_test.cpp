@@ -289,7 +289,7 @@ TEST_F(AdministratiesTest, LatereAdministratieNeemtDeLaagsteOver)
     const Database& db = bestand(5);
     EXPECT_EQ(rijen(db, QStringLiteral("SELECT DISTINCT Klantnr FROM tblBTW")), QStringList{QStringLiteral("5")});
     EXPECT_EQ(rijen(db, QStringLiteral("SELECT BTWCode, BTWPct FROM tblBTW ORDER BY BTWId")),
-              (QStringList{QStringLiteral("2|6"), QStringLiteral("4|6"), QStringLiteral("6|12"), QStringLiteral("7|21"),
+              (QStringList{QStringLiteral("2|9"), QStringLiteral("4|9"), QStringLiteral("6|12"), QStringLiteral("7|21"),
                            QStringLiteral("9|21"), QStringLiteral("0|0")}));
     EXPECT_EQ(rijen(db, QStringLiteral("SELECT WaardeNum, Omschrijving, BTWCode, Klantnr FROM tblLijst "
                                        "WHERE Naam = 'Grootboekrekening'")),

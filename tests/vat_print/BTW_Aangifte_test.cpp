@@ -192,3 +192,11 @@ TEST_F(AangifteTest, HoogTariefInDeTekstVanRubriek1a)
     EXPECT_EQ(Tekst_Rubriek_1a(Periode_Van(Kwartaal, QDate(2012, 10, 1))),
               QStringLiteral("1a Leveringen/diensten belast met 21%"));
 }
+
+TEST_F(AangifteTest, LaagTariefInDeTekstVanRubriek1b)
+{
+    EXPECT_EQ(Tekst_Rubriek_1b(Periode_Van(Kwartaal, QDate(2018, 10, 1))),
+              QStringLiteral("1b Leveringen/diensten belast met 6%"));
+    EXPECT_EQ(Tekst_Rubriek_1b(Periode_Van(Maand, QDate(2019, 1, 1))),
+              QStringLiteral("1b Leveringen/diensten belast met 9%"));
+}

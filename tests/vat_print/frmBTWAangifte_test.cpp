@@ -180,7 +180,8 @@ TEST_F(frmBTWAangifteTest, AfdrukkenGeeftDeGetoondeTeksten)
                             "Bedragbtw3=0", "Bedragbtw4=0", "Omzetbelasting=2.100", "Voorbelasting=0",
                             "Subtotaal=2.100", "Totaal=2.100", "KopTekst=BTW-Aangifte Maart-2024",
                             "Administratie=Bakkerij \"De Korf\"",
-                            "Rubriek1a=1a Leveringen/diensten belast met 21%"}));
+                            "Rubriek1a=1a Leveringen/diensten belast met 21%",
+                            "Rubriek1b=1b Leveringen/diensten belast met 9%"}));
     EXPECT_EQ(rapporten.verzoeken.at(1).titel, QStringLiteral("BTW-Aangifte Februari-2024"));
     EXPECT_EQ(rapporten.verzoeken.at(1).formules.at(1).waarde, QStringLiteral("100"));
 
@@ -188,7 +189,8 @@ TEST_F(frmBTWAangifteTest, AfdrukkenGeeftDeGetoondeTeksten)
     ASSERT_EQ(rapporten.documenten.size(), 2);
     const QString tekst = rapporten.documenten.at(0)->Tekst();
     for (const char* deel : {"BTW-Aangifte Maart-2024", "Bakkerij \"De Korf\"", "10.000", "2.100",
-                             "5g Totaal te betalen", "1a Leveringen/diensten belast met 21%"})
+                             "5g Totaal te betalen", "1a Leveringen/diensten belast met 21%",
+                             "1b Leveringen/diensten belast met 9%"})
         EXPECT_TRUE(tekst.contains(QLatin1String(deel))) << deel << "\n" << tekst.toStdString();
     // The window stays open on its period.
     EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmBTWAangifte")), v);
