@@ -106,8 +106,6 @@ QString standaardDagboeknummer(const QString& dagboektype)
 
 // ---- statement numbering ---------------------------------------------------
 
-// A savepoint rather than a transaction: the numbering also runs inside the
-// transaction of an import, and lands with it.
 struct Regel {
     qint64 kopId;
     QString datum;
@@ -218,6 +216,8 @@ int Tegenrekening_Dagboek(const QString& dagboektype, QString& bankrekeningnr)
 
 bool Boekstuknummers_Toekennen(bool alles)
 {
+    // A savepoint rather than a transaction: the numbering also runs inside
+    // the transaction of an import, and lands with it.
     Bewaarpunt bewaarpunt(db(), QStringLiteral("boekstuknummers"));
 
     // The own accounts one by one, each found with one step through the
