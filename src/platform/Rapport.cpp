@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cstdio>
+
 namespace Rapport {
 namespace {
 
@@ -70,7 +72,10 @@ bool schrijven(const QString& pad, const QByteArray& inhoud)
         return false;
     const bool geschreven = bestand.write(inhoud) == inhoud.size();
     bestand.close();
-    if (!geschreven || bestand.error() != QFileDevice::NoError || !QFile::rename(tijdelijk, pad)) {
+    // rename(2) puts the new text in place of an outdated template in one
+    // step; QFile::rename would refuse an existing file.
+    if (!geschreven || bestand.error() != QFileDevice::NoError ||
+        std::rename(QFile::encodeName(tijdelijk).constData(), QFile::encodeName(pad).constData()) != 0) {
         QFile::remove(tijdelijk);
         return false;
     }
