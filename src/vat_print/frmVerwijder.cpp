@@ -3,6 +3,7 @@
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
+#include "data/Journaal.h"
 #include "platform/Database.h"
 #include "platform/Locale.h"
 #include "platform/Melding.h"
@@ -37,9 +38,6 @@ const Boek boeken[] = {
     {"B", "frmBankboekOvz"},
     {"G", "frmGiroboekOvz"},
 };
-
-const QString voorwaarde =
-    QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum <= ?");
 
 }  // namespace
 
@@ -176,15 +174,10 @@ void frmVerwijder::Verwijderen_Gegevens()
         return;
     const QString dagboektype = QLatin1String(boeken[positie].dagboektype);
     const QString boek = cboBoek->Tekst();
-    const QVariantList waarden{Init::Klantnr, dagboektype,
-                               Locale::Datum_Lezen(txtDatumVan->text()).value_or(QDate()).toString(Qt::ISODate),
-                               Locale::Datum_Lezen(txtDatumTm->text()).value_or(QDate()).toString(Qt::ISODate)};
+    const QDate van = Locale::Datum_Lezen(txtDatumVan->text()).value_or(QDate());
+    const QDate tm = Locale::Datum_Lezen(txtDatumTm->text()).value_or(QDate());
     try {
-        // Count and removal in one transaction, so the number told is the
-        // number removed.
-        Transactie transactie(Init::Database_Administratie);
-        QSqlQuery telling = Init::Database_Administratie.uitvoeren(QStringLiteral("SELECT COUNT(*)") + voorwaarde, waarden);
-        const int n = telling.next() ? telling.value(0).toInt() : 0;
+        const int n = Journaal::Aantal_Periode(Init::Klantnr, dagboektype, van, tm);
         if (n == 0) {
             Melding::Toon(QStringLiteral("Er zijn geen gegevens gevonden."), Melding::Stijl::Informatie,
                           Melding::Knoppen::OK, Teksten::Tekst_Verwijderen, this);
@@ -193,9 +186,9 @@ void frmVerwijder::Verwijderen_Gegevens()
                                      .arg(boek),
                                  Melding::Stijl::Geen, Melding::Knoppen::JaNee, Teksten::Tekst_Verwijderen,
                                  this) == Melding::Antwoord::Ja) {
-            Init::Database_Administratie.uitvoeren(QStringLiteral("DELETE") + voorwaarde, waarden);
-            transactie.bevestigen();
-            Melding::Toon(QStringLiteral("Er zijn %1 regels uit het %2 verwijderd.").arg(n).arg(boek),
+            // The number told is the number the removal took out.
+            const int verwijderd = Journaal::Verwijderen_Periode(Init::Klantnr, dagboektype, van, tm);
+            Melding::Toon(QStringLiteral("Er zijn %1 regels uit het %2 verwijderd.").arg(verwijderd).arg(boek),
                           Melding::Stijl::Informatie, Melding::Knoppen::OK, Teksten::Tekst_Verwijderen, this);
         }
     } catch (const DatabaseFout& fout) {

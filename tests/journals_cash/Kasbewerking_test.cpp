@@ -6,6 +6,8 @@
 
 #include "platform/Melding.h"
 
+#include <QPointer>
+
 namespace {
 
 class KasboekTest : public KasTest {
@@ -83,6 +85,30 @@ TEST_F(KasboekTest, VorigeEnVolgendeInDeVolgordeVanHetOverzicht)
     f->Toolbar1->Klikken(QStringLiteral("Vorige"));
     EXPECT_EQ(f->KopId(), nieuw);
     EXPECT_EQ(regel(oud).section(QLatin1Char('|'), 3, 3), QStringLiteral("10"));
+}
+
+TEST_F(KasboekTest, AlleenEenAndereOmschrijvingVraagtBijHetSluiten)
+{
+    const int id = kas(1, QStringLiteral("2012-01-01"), 10, 0, QStringLiteral("Oud"));
+    frmKasboek* f = bewerken(0);
+    ASSERT_TRUE(f);
+    ASSERT_FALSE(f->Gewijzigd());
+    f->cboOmschrijving->Zet_Tekst(QStringLiteral("Nieuw"));
+    EXPECT_TRUE(f->Gewijzigd());
+
+    // Cancel keeps the form with the new text; No closes without writing.
+    QPointer<frmKasboek> bewaakt = f;
+    meldingen.antwoorden = {Melding::Antwoord::Annuleren, Melding::Antwoord::Nee};
+    f->Toolbar1->Klikken(QStringLiteral("Annuleren"));
+    Verwerken();
+    ASSERT_FALSE(bewaakt.isNull());
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("De Kasboek - Boekstuknummer 1 is gewijzigd.\r\nWilt u de wijzigingen opslaan?")});
+    EXPECT_EQ(f->cboOmschrijving->Tekst(), QStringLiteral("Nieuw"));
+    f->Toolbar1->Klikken(QStringLiteral("Annuleren"));
+    Verwerken();
+    EXPECT_TRUE(bewaakt.isNull());
+    EXPECT_EQ(regel(id).section(QLatin1Char('|'), 5, 5), QStringLiteral("Oud"));
 }
 
 TEST_F(KasboekTest, EenVerdwenenRegelWordtNietAlsOpgeslagenGemeld)

@@ -28,12 +28,12 @@ bool telt(const QString& tekst)
     return bedrag && *bedrag > 0;
 }
 
-QVariant bedrag(const QString& tekst)
+double bedrag(const QString& tekst)
 {
     return Locale::Afronden(Locale::Getal_Lezen(tekst).value_or(0));
 }
 
-QVariant nummer(const QString& tekst)
+int nummer(const QString& tekst)
 {
     return Dagboek::Boekstuknr_Lezen(tekst).value_or(0);
 }
@@ -77,6 +77,9 @@ Kasvelden::Kasvelden(const Besturingen& besturingen, bool bewerken, const QStrin
         b_.cboOmschrijving->Zet_SelStart(0);
         b_.cboOmschrijving->Zet_SelLength(int(b_.cboOmschrijving->Tekst().trimmed().size()));
     });
+    // A description changed by hand is a change of the line: the edit form
+    // is not left without its question.
+    connect(b_.cboOmschrijving, &Keuzelijst::Change, this, [this] { gewijzigd(); });
     connect(b_.cboGrootboekrekening, &Keuzelijst::GotFocus, this,
             [this] { Omschrijving_Ingevuld = !b_.cboOmschrijving->Tekst().trimmed().isEmpty(); });
 
@@ -344,31 +347,26 @@ void Kasvelden::Kiezen_Factuur()
     }
     const QString sleutel = QStringLiteral("F0");
     if (!debiteur.isEmpty())
-        Kop::Vullen_Openstaande_Facturen(b_.formulier, sleutel, 0, nummer(debiteur).toInt());
+        Kop::Vullen_Openstaande_Facturen(b_.formulier, sleutel, 0, nummer(debiteur));
     if (!crediteur.isEmpty())
-        Kop::Vullen_Openstaande_Facturen(b_.formulier, sleutel, 1, nummer(crediteur).toInt());
+        Kop::Vullen_Openstaande_Facturen(b_.formulier, sleutel, 1, nummer(crediteur));
 }
 
-QVariantList Kasvelden::Waarden() const
+Journaalregel Kasvelden::Waarden() const
 {
-    const std::optional<QDate> datum = Locale::Datum_Lezen(b_.txtDatum->text());
-    const std::optional<int> boekstuknr = Dagboek::Boekstuknr_Lezen(b_.txtBoekstuknr->text());
-    const std::optional<int> rekening = Dagboek::Boekstuknr_Lezen(b_.cboGrootboekrekening->Tekst());
-    const std::optional<int> code = Dagboek::Boekstuknr_Lezen(b_.cboBTWCode->Tekst());
-    QString omschrijving = b_.cboOmschrijving->Tekst();
-    if (omschrijving.isNull())
-        omschrijving = QStringLiteral("");
-    // A value that cannot be read goes in as NULL: the table refuses it,
-    // and the line is not written.
-    return {boekstuknr ? QVariant(*boekstuknr) : QVariant(),
-            datum ? QVariant(Locale::Iso(*datum)) : QVariant(),
-            bedrag(b_.txtBedraginclBTW->text()),
-            bedrag(b_.txtUitgaveInclBTW->text()),
-            omschrijving,
-            rekening ? QVariant(*rekening) : QVariant(),
-            code ? QVariant(*code) : QVariant(),
-            bedrag(b_.txtBTWBedrag->text()),
-            nummer(b_.cboRelatie[0]->Tekst()),
-            nummer(b_.cboRelatie[1]->Tekst()),
-            nummer(b_.txtFactuurnr->text())};
+    // A value that cannot be read stays empty (NULL): the forms send such a
+    // line back through the check rather than into the journal.
+    Journaalregel r;
+    r.Boekstuknr = Dagboek::Boekstuknr_Lezen(b_.txtBoekstuknr->text());
+    r.Datum = Locale::Datum_Lezen(b_.txtDatum->text());
+    r.BedragInclBTW = bedrag(b_.txtBedraginclBTW->text());
+    r.BedragInclBTWUitgave = bedrag(b_.txtUitgaveInclBTW->text());
+    r.Omschrijving = b_.cboOmschrijving->Tekst();
+    r.Grootboekrekening = Dagboek::Boekstuknr_Lezen(b_.cboGrootboekrekening->Tekst());
+    r.BTWCode = Dagboek::Boekstuknr_Lezen(b_.cboBTWCode->Tekst());
+    r.BTWBedrag = bedrag(b_.txtBTWBedrag->text());
+    r.NummerDeb = nummer(b_.cboRelatie[0]->Tekst());
+    r.NummerCred = nummer(b_.cboRelatie[1]->Tekst());
+    r.Factuurnr = nummer(b_.txtFactuurnr->text());
+    return r;
 }

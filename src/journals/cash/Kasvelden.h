@@ -7,6 +7,7 @@
 // the checks of the line, field by field and as a whole.
 #pragma once
 
+#include "data/Journaal.h"
 #include "journals/common/Vooruitzienveld.h"
 
 #include <QObject>
@@ -81,11 +82,12 @@ public:
     // The invoice picker button.
     void Kiezen_Factuur();
 
-    // The values of the line in the column order Boekstuknr, Datum,
-    // BedragInclBTW, BedragInclBTWUitgave, Omschrijving, Grootboekrekening,
-    // BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr. An empty amount,
-    // relation or invoice number is 0.
-    QVariantList Waarden() const;
+    // The line the fields give: Boekstuknr, Datum, BedragInclBTW,
+    // BedragInclBTWUitgave, Omschrijving, Grootboekrekening, BTWCode,
+    // BTWBedrag, NummerDeb, NummerCred and Factuurnr. An empty amount,
+    // relation or invoice number is 0; a number, date or code that cannot
+    // be read is left empty.
+    Journaalregel Waarden() const;
 
 private:
     void Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar);

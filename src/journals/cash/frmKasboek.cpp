@@ -6,6 +6,7 @@
 
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "data/Journaal.h"
 #include "platform/Grid.h"
 #include "platform/Locale.h"
 #include "platform/Melding.h"
@@ -332,24 +333,25 @@ bool frmKasboek::Controleer_Regel()
 
 bool frmKasboek::Opslaan()
 {
-    const QVariantList w = velden_->Waarden();
+    Journaalregel regel = velden_->Waarden();
     const QString nummer = txtBoekstuknr->text();
     const auto melding = [&](const QString& tekst) {
         Melding::Toon(tekst, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
     };
     // A field that no longer reads (changed after the whole-line check)
     // goes back through the check rather than into the journal.
-    if (w[0].isNull() || w[1].isNull() || w[5].isNull() || w[6].isNull()) {
+    if (!regel.Boekstuknr || !regel.Datum || !regel.Grootboekrekening || !regel.BTWCode) {
         Controleer_Regel();
         return false;
     }
+    regel.KopId = KopId();
+    regel.Nummer = 0;
+    using K = Journaal::Kolom;
+    const Journaal::Kolommen kolommen = {K::Boekstuknr, K::Datum,     K::BedragInclBTW, K::BedragInclBTWUitgave,
+                                         K::Omschrijving, K::Grootboekrekening, K::BTWCode, K::BTWBedrag,
+                                         K::Nummer,     K::NummerDeb, K::NummerCred, K::Factuurnr};
     try {
-        QSqlQuery query = Init::Database_Administratie.uitvoeren(
-            QStringLiteral("UPDATE tblKop SET Boekstuknr = ?, Datum = ?, BedragInclBTW = ?, BedragInclBTWUitgave = ?, "
-                           "Omschrijving = ?, Grootboekrekening = ?, BTWCode = ?, BTWBedrag = ?, Nummer = 0, "
-                           "NummerDeb = ?, NummerCred = ?, Factuurnr = ? WHERE KopId = ?"),
-            {w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], w[10], KopId()});
-        if (query.numRowsAffected() < 1) {
+        if (Journaal::Bijwerken(regel, kolommen) == Journaal::Uitkomst::Verdwenen) {
             melding(QStringLiteral("De kasboekregel ") + nummer +
                     QStringLiteral(" bestaat niet meer en kan niet worden opgeslagen."));
             return false;

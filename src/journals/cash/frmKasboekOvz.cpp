@@ -6,6 +6,7 @@
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "data/Journaal.h"
 #include "core/Utility.h"
 #include "data/Kop.h"
 #include "platform/Grid.h"
@@ -474,9 +475,7 @@ void frmKasboekOvz::Verwijderen()
     }
     const QVariant kopId = DBGrid1->Waarde(QStringLiteral("KopId"));
     try {
-        Transactie transactie(Init::Database_Administratie);
-        Init::Database_Administratie.uitvoeren(QStringLiteral("DELETE FROM tblKop WHERE KopId = ?"), {kopId});
-        transactie.bevestigen();
+        Journaal::Verwijderen({kopId.toInt()});
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De kasboekregel kan niet worden verwijderd.\n\n") + fout.melding(),
                       Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
@@ -597,19 +596,18 @@ bool frmKasboekOvz::Controleer_BedragBTW()
 
 bool frmKasboekOvz::Toevoegen_Regel()
 {
-    const QVariantList w = velden_->Waarden();
+    Journaalregel regel = velden_->Waarden();
     // A field changed after the whole-row check that no longer reads goes
     // back through the check rather than into the journal.
-    if (w[0].isNull() || w[1].isNull() || w[5].isNull() || w[6].isNull()) {
+    if (!regel.Boekstuknr || !regel.Datum || !regel.Grootboekrekening || !regel.BTWCode) {
         Controleer_Regel();
         return false;
     }
+    regel.Dagboektype = QStringLiteral("K");
+    regel.Bankrekeningnr = 0;
+    regel.Klantnr = Init::Klantnr;
     try {
-        Init::Database_Administratie.uitvoeren(
-            QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, "
-                           "Omschrijving, Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, "
-                           "NummerCred, Factuurnr) VALUES (?, 'K', ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)"),
-            {w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], Init::Klantnr, w[8], w[9], w[10]});
+        Journaal::Toevoegen(regel);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De kasboekregel kan niet worden toegevoegd.\n\n") + fout.melding(),
                       Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);

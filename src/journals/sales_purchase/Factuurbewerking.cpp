@@ -10,6 +10,7 @@
 
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "data/Journaal.h"
 #include "platform/Grid.h"
 #include "platform/Locale.h"
 #include "platform/Melding.h"
@@ -48,17 +49,17 @@ QString eersteKlein(const QString& woord)
     return woord.isEmpty() ? woord : woord.left(1).toLower() + woord.mid(1);
 }
 
-QVariant geheelGetal(const QString& tekst)
+std::optional<int> geheelGetal(const QString& tekst)
 {
     bool goed = false;
-    const qlonglong waarde = tekst.trimmed().toLongLong(&goed);
-    return goed ? QVariant(waarde) : QVariant();
+    const int waarde = tekst.trimmed().toInt(&goed);
+    return goed ? std::optional<int>(waarde) : std::nullopt;
 }
 
-QVariant bedrag(const QString& tekst)
+std::optional<double> bedrag(const QString& tekst)
 {
     const std::optional<double> waarde = Locale::Getal_Lezen(tekst);
-    return waarde ? QVariant(Locale::Afronden(*waarde)) : QVariant();
+    return waarde ? std::optional<double>(Locale::Afronden(*waarde)) : std::nullopt;
 }
 
 QString alsTekst(const QVariant& waarde)
@@ -417,23 +418,25 @@ bool Factuurbewerking::Controleer_BedragBTW()
 
 bool Factuurbewerking::Opslaan()
 {
-    const std::optional<int> boekstuknr = Dagboek::Boekstuknr_Lezen(txtBoekstuknr->text());
-    const std::optional<QDate> datum = Locale::Datum_Lezen(txtDatum->text());
-    QString omschrijving = cboOmschrijving->Tekst();
-    if (omschrijving.isNull())
-        omschrijving = QStringLiteral("");
+    Journaalregel regel;
+    regel.KopId = KopId();
+    regel.Boekstuknr = Dagboek::Boekstuknr_Lezen(txtBoekstuknr->text());
+    regel.Datum = Locale::Datum_Lezen(txtDatum->text());
+    regel.BedragInclBTW = bedrag(txtBedraginclBTW->text());
+    regel.BTWBedrag = bedrag(txtBTWBedrag->text());
+    regel.Nummer = geheelGetal(cboRelatie->Tekst());
+    regel.Grootboekrekening = geheelGetal(cboGrootboekrekening->Tekst());
+    regel.BTWCode = geheelGetal(cboBTWCode->Tekst());
+    regel.Omschrijving = cboOmschrijving->Tekst();
+    using K = Journaal::Kolom;
+    const Journaal::Kolommen kolommen = {K::Boekstuknr, K::Datum,   K::BedragInclBTW, K::BTWBedrag,
+                                         K::Nummer,     K::Grootboekrekening, K::BTWCode, K::Omschrijving};
     const QString nummer = txtBoekstuknr->text();
     const auto melding = [&](const QString& tekst) {
         Melding::Toon(tekst, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
     };
     try {
-        QSqlQuery query = Init::Database_Administratie.uitvoeren(
-            QStringLiteral("UPDATE tblKop SET Boekstuknr = ?, Datum = ?, BedragInclBTW = ?, BTWBedrag = ?, "
-                           "Nummer = ?, Grootboekrekening = ?, BTWCode = ?, Omschrijving = ? WHERE KopId = ?"),
-            {boekstuknr ? QVariant(*boekstuknr) : QVariant(), datum ? QVariant(Locale::Iso(*datum)) : QVariant(),
-             bedrag(txtBedraginclBTW->text()), bedrag(txtBTWBedrag->text()), geheelGetal(cboRelatie->Tekst()),
-             geheelGetal(cboGrootboekrekening->Tekst()), geheelGetal(cboBTWCode->Tekst()), omschrijving, KopId()});
-        if (query.numRowsAffected() < 1) {
+        if (Journaal::Bijwerken(regel, kolommen) == Journaal::Uitkomst::Verdwenen) {
             // Deleted meanwhile (from the overview): nothing was written.
             melding(QStringLiteral("De ") + eersteKlein(Woord()) + QLatin1Char(' ') + nummer +
                     QStringLiteral(" bestaat niet meer en kan niet worden opgeslagen."));

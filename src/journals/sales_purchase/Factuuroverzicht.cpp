@@ -11,6 +11,7 @@
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
+#include "data/Journaal.h"
 #include "data/Kop.h"
 #include "platform/Grid.h"
 #include "platform/Locale.h"
@@ -564,9 +565,7 @@ void Factuuroverzicht::Verwijderen()
     }
     const QVariant kopId = DBGrid1->Waarde(QStringLiteral("KopId"));
     try {
-        Transactie transactie(Init::Database_Administratie);
-        Init::Database_Administratie.uitvoeren(QStringLiteral("DELETE FROM tblKop WHERE KopId = ?"), {kopId});
-        transactie.bevestigen();
+        Journaal::Verwijderen({kopId.toInt()});
     } catch (const DatabaseFout& fout) {
         // The transaction has been rolled back: the line is still there.
         Melding::Toon(QStringLiteral("De ") + eersteKlein(woord) + QStringLiteral(" kan niet worden verwijderd.\n\n") +
@@ -747,35 +746,36 @@ bool Factuuroverzicht::Controleer_BedragBTW()
 
 bool Factuuroverzicht::Toevoegen_Regel()
 {
-    const auto getal = [](const QString& tekst) -> QVariant {
+    const auto getal = [](const QString& tekst) -> std::optional<int> {
         bool goed = false;
-        const qlonglong waarde = tekst.trimmed().toLongLong(&goed);
-        return goed ? QVariant(waarde) : QVariant();
+        const int waarde = tekst.trimmed().toInt(&goed);
+        return goed ? std::optional<int>(waarde) : std::nullopt;
     };
-    const auto bedrag = [](const QString& tekst) -> QVariant {
+    const auto bedrag = [](const QString& tekst) -> std::optional<double> {
         const std::optional<double> waarde = Locale::Getal_Lezen(tekst);
-        return waarde ? QVariant(Locale::Afronden(*waarde)) : QVariant();
+        return waarde ? std::optional<double>(Locale::Afronden(*waarde)) : std::nullopt;
     };
-    const std::optional<int> boekstuknr = Dagboek::Boekstuknr_Lezen(txtBoekstuknr->text());
-    const std::optional<QDate> datum = Locale::Datum_Lezen(txtDatum->text());
-    QVariant bedragInclBTW = bedrag(txtBedraginclBTW->text());
-    const QVariant btwBedrag = bedrag(txtBTWBedrag->text());
+    Journaalregel regel;
+    regel.Boekstuknr = Dagboek::Boekstuknr_Lezen(txtBoekstuknr->text());
+    regel.Dagboektype = dagboektype_;
+    regel.Datum = Locale::Datum_Lezen(txtDatum->text());
+    regel.BedragInclBTW = bedrag(txtBedraginclBTW->text());
+    regel.BTWBedrag = bedrag(txtBTWBedrag->text());
     // Amounts typed excluding VAT are stored including it.
-    if (Exclusief() && bedragInclBTW.isValid())
-        bedragInclBTW = Locale::Afronden(bedragInclBTW.toDouble() + btwBedrag.toDouble());
-    QString omschrijving = cboOmschrijving->Tekst();
-    if (omschrijving.isNull())
-        omschrijving = QStringLiteral("");
+    if (Exclusief() && regel.BedragInclBTW)
+        regel.BedragInclBTW = Locale::Afronden(*regel.BedragInclBTW + regel.BTWBedrag.value_or(0));
+    regel.Nummer = getal(cboRelatie->Tekst());
+    regel.Omschrijving = cboOmschrijving->Tekst();
+    regel.Grootboekrekening = getal(cboGrootboekrekening->Tekst());
+    regel.BTWCode = getal(cboBTWCode->Tekst());
+    regel.Bankrekeningnr = 0;
+    regel.Klantnr = Init::Klantnr;
+    regel.NummerDeb = 0;
+    regel.NummerCred = 0;
+    regel.Factuurnr = 0;
 
     try {
-        Init::Database_Administratie.uitvoeren(
-            QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, Nummer, Omschrijving, "
-                           "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, NummerCred, "
-                           "Factuurnr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, 0, 0)"),
-            {boekstuknr ? QVariant(*boekstuknr) : QVariant(), dagboektype_,
-             datum ? QVariant(Locale::Iso(*datum)) : QVariant(), bedragInclBTW, getal(cboRelatie->Tekst()),
-             omschrijving, getal(cboGrootboekrekening->Tekst()), getal(cboBTWCode->Tekst()), btwBedrag,
-             Init::Klantnr});
+        Journaal::Toevoegen(regel);
     } catch (const DatabaseFout& fout) {
         const QString woord = inkoop_ ? Teksten::Tekst_Inkoopfactuur : Teksten::Tekst_Verkoopfactuur;
         Melding::Toon(QStringLiteral("De ") + eersteKlein(woord) + QStringLiteral(" kan niet worden toegevoegd.\n\n") +

@@ -1,0 +1,232 @@
+#include "data/Journaal.h"
+
+#include "core/Init.h"
+#include "platform/Database.h"
+#include "platform/Locale.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace Journaal {
+namespace {
+
+const Database& db()
+{
+    return Init::Database_Administratie;
+}
+
+// The column names in the order of Kolom.
+const char* const namen[] = {
+    "Boekstuknr", "Dagboektype", "Datum",      "BedragInclBTW", "BedragInclBTWUitgave", "Nummer",
+    "Omschrijving", "Grootboekrekening", "BTWCode", "BTWBedrag", "Bankrekeningnr", "Klantnr",
+    "NummerDeb",  "NummerCred", "Factuurnr", "Hoofdreknr", "AutVerwerkt",
+};
+
+QString naam(Kolom kolom)
+{
+    return QLatin1String(namen[static_cast<int>(kolom)]);
+}
+
+template <typename T>
+QVariant alsWaarde(const std::optional<T>& waarde)
+{
+    if (!waarde)
+        return QVariant(QMetaType::fromType<T>());
+    return QVariant::fromValue(*waarde);
+}
+
+QVariant alsWaarde(const std::optional<QString>& tekst)
+{
+    if (!tekst)
+        return QVariant(QMetaType::fromType<QString>());
+    // A given text is never NULL.
+    return tekst->isNull() ? QVariant(QStringLiteral("")) : QVariant(*tekst);
+}
+
+QVariant alsWaarde(const std::optional<QDate>& datum)
+{
+    if (!datum)
+        return QVariant(QMetaType::fromType<QString>());
+    return Locale::Iso(*datum);
+}
+
+QVariant waarde(const Journaalregel& r, Kolom kolom)
+{
+    switch (kolom) {
+    case Kolom::Boekstuknr: return alsWaarde(r.Boekstuknr);
+    case Kolom::Dagboektype: return alsWaarde(r.Dagboektype);
+    case Kolom::Datum: return alsWaarde(r.Datum);
+    case Kolom::BedragInclBTW: return alsWaarde(r.BedragInclBTW);
+    case Kolom::BedragInclBTWUitgave: return alsWaarde(r.BedragInclBTWUitgave);
+    case Kolom::Nummer: return alsWaarde(r.Nummer);
+    case Kolom::Omschrijving: return alsWaarde(r.Omschrijving);
+    case Kolom::Grootboekrekening: return alsWaarde(r.Grootboekrekening);
+    case Kolom::BTWCode: return alsWaarde(r.BTWCode);
+    case Kolom::BTWBedrag: return alsWaarde(r.BTWBedrag);
+    case Kolom::Bankrekeningnr: return alsWaarde(r.Bankrekeningnr);
+    case Kolom::Klantnr: return alsWaarde(r.Klantnr);
+    case Kolom::NummerDeb: return alsWaarde(r.NummerDeb);
+    case Kolom::NummerCred: return alsWaarde(r.NummerCred);
+    case Kolom::Factuurnr: return alsWaarde(r.Factuurnr);
+    case Kolom::Hoofdreknr: return alsWaarde(r.Hoofdreknr);
+    case Kolom::AutVerwerkt: return alsWaarde(r.AutVerwerkt);
+    }
+    return {};
+}
+
+int toevoegen(const Journaalregel& regel)
+{
+    QStringList kolommen;
+    QStringList plaatsen;
+    QVariantList waarden;
+    for (const Kolom kolom : Alle_Kolommen()) {
+        kolommen << naam(kolom);
+        plaatsen << QStringLiteral("?");
+        waarden << waarde(regel, kolom);
+    }
+    QSqlQuery query = db().uitvoeren(QStringLiteral("INSERT INTO tblKop (") + kolommen.join(QStringLiteral(", ")) +
+                                         QStringLiteral(") VALUES (") + plaatsen.join(QStringLiteral(", ")) +
+                                         QLatin1Char(')'),
+                                     waarden);
+    return query.lastInsertId().toInt();
+}
+
+Uitkomst bijwerken(const Journaalregel& regel, const Kolommen& kolommen)
+{
+    if (kolommen.empty()) {
+        // Nothing to write; still tell whether the line is there.
+        return db().heeftRij(QStringLiteral("SELECT 1 FROM tblKop WHERE KopId = ?"), {regel.KopId})
+                   ? Uitkomst::Bijgewerkt
+                   : Uitkomst::Verdwenen;
+    }
+    QStringList toewijzingen;
+    QVariantList waarden;
+    for (const Kolom kolom : kolommen) {
+        toewijzingen << naam(kolom) + QStringLiteral(" = ?");
+        waarden << waarde(regel, kolom);
+    }
+    waarden << regel.KopId;
+    QSqlQuery query = db().uitvoeren(
+        QStringLiteral("UPDATE tblKop SET ") + toewijzingen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE KopId = ?"),
+        waarden);
+    return query.numRowsAffected() < 1 ? Uitkomst::Verdwenen : Uitkomst::Bijgewerkt;
+}
+
+template <typename T>
+std::optional<T> lees(const QVariant& waarde)
+{
+    if (waarde.isNull())
+        return std::nullopt;
+    return waarde.value<T>();
+}
+
+QString periodeVoorwaarde()
+{
+    return QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum <= ?");
+}
+
+QVariantList periodeWaarden(int klantnr, const QString& dagboektype, const QDate& van, const QDate& tm)
+{
+    return {klantnr, dagboektype, van.toString(Qt::ISODate), tm.toString(Qt::ISODate)};
+}
+
+}  // namespace
+
+const Kolommen& Alle_Kolommen()
+{
+    static const Kolommen alle = {
+        Kolom::Boekstuknr,  Kolom::Dagboektype,       Kolom::Datum,   Kolom::BedragInclBTW, Kolom::BedragInclBTWUitgave,
+        Kolom::Nummer,      Kolom::Omschrijving,      Kolom::Grootboekrekening, Kolom::BTWCode, Kolom::BTWBedrag,
+        Kolom::Bankrekeningnr, Kolom::Klantnr,        Kolom::NummerDeb, Kolom::NummerCred, Kolom::Factuurnr,
+        Kolom::Hoofdreknr,  Kolom::AutVerwerkt,
+    };
+    return alle;
+}
+
+int Toevoegen(const Journaalregel& regel)
+{
+    return toevoegen(regel);
+}
+
+Uitkomst Bijwerken(const Journaalregel& regel, const Kolommen& kolommen)
+{
+    return bijwerken(regel, kolommen);
+}
+
+void Verwijderen(const std::vector<int>& kopIds)
+{
+    Transactie transactie(db());
+    for (const int kopId : kopIds)
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop WHERE KopId = ?"), {kopId});
+    transactie.bevestigen();
+}
+
+Uitkomst Bijwerken_Met_Splitsing(const Journaalregel& regel, const Kolommen& kolommen,
+                                 const std::vector<Journaalregel>& splitsing, std::vector<int>* nieuweIds)
+{
+    Transactie transactie(db());
+    if (bijwerken(regel, kolommen) == Uitkomst::Verdwenen)
+        return Uitkomst::Verdwenen;  // rolled back: nothing was written
+    std::vector<int> ids;
+    ids.reserve(splitsing.size());
+    for (const Journaalregel& deel : splitsing)
+        ids.push_back(toevoegen(deel));
+    transactie.bevestigen();
+    if (nieuweIds)
+        *nieuweIds = std::move(ids);
+    return Uitkomst::Bijgewerkt;
+}
+
+std::optional<Journaalregel> Lezen(int kopId)
+{
+    QStringList kolommen;
+    for (const Kolom kolom : Alle_Kolommen())
+        kolommen << naam(kolom);
+    QSqlQuery query = db().uitvoeren(
+        QStringLiteral("SELECT ") + kolommen.join(QStringLiteral(", ")) + QStringLiteral(" FROM tblKop WHERE KopId = ?"),
+        {kopId});
+    if (!query.next())
+        return std::nullopt;
+    const auto v = [&](Kolom kolom) { return query.value(static_cast<int>(kolom)); };
+    Journaalregel r;
+    r.KopId = kopId;
+    r.Boekstuknr = lees<int>(v(Kolom::Boekstuknr));
+    r.Dagboektype = lees<QString>(v(Kolom::Dagboektype));
+    if (const QVariant datum = v(Kolom::Datum); !datum.isNull())
+        r.Datum = Locale::Van_Iso(datum.toString());
+    r.BedragInclBTW = lees<double>(v(Kolom::BedragInclBTW));
+    r.BedragInclBTWUitgave = lees<double>(v(Kolom::BedragInclBTWUitgave));
+    r.Nummer = lees<int>(v(Kolom::Nummer));
+    r.Omschrijving = lees<QString>(v(Kolom::Omschrijving));
+    r.Grootboekrekening = lees<int>(v(Kolom::Grootboekrekening));
+    r.BTWCode = lees<int>(v(Kolom::BTWCode));
+    r.BTWBedrag = lees<double>(v(Kolom::BTWBedrag));
+    r.Bankrekeningnr = lees<double>(v(Kolom::Bankrekeningnr));
+    r.Klantnr = lees<int>(v(Kolom::Klantnr));
+    r.NummerDeb = lees<int>(v(Kolom::NummerDeb));
+    r.NummerCred = lees<int>(v(Kolom::NummerCred));
+    r.Factuurnr = lees<int>(v(Kolom::Factuurnr));
+    r.Hoofdreknr = lees<QString>(v(Kolom::Hoofdreknr));
+    r.AutVerwerkt = lees<QString>(v(Kolom::AutVerwerkt));
+    return r;
+}
+
+int Aantal_Periode(int klantnr, const QString& dagboektype, const QDate& van, const QDate& tm)
+{
+    return db()
+        .waarde(QStringLiteral("SELECT COUNT(*)") + periodeVoorwaarde(), periodeWaarden(klantnr, dagboektype, van, tm))
+        .toInt();
+}
+
+int Verwijderen_Periode(int klantnr, const QString& dagboektype, const QDate& van, const QDate& tm)
+{
+    Transactie transactie(db());
+    QSqlQuery query =
+        db().uitvoeren(QStringLiteral("DELETE") + periodeVoorwaarde(), periodeWaarden(klantnr, dagboektype, van, tm));
+    const int n = query.numRowsAffected();
+    transactie.bevestigen();
+    return n;
+}
+
+}  // namespace Journaal

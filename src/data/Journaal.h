@@ -1,0 +1,102 @@
+// The one place where journal lines (tblKop) are written: every journal
+// form, the statement import and the removal go through these functions, so
+// no form holds INSERT, UPDATE or DELETE text of its own.
+//
+// Values are always bound. A failing statement throws DatabaseFout (from
+// the Database layer); a write of more than one statement runs in one
+// transaction and leaves the database as it was when it fails.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// One line of tblKop, every column typed. An empty optional is a NULL in
+// the table; a text that is given is never stored as NULL (a null QString
+// is written as the empty text).
+struct Journaalregel {
+    int KopId = 0;  // 0: not stored yet
+    std::optional<int> Boekstuknr;
+    std::optional<QString> Dagboektype;
+    std::optional<QDate> Datum;
+    std::optional<double> BedragInclBTW;         // received
+    std::optional<double> BedragInclBTWUitgave;  // paid
+    std::optional<int> Nummer;                   // relation of a sales or purchase line
+    std::optional<QString> Omschrijving;
+    std::optional<int> Grootboekrekening;
+    std::optional<int> BTWCode;
+    std::optional<double> BTWBedrag;
+    std::optional<double> Bankrekeningnr;  // counter account; a REAL column, so ten digits fit
+    std::optional<int> Klantnr;
+    std::optional<int> NummerDeb;
+    std::optional<int> NummerCred;
+    std::optional<int> Factuurnr;
+    std::optional<QString> Hoofdreknr;  // own account of a bank or giro line
+    std::optional<QString> AutVerwerkt;  // "X": booked alike
+
+    bool operator==(const Journaalregel&) const = default;
+};
+
+namespace Journaal {
+
+// The columns an update writes (KopId is the key, never written).
+enum class Kolom {
+    Boekstuknr,
+    Dagboektype,
+    Datum,
+    BedragInclBTW,
+    BedragInclBTWUitgave,
+    Nummer,
+    Omschrijving,
+    Grootboekrekening,
+    BTWCode,
+    BTWBedrag,
+    Bankrekeningnr,
+    Klantnr,
+    NummerDeb,
+    NummerCred,
+    Factuurnr,
+    Hoofdreknr,
+    AutVerwerkt,
+};
+using Kolommen = std::vector<Kolom>;
+
+// Every column, for an update that writes the whole line.
+const Kolommen& Alle_Kolommen();
+
+// What an update found.
+enum class Uitkomst {
+    Bijgewerkt,  // the line was written
+    Verdwenen,   // no line with that KopId (deleted meanwhile): nothing was written
+};
+
+// Inserts the line (its KopId is ignored) and returns the new KopId.
+int Toevoegen(const Journaalregel& regel);
+
+// Writes the given columns of the line with regel.KopId.
+[[nodiscard]] Uitkomst Bijwerken(const Journaalregel& regel, const Kolommen& kolommen);
+
+// Deletes the lines with these KopIds in one transaction; an id without a
+// line is passed over.
+void Verwijderen(const std::vector<int>& kopIds);
+
+// Updates the line as Bijwerken does and inserts the split lines, all in one
+// transaction: all of it lands or none. When the line is gone nothing is
+// written (also no split line). The KopIds of the inserted split lines are
+// put in nieuweIds when given.
+[[nodiscard]] Uitkomst Bijwerken_Met_Splitsing(const Journaalregel& regel, const Kolommen& kolommen,
+                                               const std::vector<Journaalregel>& splitsing,
+                                               std::vector<int>* nieuweIds = nullptr);
+
+// The line with this KopId, or nothing when there is none.
+std::optional<Journaalregel> Lezen(int kopId);
+
+// The lines of one journal of an administration dated from van up to and
+// including tm: how many there are, and removing them (in one transaction;
+// returns how many were removed).
+int Aantal_Periode(int klantnr, const QString& dagboektype, const QDate& van, const QDate& tm);
+int Verwijderen_Periode(int klantnr, const QString& dagboektype, const QDate& van, const QDate& tm);
+
+}  // namespace Journaal
