@@ -308,7 +308,7 @@ Uitslag Controleer_Rekening(const QString& dagboektype, const QString& filter)
     return std::nullopt;
 }
 
-std::optional<QVariantList> Waarden(const QString& dagboektype, const Regel& r)
+std::optional<Journaalregel> Nieuwe_Regel(const QString& dagboektype, const Regel& r)
 {
     const std::optional<int> boekstuknr = Dagboek::Boekstuknr_Lezen(r.boekstuknr);
     const std::optional<QDate> datum = Locale::Datum_Lezen(r.datum);
@@ -327,34 +327,31 @@ std::optional<QVariantList> Waarden(const QString& dagboektype, const Regel& r)
     const std::optional<double> btw = bedrag(r.btwbedrag);
     if (!boekstuknr || !datum || !rekening || !code || !ontvangst || !uitgave || !btw)
         return std::nullopt;
-    return QVariantList{*boekstuknr,
-                        dagboektype,
-                        Locale::Iso(*datum),
-                        *ontvangst,
-                        *uitgave,
-                        r.omschrijving.isNull() ? QStringLiteral("") : r.omschrijving,
-                        *rekening,
-                        *code,
-                        *btw,
-                        0,
-                        Init::Klantnr,
-                        0,
-                        0,
-                        0,
-                        r.rekening.isNull() ? QStringLiteral("") : r.rekening};
+    Journaalregel regel;
+    regel.Boekstuknr = *boekstuknr;
+    regel.Dagboektype = dagboektype;
+    regel.Datum = *datum;
+    regel.BedragInclBTW = *ontvangst;
+    regel.BedragInclBTWUitgave = *uitgave;
+    regel.Omschrijving = r.omschrijving;
+    regel.Grootboekrekening = *rekening;
+    regel.BTWCode = *code;
+    regel.BTWBedrag = *btw;
+    regel.Bankrekeningnr = 0;
+    regel.Klantnr = Init::Klantnr;
+    regel.NummerDeb = 0;
+    regel.NummerCred = 0;
+    regel.Factuurnr = 0;
+    regel.Hoofdreknr = r.rekening;
+    return regel;
 }
 
 std::optional<int> Toevoegen(const QString& dagboektype, const Regel& regel)
 {
-    const std::optional<QVariantList> w = Waarden(dagboektype, regel);
-    if (!w)
+    const std::optional<Journaalregel> nieuw = Nieuwe_Regel(dagboektype, regel);
+    if (!nieuw)
         return std::nullopt;
-    const QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, "
-                       "Omschrijving, Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, "
-                       "NummerCred, Factuurnr, Hoofdreknr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        *w);
-    return query.lastInsertId().toInt();
+    return Journaal::Toevoegen(*nieuw);
 }
 
 }  // namespace Bankgiro

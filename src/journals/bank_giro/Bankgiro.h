@@ -7,6 +7,7 @@
 // against tblKop's own) become part of their text.
 #pragma once
 
+#include "data/Journaal.h"
 #include "platform/Database.h"
 
 #include <QDate>
@@ -116,12 +117,9 @@ struct Regel {
     QString btwbedrag;
     QString rekening;  // the own account, by Rekening_Nieuwe_Regel
 };
-// The values of tblKop's columns Boekstuknr, Dagboektype, Datum,
-// BedragInclBTW, BedragInclBTWUitgave, Omschrijving, Grootboekrekening,
-// BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, NummerCred,
-// Factuurnr, Hoofdreknr; nullopt when a value does not read (the checks
-// were passed by).
-std::optional<QVariantList> Waarden(const QString& dagboektype, const Regel& regel);
+// The journal line of a typed row; nullopt when a value does not read (the
+// checks were passed by). An empty amount is 0.
+std::optional<Journaalregel> Nieuwe_Regel(const QString& dagboektype, const Regel& regel);
 // Inserts one line; its KopId. Nullopt when a value does not read.
 // A database that refuses it throws DatabaseFout.
 std::optional<int> Toevoegen(const QString& dagboektype, const Regel& regel);

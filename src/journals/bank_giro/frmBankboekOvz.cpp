@@ -571,9 +571,7 @@ void frmBankboekOvz::Verwijderen()
     }
     const QVariant kopId = DBGrid1->Waarde(QStringLiteral("KopId"));
     try {
-        Transactie transactie(Init::Database_Administratie);
-        Init::Database_Administratie.uitvoeren(QStringLiteral("DELETE FROM tblKop WHERE KopId = ?"), {kopId});
-        transactie.bevestigen();
+        Journaal::Verwijderen({kopId.toInt()});
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De regel kan niet worden verwijderd.\n\n") + fout.melding(),
                       Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
@@ -591,10 +589,12 @@ void frmBankboekOvz::AutVerwerkt_Wissen()
     if (DBGrid1->isHidden() || DBGrid1->Huidige_Rij() < 0)
         return;
     Rij_Onthouden();
-    const QVariant kopId = DBGrid1->Waarde(QStringLiteral("KopId"));
+    Journaalregel regel;
+    regel.KopId = DBGrid1->Waarde(QStringLiteral("KopId")).toInt();
+    regel.AutVerwerkt = QStringLiteral(" ");
     try {
-        Init::Database_Administratie.uitvoeren(QStringLiteral("UPDATE tblKop SET AutVerwerkt = ' ' WHERE KopId = ?"),
-                                               {kopId});
+        // A line deleted meanwhile has no mark to clear: the refresh shows it gone.
+        (void)Journaal::Bijwerken(regel, {Journaal::Kolom::AutVerwerkt});
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De regel kan niet worden gewijzigd.\n\n") + fout.melding(),
                       Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
