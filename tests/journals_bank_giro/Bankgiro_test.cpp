@@ -112,6 +112,23 @@ TEST_F(BankgiroLogica, SaldoPerEigenRekeningEnZonderRegelsNul)
         EXPECT_DOUBLE_EQ(Saldo(QLatin1String(g.dagboek), g.rekening), g.saldo) << g.rekening.toStdString();
 }
 
+TEST_F(BankgiroLogica, HetSaldoVolgtElkeWijziging)
+{
+    vullen();
+    EXPECT_DOUBLE_EQ(Saldo("B", QStringLiteral("NL01")), 76.25);
+    // A line of the entry row is taken in; any other write sums anew.
+    Toevoegen("B", {QStringLiteral("9"), QStringLiteral("01-02-2013"), QString(), QStringLiteral("10,10"), QString(),
+                    QStringLiteral("4000"), QStringLiteral("7"), QStringLiteral("0"), QStringLiteral("nl01")});
+    EXPECT_DOUBLE_EQ(Saldo("B", QStringLiteral("NL01")), 86.35);
+    EXPECT_DOUBLE_EQ(Saldo("B", Alles), 1074.35);
+    EXPECT_DOUBLE_EQ(Saldo("B", QStringLiteral("NL02")), 988);
+    db().uitvoeren(QStringLiteral("UPDATE tblKop SET BedragInclBTWUitgave = 100 WHERE Hoofdreknr = 'NL02' AND "
+                                  "Boekstuknr = 5"));
+    EXPECT_DOUBLE_EQ(Saldo("B", QStringLiteral("NL02")), 888);
+    Journaal::Verwijderen({db().waarde(QStringLiteral("SELECT MAX(KopId) FROM tblKop")).toInt()});
+    EXPECT_DOUBLE_EQ(Saldo("B", QStringLiteral("NL01")), 76.25);
+}
+
 TEST_F(BankgiroLogica, HetVolgendeAfschriftnummerKomtVanDeLaatstToegevoegdeRegel)
 {
     EXPECT_EQ(Volgende_Regel("B", vandaag()).boekstuknr, 20130001);

@@ -287,6 +287,12 @@ TEST_F(BankgiroOvz, EenGetypteRegelWordtMetEnterIngevoegd)
     EXPECT_EQ(getoond(v).value(0), nieuw);
     EXPECT_EQ(v->cboRekening->Tekst(), Bankgiro::Alles);
     EXPECT_TRUE(heeftFocus(v->txtDatum));
+    // The descriptions are listed once the list is opened.
+    EXPECT_EQ(v->cboOmschrijving->ListCount(), 0);
+    v->cboOmschrijving->showPopup();
+    v->cboOmschrijving->hidePopup();
+    EXPECT_EQ(v->cboOmschrijving->List(1), QStringLiteral("Huur \"maart\""));
+    EXPECT_EQ(v->cboOmschrijving->Tekst(), QString());
 }
 
 TEST_F(BankgiroOvz, DeControlesVanDeRegelMetHunMeldingen)

@@ -5,9 +5,9 @@
 
 #include "core/Init.h"
 #include "core/Teksten.h"
-#include "data/Kop.h"
 #include "platform/Locale.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -160,7 +160,7 @@ double Overzicht::Saldo_Tot_Regel(int kopId) const
     // The line and every line after it in the grid's order: one term per
     // key, each with the keys before it equal to the line's.
     QStringList termen;
-    QVariantList termwaarden;
+    QList<QVariantList> termwaarden;
     QString gelijk;
     QVariantList gelijkwaarden;
     for (int i = 0; i < sleutels.size(); ++i) {
@@ -177,34 +177,138 @@ double Overzicht::Saldo_Tot_Regel(int kopId) const
         int e = 0;
         for (const QString& term : strikt) {
             termen << QStringLiteral("(") + gelijk + term + QStringLiteral(")");
-            termwaarden << gelijkwaarden;
+            QVariantList w = gelijkwaarden;
             if (term.contains(QLatin1Char('?')))
-                termwaarden << eigen.value(e++);
+                w << eigen.value(e++);
+            termwaarden << w;
         }
         gelijk += s.kolom + QStringLiteral(" IS ? AND ");
         gelijkwaarden << waarde;
     }
-    waarden << termwaarden;
+    // The terms do not overlap; each is summed on its own with the grid's
+    // condition, so that an index serves it (the bottom line of a long
+    // journal reads only the few lines of its own date).
+    QStringList delen;
+    QVariantList alleWaarden;
+    for (int i = 0; i < termen.size(); ++i) {
+        delen << QStringLiteral("SELECT TOTAL(BedragInclBTW) AS o, TOTAL(BedragInclBTWUitgave) AS u FROM tblKop "
+                                "WHERE ") +
+                     basis + QStringLiteral(" AND ") + termen[i];
+        alleWaarden << waarden << termwaarden[i];
+    }
     QSqlQuery som = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave) FROM tblKop WHERE ") + basis +
-            QStringLiteral(" AND (") + termen.join(QStringLiteral(" OR ")) + QStringLiteral(")"),
-        waarden);
+        QStringLiteral("SELECT TOTAL(o), TOTAL(u) FROM (") + delen.join(QStringLiteral(" UNION ALL ")) +
+            QStringLiteral(")"),
+        alleWaarden);
     if (!som.next())
         return 0;
     return Locale::Afronden(Locale::Afronden(som.value(0).toDouble()) - Locale::Afronden(som.value(1).toDouble()));
 }
 
+namespace {
+
+// The state of the administration's database: the opening, the rows this
+// connection changed and what other connections committed. The same state
+// means the same journal, so its balances need not be summed again.
+struct Stand {
+    QString pad;
+    quint64 generatie = 0;
+    qint64 wijzigingen = -1;
+    qint64 versie = -1;
+    bool operator==(const Stand&) const = default;
+};
+
+Stand huidigeStand()
+{
+    const Database& db = Init::Database_Administratie;
+    QSqlQuery query = db.uitvoeren(QStringLiteral("SELECT total_changes(), data_version FROM pragma_data_version"));
+    Stand s{db.pad(), db.generatie()};
+    if (query.next()) {
+        s.wijzigingen = query.value(0).toLongLong();
+        s.versie = query.value(1).toLongLong();
+    }
+    return s;
+}
+
+struct Sommen {
+    double ontvangen = 0;
+    double betaald = 0;
+    double saldo() const
+    {
+        return Locale::Afronden(Locale::Afronden(ontvangen) - Locale::Afronden(betaald));
+    }
+};
+
+// The sums of one journal, of all its lines and per own account (the
+// database compares accounts without regard to case).
+struct Saldi {
+    Stand stand;
+    int klantnr = 0;
+    QString dagboektype;
+    Sommen alles;
+    QHash<QString, Sommen> rekeningen;
+};
+
+std::vector<Saldi>& saldi()
+{
+    static std::vector<Saldi> s;
+    return s;
+}
+
+QString sleutel(const QString& rekening)
+{
+    return rekening.toLower();
+}
+
+// One pass over the journal gives every own account's sums: a balance
+// asked for next, or after a switch of account, is at hand.
+const Saldi& journaalSaldi(const QString& dagboektype)
+{
+    const Stand stand = huidigeStand();
+    std::vector<Saldi>& alle = saldi();
+    for (const Saldi& s : alle) {
+        if (s.stand == stand && s.klantnr == Init::Klantnr && s.dagboektype == dagboektype)
+            return s;
+    }
+    Saldi nieuw{stand, Init::Klantnr, dagboektype, {}, {}};
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(
+        QStringLiteral("SELECT Hoofdreknr, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave) FROM tblKop "
+                       "WHERE Klantnr = ? AND Dagboektype = ? GROUP BY Hoofdreknr"),
+        {Init::Klantnr, dagboektype});
+    while (query.next()) {
+        const Sommen s{query.value(1).toDouble(), query.value(2).toDouble()};
+        nieuw.alles.ontvangen += s.ontvangen;
+        nieuw.alles.betaald += s.betaald;
+        if (!query.isNull(0))
+            nieuw.rekeningen.insert(sleutel(query.value(0).toString()), s);
+    }
+    // Sums of another state are of no use any more.
+    std::erase_if(alle, [&](const Saldi& s) { return !(s.stand == stand); });
+    alle.push_back(std::move(nieuw));
+    return alle.back();
+}
+
+}  // namespace
+
 double Saldo(const QString& dagboektype, const QString& rekening)
 {
-    return Kop::Totaal_Dagboek(dagboektype, rekening == Alles ? Kop::Alle_Rekeningen : rekening);
+    const Saldi& s = journaalSaldi(dagboektype);
+    if (rekening == Alles)
+        return s.alles.saldo();
+    return s.rekeningen.value(sleutel(rekening)).saldo();
 }
 
 QStringList Rekeningen(const QString& dagboektype)
 {
+    // Each step finds the next account in the index on (Klantnr,
+    // Dagboektype, Hoofdreknr), rather than grouping every line.
     QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT DISTINCT Hoofdreknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND "
-                       "Hoofdreknr IS NOT NULL ORDER BY Hoofdreknr"),
-        {Init::Klantnr, dagboektype});
+        QStringLiteral("WITH RECURSIVE r(x) AS ("
+                       "SELECT MIN(Hoofdreknr) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? "
+                       "UNION ALL SELECT (SELECT MIN(Hoofdreknr) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? "
+                       "AND Hoofdreknr > r.x) FROM r WHERE r.x IS NOT NULL) "
+                       "SELECT x FROM r WHERE x IS NOT NULL"),
+        {Init::Klantnr, dagboektype, Init::Klantnr, dagboektype});
     QStringList rekeningen;
     while (query.next())
         rekeningen << query.value(0).toString();
@@ -213,16 +317,10 @@ QStringList Rekeningen(const QString& dagboektype)
 
 std::optional<QString> Enige_Rekening(const QString& dagboektype)
 {
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT DISTINCT Hoofdreknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND "
-                       "Hoofdreknr IS NOT NULL ORDER BY Hoofdreknr LIMIT 2"),
-        {Init::Klantnr, dagboektype});
-    if (!query.next())
+    const QStringList rekeningen = Rekeningen(dagboektype);
+    if (rekeningen.size() != 1 || rekeningen.first().isEmpty())
         return std::nullopt;
-    const QString eerste = query.value(0).toString();
-    if (query.next() || eerste.isEmpty())
-        return std::nullopt;
-    return eerste;
+    return rekeningen.first();
 }
 
 QString Rekening_Nieuwe_Regel(const QString& dagboektype, const QString& filter)
@@ -351,7 +449,26 @@ std::optional<int> Toevoegen(const QString& dagboektype, const Regel& regel)
     const std::optional<Journaalregel> nieuw = Nieuwe_Regel(dagboektype, regel);
     if (!nieuw)
         return std::nullopt;
-    return Journaal::Toevoegen(*nieuw);
+    const Stand voor = huidigeStand();
+    const int kopId = Journaal::Toevoegen(*nieuw);
+    // Sums of the state just before take the one new line in, rather than
+    // being summed again; anything else that changed sums them anew.
+    Stand na = huidigeStand();
+    if (na.pad == voor.pad && na.generatie == voor.generatie && na.versie == voor.versie &&
+        na.wijzigingen == voor.wijzigingen + 1) {
+        for (Saldi& s : saldi()) {
+            if (!(s.stand == voor))
+                continue;
+            s.stand = na;
+            if (s.klantnr != Init::Klantnr || s.dagboektype != dagboektype)
+                continue;
+            for (Sommen* sommen : {&s.alles, &s.rekeningen[sleutel(*nieuw->Hoofdreknr)]}) {
+                sommen->ontvangen += *nieuw->BedragInclBTW;
+                sommen->betaald += *nieuw->BedragInclBTWUitgave;
+            }
+        }
+    }
+    return kopId;
 }
 
 }  // namespace Bankgiro

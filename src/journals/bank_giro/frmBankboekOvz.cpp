@@ -232,6 +232,7 @@ void frmBankboekOvz::koppelen()
     velden_->Herberekenen = [this](bool wijziging) { BTW_Van_Code(wijziging); };
     connect(cmdGrootboek, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Grootboekrekening);
     connect(cmdBTWCode, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_BTWCode);
+    connect(cboOmschrijving, &Keuzelijst::DropDown, this, &frmBankboekOvz::Omschrijvingen_Lezen);
     connect(cboOmschrijving, &Keuzelijst::GotFocus, this, [this] {
         cboOmschrijving->Zet_SelStart(0);
         cboOmschrijving->Zet_SelLength(int(cboOmschrijving->Tekst().trimmed().size()));
@@ -659,9 +660,21 @@ void frmBankboekOvz::Velden_Initialiseren()
 
 void frmBankboekOvz::Vernieuwen_Omschrijving()
 {
+    // Statement lines nearly each have a description of their own: the
+    // list is read when the user opens it, not with every new line.
     cboOmschrijving->Clear();
-    for (const QString& omschrijving : Dagboek::Omschrijvingen(t_.dagboektype))
-        cboOmschrijving->AddItem(omschrijving);
+    omschrijvingenLezen_ = true;
+}
+
+void frmBankboekOvz::Omschrijvingen_Lezen()
+{
+    if (!omschrijvingenLezen_)
+        return;
+    omschrijvingenLezen_ = false;
+    stap([this] {
+        for (const QString& omschrijving : Dagboek::Omschrijvingen(t_.dagboektype))
+            cboOmschrijving->AddItem(omschrijving);
+    });
 }
 
 void frmBankboekOvz::Vernieuwen_BTWCode()

@@ -48,7 +48,8 @@ public:
     void AutVerwerkt_Wissen();
     double Saldo_Tot_Regel();
 
-    // The description list: every description of the journal once.
+    // The description list: every description of the journal once, read
+    // when the list is first opened after this.
     virtual void Vernieuwen_Omschrijving();
     void Vernieuwen_BTWCode();
     void Vernieuwen_Grootboekrekening();
@@ -107,6 +108,7 @@ private:
     void Kop_Geklikt(int kolom, const QString& veld);
     void Knop_Geklikt(const QString& sleutel);
     void Invoegen();
+    void Omschrijvingen_Lezen();
     void Rij_Onthouden();
     bool Tonen_Bevinding(const Bankgiro::Uitslag& uitslag);
     QWidget* Veld_Van(Bankgiro::Veld veld) const;
@@ -128,6 +130,7 @@ private:
     int Toetscode_ = 0;
     bool vernieuwenGepland_ = false;
     bool initialiseren_ = false;
+    bool omschrijvingenLezen_ = false;
     Vooruitzienstand* stand_ = nullptr;
     Factuurvelden* velden_ = nullptr;
     Dagboekregel* regel_ = nullptr;

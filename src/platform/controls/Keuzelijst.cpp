@@ -250,6 +250,7 @@ void Keuzelijst::Plakken()
 
 void Keuzelijst::showPopup()
 {
+    Q_EMIT DropDown();
     gelijkzetten();
     QComboBox::showPopup();
 }
