@@ -2,6 +2,7 @@
 
 #include "journals/cash/Kasvelden.h"
 #include "journals/cash/frmKasboekOvz.h"
+#include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
 #include "core/Init.h"
@@ -15,14 +16,12 @@
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
-#include "platform/controls/Toetsen.h"
 
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -42,15 +41,6 @@ void stap(F&& f)
     }
 }
 
-Opdrachtknop* kiesknop(const QString& naam, QWidget* ouder)
-{
-    auto* knop = new Opdrachtknop(QStringLiteral("..."), ouder);
-    knop->setObjectName(naam);
-    knop->setFocusPolicy(Qt::NoFocus);
-    knop->setFixedWidth(Twips::Naar_Pixels(300));
-    return knop;
-}
-
 QString tekst(const QVariant& waarde)
 {
     return waarde.isNull() || !waarde.isValid() ? QString() : waarde.toString();
@@ -63,24 +53,20 @@ QString bedrag(const QVariant& waarde)
 
 }  // namespace
 
-frmKasboek::frmKasboek() : Formulier(Weergave::Kind)
+frmKasboek::frmKasboek() : Dagboekbewerking(QStringLiteral("frmKasboek"), QStringLiteral("K"))
 {
-    setObjectName(QStringLiteral("frmKasboek"));
     opbouwen();
     velden_ = new Kasvelden({this, txtDatum, txtBoekstuknr, cboOmschrijving, txtBedraginclBTW, txtUitgaveInclBTW,
                              cboGrootboekrekening, txtGrootboekrekening, chkBTWVerplicht, cboBTWCode, txtBTWCode,
                              txtBTWBedrag, cboRelatie, txtRelatie, txtFactuurnr, cmdGrootboek, cmdBTWCode, cmdRelatie,
                              cmdFactuur},
-                            true, Teksten::Tekst_Kasboek_Boekstuknummer, Decimaal_Toets_);
-    velden_->Gewijzigd = [this] {
-        if (!vullen_)
-            Gewijzigd_ = true;
-    };
+                            true, Teksten::Tekst_Kasboek_Boekstuknummer, Toetscode_Decimaal_);
+    velden_->Gewijzigd = [this] { Wijziging(); };
     velden_->Voltooid = [this] {
         if (Opslaan())
             Vensters::Ontladen(this);
     };
-    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmKasboek::Knop_Geklikt);
+    Koppelen();
     Zet_Grootte(7800, 6600);
 }
 
@@ -129,21 +115,21 @@ void frmKasboek::opbouwen()
     txtUitgaveInclBTW = new Tekstvak(QStringLiteral("txtUitgaveInclBTW"), vlak);
     cboGrootboekrekening = new Keuzelijst(QStringLiteral("cboGrootboekrekening"), vlak);
     txtGrootboekrekening = new Tekstvak(QStringLiteral("txtGrootboekrekening"), vlak);
-    cmdGrootboek = kiesknop(QStringLiteral("cmdGrootboek"), vlak);
+    cmdGrootboek = Dagboek::Kiesknop(QStringLiteral("cmdGrootboek"), vlak);
     chkBTWVerplicht = new Vinkvak(QString(), vlak);
     chkBTWVerplicht->setObjectName(QStringLiteral("chkBTWVerplicht"));
     chkBTWVerplicht->hide();
     cboBTWCode = new Keuzelijst(QStringLiteral("cboBTWCode"), vlak);
     txtBTWCode = new Tekstvak(QStringLiteral("txtBTWCode"), vlak);
-    cmdBTWCode = kiesknop(QStringLiteral("cmdBTWCode"), vlak);
+    cmdBTWCode = Dagboek::Kiesknop(QStringLiteral("cmdBTWCode"), vlak);
     txtBTWBedrag = new Tekstvak(QStringLiteral("txtBTWBedrag"), vlak);
     for (int i = 0; i < 2; ++i) {
         cboRelatie[i] = new Keuzelijst(QStringLiteral("cboRelatie_%1").arg(i), vlak);
         txtRelatie[i] = new Tekstvak(QStringLiteral("txtRelatie_%1").arg(i), vlak);
-        cmdRelatie[i] = kiesknop(QStringLiteral("cmdRelatie_%1").arg(i), vlak);
+        cmdRelatie[i] = Dagboek::Kiesknop(QStringLiteral("cmdRelatie_%1").arg(i), vlak);
     }
     txtFactuurnr = new Tekstvak(QStringLiteral("txtFactuurnr"), vlak);
-    cmdFactuur = kiesknop(QStringLiteral("cmdFactuur_0"), vlak);
+    cmdFactuur = Dagboek::Kiesknop(QStringLiteral("cmdFactuur_0"), vlak);
 
     struct Regel {
         const char* label;
@@ -193,99 +179,69 @@ void frmKasboek::opbouwen()
     indeling->addWidget(vlak, 1);
 }
 
-int frmKasboek::KopId() const
-{
-    return Veld("txtKopId").toInt();
-}
-
-void frmKasboek::Activeren()
-{
-    if (!Scherm_Gevuld_)
-        Scherm_Vullen();
-}
-
-void frmKasboek::Form_KeyDown(int& KeyCode, int)
-{
-    Decimaal_Toets_ = KeyCode == Toets::Decimaal ? Toets::Decimaal : 0;
-}
-
 // ---- hand-over and filling ---------------------------------------------------------
 
-bool frmKasboek::Openen(int kopId, const QString& systeem, const QString& dagboektype, const Zoekvraag& vraag)
+void frmKasboek::Lijsten_Vernieuwen()
 {
-    // Another line while this one is shown changed: the question first, so
-    // that what is shown and the row a save writes stay one line.
-    const bool andere = Scherm_Gevuld_ && kopId != KopId();
-    if (andere && !Verlaten())
-        return false;
-    Zet_Tag(QString::number(kopId));
-    Zetten("txtKopId", QString::number(kopId));
-    Zetten("txtSysteem", systeem);
-    Zetten("txtDagboektype", dagboektype.isEmpty() ? QStringLiteral("K") : dagboektype);
-    Sql_ = vraag;
-    Zetten("txtSql", vraag.sql);
-    if (andere) {
-        Navigatie_KopId_ = 0;
-        Scherm_Gevuld_ = false;
-    }
-    Tonen();
-    return true;
+    stap([this] { Vernieuwen_Omschrijving(); });
+    stap([this] { Vernieuwen_BTWCode(); });
+    stap([this] { Vernieuwen_Grootboekrekening(); });
+    stap([this] { Vernieuwen_Relatie(0); });
+    stap([this] { Vernieuwen_Relatie(1); });
 }
 
-void frmKasboek::Scherm_Vullen()
+void frmKasboek::Velden_Vullen(const QSqlRecord& r)
 {
-    vullen_ = true;
-    bool gevonden = false;
-    bool getal = false;
-    const int tag = Tag().toInt(&getal);
-    if (getal) {
-        stap([this] { Vernieuwen_Omschrijving(); });
-        stap([this] { Vernieuwen_BTWCode(); });
-        stap([this] { Vernieuwen_Grootboekrekening(); });
-        stap([this] { Vernieuwen_Relatie(0); });
-        stap([this] { Vernieuwen_Relatie(1); });
-        stap([&] {
-            QSqlQuery query = Init::Database_Administratie.uitvoeren(
-                QStringLiteral("SELECT * FROM tblKop WHERE KopId = ?"), {Navigatie_KopId_ != 0 ? Navigatie_KopId_ : tag});
-            if (!query.next())
-                return;
-            gevonden = true;
-            const QSqlRecord r = query.record();
-            // Writing the text a combo already shows (the VAT code that the
-            // account brought) keeps its item, as no change happens.
-            const auto zetten = [](Keuzelijst* lijst, const QString& waarde) {
-                if (lijst->Tekst() != waarde || lijst->ListIndex() < 0)
-                    lijst->Zet_Tekst(waarde);
-            };
-            // In this order: the stored VAT code after the account, the
-            // stored VAT amount after the amounts and the code.
-            velden_->Omschrijving_Ingevuld = true;
-            Zetten("txtKopId", tekst(r.value(QStringLiteral("KopId"))));
-            const QDate datum = Locale::Van_Iso(tekst(r.value(QStringLiteral("Datum"))));
-            txtDatum->setText(datum.isValid() ? Locale::Datum(datum) : QString());
-            txtBoekstuknr->setText(tekst(r.value(QStringLiteral("Boekstuknr"))));
-            zetten(cboOmschrijving, tekst(r.value(QStringLiteral("Omschrijving"))));
-            txtBedraginclBTW->setText(bedrag(r.value(QStringLiteral("BedragInclBTW"))));
-            txtUitgaveInclBTW->setText(bedrag(r.value(QStringLiteral("BedragInclBTWUitgave"))));
-            zetten(cboGrootboekrekening, tekst(r.value(QStringLiteral("Grootboekrekening"))));
-            zetten(cboBTWCode, tekst(r.value(QStringLiteral("BTWCode"))));
-            txtBTWBedrag->setText(bedrag(r.value(QStringLiteral("BTWBedrag"))));
-            zetten(cboRelatie[0], tekst(r.value(QStringLiteral("NummerDeb"))));
-            zetten(cboRelatie[1], tekst(r.value(QStringLiteral("NummerCred"))));
-            txtFactuurnr->setText(tekst(r.value(QStringLiteral("Factuurnr"))));
-        });
-    }
-    if (!gevonden)
-        Velden_Initialiseren();
-    Scherm_Gevuld_ = true;
-    setWindowTitle(Teksten::Tekst_Kasboek_Boekstuknummers);
-    lblKop->setText(Teksten::Tekst_Kasboek_Boekstuknummer + QStringLiteral(" - ") + Teksten::Tekst_Wijzigen);
-    vullen_ = false;
-    Gewijzigd_ = false;
+    // Writing the text a combo already shows (the VAT code that the
+    // account brought) keeps its item, as no change happens.
+    const auto zetten = [](Keuzelijst* lijst, const QString& waarde) {
+        if (lijst->Tekst() != waarde || lijst->ListIndex() < 0)
+            lijst->Zet_Tekst(waarde);
+    };
+    // In this order: the stored VAT code after the account, the
+    // stored VAT amount after the amounts and the code.
+    velden_->Omschrijving_Ingevuld = true;
+    Zetten("txtKopId", tekst(r.value(QStringLiteral("KopId"))));
+    const QDate datum = Locale::Van_Iso(tekst(r.value(QStringLiteral("Datum"))));
+    txtDatum->setText(datum.isValid() ? Locale::Datum(datum) : QString());
+    txtBoekstuknr->setText(tekst(r.value(QStringLiteral("Boekstuknr"))));
+    zetten(cboOmschrijving, tekst(r.value(QStringLiteral("Omschrijving"))));
+    txtBedraginclBTW->setText(bedrag(r.value(QStringLiteral("BedragInclBTW"))));
+    txtUitgaveInclBTW->setText(bedrag(r.value(QStringLiteral("BedragInclBTWUitgave"))));
+    zetten(cboGrootboekrekening, tekst(r.value(QStringLiteral("Grootboekrekening"))));
+    zetten(cboBTWCode, tekst(r.value(QStringLiteral("BTWCode"))));
+    txtBTWBedrag->setText(bedrag(r.value(QStringLiteral("BTWBedrag"))));
+    zetten(cboRelatie[0], tekst(r.value(QStringLiteral("NummerDeb"))));
+    zetten(cboRelatie[1], tekst(r.value(QStringLiteral("NummerCred"))));
+    txtFactuurnr->setText(tekst(r.value(QStringLiteral("Factuurnr"))));
+}
+
+void frmKasboek::Na_Vullen()
+{
     velden_->Omschrijving_Ingevuld = false;
     for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         veld->selectAll();
     txtDatum->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmKasboek::Controleer()
+{
+    return Controleer_Regel();
+}
+
+QString frmKasboek::Titel() const
+{
+    return Teksten::Tekst_Kasboek_Boekstuknummers;
+}
+
+QString frmKasboek::Woord() const
+{
+    return Teksten::Tekst_Kasboek_Boekstuknummer;
+}
+
+QString frmKasboek::Regelnaam() const
+{
+    return QStringLiteral("kasboekregel");
 }
 
 void frmKasboek::Velden_Initialiseren()
@@ -300,13 +256,7 @@ void frmKasboek::Velden_Initialiseren()
     });
     for (Tekstvak* veld : {txtDatum, txtUitgaveInclBTW, txtBedraginclBTW})
         veld->clear();
-}
-
-void frmKasboek::Vernieuwen_Omschrijving()
-{
-    cboOmschrijving->Clear();
-    for (const QString& omschrijving : Dagboek::Omschrijvingen(QStringLiteral("K")))
-        cboOmschrijving->AddItem(omschrijving);
+    cboOmschrijving->Zet_Tekst(QString());
 }
 
 void frmKasboek::Vernieuwen_BTWCode()
@@ -331,40 +281,26 @@ bool frmKasboek::Controleer_Regel()
 
 // ---- saving ------------------------------------------------------------------------
 
-bool frmKasboek::Opslaan()
+std::optional<Journaalregel> frmKasboek::Bewerkte_Regel()
 {
     Journaalregel regel = velden_->Waarden();
-    const QString nummer = txtBoekstuknr->text();
-    const auto melding = [&](const QString& tekst) {
-        Melding::Toon(tekst, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-    };
     // A field that no longer reads (changed after the whole-line check)
     // goes back through the check rather than into the journal.
     if (!regel.Boekstuknr || !regel.Datum || !regel.Grootboekrekening || !regel.BTWCode) {
         Controleer_Regel();
-        return false;
+        return std::nullopt;
     }
-    regel.KopId = KopId();
     regel.Nummer = 0;
+    return regel;
+}
+
+const Journaal::Kolommen& frmKasboek::Kolommen() const
+{
     using K = Journaal::Kolom;
-    const Journaal::Kolommen kolommen = {K::Boekstuknr, K::Datum,     K::BedragInclBTW, K::BedragInclBTWUitgave,
-                                         K::Omschrijving, K::Grootboekrekening, K::BTWCode, K::BTWBedrag,
-                                         K::Nummer,     K::NummerDeb, K::NummerCred, K::Factuurnr};
-    try {
-        if (Journaal::Bijwerken(regel, kolommen) == Journaal::Uitkomst::Verdwenen) {
-            melding(QStringLiteral("De kasboekregel ") + nummer +
-                    QStringLiteral(" bestaat niet meer en kan niet worden opgeslagen."));
-            return false;
-        }
-    } catch (const DatabaseFout& fout) {
-        melding(QStringLiteral("De kasboekregel ") + nummer + QStringLiteral(" kan niet worden opgeslagen.\n\n") +
-                fout.melding());
-        return false;
-    }
-    Gewijzigd_ = false;
-    Scherm_Gevuld_ = true;
-    Overzicht_Vernieuwen();
-    return true;
+    static const Journaal::Kolommen kolommen = {
+        K::Boekstuknr, K::Datum,   K::BedragInclBTW, K::BedragInclBTWUitgave, K::Omschrijving, K::Grootboekrekening,
+        K::BTWCode,    K::BTWBedrag, K::Nummer,      K::NummerDeb,            K::NummerCred,   K::Factuurnr};
+    return kolommen;
 }
 
 void frmKasboek::Overzicht_Vernieuwen()
@@ -385,60 +321,3 @@ void frmKasboek::Overzicht_Vernieuwen()
 
 // ---- toolbar, stepping and leaving ---------------------------------------------------
 
-void frmKasboek::Knop_Geklikt(const QString& sleutel)
-{
-    if (sleutel == QLatin1String("OpslaanSluiten")) {
-        if (Controleer_Regel() && Opslaan())
-            Vensters::Ontladen(this);
-    } else if (sleutel == QLatin1String("Annuleren")) {
-        Annuleren();
-    } else if (sleutel == QLatin1String("Vorige")) {
-        Vorige();
-    } else if (sleutel == QLatin1String("Volgende")) {
-        Volgende();
-    }
-}
-
-void frmKasboek::Annuleren()
-{
-    Vensters::Ontladen(this);
-}
-
-bool frmKasboek::Verlaten()
-{
-    if (!Gewijzigd_)
-        return true;
-    const QString vraag = QStringLiteral("De ") + Teksten::Tekst_Kasboek_Boekstuknummer + QLatin1Char(' ') +
-                          txtBoekstuknr->text() + QStringLiteral(" is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
-    switch (Melding::Toon(vraag, Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren, Init::Programma_Titel,
-                          this)) {
-    case Melding::Antwoord::Ja: return Controleer_Regel() && Opslaan();
-    case Melding::Antwoord::Nee: return true;
-    default: return false;
-    }
-}
-
-bool frmKasboek::Mag_Sluiten()
-{
-    return Verlaten();
-}
-
-void frmKasboek::Vorige()
-{
-    Stappen(-1);
-}
-
-void frmKasboek::Volgende()
-{
-    Stappen(1);
-}
-
-void frmKasboek::Stappen(int richting)
-{
-    if (!Verlaten())
-        return;
-    if (const std::optional<int> kopId = Dagboek::Stap(this, Sql_, KopId(), richting)) {
-        Navigatie_KopId_ = *kopId;
-        Scherm_Vullen();
-    }
-}

@@ -6,8 +6,7 @@
 // whether to save it.
 #pragma once
 
-#include "platform/Database.h"
-#include "platform/Formulier.h"
+#include "journals/common/Dagboekbewerking.h"
 
 #include <QString>
 
@@ -16,75 +15,40 @@
 class Kasvelden;
 class Keuzelijst;
 class Opdrachtknop;
-class QLabel;
 class Tekstvak;
-class Vinkvak;
 
-class frmKasboek : public Formulier {
+class frmKasboek : public Dagboekbewerking {
     Q_OBJECT
 public:
     frmKasboek();
 
-    // The hand-over of the overview. A form showing another, changed line
-    // first asks whether to save it; false when the user stayed there.
-    Q_INVOKABLE bool Openen(int kopId, const QString& systeem, const QString& dagboektype, const Zoekvraag& vraag);
-
-    void Scherm_Vullen();
-    void Annuleren();
-    void Velden_Initialiseren();
-    void Vernieuwen_Omschrijving();
+    void Velden_Initialiseren() override;
     void Vernieuwen_BTWCode();
     void Vernieuwen_Grootboekrekening();
     void Vernieuwen_Relatie(int index);
     bool Controleer_Regel();
 
-    // Writes the line and refreshes the overview; false when nothing was
-    // written (the user has been told, the form keeps what it shows).
-    bool Opslaan();
-    void Vorige();
-    void Volgende();
-
-    bool Gewijzigd() const { return Gewijzigd_; }
-    int KopId() const;
-
-    QLabel* lblKop;
-    Tekstvak* txtDatum;
-    Tekstvak* txtBoekstuknr;
-    Keuzelijst* cboOmschrijving;
-    Tekstvak* txtBedraginclBTW;
     Tekstvak* txtUitgaveInclBTW;
-    Keuzelijst* cboGrootboekrekening;
-    Tekstvak* txtGrootboekrekening;
-    Vinkvak* chkBTWVerplicht;
-    Keuzelijst* cboBTWCode;
-    Tekstvak* txtBTWCode;
-    Tekstvak* txtBTWBedrag;
     std::array<Keuzelijst*, 2> cboRelatie;
     std::array<Tekstvak*, 2> txtRelatie;
     Tekstvak* txtFactuurnr;
-    Opdrachtknop* cmdGrootboek;
-    Opdrachtknop* cmdBTWCode;
     std::array<Opdrachtknop*, 2> cmdRelatie;
     Opdrachtknop* cmdFactuur;
-    Werkbalk* Toolbar1;
 
 protected:
-    void Activeren() override;
-    bool Mag_Sluiten() override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Lijsten_Vernieuwen() override;
+    void Velden_Vullen(const QSqlRecord& rij) override;
+    void Na_Vullen() override;
+    bool Controleer() override;
+    std::optional<Journaalregel> Bewerkte_Regel() override;
+    const Journaal::Kolommen& Kolommen() const override;
+    void Overzicht_Vernieuwen() override;
+    QString Titel() const override;
+    QString Woord() const override;
+    QString Regelnaam() const override;
 
 private:
     void opbouwen();
-    void Knop_Geklikt(const QString& sleutel);
-    bool Verlaten();
-    void Stappen(int richting);
-    void Overzicht_Vernieuwen();
 
-    Zoekvraag Sql_;
-    bool Scherm_Gevuld_ = false;
-    bool Gewijzigd_ = false;
-    bool vullen_ = false;
-    int Navigatie_KopId_ = 0;
-    int Decimaal_Toets_ = 0;
     Kasvelden* velden_ = nullptr;
 };

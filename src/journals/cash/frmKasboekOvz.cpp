@@ -1,6 +1,7 @@
 #include "journals/cash/frmKasboekOvz.h"
 
 #include "journals/cash/Kasvelden.h"
+#include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
 #include "core/Default.h"
@@ -19,9 +20,7 @@
 #include "platform/controls/Tekstvak.h"
 #include "platform/controls/Toetsen.h"
 #include "shell/Opdrachten.h"
-#include "shell/Lijstweergave.h"
 
-#include <QCloseEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,7 +28,6 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -48,21 +46,10 @@ void stap(F&& f)
     }
 }
 
-Opdrachtknop* kiesknop(const QString& naam, QWidget* ouder)
-{
-    auto* knop = new Opdrachtknop(QStringLiteral("..."), ouder);
-    knop->setObjectName(naam);
-    knop->setFocusPolicy(Qt::NoFocus);
-    knop->setFixedWidth(Twips::Naar_Pixels(300));
-    return knop;
-}
-
 }  // namespace
 
-frmKasboekOvz::frmKasboekOvz() : Formulier(Weergave::Kind)
+frmKasboekOvz::frmKasboekOvz() : Dagboekoverzicht(QStringLiteral("frmKasboekOvz"), QStringLiteral("K"))
 {
-    setObjectName(QStringLiteral("frmKasboekOvz"));
-    Zetten("txtNoResize", QStringLiteral("0"));
     opbouwen();
     koppelen();
     Zet_Grootte(14040, 7020);
@@ -105,8 +92,8 @@ void frmKasboekOvz::opbouwen()
     cboGrootboekrekening = new Keuzelijst(QStringLiteral("cboGrootboekrekening"), Picture2);
     cboBTWCode = new Keuzelijst(QStringLiteral("cboBTWCode"), Picture2);
     txtBTWBedrag = new Tekstvak(QStringLiteral("txtBTWBedrag"), Picture2);
-    cmdGrootboek = kiesknop(QStringLiteral("cmdGrootboek"), Picture2);
-    cmdBTWCode = kiesknop(QStringLiteral("cmdBTWCode"), Picture2);
+    cmdGrootboek = Dagboek::Kiesknop(QStringLiteral("cmdGrootboek"), Picture2);
+    cmdBTWCode = Dagboek::Kiesknop(QStringLiteral("cmdBTWCode"), Picture2);
     const auto metKnop = [](QWidget* veld, Opdrachtknop* knop) {
         auto* vak = new QHBoxLayout;
         vak->setSpacing(0);
@@ -146,14 +133,14 @@ void frmKasboekOvz::opbouwen()
     tweede->setSpacing(4);
     for (int i = 0; i < 2; ++i) {
         cboRelatie[i] = new Keuzelijst(QStringLiteral("cboRelatie_%1").arg(i), Picture2);
-        cmdRelatie[i] = kiesknop(QStringLiteral("cmdRelatie_%1").arg(i), Picture2);
+        cmdRelatie[i] = Dagboek::Kiesknop(QStringLiteral("cmdRelatie_%1").arg(i), Picture2);
         txtRelatie[i] = new Tekstvak(QStringLiteral("txtRelatie_%1").arg(i), Picture2);
         tweede->addWidget(i == 0 ? Label13 : Label6);
         tweede->addLayout(metKnop(cboRelatie[i], cmdRelatie[i]));
         tweede->addWidget(txtRelatie[i], 1);
     }
     txtFactuurnr = new Tekstvak(QStringLiteral("txtFactuurnr"), Picture2);
-    cmdFactuur = kiesknop(QStringLiteral("cmdFactuur_0"), Picture2);
+    cmdFactuur = Dagboek::Kiesknop(QStringLiteral("cmdFactuur_0"), Picture2);
     tweede->addWidget(Label5);
     tweede->addLayout(metKnop(txtFactuurnr, cmdFactuur));
     rij->addLayout(tweede, 3, 0, 1, 8);
@@ -165,24 +152,7 @@ void frmKasboekOvz::opbouwen()
     }
     indeling->addWidget(Picture2);
 
-    Toolbar1 = new Werkbalk(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
-        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
-    };
-    Toolbar1->Knop(QStringLiteral("Toevoegen"), QStringLiteral("Toevoegen"), beeld("list-add", QStyle::SP_FileIcon));
-    Toolbar1->Knop(QStringLiteral("Wijzigen"), QStringLiteral("Wijzigen"),
-                   beeld("document-edit", QStyle::SP_FileDialogDetailedView));
-    Toolbar1->Knop(QStringLiteral("Verwijderen"), QStringLiteral("Verwijderen"),
-                   beeld("edit-delete", QStyle::SP_TrashIcon));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Saldo"), QStringLiteral("Saldo"), beeld("accessories-calculator", QStyle::SP_ArrowDown));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Afdrukken"), QStringLiteral("Afdrukken"),
-                   beeld("document-print", QStyle::SP_DialogSaveButton));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
-                   beeld("window-close", QStyle::SP_DialogCloseButton));
+    Werkbalk_Maken(true);
     indeling->addWidget(Toolbar1);
 
     auto* saldi = new QHBoxLayout;
@@ -205,8 +175,7 @@ void frmKasboekOvz::opbouwen()
     Leeglabel_Inrichten(lblLeeg, 85);
     indeling->addWidget(lblLeeg, 1);
 
-    DBGrid1 = new Grid(QStringLiteral("DBGrid1"), this);
-    DBGrid1->Breedte_Onthouden(QStringLiteral("frmKasboekOvz"), QStringLiteral("Omschrijving"));
+    Grid_Maken();
     indeling->addWidget(DBGrid1, 1);
 }
 
@@ -216,96 +185,28 @@ void frmKasboekOvz::koppelen()
                              cboGrootboekrekening, txtGrootboekrekening, chkBTWVerplicht, cboBTWCode, txtBTWCode,
                              txtBTWBedrag, cboRelatie, txtRelatie, txtFactuurnr, cmdGrootboek, cmdBTWCode, cmdRelatie,
                              cmdFactuur},
-                            false, Teksten::Tekst_Factuurnr, Decimaal_Toets_);
+                            false, Teksten::Tekst_Factuurnr, Toetscode_Decimaal_);
     velden_->Voltooid = [this] { Invoegen(); };
 
-    connect(DBGrid1, &Grid::HeadClick, this, &frmKasboekOvz::Kop_Geklikt);
-    connect(DBGrid1, &Grid::DblClick, this, [this] {
-        DBGrid1->Hele_Rij_Markeren();
-        Wijzigen();
-    });
-    connect(DBGrid1, &Grid::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (Toets::Is_Enter(KeyCode, Shift)) {
-            DBGrid1->Hele_Rij_Markeren();
-            Wijzigen();
-        } else if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete)) {
-            DBGrid1->Hele_Rij_Markeren();
-            Verwijderen();
-        }
-    });
-    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmKasboekOvz::Knop_Geklikt);
-}
-
-void frmKasboekOvz::Activeren()
-{
-    // Opened after an import without being prepared: it prepares itself.
-    if (Niet_Geinitialiseerd_) {
-        Velden_Initialiseren();
-        Vernieuwen(Sql_Overzicht_);
-    }
-}
-
-void frmKasboekOvz::Form_KeyDown(int& KeyCode, int)
-{
-    Decimaal_Toets_ = KeyCode == Toets::Decimaal ? Toets::Decimaal : 0;
-}
-
-void frmKasboekOvz::closeEvent(QCloseEvent* sluiten)
-{
-    Formulier::closeEvent(sluiten);
-    if (sluiten->isAccepted())
-        DBGrid1->Breedtes_Opslaan();
-}
-
-void frmKasboekOvz::resizeEvent(QResizeEvent* grootte)
-{
-    Formulier::resizeEvent(grootte);
-    // The layout fits the grid's height; until the menu has brought the
-    // open window forward again, a new size also lays the columns out anew
-    // (one refresh for a run of sizes).
-    if (vernieuwenGepland_)
-        return;
-    vernieuwenGepland_ = true;
-    QTimer::singleShot(0, this, [this] {
-        vernieuwenGepland_ = false;
-        if (Veld("txtDagboektype").isEmpty() || Veld("txtNoResize").toDouble() != 0 || Sql_Overzicht_.leeg())
-            return;
-        Vernieuwen(Sql_Overzicht_);
-    });
+    Koppelen();
 }
 
 // ---- the grid ---------------------------------------------------------------------
 
-void frmKasboekOvz::Vernieuwen(const Zoekvraag& vraag)
+void frmKasboekOvz::Na_Vernieuwen()
 {
-    const Zoekvraag zoekvraag =
-        !vraag.leeg() ? vraag
-                      : (!Sql_Overzicht_.leeg() ? Sql_Overzicht_ : Opdrachten::Dagboek_Zoekvraag(QStringLiteral("K")));
-    setWindowTitle(Teksten::Tekst_Overzicht + QLatin1Char(' ') + Tag());
-    lblKop->setText(Tag());
-    try {
-        // An empty list leaves the grid with the query it had, out of sight.
-        const bool leeg = !Init::Database_Administratie.heeftRij(zoekvraag.sql, zoekvraag.waarden);
-        Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
-        if (!leeg) {
-            DBGrid1->Binden(Init::Database_Administratie, zoekvraag.sql, zoekvraag.waarden);
-            Kolommen_Indelen();
-        }
-        if (Init::Rij_Kasboek >= 0 && DBGrid1->isVisible()) {
-            DBGrid1->Zet_Huidige_Rij(Init::Rij_Kasboek);
-            DBGrid1->setFocus(Qt::OtherFocusReason);
-        }
-        velden_->Omschrijving_Ingevuld = false;
-        lblSaldo->setText(QStringLiteral("Saldo: € ") +
-                          Locale::Bedrag(Kop::Totaal_Dagboek(QStringLiteral("K"), Kop::Alle_Rekeningen)));
-    } catch (const DatabaseFout& fout) {
-        if (++Aantal_Fouten_ == 1) {
-            Melding::Toon(QStringLiteral("Het overzicht kan niet worden vernieuwd.\n\n") + fout.melding(),
-                          Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-            if (DBGrid1->isVisible())
-                DBGrid1->setFocus(Qt::OtherFocusReason);
-        }
+    if (Init::Rij_Kasboek >= 0 && DBGrid1->isVisible()) {
+        DBGrid1->Zet_Huidige_Rij(Init::Rij_Kasboek);
+        DBGrid1->setFocus(Qt::OtherFocusReason);
     }
+    velden_->Omschrijving_Ingevuld = false;
+    lblSaldo->setText(QStringLiteral("Saldo: € ") +
+                      Locale::Bedrag(Kop::Totaal_Dagboek(QStringLiteral("K"), Kop::Alle_Rekeningen)));
+}
+
+short& frmKasboekOvz::Rij() const
+{
+    return Init::Rij_Kasboek;
 }
 
 void frmKasboekOvz::Kolommen_Indelen()
@@ -331,27 +232,6 @@ void frmKasboekOvz::Kolommen_Indelen()
         {QStringLiteral("NummerCred"), Tekst_Cred, 530, {}},
         {QStringLiteral("Factuurnr"), Tekst_Fact, 1000, {}},
     });
-}
-
-void frmKasboekOvz::Kop_Geklikt(int kolom, const QString& veld)
-{
-    if (kolom < 1 || kolom >= int(Sorteer_Aflopend_.size())) {
-        DBGrid1->Hele_Rij_Markeren();
-        return;
-    }
-    const std::optional<Zoekvraag> vraag = Dagboek::Sorteervraag(QStringLiteral("K"), veld, Sorteer_Aflopend_[kolom]);
-    if (!vraag)
-        return;
-    Sql_Overzicht_ = *vraag;
-    Sorteer_Aflopend_[kolom] = !Sorteer_Aflopend_[kolom];
-    Vernieuwen(Sql_Overzicht_);
-}
-
-void frmKasboekOvz::Rij_Onthouden()
-{
-    const int huidig = DBGrid1->Huidige_Rij();
-    // A row too far down to remember is not put back.
-    Init::Rij_Kasboek = huidig >= 0 && huidig <= std::numeric_limits<short>::max() ? short(huidig) : short(-1);
 }
 
 double frmKasboekOvz::Saldo_Regel()
@@ -381,110 +261,40 @@ double frmKasboekOvz::Saldo_Regel()
     return Locale::Afronden(saldo);
 }
 
+void frmKasboekOvz::Toevoegen()
+{
+    if (Controleer_Regel())
+        Invoegen();
+}
+
 void frmKasboekOvz::Knop_Geklikt(const QString& sleutel)
 {
-    if (sleutel == QLatin1String("Toevoegen")) {
-        if (Controleer_Regel())
-            Invoegen();
-    } else if (sleutel == QLatin1String("Wijzigen")) {
-        Wijzigen();
-    } else if (sleutel == QLatin1String("Verwijderen")) {
-        Verwijderen();
-    } else if (sleutel == QLatin1String("Annuleren")) {
-        Annuleren();
-    } else if (sleutel == QLatin1String("Afdrukken")) {
-        Afdrukken();
-    } else if (sleutel == QLatin1String("Saldo")) {
+    if (sleutel == QLatin1String("Saldo"))
         lblSaldo_Row->setText(QStringLiteral("Saldo incl.: € ") + Locale::Bedrag(Saldo_Regel()));
-    }
+    else
+        Dagboekoverzicht::Knop_Geklikt(sleutel);
 }
 
 // ---- commands ---------------------------------------------------------------------
 
-void frmKasboekOvz::Afdrukken()
+QString frmKasboekOvz::Boek() const
 {
-    if (Init::Klantnr == 0)
-        Opdrachten::Administratie_Vereist();
-    int periode = -1;
-    stap([&] { periode = Default::Default_Periode(QStringLiteral("K")); });
-    if (periode == -1) {
-        Melding::Toon(QStringLiteral("Periode bij Kasboek moet worden ingevuld bij Bestand --> ") +
-                          Teksten::Tekst_Standaardwaarden + QStringLiteral("!"),
-                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return;
-    }
-    // The print dialog belongs to a later part of the program: reached by
-    // name, and only when it is there.
-    const QString naam = QStringLiteral("frmAfdrukken");
-    if (!Vensters::Geregistreerd(naam) || !Vensters::Ontladen(naam))
-        return;
-    QWidget* afdrukken = Vensters::Laden(naam);
-    if (!afdrukken)
-        return;
-    Vensters::Zetten(afdrukken, "Tag", Teksten::Tekst_Afdrukken);
-    Vensters::Zetten(afdrukken, "txtSysteem", Teksten::Tekst_Kasboek);
-    Vensters::Zetten(afdrukken, "txtDagboektype", QStringLiteral("K"));
-    Vensters::Zetten(afdrukken, "txtPeriode", QString::number(periode));
-    if (auto* formulier = qobject_cast<Formulier*>(afdrukken)) {
-        formulier->Tonen();
-    } else {
-        afdrukken->show();
-        afdrukken->raise();
-    }
+    return Teksten::Tekst_Kasboek;
 }
 
-void frmKasboekOvz::Annuleren()
+QString frmKasboekOvz::Regelwoord() const
 {
-    Vensters::Ontladen(this);
+    return Teksten::Tekst_Kasboek_Boekstuknummer;
 }
 
-void frmKasboekOvz::Wijzigen()
+QString frmKasboekOvz::Regelnaam() const
 {
-    const QVariant kopId = DBGrid1->Huidige_Rij() >= 0 ? DBGrid1->Waarde(QStringLiteral("KopId")) : QVariant();
-    if (!kopId.isValid() || kopId.isNull()) {
-        Velden_Initialiseren();
-        Vernieuwen(Sql_Overzicht_);
-        if (DBGrid1->isVisible())
-            DBGrid1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    Rij_Onthouden();
-    QWidget* bewerken = Vensters::Laden(QStringLiteral("frmKasboek"));
-    if (!bewerken)
-        return;
-    // The edit form takes the line through one call, so that a form that
-    // already shows a line never writes its values into another line's row.
-    QMetaObject::invokeMethod(bewerken, "Openen", Q_ARG(int, kopId.toInt()), Q_ARG(QString, Veld("txtSysteem")),
-                              Q_ARG(QString, QStringLiteral("K")), Q_ARG(Zoekvraag, Sql_Overzicht_));
+    return QStringLiteral("kasboekregel");
 }
 
-void frmKasboekOvz::Verwijderen()
+QString frmKasboekOvz::Bewerkingsvenster() const
 {
-    if (DBGrid1->Huidige_Rij() < 0)
-        return;
-    Rij_Onthouden();
-    const QString woord = Teksten::Tekst_Kasboek_Boekstuknummer;
-    const QString vraag = Teksten::Tekst_Weet_U_Zeker + QLatin1Char(' ') + woord.left(1).toLower() + woord.mid(1) +
-                          QStringLiteral(" \"") + DBGrid1->Waarde(QStringLiteral("Boekstuknr")).toString() +
-                          QStringLiteral("\" ") + Teksten::Tekst_Wilt_Verwijderen;
-    if (Melding::Toon(vraag, Melding::Stijl::Informatie, Melding::Knoppen::JaNee, Init::Programma_Titel, this) !=
-        Melding::Antwoord::Ja) {
-        if (DBGrid1->isVisible())
-            DBGrid1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const QVariant kopId = DBGrid1->Waarde(QStringLiteral("KopId"));
-    try {
-        Journaal::Verwijderen({kopId.toInt()});
-    } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De kasboekregel kan niet worden verwijderd.\n\n") + fout.melding(),
-                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        Vernieuwen(Sql_Overzicht_);
-        return;
-    }
-    if (Init::Rij_Kasboek > 0)
-        --Init::Rij_Kasboek;
-    Vernieuwen(Sql_Overzicht_);
+    return QStringLiteral("frmKasboek");
 }
 
 // ---- the entry row ----------------------------------------------------------------
@@ -492,7 +302,7 @@ void frmKasboekOvz::Verwijderen()
 void frmKasboekOvz::Velden_Initialiseren()
 {
     using namespace Teksten;
-    Niet_Geinitialiseerd_ = false;
+    Nog_Initialiseren_ = false;
     Init::Rij_Kasboek = -1;
     const std::array<const QString*, 8> bijschriften = {&Tekst_Datum,         &Tekst_Boekst_Nr,     &Tekst_Uitg_Incl_BTW,
                                                         &Tekst_Omschrijving,  &Tekst_Ontv_Incl_BTW, &Tekst_Gr_Bk,
@@ -594,33 +404,18 @@ bool frmKasboekOvz::Controleer_BedragBTW()
     return velden_->Controleer_BedragBTW();
 }
 
-bool frmKasboekOvz::Toevoegen_Regel()
+std::optional<Journaalregel> frmKasboekOvz::Nieuwe_Regel()
 {
     Journaalregel regel = velden_->Waarden();
     // A field changed after the whole-row check that no longer reads goes
     // back through the check rather than into the journal.
     if (!regel.Boekstuknr || !regel.Datum || !regel.Grootboekrekening || !regel.BTWCode) {
         Controleer_Regel();
-        return false;
+        return std::nullopt;
     }
     regel.Dagboektype = QStringLiteral("K");
     regel.Bankrekeningnr = 0;
     regel.Klantnr = Init::Klantnr;
-    try {
-        Journaal::Toevoegen(regel);
-    } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De kasboekregel kan niet worden toegevoegd.\n\n") + fout.melding(),
-                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return false;
-    }
-    return true;
+    return regel;
 }
 
-void frmKasboekOvz::Invoegen()
-{
-    if (!Toevoegen_Regel())
-        return;
-    Vernieuwen(Sql_Overzicht_);
-    Velden_Initialiseren();
-    txtDatum->setFocus(Qt::OtherFocusReason);
-}

@@ -2,6 +2,8 @@
 
 #include "core/Utility.h"
 #include "platform/Locale.h"
+#include "platform/Twips.h"
+#include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 #include "platform/controls/Toetsen.h"
 
@@ -80,6 +82,15 @@ void Bedragveld(Tekstvak* veld, const int& Toetscode_Decimaal)
 {
     QObject::connect(veld, &Tekstvak::KeyPress, veld,
                      [&Toetscode_Decimaal](int& KeyAscii) { KeyAscii = Bedrag_Toets(KeyAscii, Toetscode_Decimaal); });
+}
+
+Opdrachtknop* Kiesknop(const QString& naam, QWidget* ouder)
+{
+    auto* knop = new Opdrachtknop(QStringLiteral("..."), ouder);
+    knop->setObjectName(naam);
+    knop->setFocusPolicy(Qt::NoFocus);
+    knop->setFixedWidth(Twips::Naar_Pixels(300));
+    return knop;
 }
 
 }  // namespace Dagboek

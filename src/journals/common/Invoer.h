@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class Opdrachtknop;
+class QWidget;
 class Tekstvak;
 
 namespace Dagboek {
@@ -46,5 +48,9 @@ int Toetscode_Decimaal(int KeyCode);
 // Gives an amount field the key filter above; the form's own
 // Toetscode_Decimaal is read at every key.
 void Bedragveld(Tekstvak* veld, const int& Toetscode_Decimaal);
+
+// The "..." button beside a field that opens its picker: named, narrow
+// (300 twips) and never taking the focus from the row.
+Opdrachtknop* Kiesknop(const QString& naam, QWidget* ouder);
 
 }  // namespace Dagboek

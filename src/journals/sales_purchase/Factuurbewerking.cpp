@@ -25,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -79,11 +78,8 @@ QString alsTekst(const QVariant& waarde)
 // ---- the window ------------------------------------------------------------------
 
 Factuurbewerking::Factuurbewerking(const QString& naam, const QString& dagboektype)
-    : Formulier(Weergave::Kind), naam_(naam), dagboektype_(dagboektype), inkoop_(dagboektype == QLatin1String("I"))
+    : Dagboekbewerking(naam, dagboektype), inkoop_(dagboektype == QLatin1String("I"))
 {
-    setObjectName(naam);
-    Zetten("txtKopId", QStringLiteral("0"));
-    Zetten("txtDagboektype", dagboektype_);
     opbouwen();
     koppelen();
     using namespace Teksten;
@@ -143,16 +139,9 @@ void Factuurbewerking::opbouwen()
     txtBTWBedrag = new Tekstvak(QStringLiteral("txtBTWBedrag"), vlak);
     for (QLineEdit* b : {static_cast<QLineEdit*>(txtBedraginclBTW), static_cast<QLineEdit*>(txtBTWBedrag)})
         b->setAlignment(Qt::AlignRight);
-    const auto knop = [vlak](const char* naam) {
-        auto* k = new Opdrachtknop(QStringLiteral("..."), vlak);
-        k->setObjectName(QLatin1String(naam));
-        k->setFocusPolicy(Qt::NoFocus);
-        k->setFixedWidth(Twips::Naar_Pixels(300));
-        return k;
-    };
-    cmdRelatie = knop("cmdRelatie");
-    cmdGrootboek = knop("cmdGrootboek");
-    cmdBTWCode = knop("cmdBTWCode");
+    cmdRelatie = Dagboek::Kiesknop(QStringLiteral("cmdRelatie"), vlak);
+    cmdGrootboek = Dagboek::Kiesknop(QStringLiteral("cmdGrootboek"), vlak);
+    cmdBTWCode = Dagboek::Kiesknop(QStringLiteral("cmdBTWCode"), vlak);
     txtGrootboekrekening = new Tekstvak(QStringLiteral("txtGrootboekrekening"), vlak);
     txtBTWCode = new Tekstvak(QStringLiteral("txtBTWCode"), vlak);
     for (Tekstvak* omschrijving : {txtGrootboekrekening, txtBTWCode}) {
@@ -179,10 +168,7 @@ void Factuurbewerking::opbouwen()
 
 void Factuurbewerking::koppelen()
 {
-    const auto wijziging = [this] {
-        if (!vullen_)
-            Gewijzigd_ = true;
-    };
+    const auto wijziging = [this] { Wijziging(); };
 
     velden_ = new Factuurvelden({this, cboRelatie, cboOmschrijving, cboGrootboekrekening, txtGrootboekrekening,
                                  chkBTWVerplicht, cboBTWCode, txtBTWCode},
@@ -227,7 +213,7 @@ void Factuurbewerking::koppelen()
             Vensters::Ontladen(this);
     });
 
-    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &Factuurbewerking::Knop_Geklikt);
+    Koppelen();
 }
 
 QString Factuurbewerking::Woord() const
@@ -235,100 +221,65 @@ QString Factuurbewerking::Woord() const
     return inkoop_ ? Teksten::Tekst_Inkoopfactuur : Teksten::Tekst_Verkoopfactuur;
 }
 
-int Factuurbewerking::KopId() const
+QString Factuurbewerking::Regelnaam() const
 {
-    return Veld("txtKopId").toInt();
+    return eersteKlein(Woord());
 }
 
-void Factuurbewerking::Activeren()
+QString Factuurbewerking::Titel() const
 {
-    if (!Scherm_Gevuld_)
-        Scherm_Vullen();
-}
-
-void Factuurbewerking::Form_KeyDown(int& KeyCode, int)
-{
-    Toetscode_Decimaal_ = Dagboek::Toetscode_Decimaal(KeyCode);
+    return inkoop_ ? Teksten::Tekst_Inkoopfacturen : Teksten::Tekst_Verkoopfacturen;
 }
 
 // ---- hand-over and filling ---------------------------------------------------------
 
-bool Factuurbewerking::Openen(int kopId, const QString& systeem, const QString& dagboektype, const Zoekvraag& vraag)
+void Factuurbewerking::Voor_Vullen()
 {
-    // Another line while this one is shown changed: the question first,
-    // so that what is shown and the line a save writes stay one line.
-    const bool andere = Scherm_Gevuld_ && kopId != KopId();
-    if (andere && !Verlaten())
-        return false;
-    Zet_Tag(QString::number(kopId));
-    Zetten("txtSysteem", systeem);
-    if (!dagboektype.isEmpty())
-        Zetten("txtDagboektype", dagboektype);
-    Sql_ = vraag;
-    Zetten("txtSql", vraag.sql);
-    if (andere || !Scherm_Gevuld_) {
-        Zetten("txtKopId", QString::number(kopId));
-        Huidige_KopId_ = 0;
-        Scherm_Gevuld_ = false;
-    }
-    Tonen();
-    return true;
+    stand_ = {};
 }
 
-void Factuurbewerking::Scherm_Vullen()
+void Factuurbewerking::Lijsten_Vernieuwen()
 {
-    vullen_ = true;
-    stand_ = {};
-    bool getal = false;
-    const int tag = Tag().toInt(&getal);
-    if (getal) {
-        stap([this] { Vernieuwen_Debiteur(); });
-        stap([this] { Vernieuwen_Omschrijving(); });
-        stap([this] { Vernieuwen_BTWCode(); });
-        stap([this] { Vernieuwen_Grootboekrekening(); });
-        const int id = Huidige_KopId_ != 0 ? Huidige_KopId_ : tag;
-        std::optional<QSqlRecord> rij;
-        stap([&] {
-            QSqlQuery query =
-                Init::Database_Administratie.uitvoeren(QStringLiteral("SELECT * FROM tblKop WHERE KopId = ?"), {id});
-            if (query.next())
-                rij = query.record();
-        });
-        if (!rij) {
-            Velden_Initialiseren();
-        } else {
-            const auto bedragTekst = [](const QVariant& w) {
-                return Locale::Bedrag(w.isNull() || !w.isValid() ? 0.0 : w.toDouble());
-            };
-            Zetten("txtKopId", QString::number(rij->value(QStringLiteral("KopId")).toInt()));
-            const QDate datum = Locale::Van_Iso(rij->value(QStringLiteral("Datum")).toString());
-            txtDatum->setText(datum.isValid() ? Locale::Datum(datum) : QString());
-            txtBoekstuknr->setText(alsTekst(rij->value(QStringLiteral("Boekstuknr"))));
-            cboRelatie->Zet_Tekst(alsTekst(rij->value(QStringLiteral("Nummer"))));
-            cboOmschrijving->Zet_Tekst(rij->value(QStringLiteral("Omschrijving")).toString());
-            txtBedraginclBTW->setText(bedragTekst(rij->value(QStringLiteral("BedragInclBTW"))));
-            cboGrootboekrekening->Zet_Tekst(alsTekst(rij->value(QStringLiteral("Grootboekrekening"))));
-            cboBTWCode->Zet_Tekst(alsTekst(rij->value(QStringLiteral("BTWCode"))));
-            txtBTWBedrag->setText(bedragTekst(rij->value(QStringLiteral("BTWBedrag"))));
-        }
-    } else {
-        Velden_Initialiseren();
-    }
+    stap([this] { Vernieuwen_Debiteur(); });
+    stap([this] { Vernieuwen_Omschrijving(); });
+    stap([this] { Vernieuwen_BTWCode(); });
+    stap([this] { Vernieuwen_Grootboekrekening(); });
+}
+
+void Factuurbewerking::Velden_Vullen(const QSqlRecord& rij)
+{
+    const auto bedragTekst = [](const QVariant& w) {
+        return Locale::Bedrag(w.isNull() || !w.isValid() ? 0.0 : w.toDouble());
+    };
+    Zetten("txtKopId", QString::number(rij.value(QStringLiteral("KopId")).toInt()));
+    const QDate datum = Locale::Van_Iso(rij.value(QStringLiteral("Datum")).toString());
+    txtDatum->setText(datum.isValid() ? Locale::Datum(datum) : QString());
+    txtBoekstuknr->setText(alsTekst(rij.value(QStringLiteral("Boekstuknr"))));
+    cboRelatie->Zet_Tekst(alsTekst(rij.value(QStringLiteral("Nummer"))));
+    cboOmschrijving->Zet_Tekst(rij.value(QStringLiteral("Omschrijving")).toString());
+    txtBedraginclBTW->setText(bedragTekst(rij.value(QStringLiteral("BedragInclBTW"))));
+    cboGrootboekrekening->Zet_Tekst(alsTekst(rij.value(QStringLiteral("Grootboekrekening"))));
+    cboBTWCode->Zet_Tekst(alsTekst(rij.value(QStringLiteral("BTWCode"))));
+    txtBTWBedrag->setText(bedragTekst(rij.value(QStringLiteral("BTWBedrag"))));
+}
+
+void Factuurbewerking::Na_Vullen()
+{
     for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtBTWBedrag})
         veld->selectAll();
     txtDatum->setFocus(Qt::OtherFocusReason);
-    Scherm_Gevuld_ = true;
-    setWindowTitle(inkoop_ ? Teksten::Tekst_Inkoopfacturen : Teksten::Tekst_Verkoopfacturen);
-    lblKop->setText(Woord() + QStringLiteral(" - ") + Teksten::Tekst_Wijzigen);
-    vullen_ = false;
-    Gewijzigd_ = false;
+}
+
+bool Factuurbewerking::Controleer()
+{
+    return Controleer_Invoer();
 }
 
 void Factuurbewerking::Velden_Initialiseren()
 {
     Zetten("txtKopId", QStringLiteral("0"));
     stap([this] {
-        const QString type = Veld("txtDagboektype").isEmpty() ? dagboektype_ : Veld("txtDagboektype");
+        const QString type = Veld("txtDagboektype").isEmpty() ? Dagboektype() : Veld("txtDagboektype");
         const Dagboek::Journaalregel regel = Dagboek::Hoogste_Boekstuknr(type);
         txtBoekstuknr->setText(QString::number(
             Dagboek::Volgend_Nummer(regel.gevonden ? regel.Boekstuknr : QVariant(), Init::Vandaag().year(),
@@ -353,16 +304,6 @@ void Factuurbewerking::Vernieuwen_Grootboekrekening()
 void Factuurbewerking::Vernieuwen_BTWCode()
 {
     velden_->Vernieuwen_BTWCode();
-}
-
-void Factuurbewerking::Vernieuwen_Omschrijving()
-{
-    const QString tekst = cboOmschrijving->Tekst();
-    cboOmschrijving->Clear();
-    for (const QString& omschrijving : Dagboek::Omschrijvingen(Veld("txtDagboektype")))
-        cboOmschrijving->AddItem(omschrijving);
-    if (!tekst.isEmpty())
-        cboOmschrijving->Zet_Tekst(tekst);
 }
 
 // ---- checks ------------------------------------------------------------------------
@@ -416,10 +357,9 @@ bool Factuurbewerking::Controleer_BedragBTW()
 
 // ---- saving ------------------------------------------------------------------------
 
-bool Factuurbewerking::Opslaan()
+std::optional<Journaalregel> Factuurbewerking::Bewerkte_Regel()
 {
     Journaalregel regel;
-    regel.KopId = KopId();
     regel.Boekstuknr = Dagboek::Boekstuknr_Lezen(txtBoekstuknr->text());
     regel.Datum = Locale::Datum_Lezen(txtDatum->text());
     regel.BedragInclBTW = bedrag(txtBedraginclBTW->text());
@@ -428,29 +368,15 @@ bool Factuurbewerking::Opslaan()
     regel.Grootboekrekening = geheelGetal(cboGrootboekrekening->Tekst());
     regel.BTWCode = geheelGetal(cboBTWCode->Tekst());
     regel.Omschrijving = cboOmschrijving->Tekst();
+    return regel;
+}
+
+const Journaal::Kolommen& Factuurbewerking::Kolommen() const
+{
     using K = Journaal::Kolom;
-    const Journaal::Kolommen kolommen = {K::Boekstuknr, K::Datum,   K::BedragInclBTW, K::BTWBedrag,
-                                         K::Nummer,     K::Grootboekrekening, K::BTWCode, K::Omschrijving};
-    const QString nummer = txtBoekstuknr->text();
-    const auto melding = [&](const QString& tekst) {
-        Melding::Toon(tekst, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-    };
-    try {
-        if (Journaal::Bijwerken(regel, kolommen) == Journaal::Uitkomst::Verdwenen) {
-            // Deleted meanwhile (from the overview): nothing was written.
-            melding(QStringLiteral("De ") + eersteKlein(Woord()) + QLatin1Char(' ') + nummer +
-                    QStringLiteral(" bestaat niet meer en kan niet worden opgeslagen."));
-            return false;
-        }
-    } catch (const DatabaseFout& fout) {
-        melding(QStringLiteral("De ") + eersteKlein(Woord()) + QLatin1Char(' ') + nummer +
-                QStringLiteral(" kan niet worden opgeslagen.\n\n") + fout.melding());
-        return false;
-    }
-    Gewijzigd_ = false;
-    Scherm_Gevuld_ = true;
-    Overzicht_Vernieuwen();
-    return true;
+    static const Journaal::Kolommen kolommen = {K::Boekstuknr, K::Datum,   K::BedragInclBTW, K::BTWBedrag,
+                                                K::Nummer,     K::Grootboekrekening, K::BTWCode, K::Omschrijving};
+    return kolommen;
 }
 
 void Factuurbewerking::Overzicht_Vernieuwen()
@@ -476,64 +402,3 @@ void Factuurbewerking::Overzicht_Vernieuwen()
 
 // ---- toolbar, stepping and leaving --------------------------------------------------
 
-void Factuurbewerking::Knop_Geklikt(const QString& sleutel)
-{
-    if (sleutel == QLatin1String("OpslaanSluiten"))
-        Opslaan_En_Sluiten();
-    else if (sleutel == QLatin1String("Annuleren"))
-        Annuleren();
-    else if (sleutel == QLatin1String("Vorige"))
-        Vorige();
-    else if (sleutel == QLatin1String("Volgende"))
-        Volgende();
-}
-
-void Factuurbewerking::Opslaan_En_Sluiten()
-{
-    if (Controleer_Invoer() && Opslaan())
-        Vensters::Ontladen(this);
-}
-
-void Factuurbewerking::Annuleren()
-{
-    Vensters::Ontladen(this);
-}
-
-bool Factuurbewerking::Verlaten()
-{
-    if (!Gewijzigd_)
-        return true;
-    const QString vraag = QStringLiteral("De ") + Woord() + QLatin1Char(' ') + txtBoekstuknr->text() +
-                          QStringLiteral(" is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
-    switch (Melding::Toon(vraag, Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren, Init::Programma_Titel,
-                          this)) {
-    case Melding::Antwoord::Ja: return Controleer_Invoer() && Opslaan();
-    case Melding::Antwoord::Nee: return true;
-    default: return false;
-    }
-}
-
-bool Factuurbewerking::Mag_Sluiten()
-{
-    return Verlaten();
-}
-
-void Factuurbewerking::Vorige()
-{
-    Stappen(-1);
-}
-
-void Factuurbewerking::Volgende()
-{
-    Stappen(1);
-}
-
-void Factuurbewerking::Stappen(int richting)
-{
-    if (!Verlaten())
-        return;
-    if (const std::optional<int> kopId = Dagboek::Stap(this, Sql_, KopId(), richting)) {
-        Huidige_KopId_ = *kopId;
-        Scherm_Vullen();
-    }
-}

@@ -22,9 +22,7 @@
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 #include "shell/Opdrachten.h"
-#include "shell/Lijstweergave.h"
 
-#include <QCloseEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,7 +31,6 @@
 #include <QLayout>
 #include <QSqlRecord>
 #include <QStyle>
-#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -65,10 +62,8 @@ constexpr int Gridbreedte_Inkoop = 15420;
 }  // namespace
 
 Factuuroverzicht::Factuuroverzicht(const QString& naam, const QString& dagboektype)
-    : Formulier(Weergave::Kind), naam_(naam), dagboektype_(dagboektype), inkoop_(dagboektype == QLatin1String("I"))
+    : Dagboekoverzicht(naam, dagboektype), inkoop_(dagboektype == QLatin1String("I"))
 {
-    setObjectName(naam);
-    Zetten("txtNoResize", QStringLiteral("0"));
     opbouwen();
     koppelen();
     if (inkoop_)
@@ -123,16 +118,9 @@ void Factuuroverzicht::opbouwen()
                                     txtBedraginclBTW, cboGrootboekrekening, cboBTWCode, txtBTWBedrag};
     const int breedtes[] = {1100, 1100, 1000, 3600, 1500, 1000, 800, 1300};
     // The picker buttons stand right of their fields.
-    cmdRelatie = new Opdrachtknop(QStringLiteral("..."), Picture2);
-    cmdRelatie->setObjectName(QStringLiteral("cmdRelatie"));
-    cmdGrootboek = new Opdrachtknop(QStringLiteral("..."), Picture2);
-    cmdGrootboek->setObjectName(QStringLiteral("cmdGrootboek"));
-    cmdBTWCode = new Opdrachtknop(QStringLiteral("..."), Picture2);
-    cmdBTWCode->setObjectName(inkoop_ ? QStringLiteral("cmdBTWCode") : QStringLiteral("Command1"));
-    for (Opdrachtknop* knop : {cmdRelatie, cmdGrootboek, cmdBTWCode}) {
-        knop->setFocusPolicy(Qt::NoFocus);
-        knop->setFixedWidth(Twips::Naar_Pixels(300));
-    }
+    cmdRelatie = Dagboek::Kiesknop(QStringLiteral("cmdRelatie"), Picture2);
+    cmdGrootboek = Dagboek::Kiesknop(QStringLiteral("cmdGrootboek"), Picture2);
+    cmdBTWCode = Dagboek::Kiesknop(inkoop_ ? QStringLiteral("cmdBTWCode") : QStringLiteral("Command1"), Picture2);
     for (int i = 0; i < velden.size(); ++i) {
         velden[i]->setMinimumWidth(Twips::Naar_Pixels(breedtes[i]));
         Opdrachtknop* knop = velden[i] == cboRelatie ? cmdRelatie
@@ -182,20 +170,7 @@ void Factuuroverzicht::opbouwen()
     }
     indeling->addWidget(Picture2);
 
-    Toolbar1 = new Werkbalk(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
-        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
-    };
-    Toolbar1->Knop(QStringLiteral("Toevoegen"), Teksten::Tekst_Toevoegen, beeld("list-add", QStyle::SP_FileIcon));
-    Toolbar1->Knop(QStringLiteral("Wijzigen"), Teksten::Tekst_Wijzigen,
-                   beeld("document-edit", QStyle::SP_FileDialogDetailedView));
-    Toolbar1->Knop(QStringLiteral("Verwijderen"), Teksten::Tekst_Verwijderen, beeld("edit-delete", QStyle::SP_TrashIcon));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Afdrukken"), Teksten::Tekst_Afdrukken,
-                   beeld("document-print", QStyle::SP_DialogSaveButton));
-    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
-                   beeld("window-close", QStyle::SP_DialogCloseButton));
+    Werkbalk_Maken(false);
     indeling->addWidget(Toolbar1);
 
     lblLeeg = new QLabel(this);
@@ -203,14 +178,13 @@ void Factuuroverzicht::opbouwen()
     lblLeeg->setWordWrap(true);
     indeling->addWidget(lblLeeg, 1);
 
-    DBGrid1 = new Grid(QStringLiteral("DBGrid1"), this);
+    Grid_Maken();
     QPalette kleuren = DBGrid1->palette();
     // The tooltip's background, rows divided by light grey lines (the
     // styles draw a table's grid in the palette's Mid colour).
     kleuren.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
     kleuren.setColor(QPalette::Mid, QColor(Qt::lightGray));
     DBGrid1->setPalette(kleuren);
-    DBGrid1->Breedte_Onthouden(naam_, QStringLiteral("Omschrijving"));
     indeling->addWidget(DBGrid1, 1);
 }
 
@@ -275,21 +249,7 @@ void Factuuroverzicht::koppelen()
         setTabOrder(txtBTWBedrag, chkSP);
 
     // ---- grid and toolbar ----
-    connect(DBGrid1, &Grid::HeadClick, this, &Factuuroverzicht::Kop_Geklikt);
-    connect(DBGrid1, &Grid::DblClick, this, [this] {
-        DBGrid1->Hele_Rij_Markeren();
-        Wijzigen();
-    });
-    connect(DBGrid1, &Grid::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (Toets::Is_Enter(KeyCode, Shift)) {
-            DBGrid1->Hele_Rij_Markeren();
-            Wijzigen();
-        } else if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete)) {
-            DBGrid1->Hele_Rij_Markeren();
-            Verwijderen();
-        }
-    });
-    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &Factuuroverzicht::Knop_Geklikt);
+    Koppelen();
 }
 
 short& Factuuroverzicht::Rij() const
@@ -297,79 +257,10 @@ short& Factuuroverzicht::Rij() const
     return inkoop_ ? Init::Rij_Inkoopboek : Init::Rij_Verkoopboek;
 }
 
-void Factuuroverzicht::Activeren()
-{
-    // A window that the main window made without preparing it (after an
-    // import) prepares itself the first time it comes forward.
-    if (Nog_Initialiseren_) {
-        Velden_Initialiseren();
-        Vernieuwen(Sql_Overzicht_);
-    }
-}
-
-void Factuuroverzicht::Form_KeyDown(int& KeyCode, int)
-{
-    Toetscode_Decimaal_ = Dagboek::Toetscode_Decimaal(KeyCode);
-}
-
-void Factuuroverzicht::resizeEvent(QResizeEvent* grootte)
-{
-    Formulier::resizeEvent(grootte);
-    // The layout fits the grid; the refresh that follows a change of size
-    // (one for a run of them) lays its columns out again.
-    if (vernieuwenGepland_)
-        return;
-    vernieuwenGepland_ = true;
-    QTimer::singleShot(0, this, [this] {
-        vernieuwenGepland_ = false;
-        Na_Grootte();
-    });
-}
-
-void Factuuroverzicht::Na_Grootte()
-{
-    if (Veld("txtDagboektype").isEmpty() || Sql_Overzicht_.leeg())
-        return;
-    // Once the menu has brought the sales window forward again, a new size
-    // no longer refreshes it.
-    if (!inkoop_ && Veld("txtNoResize").toDouble() != 0)
-        return;
-    Vernieuwen(Sql_Overzicht_);
-}
-
-void Factuuroverzicht::closeEvent(QCloseEvent* sluiten)
-{
-    Formulier::closeEvent(sluiten);
-    if (sluiten->isAccepted())
-        DBGrid1->Breedtes_Opslaan();
-}
-
 // ---- the refresh ----------------------------------------------------------------
 
-void Factuuroverzicht::Vernieuwen(const Zoekvraag& vraag)
+void Factuuroverzicht::Na_Vernieuwen()
 {
-    const Zoekvraag zoekvraag =
-        !vraag.leeg() ? vraag : (!Sql_Overzicht_.leeg() ? Sql_Overzicht_ : Opdrachten::Dagboek_Zoekvraag(dagboektype_));
-    setWindowTitle(Teksten::Tekst_Overzicht + QLatin1Char(' ') + Tag());
-    lblKop->setText(Tag());
-    try {
-        // An empty list leaves the grid with the query it had, out of sight.
-        const bool leeg = !Init::Database_Administratie.heeftRij(zoekvraag.sql, zoekvraag.waarden);
-        Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
-        if (!leeg) {
-            DBGrid1->Binden(Init::Database_Administratie, zoekvraag.sql, zoekvraag.waarden);
-            Kolommen_Indelen();
-        }
-    } catch (const DatabaseFout& fout) {
-        if (++Aantal_Fouten_ == 1) {
-            Melding::Toon(QStringLiteral("Het overzicht kan niet worden vernieuwd.\n\n") + fout.melding(),
-                          Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-            if (DBGrid1->isVisible() && !isMinimized())
-                DBGrid1->setFocus(Qt::OtherFocusReason);
-        }
-        return;
-    }
-
     const auto rijTerug = [this] {
         if (Rij() < 0)
             return;
@@ -384,6 +275,12 @@ void Factuuroverzicht::Vernieuwen(const Zoekvraag& vraag)
         Saldo_Zetten();
         rijTerug();
     }
+}
+
+bool Factuuroverzicht::Vernieuwen_Na_Grootte() const
+{
+    // The purchase window refreshes on every new size.
+    return inkoop_ || Dagboekoverzicht::Vernieuwen_Na_Grootte();
 }
 
 void Factuuroverzicht::Kolommen_Indelen()
@@ -427,7 +324,7 @@ void Factuuroverzicht::Saldo_Zetten()
     if (n && std::nearbyint(*n) >= std::numeric_limits<int>::min() &&
         std::nearbyint(*n) <= std::numeric_limits<int>::max()) {
         try {
-            totaal = Kop::Totaal_Boekstuk(int(std::nearbyint(*n)), dagboektype_);
+            totaal = Kop::Totaal_Boekstuk(int(std::nearbyint(*n)), Dagboektype());
         } catch (const DatabaseFout&) {
             totaal = 0;
         }
@@ -455,128 +352,36 @@ void Factuuroverzicht::BTW_Herberekenen(bool caret)
 
 // ---- header, grid and toolbar ----------------------------------------------------
 
-void Factuuroverzicht::Kop_Geklikt(int kolom, const QString& veld)
+void Factuuroverzicht::Toevoegen()
 {
-    if (kolom < 1 || kolom >= int(Sorteer_Aflopend_.size())) {
-        DBGrid1->Hele_Rij_Markeren();
-        return;
-    }
-    const std::optional<Zoekvraag> vraag = Dagboek::Sorteervraag(dagboektype_, veld, Sorteer_Aflopend_[kolom]);
-    if (!vraag)
-        return;
-    Sql_Overzicht_ = *vraag;
-    Sorteer_Aflopend_[kolom] = !Sorteer_Aflopend_[kolom];
-    Vernieuwen(Sql_Overzicht_);
-}
-
-void Factuuroverzicht::Knop_Geklikt(const QString& sleutel)
-{
-    if (sleutel == QLatin1String("Toevoegen"))
-        regel_->Toevoegen();
-    else if (sleutel == QLatin1String("Wijzigen"))
-        Wijzigen();
-    else if (sleutel == QLatin1String("Verwijderen"))
-        Verwijderen();
-    else if (sleutel == QLatin1String("Annuleren"))
-        Annuleren();
-    else if (sleutel == QLatin1String("Afdrukken"))
-        Afdrukken();
+    regel_->Toevoegen();
 }
 
 // ---- commands --------------------------------------------------------------------
 
-void Factuuroverzicht::Afdrukken()
+QString Factuuroverzicht::Boek() const
 {
-    if (Init::Klantnr == 0)
-        Opdrachten::Administratie_Vereist();
-    int periode = -1;
-    stap([&] { periode = Default::Default_Periode(dagboektype_); });
-    const QString boek = inkoop_ ? Teksten::Tekst_Inkoopboek : Teksten::Tekst_Verkoopboek;
-    if (periode == -1) {
-        Melding::Toon(QStringLiteral("Periode bij ") + boek + QStringLiteral(" moet worden ingevuld bij Bestand --> ") +
-                          Teksten::Tekst_Standaardwaarden + QStringLiteral("!"),
-                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return;
-    }
-    // The print dialog belongs to a later part of the program: reached by
-    // name, and only when it is there.
-    const QString naam = QStringLiteral("frmAfdrukken");
-    if (!Vensters::Geregistreerd(naam))
-        return;
-    if (!Vensters::Ontladen(naam))
-        return;
-    QWidget* afdrukken = Vensters::Laden(naam);
-    if (!afdrukken)
-        return;
-    Vensters::Zetten(afdrukken, "Tag", Teksten::Tekst_Afdrukken);
-    Vensters::Zetten(afdrukken, "txtSysteem", boek);
-    Vensters::Zetten(afdrukken, "txtDagboektype", dagboektype_);
-    Vensters::Zetten(afdrukken, "txtPeriode", QString::number(periode));
-    if (auto* formulier = qobject_cast<Formulier*>(afdrukken)) {
-        formulier->Tonen();
-    } else {
-        afdrukken->show();
-        afdrukken->raise();
-    }
+    return inkoop_ ? Teksten::Tekst_Inkoopboek : Teksten::Tekst_Verkoopboek;
 }
 
-void Factuuroverzicht::Annuleren()
+QString Factuuroverzicht::Regelwoord() const
 {
-    Vensters::Ontladen(this);
+    return inkoop_ ? Teksten::Tekst_Inkoopfactuur : Teksten::Tekst_Verkoopfactuur;
 }
 
-void Factuuroverzicht::Wijzigen()
+QString Factuuroverzicht::Regelnaam() const
 {
-    const int huidig = DBGrid1->Huidige_Rij();
-    const QVariant kopId = huidig >= 0 ? DBGrid1->Waarde(QStringLiteral("KopId")) : QVariant();
-    if (!kopId.isValid() || kopId.isNull()) {
-        // No line under the cursor: the row and the grid as they were.
-        Velden_Initialiseren();
-        Vernieuwen(Sql_Overzicht_);
-        if (DBGrid1->isVisible())
-            DBGrid1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    Rij() = huidig <= std::numeric_limits<short>::max() ? short(huidig) : short(-1);
-    auto* bewerking =
-        Vensters::Laden<Factuurbewerking>(inkoop_ ? QStringLiteral("frmInkoopboek") : QStringLiteral("frmVerkoopboek"));
-    if (!bewerking)
-        return;
-    const QString type = Veld("txtDagboektype").isEmpty() ? dagboektype_ : Veld("txtDagboektype");
-    bewerking->Openen(kopId.toInt(), Veld("txtSysteem"), type, Sql_Overzicht_);
+    return eersteKlein(Regelwoord());
 }
 
-void Factuuroverzicht::Verwijderen()
+QString Factuuroverzicht::Bewerkingsvenster() const
 {
-    const int huidig = DBGrid1->Huidige_Rij();
-    if (huidig < 0)
-        return;
-    // A row too far down to remember is not put back after the refresh.
-    Rij() = huidig <= std::numeric_limits<short>::max() ? short(huidig) : short(-1);
-    const QString woord = inkoop_ ? Teksten::Tekst_Inkoopfactuur : Teksten::Tekst_Verkoopfactuur;
-    const QString vraag = Teksten::Tekst_Weet_U_Zeker + QLatin1Char(' ') + eersteKlein(woord) + QStringLiteral(" \"") +
-                          DBGrid1->Waarde(QStringLiteral("Boekstuknr")).toString() + QStringLiteral("\" ") +
-                          Teksten::Tekst_Wilt_Verwijderen;
-    if (Melding::Toon(vraag, Melding::Stijl::Informatie, Melding::Knoppen::JaNee, Init::Programma_Titel, this) !=
-        Melding::Antwoord::Ja) {
-        if (DBGrid1->isVisible())
-            DBGrid1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const QVariant kopId = DBGrid1->Waarde(QStringLiteral("KopId"));
-    try {
-        Journaal::Verwijderen({kopId.toInt()});
-    } catch (const DatabaseFout& fout) {
-        // The transaction has been rolled back: the line is still there.
-        Melding::Toon(QStringLiteral("De ") + eersteKlein(woord) + QStringLiteral(" kan niet worden verwijderd.\n\n") +
-                          fout.melding(),
-                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        Vernieuwen(Sql_Overzicht_);
-        return;
-    }
-    if (Rij() > 0)
-        --Rij();
-    Vernieuwen(Sql_Overzicht_);
+    return inkoop_ ? QStringLiteral("frmInkoopboek") : QStringLiteral("frmVerkoopboek");
+}
+
+QString Factuuroverzicht::Bewerkingstype() const
+{
+    return Veld("txtDagboektype").isEmpty() ? Dagboektype() : Veld("txtDagboektype");
 }
 
 // ---- the entry row ---------------------------------------------------------------
@@ -593,7 +398,7 @@ void Factuuroverzicht::Velden_Initialiseren()
     for (int i = 0; i < 8; ++i)
         lblfields[i]->setText(*bijschriften[i]);
     Sorteer_Aflopend_.fill(false);
-    Sql_Overzicht_ = Opdrachten::Dagboek_Zoekvraag(dagboektype_);
+    Sql_Overzicht_ = Opdrachten::Dagboek_Zoekvraag(Dagboektype());
 
     const auto lijsten = [this] {
         stap([this] { Vernieuwen_Relatie(); });
@@ -619,11 +424,11 @@ void Factuuroverzicht::Velden_Initialiseren()
     // The journal's VAT code, then its ledger account, which may bring a VAT
     // code of its own.
     stap([this] {
-        const int btwId = Default::Default_BTWId(dagboektype_);
+        const int btwId = Default::Default_BTWId(Dagboektype());
         cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
     });
     stap([this] {
-        const int lijstId = Default::Default_Grootboekrekening(dagboektype_);
+        const int lijstId = Default::Default_Grootboekrekening(Dagboektype());
         cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
                                                           : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
     });
@@ -649,7 +454,7 @@ void Factuuroverzicht::Nummer_En_Datum()
     const int jaar = Init::Vandaag().year();
     const QString eerste = inkoop_ ? QStringLiteral("20001") : QStringLiteral("0001");
     const Dagboek::Journaalregel regel =
-        inkoop_ ? Dagboek::Hoogste_Boekstuknr(dagboektype_) : Dagboek::Laatst_Toegevoegd(dagboektype_);
+        inkoop_ ? Dagboek::Hoogste_Boekstuknr(Dagboektype()) : Dagboek::Laatst_Toegevoegd(Dagboektype());
     const auto datum = [&] {
         const QDate dag = Locale::Van_Iso(regel.Datum.toString());
         return dag.isValid() ? Locale::Datum(dag) : QString();
@@ -686,13 +491,6 @@ void Factuuroverzicht::Vernieuwen_Grootboekrekening()
 void Factuuroverzicht::Vernieuwen_BTWCode()
 {
     velden_->Vernieuwen_BTWCode();
-}
-
-void Factuuroverzicht::Vernieuwen_Omschrijving()
-{
-    cboOmschrijving->Clear();
-    for (const QString& omschrijving : Dagboek::Omschrijvingen(dagboektype_))
-        cboOmschrijving->AddItem(omschrijving);
 }
 
 bool Factuuroverzicht::Controleer_Invoer()
@@ -744,7 +542,7 @@ bool Factuuroverzicht::Controleer_BedragBTW()
     return true;
 }
 
-bool Factuuroverzicht::Toevoegen_Regel()
+std::optional<Journaalregel> Factuuroverzicht::Nieuwe_Regel()
 {
     const auto getal = [](const QString& tekst) -> std::optional<int> {
         bool goed = false;
@@ -757,7 +555,7 @@ bool Factuuroverzicht::Toevoegen_Regel()
     };
     Journaalregel regel;
     regel.Boekstuknr = Dagboek::Boekstuknr_Lezen(txtBoekstuknr->text());
-    regel.Dagboektype = dagboektype_;
+    regel.Dagboektype = Dagboektype();
     regel.Datum = Locale::Datum_Lezen(txtDatum->text());
     regel.BedragInclBTW = bedrag(txtBedraginclBTW->text());
     regel.BTWBedrag = bedrag(txtBTWBedrag->text());
@@ -773,25 +571,11 @@ bool Factuuroverzicht::Toevoegen_Regel()
     regel.NummerDeb = 0;
     regel.NummerCred = 0;
     regel.Factuurnr = 0;
-
-    try {
-        Journaal::Toevoegen(regel);
-    } catch (const DatabaseFout& fout) {
-        const QString woord = inkoop_ ? Teksten::Tekst_Inkoopfactuur : Teksten::Tekst_Verkoopfactuur;
-        Melding::Toon(QStringLiteral("De ") + eersteKlein(woord) + QStringLiteral(" kan niet worden toegevoegd.\n\n") +
-                          fout.melding(),
-                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return false;
-    }
-    return true;
+    return regel;
 }
 
-void Factuuroverzicht::Invoegen()
+void Factuuroverzicht::Na_Invoegen()
 {
-    if (!Toevoegen_Regel())
-        return;
-    Vernieuwen(Sql_Overzicht_);
-    Velden_Initialiseren();
     if (!inkoop_)
         txtDatum->setFocus(Qt::OtherFocusReason);
 }

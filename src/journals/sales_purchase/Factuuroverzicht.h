@@ -7,47 +7,28 @@
 // lines) and some captions.
 #pragma once
 
+#include "journals/common/Dagboekoverzicht.h"
 #include "journals/common/Dagboekregel.h"
 #include "journals/common/Vooruitzienveld.h"
 
-#include "platform/Database.h"
-#include "platform/Formulier.h"
-
 #include <QString>
 
-#include <array>
-
 class Factuurvelden;
-class Grid;
-class Opdrachtknop;
 class Keuzelijst;
-class QLabel;
-class Tekstvak;
+class Opdrachtknop;
 class Vinkvak;
 
-class Factuuroverzicht : public Formulier {
+class Factuuroverzicht : public Dagboekoverzicht {
     Q_OBJECT
 public:
     // Prepares the entry row for a new line: the next number, the date of
     // the line that decides it, emptied fields, the journal's default VAT
     // code and ledger account, the invoice total and the focus.
-    Q_INVOKABLE void Velden_Initialiseren();
-    // Shows the journal's lines of this query (an empty query: the
-    // overview's own). The query is not kept.
-    Q_INVOKABLE void Vernieuwen(const Zoekvraag& vraag);
-
-    // ---- commands of the toolbar and the grid ----
-    void Afdrukken();
-    void Annuleren();
-    void Verwijderen();
-    void Wijzigen();
+    void Velden_Initialiseren() override;
 
     // ---- the entry row ----
     // Every field's check, in the order below; stops at the first failure.
     bool Controleer_Invoer();
-    // Inserts the row as it stands; false when the database refused it
-    // (the user has been told; the row keeps what was typed).
-    bool Toevoegen_Regel();
 
     bool Controleer_Boekstuknr();
     bool Controleer_Datum();
@@ -58,49 +39,34 @@ public:
     bool Controleer_BedragBTW();
 
     void Vernieuwen_Relatie();
-    void Vernieuwen_Omschrijving();
     void Vernieuwen_Grootboekrekening();
     void Vernieuwen_BTWCode();
 
-    // The grid's query of the moment: the journal's default order after
-    // set-up, another order after a click on a column header.
-    const Zoekvraag& Sql_Overzicht() const { return Sql_Overzicht_; }
-    QString Dagboektype() const { return dagboektype_; }
     bool Inkoop() const { return inkoop_; }
 
-    // ---- controls ----
-    QLabel* lblKop;
-    std::array<QLabel*, 8> lblfields;
-    Tekstvak* txtDatum;
-    Tekstvak* txtBoekstuknr;
+    // ---- controls of its own ----
     Keuzelijst* cboRelatie;
-    Keuzelijst* cboOmschrijving;
-    Tekstvak* txtBedraginclBTW;
-    Keuzelijst* cboGrootboekrekening;
-    Keuzelijst* cboBTWCode;
-    Tekstvak* txtBTWBedrag;
-    QLabel* lblSaldo_Row;
-    Tekstvak* txtGrootboekrekening;
-    Tekstvak* txtBTWCode;
-    Vinkvak* chkBTWVerplicht;
-    // The picker buttons; the sales overview names the VAT code's
-    // "Command1".
+    // The picker button of the relation; the sales overview names the VAT
+    // code's "Command1".
     Opdrachtknop* cmdRelatie;
-    Opdrachtknop* cmdGrootboek;
-    Opdrachtknop* cmdBTWCode;
     // Only in the purchase overview; nullptr in the sales overview.
     Vinkvak* chkSP = nullptr;
-    Werkbalk* Toolbar1;
-    Grid* DBGrid1;
-    QLabel* lblLeeg;
 
 protected:
     Factuuroverzicht(const QString& naam, const QString& dagboektype);
 
-    void Activeren() override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void resizeEvent(QResizeEvent* grootte) override;
-    void closeEvent(QCloseEvent* sluiten) override;
+    std::optional<Journaalregel> Nieuwe_Regel() override;
+    void Kolommen_Indelen() override;
+    short& Rij() const override;
+    QString Boek() const override;
+    QString Regelwoord() const override;
+    QString Regelnaam() const override;
+    QString Bewerkingsvenster() const override;
+    QString Bewerkingstype() const override;
+    void Na_Vernieuwen() override;
+    bool Vernieuwen_Na_Grootte() const override;
+    void Toevoegen() override;
+    void Na_Invoegen() override;
 
 private:
     void opbouwen();
@@ -109,24 +75,9 @@ private:
     void Saldo_Zetten();
     void BTW_Herberekenen(bool caret);
     bool Exclusief() const;
-    void Invoegen();
-    void Kolommen_Indelen();
     int Omschrijving_Breedte() const;
-    void Kop_Geklikt(int kolom, const QString& veld);
-    void Knop_Geklikt(const QString& sleutel);
-    void Na_Grootte();
-    short& Rij() const;
 
-    QString naam_;
-    QString dagboektype_;
     bool inkoop_;
-
-    Zoekvraag Sql_Overzicht_;
-    std::array<bool, 21> Sorteer_Aflopend_{};
-    bool Nog_Initialiseren_ = true;
-    int Aantal_Fouten_ = 0;
-    int Toetscode_Decimaal_ = 0;
-    bool vernieuwenGepland_ = false;
 
     Vooruitzienstand stand_;
     Dagboekregel* regel_ = nullptr;

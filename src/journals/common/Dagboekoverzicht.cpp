@@ -1,0 +1,335 @@
+#include "journals/common/Dagboekoverzicht.h"
+
+#include "journals/common/Invoer.h"
+#include "journals/common/Nummering.h"
+
+#include "core/Default.h"
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "platform/Grid.h"
+#include "platform/Melding.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Tekstvak.h"
+#include "platform/controls/Toetsen.h"
+#include "shell/Lijstweergave.h"
+#include "shell/Opdrachten.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QStyle>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+
+QString eersteKlein(const QString& woord)
+{
+    return woord.isEmpty() ? woord : woord.left(1).toLower() + woord.mid(1);
+}
+
+}  // namespace
+
+Dagboekoverzicht::Dagboekoverzicht(const QString& naam, const QString& dagboektype)
+    : Formulier(Weergave::Kind), dagboektype_(dagboektype)
+{
+    setObjectName(naam);
+    Zetten("txtNoResize", QStringLiteral("0"));
+}
+
+void Dagboekoverzicht::Werkbalk_Maken(bool saldo)
+{
+    Toolbar1 = new Werkbalk(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
+        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
+    };
+    Toolbar1->Knop(QStringLiteral("Toevoegen"), Teksten::Tekst_Toevoegen, beeld("list-add", QStyle::SP_FileIcon));
+    Toolbar1->Knop(QStringLiteral("Wijzigen"), Teksten::Tekst_Wijzigen,
+                   beeld("document-edit", QStyle::SP_FileDialogDetailedView));
+    Toolbar1->Knop(QStringLiteral("Verwijderen"), Teksten::Tekst_Verwijderen, beeld("edit-delete", QStyle::SP_TrashIcon));
+    Toolbar1->Scheiding();
+    if (saldo) {
+        Toolbar1->Knop(QStringLiteral("Saldo"), QStringLiteral("Saldo"),
+                       beeld("accessories-calculator", QStyle::SP_ArrowDown));
+        Toolbar1->Scheiding();
+    }
+    Toolbar1->Knop(QStringLiteral("Afdrukken"), Teksten::Tekst_Afdrukken,
+                   beeld("document-print", QStyle::SP_DialogSaveButton));
+    if (saldo)
+        Toolbar1->Scheiding();
+    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
+                   beeld("window-close", QStyle::SP_DialogCloseButton));
+}
+
+void Dagboekoverzicht::Grid_Maken()
+{
+    DBGrid1 = new Grid(QStringLiteral("DBGrid1"), this);
+    DBGrid1->Breedte_Onthouden(objectName(), QStringLiteral("Omschrijving"));
+}
+
+void Dagboekoverzicht::Koppelen()
+{
+    connect(DBGrid1, &Grid::HeadClick, this, &Dagboekoverzicht::Kop_Geklikt);
+    connect(DBGrid1, &Grid::DblClick, this, [this] {
+        DBGrid1->Hele_Rij_Markeren();
+        Wijzigen();
+    });
+    connect(DBGrid1, &Grid::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (Toets::Is_Enter(KeyCode, Shift)) {
+            DBGrid1->Hele_Rij_Markeren();
+            Wijzigen();
+        } else if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete)) {
+            DBGrid1->Hele_Rij_Markeren();
+            Verwijderen();
+        }
+    });
+    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, [this](const QString& sleutel) { Knop_Geklikt(sleutel); });
+}
+
+// ---- the window ----------------------------------------------------------------
+
+void Dagboekoverzicht::Activeren()
+{
+    // A window that the main window made without preparing it (after an
+    // import) prepares itself the first time it comes forward.
+    if (Nog_Initialiseren_) {
+        Velden_Initialiseren();
+        Vernieuwen(Sql_Overzicht_);
+    }
+}
+
+void Dagboekoverzicht::Form_KeyDown(int& KeyCode, int)
+{
+    Toetscode_Decimaal_ = Dagboek::Toetscode_Decimaal(KeyCode);
+}
+
+bool Dagboekoverzicht::Vernieuwen_Na_Grootte() const
+{
+    // Once the menu has brought the window forward again, a new size no
+    // longer refreshes it.
+    return Veld("txtNoResize").toDouble() == 0;
+}
+
+void Dagboekoverzicht::resizeEvent(QResizeEvent* grootte)
+{
+    Formulier::resizeEvent(grootte);
+    // The layout fits the grid; the refresh that follows a change of size
+    // (one for a run of them) lays its columns out again.
+    if (vernieuwenGepland_)
+        return;
+    vernieuwenGepland_ = true;
+    QTimer::singleShot(0, this, [this] {
+        vernieuwenGepland_ = false;
+        if (Veld("txtDagboektype").isEmpty() || Sql_Overzicht_.leeg() || !Vernieuwen_Na_Grootte())
+            return;
+        Vernieuwen(Sql_Overzicht_);
+    });
+}
+
+void Dagboekoverzicht::closeEvent(QCloseEvent* sluiten)
+{
+    Formulier::closeEvent(sluiten);
+    if (sluiten->isAccepted())
+        DBGrid1->Breedtes_Opslaan();
+}
+
+// ---- the refresh ----------------------------------------------------------------
+
+void Dagboekoverzicht::Vernieuwen(const Zoekvraag& vraag)
+{
+    const Zoekvraag zoekvraag =
+        !vraag.leeg() ? vraag : (!Sql_Overzicht_.leeg() ? Sql_Overzicht_ : Opdrachten::Dagboek_Zoekvraag(dagboektype_));
+    setWindowTitle(Teksten::Tekst_Overzicht + QLatin1Char(' ') + Tag());
+    lblKop->setText(Tag());
+    try {
+        // An empty list leaves the grid with the query it had, out of sight.
+        const bool leeg = !Init::Database_Administratie.heeftRij(zoekvraag.sql, zoekvraag.waarden);
+        Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
+        if (!leeg) {
+            DBGrid1->Binden(Init::Database_Administratie, zoekvraag.sql, zoekvraag.waarden);
+            Kolommen_Indelen();
+        }
+        Na_Vernieuwen();
+    } catch (const DatabaseFout& fout) {
+        if (++Aantal_Fouten_ == 1) {
+            Melding::Toon(QStringLiteral("Het overzicht kan niet worden vernieuwd.\n\n") + fout.melding(),
+                          Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+            if (DBGrid1->isVisible() && !isMinimized())
+                DBGrid1->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void Dagboekoverzicht::Vernieuwen_Omschrijving()
+{
+    cboOmschrijving->Clear();
+    for (const QString& omschrijving : Dagboek::Omschrijvingen(dagboektype_))
+        cboOmschrijving->AddItem(omschrijving);
+}
+
+// ---- header, grid and toolbar ----------------------------------------------------
+
+void Dagboekoverzicht::Kop_Geklikt(int kolom, const QString& veld)
+{
+    if (kolom < 1 || kolom >= int(Sorteer_Aflopend_.size())) {
+        DBGrid1->Hele_Rij_Markeren();
+        return;
+    }
+    const std::optional<Zoekvraag> vraag = Dagboek::Sorteervraag(dagboektype_, veld, Sorteer_Aflopend_[kolom]);
+    if (!vraag)
+        return;
+    Sql_Overzicht_ = *vraag;
+    Sorteer_Aflopend_[kolom] = !Sorteer_Aflopend_[kolom];
+    Vernieuwen(Sql_Overzicht_);
+}
+
+void Dagboekoverzicht::Knop_Geklikt(const QString& sleutel)
+{
+    if (sleutel == QLatin1String("Toevoegen"))
+        Toevoegen();
+    else if (sleutel == QLatin1String("Wijzigen"))
+        Wijzigen();
+    else if (sleutel == QLatin1String("Verwijderen"))
+        Verwijderen();
+    else if (sleutel == QLatin1String("Annuleren"))
+        Annuleren();
+    else if (sleutel == QLatin1String("Afdrukken"))
+        Afdrukken();
+}
+
+void Dagboekoverzicht::Rij_Onthouden()
+{
+    const int huidig = DBGrid1->Huidige_Rij();
+    // A row too far down to remember is not put back.
+    Rij() = huidig >= 0 && huidig <= std::numeric_limits<short>::max() ? short(huidig) : short(-1);
+}
+
+// ---- commands --------------------------------------------------------------------
+
+void Dagboekoverzicht::Afdrukken()
+{
+    if (Init::Klantnr == 0)
+        Opdrachten::Administratie_Vereist();
+    int periode = -1;
+    try {
+        periode = Default::Default_Periode(dagboektype_);
+    } catch (const DatabaseFout&) {
+        // Unreadable counts as not filled in: the message below says where.
+    }
+    const QString boek = Boek();
+    if (periode == -1) {
+        Melding::Toon(QStringLiteral("Periode bij ") + boek + QStringLiteral(" moet worden ingevuld bij Bestand --> ") +
+                          Teksten::Tekst_Standaardwaarden + QStringLiteral("!"),
+                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return;
+    }
+    // The print dialog belongs to a later part of the program: reached by
+    // name, and only when it is there.
+    const QString naam = QStringLiteral("frmAfdrukken");
+    if (!Vensters::Geregistreerd(naam) || !Vensters::Ontladen(naam))
+        return;
+    QWidget* afdrukken = Vensters::Laden(naam);
+    if (!afdrukken)
+        return;
+    Vensters::Zetten(afdrukken, "Tag", Teksten::Tekst_Afdrukken);
+    Vensters::Zetten(afdrukken, "txtSysteem", boek);
+    Vensters::Zetten(afdrukken, "txtDagboektype", dagboektype_);
+    Vensters::Zetten(afdrukken, "txtPeriode", QString::number(periode));
+    if (auto* formulier = qobject_cast<Formulier*>(afdrukken)) {
+        formulier->Tonen();
+    } else {
+        afdrukken->show();
+        afdrukken->raise();
+    }
+}
+
+void Dagboekoverzicht::Annuleren()
+{
+    Vensters::Ontladen(this);
+}
+
+void Dagboekoverzicht::Wijzigen()
+{
+    const QVariant kopId = DBGrid1->Huidige_Rij() >= 0 ? DBGrid1->Waarde(QStringLiteral("KopId")) : QVariant();
+    if (!kopId.isValid() || kopId.isNull()) {
+        // No line under the cursor: the row and the grid as they were.
+        Velden_Initialiseren();
+        Vernieuwen(Sql_Overzicht_);
+        if (DBGrid1->isVisible())
+            DBGrid1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Rij_Onthouden();
+    QWidget* bewerken = Vensters::Laden(Bewerkingsvenster());
+    if (!bewerken)
+        return;
+    // The edit form takes the line through one call, so that a form that
+    // already shows a line never writes its values into another line's row.
+    QMetaObject::invokeMethod(bewerken, "Openen", Q_ARG(int, kopId.toInt()), Q_ARG(QString, Veld("txtSysteem")),
+                              Q_ARG(QString, Bewerkingstype()), Q_ARG(Zoekvraag, Sql_Overzicht_));
+}
+
+void Dagboekoverzicht::Verwijderen()
+{
+    if (DBGrid1->Huidige_Rij() < 0)
+        return;
+    Rij_Onthouden();
+    const QString vraag = Teksten::Tekst_Weet_U_Zeker + QLatin1Char(' ') + eersteKlein(Regelwoord()) +
+                          QStringLiteral(" \"") + DBGrid1->Waarde(QStringLiteral("Boekstuknr")).toString() +
+                          QStringLiteral("\" ") + Teksten::Tekst_Wilt_Verwijderen;
+    if (Melding::Toon(vraag, Melding::Stijl::Informatie, Melding::Knoppen::JaNee, Init::Programma_Titel, this) !=
+        Melding::Antwoord::Ja) {
+        if (DBGrid1->isVisible())
+            DBGrid1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QVariant kopId = DBGrid1->Waarde(QStringLiteral("KopId"));
+    try {
+        Journaal::Verwijderen({kopId.toInt()});
+    } catch (const DatabaseFout& fout) {
+        // Nothing was removed: the line is still there.
+        Melding::Toon(QStringLiteral("De ") + Regelnaam() + QStringLiteral(" kan niet worden verwijderd.\n\n") +
+                          fout.melding(),
+                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        Vernieuwen(Sql_Overzicht_);
+        return;
+    }
+    if (Rij() > 0)
+        --Rij();
+    Vernieuwen(Sql_Overzicht_);
+}
+
+// ---- the entry row ----------------------------------------------------------------
+
+bool Dagboekoverzicht::Toevoegen_Regel()
+{
+    const std::optional<Journaalregel> regel = Nieuwe_Regel();
+    if (!regel)
+        return false;
+    try {
+        Journaal::Toevoegen(*regel);
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(QStringLiteral("De ") + Regelnaam() + QStringLiteral(" kan niet worden toegevoegd.\n\n") +
+                          fout.melding(),
+                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return false;
+    }
+    return true;
+}
+
+void Dagboekoverzicht::Invoegen()
+{
+    if (!Toevoegen_Regel())
+        return;
+    Vernieuwen(Sql_Overzicht_);
+    Velden_Initialiseren();
+    Na_Invoegen();
+}
+
+void Dagboekoverzicht::Na_Invoegen()
+{
+    txtDatum->setFocus(Qt::OtherFocusReason);
+}
