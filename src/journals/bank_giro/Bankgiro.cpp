@@ -449,8 +449,13 @@ std::optional<int> Toevoegen(const QString& dagboektype, const Regel& regel)
     const std::optional<Journaalregel> nieuw = Nieuwe_Regel(dagboektype, regel);
     if (!nieuw)
         return std::nullopt;
+    return Schrijven(*nieuw);
+}
+
+int Schrijven(const Journaalregel& nieuw)
+{
     const Stand voor = huidigeStand();
-    const int kopId = Journaal::Toevoegen(*nieuw);
+    const int kopId = Journaal::Toevoegen(nieuw);
     // Sums of the state just before take the one new line in, rather than
     // being summed again; anything else that changed sums them anew.
     Stand na = huidigeStand();
@@ -460,11 +465,14 @@ std::optional<int> Toevoegen(const QString& dagboektype, const Regel& regel)
             if (!(s.stand == voor))
                 continue;
             s.stand = na;
-            if (s.klantnr != Init::Klantnr || s.dagboektype != dagboektype)
+            if (s.klantnr != nieuw.Klantnr.value_or(0) || s.dagboektype != nieuw.Dagboektype.value_or(QString()))
                 continue;
-            for (Sommen* sommen : {&s.alles, &s.rekeningen[sleutel(*nieuw->Hoofdreknr)]}) {
-                sommen->ontvangen += *nieuw->BedragInclBTW;
-                sommen->betaald += *nieuw->BedragInclBTWUitgave;
+            Sommen* rekening = nieuw.Hoofdreknr ? &s.rekeningen[sleutel(*nieuw.Hoofdreknr)] : nullptr;
+            for (Sommen* sommen : {&s.alles, rekening}) {
+                if (!sommen)
+                    continue;
+                sommen->ontvangen += nieuw.BedragInclBTW.value_or(0);
+                sommen->betaald += nieuw.BedragInclBTWUitgave.value_or(0);
             }
         }
     }

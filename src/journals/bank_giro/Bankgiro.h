@@ -120,7 +120,10 @@ struct Regel {
 // The journal line of a typed row; nullopt when a value does not read (the
 // checks were passed by). An empty amount is 0.
 std::optional<Journaalregel> Nieuwe_Regel(const QString& dagboektype, const Regel& regel);
-// Inserts one line; its KopId. Nullopt when a value does not read.
+// Inserts a line through the journal write service and keeps the known
+// balances up to date with it; its KopId.
+int Schrijven(const Journaalregel& regel);
+// Inserts one typed line; its KopId. Nullopt when a value does not read.
 // A database that refuses it throws DatabaseFout.
 std::optional<int> Toevoegen(const QString& dagboektype, const Regel& regel);
 

@@ -54,15 +54,6 @@ void stap(F&& f)
     }
 }
 
-Opdrachtknop* kiesknop(const QString& naam, QWidget* ouder)
-{
-    auto* knop = new Opdrachtknop(QStringLiteral("..."), ouder);
-    knop->setObjectName(naam);
-    knop->setFocusPolicy(Qt::NoFocus);
-    knop->setFixedWidth(Twips::Naar_Pixels(300));
-    return knop;
-}
-
 // An amount that the VAT amount follows: a number above 0.
 bool telt(const QString& tekst)
 {
@@ -72,10 +63,9 @@ bool telt(const QString& tekst)
 
 }  // namespace
 
-frmBankboekOvz::frmBankboekOvz(const Bankgiro::Tweeling& tweeling) : Formulier(Weergave::Kind), t_(tweeling)
+frmBankboekOvz::frmBankboekOvz(const Bankgiro::Tweeling& tweeling)
+    : Dagboekoverzicht(tweeling.naam, tweeling.dagboektype), t_(tweeling)
 {
-    setObjectName(t_.naam);
-    Zetten("txtNoResize", QStringLiteral("0"));
     stand_ = new Vooruitzienstand;
     opbouwen();
     koppelen();
@@ -122,8 +112,8 @@ void frmBankboekOvz::opbouwen()
     cboGrootboekrekening = new Keuzelijst(QStringLiteral("cboGrootboekrekening"), Picture2);
     cboBTWCode = new Keuzelijst(QStringLiteral("cboBTWCode"), Picture2);
     txtBTWBedrag = new Tekstvak(QStringLiteral("txtBTWBedrag"), Picture2);
-    cmdGrootboek = kiesknop(QStringLiteral("cmdGrootboek"), Picture2);
-    cmdBTWCode = kiesknop(QStringLiteral("cmdBTWCode"), Picture2);
+    cmdGrootboek = Dagboek::Kiesknop(QStringLiteral("cmdGrootboek"), Picture2);
+    cmdBTWCode = Dagboek::Kiesknop(QStringLiteral("cmdBTWCode"), Picture2);
     const auto metKnop = [](QWidget* veld, Opdrachtknop* knop) {
         auto* vak = new QHBoxLayout;
         vak->setSpacing(0);
@@ -174,24 +164,7 @@ void frmBankboekOvz::opbouwen()
     filters->addStretch(1);
     indeling->addLayout(filters);
 
-    Toolbar1 = new Werkbalk(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
-        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
-    };
-    Toolbar1->Knop(QStringLiteral("Toevoegen"), QStringLiteral("Toevoegen"), beeld("list-add", QStyle::SP_FileIcon));
-    Toolbar1->Knop(QStringLiteral("Wijzigen"), QStringLiteral("Wijzigen"),
-                   beeld("document-edit", QStyle::SP_FileDialogDetailedView));
-    Toolbar1->Knop(QStringLiteral("Verwijderen"), QStringLiteral("Verwijderen"),
-                   beeld("edit-delete", QStyle::SP_TrashIcon));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Saldo"), QStringLiteral("Saldo"), beeld("accessories-calculator", QStyle::SP_ArrowDown));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Afdrukken"), QStringLiteral("Afdrukken"),
-                   beeld("document-print", QStyle::SP_DialogSaveButton));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
-                   beeld("window-close", QStyle::SP_DialogCloseButton));
+    Werkbalk_Maken(true);
     indeling->addWidget(Toolbar1);
 
     auto* saldi = new QHBoxLayout;
@@ -218,8 +191,7 @@ void frmBankboekOvz::opbouwen()
     Leeglabel_Inrichten(lblLeeg, 85);
     indeling->addWidget(lblLeeg, 1);
 
-    DBGrid1 = new Grid(QStringLiteral("DBGrid1"), this);
-    DBGrid1->Breedte_Onthouden(t_.naam, QStringLiteral("Omschrijving"));
+    Grid_Maken();
     indeling->addWidget(DBGrid1, 1);
 }
 
@@ -240,7 +212,7 @@ void frmBankboekOvz::koppelen()
 
     // ---- amounts ----
     for (Tekstvak* veld : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
-        Dagboek::Bedragveld(veld, Toetscode_);
+        Dagboek::Bedragveld(veld, Toetscode_Decimaal_);
     connect(txtBedraginclBTW, &Tekstvak::Change, this, [this] { Bedrag_Gewijzigd(txtBedraginclBTW, txtUitgaveInclBTW); });
     connect(txtUitgaveInclBTW, &Tekstvak::Change, this,
             [this] { Bedrag_Gewijzigd(txtUitgaveInclBTW, txtBedraginclBTW); });
@@ -288,68 +260,31 @@ void frmBankboekOvz::koppelen()
     });
 
     // ---- the grid ----
-    connect(DBGrid1, &Grid::HeadClick, this, &frmBankboekOvz::Kop_Geklikt);
+    Koppelen();
     connect(DBGrid1, &Grid::Click, this, [this] {
         DBGrid1->Hele_Rij_Markeren();
-        if (t_.rij_bij_klik)
+        if (t_.rij_bij_klik) {
             Rij_Onthouden();
-    });
-    connect(DBGrid1, &Grid::DblClick, this, [this] {
-        DBGrid1->Hele_Rij_Markeren();
-        Wijzigen();
+            Huidige_Rij_ = std::max<int>(Rij(), 0);
+        }
     });
     connect(DBGrid1, &Grid::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (Toets::Is_Enter(KeyCode, Shift)) {
-            DBGrid1->Hele_Rij_Markeren();
-            Wijzigen();
-        } else if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete)) {
-            DBGrid1->Hele_Rij_Markeren();
-            Verwijderen();
-        } else if (Toets::Is_Toets(KeyCode, Shift, Toets::F1 + 4)) {
+        if (Toets::Is_Toets(KeyCode, Shift, Toets::F1 + 4)) {
             DBGrid1->Hele_Rij_Markeren();
             AutVerwerkt_Wissen();
         }
     });
     connect(DBGrid1, &Grid::LostFocus, DBGrid1, &Grid::Breedtes_Opslaan);
-    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmBankboekOvz::Knop_Geklikt);
 }
 
 void frmBankboekOvz::Activeren()
 {
-    // Opened without being prepared: it prepares itself.
-    if (Eerste_Keer_ && (!t_.eerst_bovenaan || Huidige_Rij_ == 0)) {
+    // Opened without being prepared: it prepares itself (the giro only
+    // while no row is remembered).
+    if (Nog_Initialiseren_ && (!t_.eerst_bovenaan || Huidige_Rij_ == 0)) {
         Velden_Initialiseren();
         Vernieuwen(Sql_Overzicht_);
     }
-}
-
-void frmBankboekOvz::Form_KeyDown(int& KeyCode, int)
-{
-    Toetscode_ = Dagboek::Toetscode_Decimaal(KeyCode);
-}
-
-void frmBankboekOvz::closeEvent(QCloseEvent* sluiten)
-{
-    Formulier::closeEvent(sluiten);
-    if (sluiten->isAccepted())
-        DBGrid1->Breedtes_Opslaan();
-}
-
-void frmBankboekOvz::resizeEvent(QResizeEvent* grootte)
-{
-    Formulier::resizeEvent(grootte);
-    // The layout fits the grid's height; until the menu has brought the
-    // open window forward again, a new size refreshes the overview (once
-    // for a run of sizes).
-    if (vernieuwenGepland_)
-        return;
-    vernieuwenGepland_ = true;
-    QTimer::singleShot(0, this, [this] {
-        vernieuwenGepland_ = false;
-        if (Veld("txtDagboektype").isEmpty() || Veld("txtNoResize").toDouble() != 0 || Sql_Overzicht_.leeg())
-            return;
-        Vernieuwen(Sql_Overzicht_);
-    });
 }
 
 // ---- the grid ---------------------------------------------------------------------
@@ -372,34 +307,13 @@ void frmBankboekOvz::Filter_Gekozen()
     Vernieuwen(Sql_Overzicht_);
 }
 
-void frmBankboekOvz::Vernieuwen(const Zoekvraag& vraag)
+void frmBankboekOvz::Na_Vernieuwen()
 {
-    const Zoekvraag zoekvraag =
-        !vraag.leeg() ? vraag : (!Sql_Overzicht_.leeg() ? Sql_Overzicht_ : *Filter().Zoekvraag_());
-    setWindowTitle(Teksten::Tekst_Overzicht + QLatin1Char(' ') + Tag());
-    lblKop->setText(Tag());
-    try {
-        // An empty list leaves the grid with the query it had, out of sight.
-        const bool leeg = !Init::Database_Administratie.heeftRij(zoekvraag.sql, zoekvraag.waarden);
-        Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
-        if (!leeg) {
-            DBGrid1->Binden(Init::Database_Administratie, zoekvraag.sql, zoekvraag.waarden);
-            Kolommen_Indelen();
-        }
-        if (*t_.rij >= 0 && DBGrid1->isVisible()) {
-            DBGrid1->Zet_Huidige_Rij(*t_.rij);
-            DBGrid1->setFocus(Qt::OtherFocusReason);
-        }
-        lblSaldo->setText(QStringLiteral("Saldo: € ") +
-                          Locale::Bedrag(Bankgiro::Saldo(t_.dagboektype, cboRekening->Tekst())));
-    } catch (const DatabaseFout& fout) {
-        if (++Aantal_Fouten_ == 1) {
-            Melding::Toon(QStringLiteral("Het overzicht kan niet worden vernieuwd.\n\n") + fout.melding(),
-                          Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-            if (DBGrid1->isVisible())
-                DBGrid1->setFocus(Qt::OtherFocusReason);
-        }
+    if (Rij() >= 0 && DBGrid1->isVisible()) {
+        DBGrid1->Zet_Huidige_Rij(Rij());
+        DBGrid1->setFocus(Qt::OtherFocusReason);
     }
+    lblSaldo->setText(QStringLiteral("Saldo: € ") + Locale::Bedrag(Bankgiro::Saldo(t_.dagboektype, cboRekening->Tekst())));
 }
 
 void frmBankboekOvz::Kolommen_Indelen()
@@ -429,25 +343,14 @@ void frmBankboekOvz::Kolommen_Indelen()
     });
 }
 
-void frmBankboekOvz::Kop_Geklikt(int kolom, const QString& veld)
+std::optional<Zoekvraag> frmBankboekOvz::Sorteervraag(const QString& veld, bool aflopend)
 {
-    if (kolom < 1 || kolom >= int(Sortering_.size()) || !Bankgiro::Is_Kolom(veld)) {
-        DBGrid1->Hele_Rij_Markeren();
-        return;
-    }
+    // The sort keeps both filters as they stand.
+    if (!Bankgiro::Is_Kolom(veld))
+        return std::nullopt;
     sorteerveld_ = veld;
-    aflopend_ = Sortering_[kolom];
-    Sql_Overzicht_ = *Filter().Zoekvraag_();
-    Sortering_[kolom] = !Sortering_[kolom];
-    Vernieuwen(Sql_Overzicht_);
-}
-
-void frmBankboekOvz::Rij_Onthouden()
-{
-    const int huidig = DBGrid1->Huidige_Rij();
-    // A row too far down to remember is not put back.
-    *t_.rij = huidig >= 0 && huidig <= std::numeric_limits<short>::max() ? short(huidig) : short(-1);
-    Huidige_Rij_ = std::max(huidig, 0);
+    aflopend_ = aflopend;
+    return Filter().Zoekvraag_();
 }
 
 double frmBankboekOvz::Saldo_Tot_Regel()
@@ -455,6 +358,7 @@ double frmBankboekOvz::Saldo_Tot_Regel()
     if (DBGrid1->isHidden() || DBGrid1->Huidige_Rij() < 0)
         return 0;
     Rij_Onthouden();
+    Huidige_Rij_ = std::max<int>(Rij(), 0);
     const int kopId = DBGrid1->Waarde(QStringLiteral("KopId")).toInt();
     double saldo = 0;
     try {
@@ -470,120 +374,19 @@ double frmBankboekOvz::Saldo_Tot_Regel()
 
 void frmBankboekOvz::Knop_Geklikt(const QString& sleutel)
 {
-    if (sleutel == QLatin1String("Toevoegen")) {
-        if (Controleer_Regel())
-            Invoegen();
-    } else if (sleutel == QLatin1String("Wijzigen")) {
-        Wijzigen();
-    } else if (sleutel == QLatin1String("Verwijderen")) {
-        Verwijderen();
-    } else if (sleutel == QLatin1String("Annuleren")) {
-        Annuleren();
-    } else if (sleutel == QLatin1String("Afdrukken")) {
-        Afdrukken();
-    } else if (sleutel == QLatin1String("Saldo")) {
+    if (sleutel == QLatin1String("Saldo"))
         lblSaldo_Row->setText(QStringLiteral("Saldo incl.: € ") + Locale::Bedrag(Saldo_Tot_Regel()));
-    }
+    else
+        Dagboekoverzicht::Knop_Geklikt(sleutel);
+}
+
+void frmBankboekOvz::Toevoegen()
+{
+    if (Controleer_Regel())
+        Invoegen();
 }
 
 // ---- commands ---------------------------------------------------------------------
-
-void frmBankboekOvz::Afdrukken()
-{
-    if (Init::Klantnr == 0)
-        Opdrachten::Administratie_Vereist();
-    int periode = -1;
-    stap([&] { periode = Default::Default_Periode(t_.dagboektype); });
-    if (periode == -1) {
-        Melding::Toon(QStringLiteral("Periode bij ") + t_.systeem + QStringLiteral(" moet worden ingevuld bij Bestand --> ") +
-                          Teksten::Tekst_Standaardwaarden + QStringLiteral("!"),
-                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return;
-    }
-    const QString naam = QStringLiteral("frmAfdrukken");
-    if (!Vensters::Geregistreerd(naam) || !Vensters::Ontladen(naam))
-        return;
-    QWidget* afdrukken = Vensters::Laden(naam);
-    if (!afdrukken)
-        return;
-    Vensters::Zetten(afdrukken, "Tag", Teksten::Tekst_Afdrukken);
-    Vensters::Zetten(afdrukken, "txtSysteem", t_.systeem);
-    Vensters::Zetten(afdrukken, "txtDagboektype", t_.dagboektype);
-    Vensters::Zetten(afdrukken, "txtPeriode", QString::number(periode));
-    if (auto* formulier = qobject_cast<Formulier*>(afdrukken)) {
-        formulier->Tonen();
-    } else {
-        afdrukken->show();
-        afdrukken->raise();
-    }
-}
-
-void frmBankboekOvz::Annuleren()
-{
-    Vensters::Ontladen(this);
-}
-
-void frmBankboekOvz::Wijzigen()
-{
-    const QVariant kopId = DBGrid1->Huidige_Rij() >= 0 ? DBGrid1->Waarde(QStringLiteral("KopId")) : QVariant();
-    // The bank entry form is a later part of the program: reached by name,
-    // and nothing happens while it is not there.
-    const QString naam = QStringLiteral("frmBankboek");
-    if (!kopId.isValid() || kopId.isNull() || !Vensters::Geregistreerd(naam)) {
-        if (!kopId.isValid() || kopId.isNull()) {
-            Velden_Initialiseren();
-            Vernieuwen(Sql_Overzicht_);
-        }
-        if (DBGrid1->isVisible())
-            DBGrid1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    Rij_Onthouden();
-    QWidget* bewerken = Vensters::Laden(naam);
-    if (!bewerken)
-        return;
-    Vensters::Zetten(bewerken, "Tag", kopId.toString());
-    Vensters::Zetten(bewerken, "txtKopId", kopId.toString());
-    Vensters::Zetten(bewerken, "txtSysteem", Veld("txtSysteem"));
-    Vensters::Zetten(bewerken, "txtDagboektype", Veld("txtDagboektype"));
-    bewerken->setProperty("Sql_Overzicht", QVariant::fromValue(Sql_Overzicht_));
-    if (auto* formulier = qobject_cast<Formulier*>(bewerken)) {
-        formulier->Tonen();
-    } else {
-        bewerken->show();
-        bewerken->raise();
-    }
-}
-
-void frmBankboekOvz::Verwijderen()
-{
-    if (DBGrid1->isHidden() || DBGrid1->Huidige_Rij() < 0)
-        return;
-    Rij_Onthouden();
-    const QString tag = Tag();
-    const QString vraag = Teksten::Tekst_Weet_U_Zeker + QLatin1Char(' ') + tag.left(1).toLower() + tag.mid(1) +
-                          QStringLiteral(" \"") + DBGrid1->Waarde(QStringLiteral("Boekstuknr")).toString() +
-                          QStringLiteral("\" ") + Teksten::Tekst_Wilt_Verwijderen;
-    if (Melding::Toon(vraag, Melding::Stijl::Informatie, Melding::Knoppen::JaNee, Init::Programma_Titel, this) !=
-        Melding::Antwoord::Ja) {
-        if (DBGrid1->isVisible())
-            DBGrid1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const QVariant kopId = DBGrid1->Waarde(QStringLiteral("KopId"));
-    try {
-        Journaal::Verwijderen({kopId.toInt()});
-    } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De regel kan niet worden verwijderd.\n\n") + fout.melding(),
-                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        Vernieuwen(Sql_Overzicht_);
-        return;
-    }
-    if (*t_.rij > 0)
-        --*t_.rij;
-    Huidige_Rij_ = std::max<int>(*t_.rij, 0);
-    Vernieuwen(Sql_Overzicht_);
-}
 
 void frmBankboekOvz::AutVerwerkt_Wissen()
 {
@@ -610,15 +413,15 @@ void frmBankboekOvz::AutVerwerkt_Wissen()
 void frmBankboekOvz::Velden_Initialiseren()
 {
     using namespace Teksten;
-    Eerste_Keer_ = false;
-    *t_.rij = -1;
+    Nog_Initialiseren_ = false;
+    Rij() = -1;
     const std::array<const QString*, 8> bijschriften = {&Tekst_Datum,         &Tekst_Datum,         &Tekst_Omschrijving,
                                                         &Tekst_Ontv_Incl_BTW, &Tekst_Uitg_Incl_BTW, &Tekst_Gr_Bk,
                                                         &Tekst_BTW_C,         &Tekst_Bedrag_BTW};
     for (int i = 0; i < 8; ++i)
         lblfields[i]->setText(*bijschriften[i]);
     lblfields[1]->setText(QStringLiteral("Afs.nr"));
-    std::fill(Sortering_.begin(), Sortering_.begin() + 20, false);
+    std::fill(Sorteer_Aflopend_.begin(), Sorteer_Aflopend_.begin() + 20, false);
     sorteerveld_.clear();
 
     stap([this] {
@@ -823,7 +626,7 @@ bool frmBankboekOvz::Controleer_Rekening()
     }
 }
 
-bool frmBankboekOvz::Toevoegen_Regel()
+std::optional<Journaalregel> frmBankboekOvz::Nieuwe_Regel()
 {
     try {
         const Bankgiro::Regel regel{txtBoekstuknr->text(),
@@ -835,25 +638,21 @@ bool frmBankboekOvz::Toevoegen_Regel()
                                     cboBTWCode->Tekst(),
                                     txtBTWBedrag->text(),
                                     Bankgiro::Rekening_Nieuwe_Regel(t_.dagboektype, cboRekening->Tekst())};
+        const std::optional<Journaalregel> nieuw = Bankgiro::Nieuwe_Regel(t_.dagboektype, regel);
         // A field changed after the whole-row check that no longer reads
         // goes back through the check rather than into the journal.
-        if (!Bankgiro::Toevoegen(t_.dagboektype, regel)) {
+        if (!nieuw)
             Controleer_Regel();
-            return false;
-        }
+        return nieuw;
     } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De regel kan niet worden toegevoegd.\n\n") + fout.melding(),
+        Melding::Toon(QStringLiteral("De ") + Regelnaam() + QStringLiteral(" kan niet worden toegevoegd.\n\n") +
+                          fout.melding(),
                       Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return false;
+        return std::nullopt;
     }
-    return true;
 }
 
-void frmBankboekOvz::Invoegen()
+int frmBankboekOvz::Regel_Schrijven(const Journaalregel& regel)
 {
-    if (!Toevoegen_Regel())
-        return;
-    Vernieuwen(Sql_Overzicht_);
-    Velden_Initialiseren();
-    txtDatum->setFocus(Qt::OtherFocusReason);
+    return Bankgiro::Schrijven(regel);
 }

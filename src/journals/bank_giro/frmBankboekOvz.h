@@ -8,25 +8,15 @@
 #pragma once
 
 #include "journals/bank_giro/Bankgiro.h"
-
-#include "platform/Database.h"
-#include "platform/Formulier.h"
+#include "journals/common/Dagboekoverzicht.h"
 
 #include <QString>
 
-#include <array>
-
 class Dagboekregel;
 class Factuurvelden;
-class Grid;
-class Keuzelijst;
-class Opdrachtknop;
-class QLabel;
-class Tekstvak;
-class Vinkvak;
 struct Vooruitzienstand;
 
-class frmBankboekOvz : public Formulier {
+class frmBankboekOvz : public Dagboekoverzicht {
     Q_OBJECT
 public:
     explicit frmBankboekOvz(const Bankgiro::Tweeling& tweeling);
@@ -37,20 +27,14 @@ public:
     // Resets the overview's query, sort and remembered row and prefills the
     // entry row: the next statement number and its date, emptied fields,
     // refilled lists, the journal's default VAT code and ledger account.
-    Q_INVOKABLE void Velden_Initialiseren();
-    // Shows the lines of this query (an empty query: the overview's own).
-    Q_INVOKABLE void Vernieuwen(const Zoekvraag& vraag);
+    void Velden_Initialiseren() override;
 
-    void Afdrukken();
-    void Annuleren();
-    void Verwijderen();
-    void Wijzigen();
     void AutVerwerkt_Wissen();
     double Saldo_Tot_Regel();
 
     // The description list: every description of the journal once, read
     // when the list is first opened after this.
-    virtual void Vernieuwen_Omschrijving();
+    void Vernieuwen_Omschrijving() override;
     void Vernieuwen_BTWCode();
     void Vernieuwen_Grootboekrekening();
     void Vernieuwen_Rekening();
@@ -64,52 +48,32 @@ public:
     bool Controleer_BedragBTW();
     bool Controleer_Rekening();
 
-    // Inserts the entry row as one line; false when it was not written (the
-    // user has been told; the row keeps what was typed).
-    bool Toevoegen_Regel();
-
-    const Zoekvraag& Sql_Overzicht() const { return Sql_Overzicht_; }
-
-    QLabel* lblKop;
-    std::array<QLabel*, 8> lblfields;
-    Tekstvak* txtDatum;
-    Tekstvak* txtBoekstuknr;
-    Keuzelijst* cboOmschrijving;
-    Tekstvak* txtBedraginclBTW;
     Tekstvak* txtUitgaveInclBTW;
-    Keuzelijst* cboGrootboekrekening;
-    Tekstvak* txtGrootboekrekening;
-    Vinkvak* chkBTWVerplicht;
-    Keuzelijst* cboBTWCode;
-    Tekstvak* txtBTWCode;
-    Tekstvak* txtBTWBedrag;
-    Opdrachtknop* cmdGrootboek;
-    Opdrachtknop* cmdBTWCode;
     QLabel* Label1;
     Keuzelijst* cboRekening;
     Vinkvak* ChkGrootboek;
     QLabel* lblSaldo;
-    QLabel* lblSaldo_Row;
-    QLabel* lblLeeg;
-    Werkbalk* Toolbar1;
-    Grid* DBGrid1;
 
 protected:
+    std::optional<Journaalregel> Nieuwe_Regel() override;
+    int Regel_Schrijven(const Journaalregel& regel) override;
+    std::optional<Zoekvraag> Sorteervraag(const QString& veld, bool aflopend) override;
+    void Kolommen_Indelen() override;
+    short& Rij() const override { return *t_.rij; }
+    QString Boek() const override { return t_.systeem; }
+    QString Regelwoord() const override { return Tag(); }
+    QString Regelnaam() const override { return t_.systeem.toLower() + QStringLiteral("regel"); }
+    QString Bewerkingsvenster() const override { return QStringLiteral("frmBankboek"); }
+    void Na_Vernieuwen() override;
+    void Toevoegen() override;
+    void Knop_Geklikt(const QString& sleutel) override;
     void Activeren() override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void closeEvent(QCloseEvent* sluiten) override;
-    void resizeEvent(QResizeEvent* grootte) override;
 
 private:
     void opbouwen();
     void koppelen();
-    void Kolommen_Indelen();
     void Filter_Gekozen();
-    void Kop_Geklikt(int kolom, const QString& veld);
-    void Knop_Geklikt(const QString& sleutel);
-    void Invoegen();
     void Omschrijvingen_Lezen();
-    void Rij_Onthouden();
     bool Tonen_Bevinding(const Bankgiro::Uitslag& uitslag);
     QWidget* Veld_Van(Bankgiro::Veld veld) const;
     Bankgiro::Overzicht Filter() const;
@@ -120,15 +84,9 @@ private:
     void Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar);
 
     const Bankgiro::Tweeling& t_;
-    Zoekvraag Sql_Overzicht_;
     QString sorteerveld_;
     bool aflopend_ = false;
-    std::array<bool, 21> Sortering_{};
-    bool Eerste_Keer_ = true;
     int Huidige_Rij_ = 0;
-    int Aantal_Fouten_ = 0;
-    int Toetscode_ = 0;
-    bool vernieuwenGepland_ = false;
     bool initialiseren_ = false;
     bool omschrijvingenLezen_ = false;
     Vooruitzienstand* stand_ = nullptr;
