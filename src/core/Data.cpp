@@ -32,6 +32,9 @@ const Index indexen[] = {
     {"idxKop_Hoofdrekening",
      "tblKop",
      {"Klantnr", "Dagboektype", "Hoofdreknr", "Boekstuknr", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
+    // The bank and giro overviews of one own account, newest first, and
+    // the running balance from a line down.
+    {"idxKop_Afschrift", "tblKop", {"Klantnr", "Dagboektype", "Hoofdreknr", "Datum", "Boekstuknr"}},
     // The lines of a journal in a period, and the overviews by date.
     {"idxKop_Datum", "tblKop", {"Klantnr", "Dagboektype", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
     // The invoices of one debtor or creditor, in the order they are listed.
