@@ -33,6 +33,9 @@ const Index indexen[] = {
     {"idxKop_Hoofdrekening",
      "tblKop",
      {"Klantnr", "Dagboektype", "Hoofdreknr", "Boekstuknr", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
+    // The bank and giro overviews of one own account, newest first, and
+    // the running balance from a line down.
+    {"idxKop_Afschrift", "tblKop", {"Klantnr", "Dagboektype", "Hoofdreknr", "Datum", "Boekstuknr"}},
     // The lines of a journal in a period, and the overviews by date; with
     // the number, the line latest by date that numbers the next cash entry
     // is read from it alone (else SQLite would sort every line of the

@@ -18,7 +18,9 @@ QSqlDatabase Database::qt() const
 
 void Database::openen(const QString& pad)
 {
+    static quint64 openingen = 0;
     sluiten();
+    generatie_ = ++openingen;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding_);
         db.setDatabaseName(pad);

@@ -50,6 +50,9 @@ public:
     bool isOpen() const;
     QString pad() const;
     QString verbinding() const { return verbinding_; }
+    // Which opening this is: every openen() gives a number of its own, so
+    // what was read from an earlier opening of the same file is told apart.
+    quint64 generatie() const { return generatie_; }
     QSqlDatabase qt() const;
 
     // Runs one statement with its bound values; the returned query is
@@ -71,6 +74,7 @@ public:
 
 private:
     QString verbinding_;
+    quint64 generatie_ = 0;
 };
 
 // A transaction on one connection: rolled back on destruction unless

@@ -177,12 +177,22 @@ void Dagboekoverzicht::Kop_Geklikt(int kolom, const QString& veld)
         DBGrid1->Hele_Rij_Markeren();
         return;
     }
-    const std::optional<Zoekvraag> vraag = Dagboek::Sorteervraag(dagboektype_, veld, Sorteer_Aflopend_[kolom]);
+    const std::optional<Zoekvraag> vraag = Sorteervraag(veld, Sorteer_Aflopend_[kolom]);
     if (!vraag)
         return;
     Sql_Overzicht_ = *vraag;
     Sorteer_Aflopend_[kolom] = !Sorteer_Aflopend_[kolom];
     Vernieuwen(Sql_Overzicht_);
+}
+
+std::optional<Zoekvraag> Dagboekoverzicht::Sorteervraag(const QString& veld, bool aflopend)
+{
+    return Dagboek::Sorteervraag(dagboektype_, veld, aflopend);
+}
+
+int Dagboekoverzicht::Regel_Schrijven(const Journaalregel& regel)
+{
+    return Journaal::Toevoegen(regel);
 }
 
 void Dagboekoverzicht::Knop_Geklikt(const QString& sleutel)
@@ -309,7 +319,7 @@ bool Dagboekoverzicht::Toevoegen_Regel()
     if (!regel)
         return false;
     try {
-        Journaal::Toevoegen(*regel);
+        Regel_Schrijven(*regel);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De ") + Regelnaam() + QStringLiteral(" kan niet worden toegevoegd.\n\n") +
                           fout.melding(),

@@ -123,6 +123,13 @@ protected:
     virtual void Na_Vernieuwen() {}
     // Whether a new size of the window refreshes it (lays the columns out).
     virtual bool Vernieuwen_Na_Grootte() const;
+    // The query of a click on a column header (a column of tblKop, ties by
+    // KopId in the same direction); nullopt leaves the grid as it is. A
+    // journal with filters keeps them here.
+    virtual std::optional<Zoekvraag> Sorteervraag(const QString& veld, bool aflopend);
+    // Writes the entry row's line (through the journal write service); its
+    // KopId.
+    virtual int Regel_Schrijven(const Journaalregel& regel);
     // The toolbar's Toevoegen: the whole-row check, then Invoegen.
     virtual void Toevoegen() = 0;
     // A toolbar button; the base knows the five shared ones.

@@ -265,6 +265,7 @@ void Keuzelijst::Plakken()
 
 void Keuzelijst::showPopup()
 {
+    Q_EMIT DropDown();
     gelijkzetten();
     QComboBox::showPopup();
 }

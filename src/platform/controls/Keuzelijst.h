@@ -16,6 +16,8 @@
 //     item's text; no Click. Leaving the box does not select a matching item.
 //   - Setting ListIndex to -1 while an item is selected empties the text.
 //   - Clear empties the list and the text (Change when there was text).
+//   - DropDown just before the list opens, so that a form may fill a long
+//     list only when the user asks to see it.
 //
 // Use the methods below rather than QComboBox's own (addItem, clear,
 // setCurrentIndex), which know nothing of ListIndex and the events.
@@ -79,6 +81,7 @@ Q_SIGNALS:
     void KeyUp(int& KeyCode, int Shift);
     void Change();
     void Click();
+    void DropDown();
     void GotFocus();
     void LostFocus();
 

@@ -1,0 +1,316 @@
+// The bank overview on a journal of a million statement lines over three
+// own accounts, nearly every line with a description of its own, as
+// statements have: opening the overview until its first rows and the
+// balance are on screen, switching the own account, the running balance of
+// the bottom line, and one line inserted through the entry row with the
+// refresh and new prefill that follow. Each must come well within 100 ms,
+// and memory must not grow with the journal or its descriptions.
+//
+// Two administrations are made once per run, in a temporary folder: a
+// large one (1,000,000 bank lines) and one a tenth of its size, to compare.
+#include "journals/bank_giro/frmBankboekOvz.h"
+
+#include "core/Bijwerken.h"
+#include "core/Data.h"
+#include "core/Init.h"
+#include "core/Schema.h"
+#include "core/Teksten.h"
+#include "platform/Database.h"
+#include "platform/Grid.h"
+#include "platform/Locale.h"
+#include "platform/Melding.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Tekstvak.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int Groot = 1;
+constexpr int Klein = 2;
+constexpr int Relaties = 20000;
+int regels[3] = {0, 0, 0};
+const char* const rekeningen[] = {"NL12BANK0123456789", "NL34BANK0987654321", "NL56BANK0555555555"};
+
+class Meldingen final : public Melding::Afhandeling {
+public:
+    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
+    {
+        std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
+        return Melding::Antwoord::OK;
+    }
+    QString invoer(const QString&, const QString&, const QString&) override { return {}; }
+    QString bestandOpenen(const QString&, const QString&, const QString&) override { return {}; }
+    int modaal(QDialog*, QWidget*) override { return 0; }
+    bool printerInstellen(QWidget*) override { return false; }
+};
+
+void uitvoeren(QSqlQuery& query)
+{
+    if (!query.exec())
+        throw DatabaseFout(query.lastError().text());
+}
+
+// Ten years of statements of three own accounts: a statement per account
+// per working day, each line paid to or received from one of the
+// relations, with the payment reference that makes its description its
+// own; most lines booked, some waiting.
+void Maken(int klantnr, int aantal)
+{
+    Init::Klantnr = klantnr;
+    Database& db = Init::Database_Administratie;
+    db.openen(Init::Pad_Van_Administratie(klantnr));
+    Schema::Sjabloon_Aanmaken(db);
+    Bijwerken::Database_Bijwerken();
+    regels[klantnr] = aantal;
+
+    std::mt19937 toeval(20130315u + klantnr);
+    const auto kans = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(toeval); };
+
+    Transactie transactie(db);
+    db.uitvoeren(QStringLiteral("DELETE FROM tblBTW"));
+    int btwHoog = 0;
+    for (const auto& [code, pct] : {std::pair{"0", 0}, {"2", 6}, {"7", 21}}) {
+        db.uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
+                                    "VALUES (?, ?, ?, ?, 0)"),
+                     {pct, QStringLiteral("BTW %1").arg(pct), QLatin1String(code), klantnr});
+        btwHoog = db.waarde(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    }
+    int kosten = 0;
+    for (int r = 0; r < 90; ++r) {
+        const int nummer = 1000 + r * 100;
+        db.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr) "
+                                    "VALUES ('Grootboekrekening', ?, ?, 7, ?)"),
+                     {nummer, QStringLiteral("Rekening %1").arg(nummer), klantnr});
+        if (nummer == 4000)
+            kosten = db.waarde(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    }
+    db.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, Grootboekrekening, BTWId, Periode, Klantnr) "
+                                "VALUES ('B', ?, ?, 1, ?)"),
+                 {kosten, btwHoog, klantnr});
+    {
+        QSqlQuery relatie(db.qt());
+        relatie.prepare(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (?, ?, ?, ?)"));
+        for (int n = 1; n <= Relaties; ++n) {
+            relatie.addBindValue(n);
+            relatie.addBindValue(QStringLiteral("Relatie %1 B.V.").arg(n));
+            relatie.addBindValue(n % 3 == 0 ? 1 : 0);
+            relatie.addBindValue(klantnr);
+            uitvoeren(relatie);
+        }
+    }
+
+    QSqlQuery kop(db.qt());
+    kop.prepare(QStringLiteral(
+        "INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
+        "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, NummerCred, Factuurnr, "
+        "Hoofdreknr, AutVerwerkt) VALUES (?, 'B', ?, ?, ?, ?, ?, 7, ?, ?, ?, 0, 0, 0, ?, ' ')"));
+    const QDate begin(2003, 1, 1);
+    const int perDag = std::max(1, aantal / (3650 * 3));
+    int regel = 0;
+    for (int dag = 0; regel < aantal; ++dag) {
+        const QString datum = Locale::Iso(begin.addDays(dag));
+        for (int r = 0; r < 3 && regel < aantal; ++r) {
+            for (int i = 0; i < perDag && regel < aantal; ++i, ++regel) {
+                const int relatie = 1 + kans(Relaties);
+                const bool ontvangst = kans(2) == 0;
+                const double bedrag = Locale::Afronden(kans(250000) / 100.0 + 1.0);
+                kop.addBindValue(dag + 1);
+                kop.addBindValue(datum);
+                kop.addBindValue(ontvangst ? bedrag : 0.0);
+                kop.addBindValue(ontvangst ? 0.0 : bedrag);
+                kop.addBindValue(QStringLiteral("Relatie %1 B.V. factuur %2 kenmerk %3")
+                                     .arg(relatie)
+                                     .arg(kans(100000))
+                                     .arg(regel));
+                kop.addBindValue(kans(20) == 0 ? 0 : 4000);
+                kop.addBindValue(Locale::Afronden(bedrag * 21 / 121));
+                kop.addBindValue(double(100000000 + relatie));
+                kop.addBindValue(klantnr);
+                kop.addBindValue(QLatin1String(rekeningen[r]));
+                uitvoeren(kop);
+            }
+        }
+    }
+    transactie.bevestigen();
+    Data::Indexen_Aanmaken(db);
+}
+
+void Openen(int klantnr)
+{
+    Init::Klantnr = klantnr;
+    Init::Database_Administratie.openen(Init::Pad_Van_Administratie(klantnr));
+    Data::Indexen_Aanmaken(Init::Database_Administratie);
+}
+
+long geheugen()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> velden = statm.readAll().split(' ');
+    return velden.size() > 1 ? velden[1].toLong() * 4 : 0;
+}
+
+// The overview as the menu opens it, on screen with its first rows.
+frmBankboekOvz* openen()
+{
+    const Bankgiro::Tweeling& t = Bankgiro::Bank();
+    auto* venster = Vensters::Laden<frmBankboekOvz>(t.naam);
+    venster->Zet_Tag(t.tag);
+    venster->Zetten("txtSysteem", t.systeem);
+    venster->Zetten("txtDagboektype", t.dagboektype);
+    venster->Velden_Initialiseren();
+    venster->Vernieuwen(*Bankgiro::Overzicht{t.dagboektype, QString(), false, QString(), false}.Zoekvraag_());
+    venster->Tonen();
+    QCoreApplication::processEvents();
+    return venster;
+}
+
+void sluiten(frmBankboekOvz* venster)
+{
+    Vensters::Ontladen(venster);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void BM_Bankboek_Openen(benchmark::State& state)
+{
+    Openen(int(state.range(0)));
+    sluiten(openen());  // the first opening reads the database file into the cache
+    long groei = 0;
+    for (auto _ : state) {
+        const long voor = geheugen();
+        frmBankboekOvz* venster = openen();
+        benchmark::DoNotOptimize(venster->DBGrid1->Waarde(0, QStringLiteral("KopId")));
+        benchmark::DoNotOptimize(venster->lblSaldo->text());
+        groei = std::max(groei, geheugen() - voor);
+        state.PauseTiming();
+        sluiten(venster);
+        state.ResumeTiming();
+    }
+    state.counters["regels"] = regels[state.range(0)];
+    state.counters["geheugen_kB"] = double(groei);
+}
+
+void BM_Rekening_Wisselen(benchmark::State& state)
+{
+    Openen(int(state.range(0)));
+    frmBankboekOvz* venster = openen();
+    int rekening = 0;
+    for (auto _ : state) {
+        rekening = rekening % 3 + 1;
+        venster->cboRekening->Zet_ListIndex(rekening);
+        benchmark::DoNotOptimize(venster->DBGrid1->Waarde(0, QStringLiteral("KopId")));
+    }
+    if (venster->DBGrid1->Waarde(0, QStringLiteral("Hoofdreknr")).toString() != venster->cboRekening->Tekst())
+        state.SkipWithError("the grid does not show the chosen account");
+    sluiten(venster);
+    state.counters["regels"] = regels[state.range(0)];
+}
+
+void BM_Saldo_Onderste_Regel(benchmark::State& state)
+{
+    Openen(int(state.range(0)));
+    frmBankboekOvz* venster = openen();
+    venster->cboRekening->Zet_ListIndex(2);
+    // Reaching the bottom fetches the grid's rows once; what is timed is
+    // the running balance itself.
+    venster->DBGrid1->Zet_Huidige_Rij(venster->DBGrid1->Aantal_Rijen() - 1);
+    for (auto _ : state)
+        venster->Toolbar1->Klikken(QStringLiteral("Saldo"));
+    const double eigen = venster->DBGrid1->Waarde(QStringLiteral("BedragInclBTW")).toDouble() -
+                         venster->DBGrid1->Waarde(QStringLiteral("BedragInclBTWUitgave")).toDouble();
+    if (venster->lblSaldo_Row->text() != QStringLiteral("Saldo incl.: € ") + Locale::Bedrag(eigen))
+        state.SkipWithError("the bottom line's running balance is not its own amount");
+    sluiten(venster);
+    state.counters["regels"] = regels[state.range(0)];
+}
+
+void BM_Regel_Toevoegen(benchmark::State& state)
+{
+    Openen(int(state.range(0)));
+    frmBankboekOvz* venster = openen();
+    int toegevoegd = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        venster->cboRekening->Zet_ListIndex(1);
+        venster->cboOmschrijving->Zet_Tekst(QStringLiteral("Contante storting %1").arg(toegevoegd));
+        venster->txtBedraginclBTW->setText(QStringLiteral("121"));
+        state.ResumeTiming();
+        // The toolbar's insert: the whole-row check, the insert, the
+        // refresh and the prefill of the next line.
+        venster->Toolbar1->Klikken(QStringLiteral("Toevoegen"));
+        ++toegevoegd;
+    }
+    const int over = Init::Database_Administratie
+                         .waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B'"),
+                                 {Init::Klantnr})
+                         .toInt();
+    if (over != regels[state.range(0)] + toegevoegd)
+        state.SkipWithError("not every line was inserted");
+    Init::Database_Administratie.uitvoeren(
+        QStringLiteral("DELETE FROM tblKop WHERE Klantnr = ? AND KopId > (SELECT MAX(KopId) - ? FROM tblKop)"),
+        {Init::Klantnr, toegevoegd});
+    sluiten(venster);
+    state.counters["regels"] = regels[state.range(0)];
+}
+
+}  // namespace
+
+BENCHMARK(BM_Bankboek_Openen)->Arg(Klein)->Arg(Groot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rekening_Wisselen)->Arg(Klein)->Arg(Groot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Saldo_Onderste_Regel)->Arg(Klein)->Arg(Groot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Regel_Toevoegen)->Arg(Klein)->Arg(Groot)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    QTemporaryDir tijdelijk;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tijdelijk.path() + QStringLiteral("/gebruiker"));
+    Meldingen meldingen;
+    Melding::Installeren(&meldingen);
+    Init::Map_Programma = tijdelijk.path() + QLatin1Char('/');
+    Init::Map_Administraties = Init::Map_Programma;
+    Init::Ini_Bestand = Init::Map_Programma + QStringLiteral("talloaccount.ini");
+    Init::Programma_Titel = QStringLiteral("Tallo Account");
+    Algemeen::Teksten_Initialiseren();
+    try {
+        for (const auto& [klantnr, aantal] : {std::pair{Groot, 1000000}, std::pair{Klein, 100000}}) {
+            QElapsedTimer klok;
+            klok.start();
+            Maken(klantnr, aantal);
+            std::fprintf(stderr, "Administratie %d: %d bankregels gemaakt in %.1f s\n", klantnr, aantal,
+                         double(klok.elapsed()) / 1000);
+        }
+    } catch (const DatabaseFout& fout) {
+        std::fprintf(stderr, "%s\n", qPrintable(fout.melding()));
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Vensters::Alle_Verwijderen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Melding::Installeren(nullptr);
+    Init::Database_Administratie.sluiten();
+    return 0;
+}
