@@ -14,6 +14,7 @@
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
 #include "platform/controls/Tekstvak.h"
+#include "shell/Tabelformulier.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -26,15 +27,6 @@
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmRelatie"), [] { return new frmRelatie; });
-
-const char* const knoppen[][2] = {
-    {"OpslaanSluiten", "Opslaan en Sluiten"},
-    {"OpslaanNieuw", "Opslaan en Nieuw"},
-    {"Annuleren", "Annuleren"},
-    {nullptr, nullptr},
-    {"Vorige", "Vorige (PgUp)"},
-    {"Volgende", "Volgende (PgDn)"},
-};
 
 }  // namespace
 
@@ -49,14 +41,7 @@ frmRelatie::frmRelatie()
       lblKop(new QLabel(this)),
       Toolbar1(new Werkbalk(this))
 {
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    for (const auto& knop : knoppen) {
-        if (!knop[0]) {
-            Toolbar1->Scheiding();
-            continue;
-        }
-        Toolbar1->Knop(QLatin1String(knop[0]), QLatin1String(knop[1]))->setToolTip(QLatin1String(knop[1]));
-    }
+    Tabelformulier::Werkbalk_Vullen(Toolbar1);
     connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmRelatie::Toolbar1_ButtonClick);
 
     lblBankrekeningnr->setObjectName(QStringLiteral("lblBankrekeningnr"));
@@ -419,18 +404,10 @@ int frmRelatie::Vraag_Opslaan()
 
 void frmRelatie::Navigeren(bool vorige)
 {
-    if (gewijzigd_ && !sluitenNaOpslaan_) {
-        switch (static_cast<Melding::Antwoord>(Vraag_Opslaan())) {
-        case Melding::Antwoord::Ja:
-            if (!Controleer_Invoer() || !Opslaan())
-                return;
-            break;
-        case Melding::Antwoord::Nee:
-            break;
-        default:
-            return;
-        }
-    }
+    if (gewijzigd_ && !sluitenNaOpslaan_ &&
+        !Tabelformulier::Na_Vraag(static_cast<Melding::Antwoord>(Vraag_Opslaan()),
+                                  [this] { return Controleer_Invoer() && Opslaan(); }))
+        return;
     if (txtSql.leeg())
         return;
 
@@ -468,17 +445,10 @@ bool frmRelatie::Mag_Sluiten()
     if (gesloten_)
         return true;
     if (gewijzigd_ && !sluitenNaOpslaan_) {
-        switch (static_cast<Melding::Antwoord>(Vraag_Opslaan())) {
-        case Melding::Antwoord::Ja:
-            // Saved on leaving: the form closes without activating.
-            if (!Controleer_Invoer() || !Opslaan())
-                return false;
-            break;
-        case Melding::Antwoord::Nee:
-            break;
-        default:
+        // Saved on leaving: the form closes without activating.
+        if (!Tabelformulier::Na_Vraag(static_cast<Melding::Antwoord>(Vraag_Opslaan()),
+                                      [this] { return Controleer_Invoer() && Opslaan(); }))
             return false;
-        }
         gesloten_ = true;
         return true;
     }
