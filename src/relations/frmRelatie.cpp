@@ -414,14 +414,12 @@ void frmRelatie::Navigeren(bool vorige)
     // The rows in the overview's order: the one before or after the row shown.
     const int huidig = relatieId_.toInt();
     std::optional<int> doel;
-    try {
-        doel = Navigatie::Stap(this, Relaties::Database_Van_Rol(rol()), txtSql, QStringLiteral("RelatieId"),
-                               huidig, vorige ? -1 : 1);
-    } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return;
-    }
+    Algemeen::Stap(
+        [&] {
+            doel = Navigatie::Stap(this, Relaties::Database_Van_Rol(rol()), txtSql, QStringLiteral("RelatieId"),
+                                   huidig, vorige ? -1 : 1);
+        },
+        this);
     if (!doel)
         return;
     navigatieRelatieId_ = *doel;

@@ -134,14 +134,8 @@ void Tabelformulier::Scherm_Vullen()
     const int tag = Tag().trimmed().toInt(&getal);
     const int id = navigatieId_ != 0 ? navigatieId_ : tag;
     bool gevonden = false;
-    if (getal && id > 0) {
-        try {
-            gevonden = Lezen(id);
-        } catch (const DatabaseFout& fout) {
-            Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
-                          Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        }
-    }
+    if (getal && id > 0)
+        Algemeen::Stap([&] { gevonden = Lezen(id); }, this);
     if (gevonden)
         bestaand_ = true;
     else
@@ -224,14 +218,12 @@ void Tabelformulier::Navigeren(bool vorige)
     // The records in the overview's order: the one before or after this one.
     const int huidig = Sleutel().toInt();
     std::optional<int> doel;
-    try {
-        doel = Navigatie::Stap(this, Init::Database_Administratie, txtSql, instelling_.sleutel, huidig,
-                               vorige ? -1 : 1);
-    } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return;
-    }
+    Algemeen::Stap(
+        [&] {
+            doel = Navigatie::Stap(this, Init::Database_Administratie, txtSql, instelling_.sleutel, huidig,
+                                   vorige ? -1 : 1);
+        },
+        this);
     if (!doel)
         return;
     navigatieId_ = *doel;
