@@ -112,10 +112,7 @@ void frmRelatie::Toestand_Herstellen()
     navigatieRelatieId_ = 0;
     gesloten_ = false;
     gevuld_ = false;
-    for (QAction* knop : Toolbar1->actions())
-        knop->setVisible(true);
-    for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
-        Toolbar1->Beschikbaar(QLatin1String(tag), true);
+    Tabelformulier::Werkbalk_Herstellen(Toolbar1);
 }
 
 void frmRelatie::Tonen()

@@ -201,10 +201,7 @@ bool frmLijst::event(QEvent* gebeurtenis)
         navigatieId_ = 0;
         if (naam == "Tag")
             txtSql = Zoekvraag{};
-        for (QAction* knop : Toolbar1->actions())
-            knop->setVisible(true);
-        for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
-            Toolbar1->Beschikbaar(QLatin1String(tag), true);
+        Tabelformulier::Werkbalk_Herstellen(Toolbar1);
     }
     return Formulier::event(gebeurtenis);
 }

@@ -55,6 +55,14 @@ void Tabelformulier::Werkbalk_Vullen(Werkbalk* balk)
     }
 }
 
+void Tabelformulier::Werkbalk_Herstellen(Werkbalk* balk)
+{
+    for (QAction* knop : balk->actions())
+        knop->setVisible(true);
+    for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
+        balk->Beschikbaar(QLatin1String(tag), true);
+}
+
 bool Tabelformulier::Na_Vraag(Melding::Antwoord antwoord, const std::function<bool()>& opslaan)
 {
     switch (antwoord) {
@@ -88,10 +96,7 @@ void Tabelformulier::Toestand_Herstellen()
     navigatieId_ = 0;
     gesloten_ = false;
     gevuld_ = false;
-    for (QAction* knop : Toolbar1->actions())
-        knop->setVisible(true);
-    for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
-        Toolbar1->Beschikbaar(QLatin1String(tag), true);
+    Werkbalk_Herstellen(Toolbar1);
 }
 
 void Tabelformulier::Tonen()

@@ -52,6 +52,9 @@ public:
     // base. The toolbar's buttons ("OpslaanSluiten", "OpslaanNieuw",
     // "Annuleren", "Vorige", "Volgende") with their tool tips:
     static void Werkbalk_Vullen(Werkbalk* balk);
+    // Every button of that toolbar shown and usable again (a form opened
+    // afresh).
+    static void Werkbalk_Herstellen(Werkbalk* balk);
     // The answer to the save question: Yes saves (opslaan checks and
     // writes), No lets the changes go, Cancel stays. True when the form may
     // go on (leave the record or close).
