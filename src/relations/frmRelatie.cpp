@@ -14,6 +14,7 @@
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
 #include "platform/controls/Tekstvak.h"
+#include "shell/Tabelformulier.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -26,15 +27,6 @@
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmRelatie"), [] { return new frmRelatie; });
-
-const char* const knoppen[][2] = {
-    {"OpslaanSluiten", "Opslaan en Sluiten"},
-    {"OpslaanNieuw", "Opslaan en Nieuw"},
-    {"Annuleren", "Annuleren"},
-    {nullptr, nullptr},
-    {"Vorige", "Vorige (PgUp)"},
-    {"Volgende", "Volgende (PgDn)"},
-};
 
 }  // namespace
 
@@ -49,14 +41,7 @@ frmRelatie::frmRelatie()
       lblKop(new QLabel(this)),
       Toolbar1(new Werkbalk(this))
 {
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    for (const auto& knop : knoppen) {
-        if (!knop[0]) {
-            Toolbar1->Scheiding();
-            continue;
-        }
-        Toolbar1->Knop(QLatin1String(knop[0]), QLatin1String(knop[1]))->setToolTip(QLatin1String(knop[1]));
-    }
+    Tabelformulier::Werkbalk_Vullen(Toolbar1);
     connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmRelatie::Toolbar1_ButtonClick);
 
     lblBankrekeningnr->setObjectName(QStringLiteral("lblBankrekeningnr"));
@@ -127,10 +112,7 @@ void frmRelatie::Toestand_Herstellen()
     navigatieRelatieId_ = 0;
     gesloten_ = false;
     gevuld_ = false;
-    for (QAction* knop : Toolbar1->actions())
-        knop->setVisible(true);
-    for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
-        Toolbar1->Beschikbaar(QLatin1String(tag), true);
+    Tabelformulier::Werkbalk_Herstellen(Toolbar1);
 }
 
 void frmRelatie::Tonen()
@@ -419,32 +401,22 @@ int frmRelatie::Vraag_Opslaan()
 
 void frmRelatie::Navigeren(bool vorige)
 {
-    if (gewijzigd_ && !sluitenNaOpslaan_) {
-        switch (static_cast<Melding::Antwoord>(Vraag_Opslaan())) {
-        case Melding::Antwoord::Ja:
-            if (!Controleer_Invoer() || !Opslaan())
-                return;
-            break;
-        case Melding::Antwoord::Nee:
-            break;
-        default:
-            return;
-        }
-    }
+    if (gewijzigd_ && !sluitenNaOpslaan_ &&
+        !Tabelformulier::Na_Vraag(static_cast<Melding::Antwoord>(Vraag_Opslaan()),
+                                  [this] { return Controleer_Invoer() && Opslaan(); }))
+        return;
     if (txtSql.leeg())
         return;
 
     // The rows in the overview's order: the one before or after the row shown.
     const int huidig = relatieId_.toInt();
     std::optional<int> doel;
-    try {
-        doel = Navigatie::Stap(this, Relaties::Database_Van_Rol(rol()), txtSql, QStringLiteral("RelatieId"),
-                               huidig, vorige ? -1 : 1);
-    } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return;
-    }
+    Algemeen::Stap(
+        [&] {
+            doel = Navigatie::Stap(this, Relaties::Database_Van_Rol(rol()), txtSql, QStringLiteral("RelatieId"),
+                                   huidig, vorige ? -1 : 1);
+        },
+        this);
     if (!doel)
         return;
     navigatieRelatieId_ = *doel;
@@ -468,17 +440,10 @@ bool frmRelatie::Mag_Sluiten()
     if (gesloten_)
         return true;
     if (gewijzigd_ && !sluitenNaOpslaan_) {
-        switch (static_cast<Melding::Antwoord>(Vraag_Opslaan())) {
-        case Melding::Antwoord::Ja:
-            // Saved on leaving: the form closes without activating.
-            if (!Controleer_Invoer() || !Opslaan())
-                return false;
-            break;
-        case Melding::Antwoord::Nee:
-            break;
-        default:
+        // Saved on leaving: the form closes without activating.
+        if (!Tabelformulier::Na_Vraag(static_cast<Melding::Antwoord>(Vraag_Opslaan()),
+                                      [this] { return Controleer_Invoer() && Opslaan(); }))
             return false;
-        }
         gesloten_ = true;
         return true;
     }

@@ -7,6 +7,7 @@
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "shell/Lijstweergave.h"
+#include "shell/Tabeloverzicht.h"
 #include "platform/GebruikersInstellingen.h"
 #include "platform/Grid.h"
 #include "platform/Melding.h"
@@ -195,29 +196,14 @@ void frmRelatieOvz::DBGrid1_HeadClick(int kolom, const QString& veld)
 
 void frmRelatieOvz::DBGrid1_KeyDown(int& KeyCode, int Shift)
 {
-    if (Shift != 0)
-        return;
-    if (KeyCode == Toets::Enter) {
-        KeyCode = 0;
-        Wijzigen();
-    } else if (KeyCode == Toets::Delete) {
-        KeyCode = 0;
-        Verwijderen();
-    }
+    Tabeloverzicht::Grid_Toets(KeyCode, Shift, [this] { Wijzigen(); }, [this] { Verwijderen(); });
 }
 
 void frmRelatieOvz::Toolbar1_ButtonClick(const QString& sleutel)
 {
-    if (sleutel == QLatin1String("Toevoegen"))
-        Toevoegen();
-    else if (sleutel == QLatin1String("Wijzigen"))
-        Wijzigen();
-    else if (sleutel == QLatin1String("Verwijderen"))
-        Verwijderen();
-    else if (sleutel == QLatin1String("Afdrukken"))
-        Afdrukken();
-    else if (sleutel == QLatin1String("Annuleren"))
-        Annuleren();
+    Tabeloverzicht::Knop_Afhandelen(sleutel, {[this] { Toevoegen(); }, [this] { Wijzigen(); },
+                                              [this] { Verwijderen(); }, [this] { Afdrukken(); },
+                                              [this] { Annuleren(); }});
 }
 
 // ---- the operations ---------------------------------------------------------------------

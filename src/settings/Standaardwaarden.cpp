@@ -11,8 +11,9 @@ namespace {
 
 const Database& db() { return Init::Database_Administratie; }
 
-// A number column as the boxes show it (no ".0"); a text as it stands.
-QString tekstVan(const QVariant& waarde)
+}  // namespace
+
+QString Tekst_Van(const QVariant& waarde)
 {
     if (waarde.isNull())
         return {};
@@ -21,11 +22,13 @@ QString tekstVan(const QVariant& waarde)
     return goed && waarde.typeId() != QMetaType::QString ? QString::number(qRound64(getal)) : waarde.toString();
 }
 
+namespace {
+
 QList<Item> items(QSqlQuery query, bool getal)
 {
     QList<Item> lijst;
     while (query.next())
-        lijst.append({getal ? tekstVan(query.value(1)) : query.value(1).toString(), query.value(0).toInt()});
+        lijst.append({getal ? Tekst_Van(query.value(1)) : query.value(1).toString(), query.value(0).toInt()});
     return lijst;
 }
 
@@ -108,20 +111,27 @@ QList<Item> Exportdoelen()
     return lijst;
 }
 
-std::optional<Treffer> Grootboek_Vooruit(const QString& begin)
+Vooruitzienveld::Bron Bron_Grootboek()
 {
-    QSqlQuery query = db().uitvoeren(zoekGrootboek, {Init::Klantnr, Vooruitzienveld::Begint_Met(begin)});
-    if (!query.next())
-        return std::nullopt;
-    return Treffer{query.value(0).toInt(), tekstVan(query.value(2)), query.value(3).toString()};
+    Vooruitzienveld::Bron bron;
+    bron.lijst = QStringLiteral("SELECT LijstId, WaardeNum FROM tblLijst WHERE Klantnr = ? AND "
+                                "Naam = 'Grootboekrekening' ORDER BY WaardeNum");
+    bron.vooruit = zoekGrootboek;
+    bron.exact = QStringLiteral("SELECT LijstId, WaardeNum FROM tblLijst WHERE Klantnr = ? AND "
+                                "Naam = 'Grootboekrekening' AND WaardeNum = ?");
+    bron.waarden = [] { return QVariantList{Init::Klantnr}; };
+    return bron;
 }
 
-std::optional<Treffer> BTW_Vooruit(const QString& begin)
+Vooruitzienveld::Bron Bron_BTW()
 {
-    QSqlQuery query = db().uitvoeren(zoekBTW, {Init::Klantnr, Vooruitzienveld::Begint_Met(begin)});
-    if (!query.next())
-        return std::nullopt;
-    return Treffer{query.value(0).toInt(), QString(), query.value(2).toString()};
+    Vooruitzienveld::Bron bron;
+    bron.lijst = QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode");
+    bron.vooruit = zoekBTW;
+    bron.exact = QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? ORDER BY BTWCode");
+    bron.waarden = [] { return QVariantList{Init::Klantnr}; };
+    bron.numeriek = false;
+    return bron;
 }
 
 std::optional<Treffer> Lijst_Vooruit(const QString& naam, const QString& begin)
@@ -129,7 +139,7 @@ std::optional<Treffer> Lijst_Vooruit(const QString& naam, const QString& begin)
     QSqlQuery query = db().uitvoeren(zoekLijst, {naam, Vooruitzienveld::Begint_Met(begin)});
     if (!query.next())
         return std::nullopt;
-    return Treffer{query.value(0).toInt(), QString(), QString()};
+    return Treffer{query.value(0).toInt()};
 }
 
 std::optional<int> Grootboek_Exact(qlonglong nummer)

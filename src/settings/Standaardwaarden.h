@@ -6,6 +6,8 @@
 // DatabaseFout when it fails.
 #pragma once
 
+#include "shell/Vooruitzienveld.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -14,6 +16,9 @@
 #include <optional>
 
 namespace Standaardwaarden {
+
+// A number column as the boxes show it (no ".0"); a text as it stands.
+QString Tekst_Van(const QVariant& waarde);
 
 // An item of a box: its text and its item data.
 struct Item {
@@ -36,12 +41,13 @@ QList<Item> Exportdoelen();
 // characters taken as they stand), in list order.
 struct Treffer {
     int sleutel = 0;
-    QString btwCode;       // a ledger account's default VAT code
-    QString omschrijving;  // the description shown beside the box
 };
-std::optional<Treffer> Grootboek_Vooruit(const QString& begin);
-std::optional<Treffer> BTW_Vooruit(const QString& begin);
 std::optional<Treffer> Lijst_Vooruit(const QString& naam, const QString& begin);
+// The sources of the look-ahead fields of the ledger account (a row:
+// LijstId, WaardeNum, BTWCode, Omschrijving) and the VAT code (BTWId,
+// BTWCode, Omschrijving).
+Vooruitzienveld::Bron Bron_Grootboek();
+Vooruitzienveld::Bron Bron_BTW();
 
 // The key of the one row that a typed value names; nothing when no row or
 // more than one has it.

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -122,8 +123,7 @@ frmDefault::frmDefault()
         rooster->setRowStretch(5, 1);
         SSTab1->addTab(blad, QLatin1String(tabs[i]));
 
-        verbinden(cboGrootboekrekening[i], Soort::Grootboek, i);
-        verbinden(cboBTWCode[i], Soort::BTW, i);
+        vooruitzien(i);
         verbinden(cboPeriode[i], Soort::Periode, i);
         verbinden(cboPeriodeStart[i], Soort::PeriodeStart, i);
         connect(cmdGrootboek[i], &Opdrachtknop::Click, this,
@@ -197,9 +197,7 @@ void frmDefault::verbinden(Keuzelijst* box, Soort soort, int index)
     connect(box, &Keuzelijst::Change, this, [=, this] { opzoeken(box, soort, index, true); });
     connect(box, &Keuzelijst::Click, this, [=, this] { opzoeken(box, soort, index, false); });
     connect(box, &Keuzelijst::KeyPress, this, [=, this](int& KeyAscii) {
-        if (soort == Soort::Grootboek || soort == Soort::BTW)
-            KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0;
-        laatsteToets_ = KeyAscii;
+        stand_.Laatste_Toets = KeyAscii;
     });
     connect(box, &Keuzelijst::KeyDown, this, [=, this](int& KeyCode, int Shift) {
         if (soort != Soort::EmailType && Toets::Is_Enter(KeyCode, Shift)) {
@@ -208,12 +206,58 @@ void frmDefault::verbinden(Keuzelijst* box, Soort soort, int index)
             return;
         }
         if (KeyCode == Toets::Delete && Shift == 0)
-            toetsWissen_ = true;
-        else if (Shift == Toets::MetCtrl && laatsteToets_ == Toets::Backspace)
-            toetsWissen_ = true;
+            stand_.Niet_Aanvullen = true;
+        else if (Shift == Toets::MetCtrl && stand_.Laatste_Toets == Toets::Backspace)
+            stand_.Niet_Aanvullen = true;
     });
     if (soort == Soort::Periode)
         connect(box, &Keuzelijst::LostFocus, this, [=, this] { Opbouwen_PeriodeStart(index); });
+}
+
+void frmDefault::vooruitzien(int index)
+{
+    auto* grootboek = new Vooruitzienveld(cboGrootboekrekening[index], stand_, Teksten::Tekst_Grootboekrekening,
+                                          Standaardwaarden::Bron_Grootboek());
+    auto* btw = new Vooruitzienveld(cboBTWCode[index], stand_, Teksten::Tekst_BTWCode, Standaardwaarden::Bron_BTW());
+    // What follows the typed digits stays selected; a choice puts the caret
+    // at the end.
+    const auto rest = [](Keuzelijst* box) { box->Zet_SelLength(int(box->Tekst().size()) - box->SelStart()); };
+    grootboek->Leeg = [this, index] {
+        if (!vullen_)
+            txtGrootboekrekening[index]->clear();
+    };
+    grootboek->Gevonden = [this, index, rest](const QSqlRecord& rij) {
+        if (vullen_)
+            return;
+        rest(cboGrootboekrekening[index]);
+        // The account brings its VAT code, which completes in turn.
+        stand_ = Vooruitzienstand{};
+        cboBTWCode[index]->Zet_Tekst(Standaardwaarden::Tekst_Van(rij.value(2)));
+        txtGrootboekrekening[index]->setText(rij.value(3).toString());
+    };
+    btw->Leeg = [this, index] {
+        if (!vullen_)
+            txtBTWCode[index]->clear();
+    };
+    btw->Gevonden = [this, index, rest](const QSqlRecord& rij) {
+        if (vullen_)
+            return;
+        rest(cboBTWCode[index]);
+        txtBTWCode[index]->setText(rij.value(2).toString());
+    };
+    for (Vooruitzienveld* veld : {grootboek, btw}) {
+        veld->Daarna = [this](bool) {
+            if (!vullen_)
+                gewijzigd_ = true;
+        };
+        const Soort soort = veld == grootboek ? Soort::Grootboek : Soort::BTW;
+        connect(veld->Veld(), &Keuzelijst::KeyDown, this, [=, this](int& KeyCode, int Shift) {
+            if (!Toets::Is_Enter(KeyCode, Shift))
+                return;
+            KeyCode = 0;
+            enter(soort, index);
+        });
+    }
 }
 
 void frmDefault::opzoeken(Keuzelijst* box, Soort soort, int index, bool wijziging)
@@ -221,22 +265,15 @@ void frmDefault::opzoeken(Keuzelijst* box, Soort soort, int index, bool wijzigin
     if (vullen_ || box == stil_)
         return;
     const QString tekst = box->Tekst();
-    if (tekst.isEmpty()) {
-        if (soort == Soort::Grootboek)
-            txtGrootboekrekening[index]->clear();
-        else if (soort == Soort::BTW)
-            txtBTWCode[index]->clear();
-    } else if (soort != Soort::EmailType && (!wijziging || box->ListIndex() < 0) &&
-               laatsteToets_ != Toets::Backspace && !toetsWissen_ &&
+    if (!tekst.isEmpty() && soort != Soort::EmailType && (!wijziging || box->ListIndex() < 0) &&
+               stand_.Laatste_Toets != Toets::Backspace && !stand_.Niet_Aanvullen &&
                (soort != Soort::PeriodeStart || cboPeriode[index]->ListIndex() >= 0)) {
         try {
             std::optional<Standaardwaarden::Treffer> treffer;
-            switch (soort) {
-            case Soort::Grootboek: treffer = Standaardwaarden::Grootboek_Vooruit(tekst); break;
-            case Soort::BTW: treffer = Standaardwaarden::BTW_Vooruit(tekst); break;
-            case Soort::Periode: treffer = Standaardwaarden::Lijst_Vooruit(QStringLiteral("Periode"), tekst); break;
-            default: treffer = Standaardwaarden::Lijst_Vooruit(cboPeriode[index]->Tekst(), tekst); break;
-            }
+            if (soort == Soort::Periode)
+                treffer = Standaardwaarden::Lijst_Vooruit(QStringLiteral("Periode"), tekst);
+            else
+                treffer = Standaardwaarden::Lijst_Vooruit(cboPeriode[index]->Tekst(), tekst);
             if (treffer) {
                 const int sleutel = treffer->sleutel;
                 if (wijziging) {
@@ -250,24 +287,13 @@ void frmDefault::opzoeken(Keuzelijst* box, Soort soort, int index, bool wijzigin
                 } else {
                     box->Zet_SelStart(int(box->Tekst().size()));
                 }
-                if (soort == Soort::Grootboek) {
-                    const QString btw = treffer->btwCode;
-                    const QString omschrijving = treffer->omschrijving;
-                    // The account brings its VAT code, which completes in turn.
-                    laatsteToets_ = 0;
-                    toetsWissen_ = false;
-                    cboBTWCode[index]->Zet_Tekst(btw);
-                    txtGrootboekrekening[index]->setText(omschrijving);
-                } else if (soort == Soort::BTW) {
-                    txtBTWCode[index]->setText(treffer->omschrijving);
-                }
             }
         } catch (const DatabaseFout&) {
             // A value that cannot be looked up is dealt with by the check.
         }
     }
-    laatsteToets_ = 0;
-    toetsWissen_ = false;
+    stand_.Laatste_Toets = 0;
+    stand_.Niet_Aanvullen = false;
     gewijzigd_ = true;
     if (soort == Soort::Periode)
         periodeGewijzigd_ = true;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "platform/Formulier.h"
+#include "shell/Vooruitzienveld.h"
 
 #include <array>
 #include <functional>
@@ -90,6 +91,9 @@ private:
     void Opbouwen_Periode();
     void lijstVullen(Keuzelijst* box, const QString& naam);
     void verbinden(Keuzelijst* box, Soort soort, int index);
+    // The ledger account and VAT code boxes of one journal on the shared
+    // look-ahead field.
+    void vooruitzien(int index);
     void opzoeken(Keuzelijst* box, Soort soort, int index, bool wijziging);
     void enter(Soort soort, int index);
     void enkeleRijSelecteren(Keuzelijst* box, const std::function<std::optional<int>()>& zoeken);
@@ -102,7 +106,7 @@ private:
     bool opgeslagen_ = false;
     bool periodeGewijzigd_ = false;
     bool vullen_ = false;
-    int laatsteToets_ = 0;
-    bool toetsWissen_ = false;
+    // The key state that the look-up boxes share.
+    Vooruitzienstand stand_;
     Keuzelijst* stil_ = nullptr;
 };

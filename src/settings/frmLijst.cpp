@@ -14,6 +14,7 @@
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 #include "shell/Opzoeken.h"
+#include "shell/Tabelformulier.h"
 #include "shell/Vooruitzienveld.h"
 
 #include <QAction>
@@ -29,15 +30,6 @@
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmLijst"), [] { return new frmLijst; });
-
-const char* const knoppen[][2] = {
-    {"OpslaanSluiten", "Opslaan en Sluiten"},
-    {"OpslaanNieuw", "Opslaan en Nieuw"},
-    {"Annuleren", "Annuleren"},
-    {nullptr, nullptr},
-    {"Vorige", "Vorige (PgUp)"},
-    {"Volgende", "Volgende (PgDn)"},
-};
 
 // The administration's VAT codes for the look-ahead of cboBTWCode: the
 // list, the codes that begin with a text (with the description) and one
@@ -83,14 +75,7 @@ frmLijst::frmLijst()
       Label12(new QLabel(this)),
       Toolbar1(new Werkbalk(this))
 {
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    for (const auto& knop : knoppen) {
-        if (!knop[0]) {
-            Toolbar1->Scheiding();
-            continue;
-        }
-        Toolbar1->Knop(QLatin1String(knop[0]), QLatin1String(knop[1]))->setToolTip(QLatin1String(knop[1]));
-    }
+    Tabelformulier::Werkbalk_Vullen(Toolbar1);
     connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmLijst::Toolbar1_ButtonClick);
 
     cmdBTWCode->setObjectName(QStringLiteral("cmdBTWCode"));
@@ -216,10 +201,7 @@ bool frmLijst::event(QEvent* gebeurtenis)
         navigatieId_ = 0;
         if (naam == "Tag")
             txtSql = Zoekvraag{};
-        for (QAction* knop : Toolbar1->actions())
-            knop->setVisible(true);
-        for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
-            Toolbar1->Beschikbaar(QLatin1String(tag), true);
+        Tabelformulier::Werkbalk_Herstellen(Toolbar1);
     }
     return Formulier::event(gebeurtenis);
 }
@@ -540,18 +522,10 @@ int frmLijst::vraagOpslaan()
 
 void frmLijst::Navigeren(bool vorige)
 {
-    if (gewijzigd_ && !nietVragen_) {
-        switch (static_cast<Melding::Antwoord>(vraagOpslaan())) {
-        case Melding::Antwoord::Ja:
-            if (!Controleer_Velden() || !Opslaan())
-                return;
-            break;
-        case Melding::Antwoord::Nee:
-            break;
-        default:
-            return;
-        }
-    }
+    if (gewijzigd_ && !nietVragen_ &&
+        !Tabelformulier::Na_Vraag(static_cast<Melding::Antwoord>(vraagOpslaan()),
+                                  [this] { return Controleer_Velden() && Opslaan(); }))
+        return;
     if (txtSql.leeg())
         return;
     std::optional<int> doel;
@@ -574,12 +548,6 @@ bool frmLijst::Mag_Sluiten()
 {
     if (!gewijzigd_ || nietVragen_)
         return true;
-    switch (static_cast<Melding::Antwoord>(vraagOpslaan())) {
-    case Melding::Antwoord::Ja:
-        return Controleer_Velden() && Opslaan();
-    case Melding::Antwoord::Nee:
-        return true;
-    default:
-        return false;
-    }
+    return Tabelformulier::Na_Vraag(static_cast<Melding::Antwoord>(vraagOpslaan()),
+                                    [this] { return Controleer_Velden() && Opslaan(); });
 }

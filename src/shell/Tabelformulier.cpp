@@ -33,14 +33,7 @@ Tabelformulier::Tabelformulier(const Instelling& instelling)
     : Toolbar1(new Werkbalk(this)), lblKop(new QLabel(this)), Label2(new QLabel(this)), instelling_(instelling)
 {
     setObjectName(instelling.naam);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    for (const auto& knop : knoppen) {
-        if (!knop[0]) {
-            Toolbar1->Scheiding();
-            continue;
-        }
-        Toolbar1->Knop(QLatin1String(knop[0]), QLatin1String(knop[1]))->setToolTip(QLatin1String(knop[1]));
-    }
+    Werkbalk_Vullen(Toolbar1);
     connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &Tabelformulier::Toolbar1_ButtonClick);
     lblKop->setObjectName(QStringLiteral("lblKop"));
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -48,6 +41,35 @@ Tabelformulier::Tabelformulier(const Instelling& instelling)
     kop.setBold(true);
     kop.setPointSize(16);
     lblKop->setFont(kop);
+}
+
+void Tabelformulier::Werkbalk_Vullen(Werkbalk* balk)
+{
+    balk->setObjectName(QStringLiteral("Toolbar1"));
+    for (const auto& knop : knoppen) {
+        if (!knop[0]) {
+            balk->Scheiding();
+            continue;
+        }
+        balk->Knop(QLatin1String(knop[0]), QLatin1String(knop[1]))->setToolTip(QLatin1String(knop[1]));
+    }
+}
+
+void Tabelformulier::Werkbalk_Herstellen(Werkbalk* balk)
+{
+    for (QAction* knop : balk->actions())
+        knop->setVisible(true);
+    for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
+        balk->Beschikbaar(QLatin1String(tag), true);
+}
+
+bool Tabelformulier::Na_Vraag(Melding::Antwoord antwoord, const std::function<bool()>& opslaan)
+{
+    switch (antwoord) {
+    case Melding::Antwoord::Ja: return opslaan();
+    case Melding::Antwoord::Nee: return true;
+    default: return false;
+    }
 }
 
 void Tabelformulier::Indelen(QGridLayout* velden)
@@ -74,10 +96,7 @@ void Tabelformulier::Toestand_Herstellen()
     navigatieId_ = 0;
     gesloten_ = false;
     gevuld_ = false;
-    for (QAction* knop : Toolbar1->actions())
-        knop->setVisible(true);
-    for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
-        Toolbar1->Beschikbaar(QLatin1String(tag), true);
+    Werkbalk_Herstellen(Toolbar1);
 }
 
 void Tabelformulier::Tonen()
@@ -120,14 +139,8 @@ void Tabelformulier::Scherm_Vullen()
     const int tag = Tag().trimmed().toInt(&getal);
     const int id = navigatieId_ != 0 ? navigatieId_ : tag;
     bool gevonden = false;
-    if (getal && id > 0) {
-        try {
-            gevonden = Lezen(id);
-        } catch (const DatabaseFout& fout) {
-            Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
-                          Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        }
-    }
+    if (getal && id > 0)
+        Algemeen::Stap([&] { gevonden = Lezen(id); }, this);
     if (gevonden)
         bestaand_ = true;
     else
@@ -203,31 +216,19 @@ Melding::Antwoord Tabelformulier::Vraag_Opslaan()
 
 void Tabelformulier::Navigeren(bool vorige)
 {
-    if (gewijzigd_ && !nietVragen_) {
-        switch (Vraag_Opslaan()) {
-        case Melding::Antwoord::Ja:
-            if (!Controleer_Velden() || !Opslaan())
-                return;
-            break;
-        case Melding::Antwoord::Nee:
-            break;
-        default:
-            return;
-        }
-    }
+    if (gewijzigd_ && !nietVragen_ && !Na_Vraag(Vraag_Opslaan(), [this] { return Controleer_Velden() && Opslaan(); }))
+        return;
     if (txtSql.leeg())
         return;
     // The records in the overview's order: the one before or after this one.
     const int huidig = Sleutel().toInt();
     std::optional<int> doel;
-    try {
-        doel = Navigatie::Stap(this, Init::Database_Administratie, txtSql, instelling_.sleutel, huidig,
-                               vorige ? -1 : 1);
-    } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        return;
-    }
+    Algemeen::Stap(
+        [&] {
+            doel = Navigatie::Stap(this, Init::Database_Administratie, txtSql, instelling_.sleutel, huidig,
+                                   vorige ? -1 : 1);
+        },
+        this);
     if (!doel)
         return;
     navigatieId_ = *doel;
@@ -248,18 +249,8 @@ bool Tabelformulier::Mag_Sluiten()
 {
     if (gesloten_)
         return true;
-    if (gewijzigd_ && !nietVragen_) {
-        switch (Vraag_Opslaan()) {
-        case Melding::Antwoord::Ja:
-            if (!Controleer_Velden() || !Opslaan())
-                return false;
-            break;
-        case Melding::Antwoord::Nee:
-            break;
-        default:
-            return false;
-        }
-    }
+    if (gewijzigd_ && !nietVragen_ && !Na_Vraag(Vraag_Opslaan(), [this] { return Controleer_Velden() && Opslaan(); }))
+        return false;
     gesloten_ = true;
     return true;
 }

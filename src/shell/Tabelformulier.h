@@ -18,6 +18,8 @@
 #include <QPair>
 #include <QVariant>
 
+#include <functional>
+
 class QGridLayout;
 class QLabel;
 class Keuzelijst;
@@ -45,6 +47,18 @@ public:
 
     bool Gewijzigd() const { return gewijzigd_; }
     bool Bestaand_Record() const { return bestaand_; }
+
+    // What every entry form shares, also one that is not built on this
+    // base. The toolbar's buttons ("OpslaanSluiten", "OpslaanNieuw",
+    // "Annuleren", "Vorige", "Volgende") with their tool tips:
+    static void Werkbalk_Vullen(Werkbalk* balk);
+    // Every button of that toolbar shown and usable again (a form opened
+    // afresh).
+    static void Werkbalk_Herstellen(Werkbalk* balk);
+    // The answer to the save question: Yes saves (opslaan checks and
+    // writes), No lets the changes go, Cancel stays. True when the form may
+    // go on (leave the record or close).
+    static bool Na_Vraag(Melding::Antwoord antwoord, const std::function<bool()>& opslaan);
 
 protected:
     struct Instelling {

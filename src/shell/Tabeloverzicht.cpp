@@ -138,31 +138,50 @@ void Tabeloverzicht::DBGrid1_HeadClick(int kolom, const QString& veld)
     Vernieuwen(sql_);
 }
 
-void Tabeloverzicht::DBGrid1_KeyDown(int& KeyCode, int Shift)
+void Tabeloverzicht::Grid_Toets(int& KeyCode, int Shift, const std::function<void()>& wijzigen,
+                                const std::function<void()>& verwijderen)
 {
     if (Toets::Is_Enter(KeyCode, Shift)) {
         KeyCode = 0;
-        DBGrid1->Hele_Rij_Markeren();
-        Wijzigen();
+        wijzigen();
     } else if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete)) {
         KeyCode = 0;
-        DBGrid1->Hele_Rij_Markeren();
-        Verwijderen();
+        verwijderen();
     }
+}
+
+void Tabeloverzicht::Knop_Afhandelen(const QString& sleutel, const Handelingen& handelingen)
+{
+    const std::pair<const char*, const std::function<void()>*> knoppen[] = {
+        {"Toevoegen", &handelingen.toevoegen},     {"Wijzigen", &handelingen.wijzigen},
+        {"Verwijderen", &handelingen.verwijderen}, {"Afdrukken", &handelingen.afdrukken},
+        {"Annuleren", &handelingen.annuleren},
+    };
+    for (const auto& [naam, handeling] : knoppen) {
+        if (sleutel == QLatin1String(naam) && *handeling)
+            (*handeling)();
+    }
+}
+
+void Tabeloverzicht::DBGrid1_KeyDown(int& KeyCode, int Shift)
+{
+    Grid_Toets(
+        KeyCode, Shift,
+        [this] {
+            DBGrid1->Hele_Rij_Markeren();
+            Wijzigen();
+        },
+        [this] {
+            DBGrid1->Hele_Rij_Markeren();
+            Verwijderen();
+        });
 }
 
 void Tabeloverzicht::Toolbar1_ButtonClick(const QString& sleutel)
 {
-    if (sleutel == QLatin1String("Toevoegen"))
-        Toevoegen();
-    else if (sleutel == QLatin1String("Wijzigen"))
-        Wijzigen();
-    else if (sleutel == QLatin1String("Verwijderen"))
-        Verwijderen();
-    else if (sleutel == QLatin1String("Afdrukken") && instelling_.afdrukken)
-        Afdrukken();
-    else if (sleutel == QLatin1String("Annuleren"))
-        Annuleren();
+    Knop_Afhandelen(sleutel, {[this] { Toevoegen(); }, [this] { Wijzigen(); }, [this] { Verwijderen(); },
+                              instelling_.afdrukken ? std::function<void()>([this] { Afdrukken(); }) : nullptr,
+                              [this] { Annuleren(); }});
 }
 
 void Tabeloverzicht::Overdragen(QWidget* invoer, bool)

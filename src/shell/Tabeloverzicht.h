@@ -15,6 +15,7 @@
 #include "platform/Grid.h"
 
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -47,6 +48,18 @@ public:
     void Na_Opslaan(const Zoekvraag& sql, const QString& veld, const QVariant& waarde);
 
     const Zoekvraag& Sql_Overzicht() const { return sql_; }
+
+    // What every table overview does, also one that is not built on this
+    // base. The toolbar's keys, each to its operation (an empty one is not
+    // on the toolbar):
+    struct Handelingen {
+        std::function<void()> toevoegen, wijzigen, verwijderen, afdrukken, annuleren;
+    };
+    static void Knop_Afhandelen(const QString& sleutel, const Handelingen& handelingen);
+    // Enter in the grid changes the current row, Delete deletes it (neither
+    // with Shift, Ctrl or Alt); the key is used up then.
+    static void Grid_Toets(int& KeyCode, int Shift, const std::function<void()>& wijzigen,
+                           const std::function<void()>& verwijderen);
 
 protected:
     struct Instelling {

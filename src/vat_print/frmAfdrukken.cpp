@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVBoxLayout>
 
 namespace {
@@ -117,7 +118,7 @@ frmAfdrukken::frmAfdrukken()
         if (Toets::Is_Enter(KeyCode, Shift) && Controleer_Periode())
             txtJaar->setFocus();
     });
-    connect(cboPeriode, &Keuzelijst::KeyPress, this, [this](int& KeyAscii) { laatsteToets_ = KeyAscii; });
+    connect(cboPeriode, &Keuzelijst::KeyPress, this, [this](int& KeyAscii) { stand_.Laatste_Toets = KeyAscii; });
 
     connect(txtJaar, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
         Toets_Verwerken(KeyCode, Shift);
@@ -126,19 +127,25 @@ frmAfdrukken::frmAfdrukken()
     });
     connect(txtJaar, &Tekstvak::KeyPress, this, [this](int& KeyAscii) {
         KeyAscii = Utility::Alleen_Cijfers(short(KeyAscii));
-        laatsteToets_ = KeyAscii;
+        stand_.Laatste_Toets = KeyAscii;
     });
 
-    connect(cboGrootboekrekening, &Keuzelijst::Change, this, [this] { cboGrootboekrekening_Opzoeken(true); });
-    connect(cboGrootboekrekening, &Keuzelijst::Click, this, [this] { cboGrootboekrekening_Opzoeken(false); });
+    // The accounts that begin with the typed digits; the list itself (with
+    // "<Alles>" first) and the exact check are the dialog's own.
+    Vooruitzienveld::Bron rekeningen;
+    rekeningen.vooruit = rekeningVooruit;
+    rekeningen.waarden = [] { return QVariantList{Init::Klantnr}; };
+    grootboekVeld_ = new Vooruitzienveld(cboGrootboekrekening, stand_, Teksten::Tekst_Grootboekrekening, rekeningen);
+    grootboekVeld_->Gevonden = [this](const QSqlRecord& rij) {
+        // What follows the typed digits stays selected; a choice puts the
+        // caret at the end.
+        cboGrootboekrekening->Zet_SelLength(int(cboGrootboekrekening->Tekst().size()) -
+                                            cboGrootboekrekening->SelStart());
+        txtGrootboekrekening->setText(rij.value(2).toString());
+    };
     connect(cboGrootboekrekening, &Keuzelijst::KeyDown, this, [this](int& KeyCode, int Shift) {
-        Toets_Verwerken(KeyCode, Shift);
         if (Toets::Is_Enter(KeyCode, Shift) && Controleer_Velden())
             Afdrukken();
-    });
-    connect(cboGrootboekrekening, &Keuzelijst::KeyPress, this, [this](int& KeyAscii) {
-        KeyAscii = Utility::Alleen_Cijfers(short(KeyAscii));
-        laatsteToets_ = KeyAscii;
     });
     connect(cmdGrootboek, &QPushButton::clicked, this,
             [this] { Grootboek::Vullen_Grootboekrekeningen(this, QStringLiteral("G")); });
@@ -150,8 +157,8 @@ void frmAfdrukken::Toets_Verwerken(int& KeyCode, int Shift)
 {
     // Delete, or Ctrl with a key right after a Backspace, deletes: the next
     // change must not complete the text again.
-    if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete) || (Shift == Toets::MetCtrl && laatsteToets_ == Toets::Backspace))
-        toetsWissen_ = true;
+    if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete) || (Shift == Toets::MetCtrl && stand_.Laatste_Toets == Toets::Backspace))
+        stand_.Niet_Aanvullen = true;
 }
 
 void frmAfdrukken::Activeren()
@@ -219,34 +226,10 @@ void frmAfdrukken::Vullen_Periode(const QString& lijstnaam)
         cboPeriode->AddItem(rijen.value(0).toString(), rijen.value(1).toInt());
 }
 
-void frmAfdrukken::cboGrootboekrekening_Opzoeken(bool wijziging)
-{
-    const QString t = cboGrootboekrekening->Tekst();
-    const bool overslaan = laatsteToets_ == Toets::Backspace || toetsWissen_ ||
-                           (wijziging && (t.isEmpty() || cboGrootboekrekening->ListIndex() >= 0));
-    if (!overslaan) {
-        try {
-            QSqlQuery rij = Init::Database_Administratie.uitvoeren(rekeningVooruit, {Init::Klantnr, Vooruitzienveld::Begint_Met(t)});
-            if (rij.next()) {
-                cboGrootboekrekening->Zet_ListIndex(
-                    Utility::Zoek_Index_ItemData(cboGrootboekrekening, rij.value(0).toInt()));
-                const int lengte = cboGrootboekrekening->Tekst().length();
-                cboGrootboekrekening->Zet_SelStart(wijziging ? t.length() : lengte);
-                cboGrootboekrekening->Zet_SelLength(wijziging ? lengte - t.length() : 0);
-                txtGrootboekrekening->setText(rij.value(2).toString());
-            }
-        } catch (const DatabaseFout& fout) {
-            Databasefout(fout);
-        }
-    }
-    laatsteToets_ = 0;
-    toetsWissen_ = false;
-}
-
 void frmAfdrukken::cboPeriode_Opzoeken(bool wijziging)
 {
     const QString t = cboPeriode->Tekst();
-    const bool overslaan = laatsteToets_ == Toets::Backspace || toetsWissen_ ||
+    const bool overslaan = stand_.Laatste_Toets == Toets::Backspace || stand_.Niet_Aanvullen ||
                            (wijziging && (t.isEmpty() || cboPeriode->ListIndex() >= 0));
     if (!overslaan) {
         try {
@@ -261,8 +244,8 @@ void frmAfdrukken::cboPeriode_Opzoeken(bool wijziging)
             Databasefout(fout);
         }
     }
-    laatsteToets_ = 0;
-    toetsWissen_ = false;
+    stand_.Laatste_Toets = 0;
+    stand_.Niet_Aanvullen = false;
 }
 
 void frmAfdrukken::Melden(const QString& tekst, QWidget* veld)

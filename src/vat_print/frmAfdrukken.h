@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/Formulier.h"
+#include "shell/Vooruitzienveld.h"
 #include "platform/Rapport.h"
 
 #include <array>
@@ -55,13 +56,14 @@ private:
     bool Controleer_Jaar();
     bool Controleer_Grootboekrekening(int index);
     void Toolbar1_ButtonClick(const QString& sleutel);
-    // The look-up as the user types, for a change (wijziging) or a click.
-    void cboGrootboekrekening_Opzoeken(bool wijziging);
+    // The look-up of the period as the user types, for a change (wijziging)
+    // or a click; the ledger account's is the shared look-ahead field.
     void cboPeriode_Opzoeken(bool wijziging);
     void Toets_Verwerken(int& KeyCode, int Shift);
     void Melden(const QString& tekst, QWidget* veld);
 
     bool eersteKeer_ = true;
-    int laatsteToets_ = 0;
-    bool toetsWissen_ = false;
+    // The key state that the period, the year and the ledger account share.
+    Vooruitzienstand stand_;
+    Vooruitzienveld* grootboekVeld_ = nullptr;
 };

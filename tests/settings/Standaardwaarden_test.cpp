@@ -10,11 +10,13 @@ class StandaardwaardenTest : public GrootboekinstellingenTest {};
 
 TEST_F(StandaardwaardenTest, OpzoekenNeemtPatroontekensLetterlijk)
 {
-    const auto rekening = Standaardwaarden::Grootboek_Vooruit(QStringLiteral("8"));
-    ASSERT_TRUE(rekening.has_value());
-    EXPECT_EQ(rekening->btwCode, QStringLiteral("7"));
-    EXPECT_EQ(rekening->omschrijving, QStringLiteral("Omzet hoog"));
-    EXPECT_FALSE(Standaardwaarden::Grootboek_Vooruit(QStringLiteral("_")).has_value());
+    const Vooruitzienveld::Bron bron = Standaardwaarden::Bron_Grootboek();
+    const auto vooruit = [&bron](const char* begin) {
+        return rijen(bron.vooruit, {Init::Klantnr, Vooruitzienveld::Begint_Met(QLatin1String(begin))});
+    };
+    ASSERT_FALSE(vooruit("8").isEmpty());
+    EXPECT_TRUE(vooruit("8").first().endsWith(QStringLiteral("|8000|7|Omzet hoog"))) << vooruit("8").first().toStdString();
+    EXPECT_TRUE(vooruit("_").isEmpty());
     EXPECT_FALSE(Standaardwaarden::Lijst_Vooruit(QStringLiteral("Periode"), QStringLiteral("%")).has_value());
     EXPECT_TRUE(Standaardwaarden::Lijst_Enkel(QStringLiteral("Periode"), QStringLiteral("Kw")).has_value());
     EXPECT_TRUE(Standaardwaarden::Grootboek_Exact(8100).has_value());
