@@ -163,16 +163,12 @@ void Kasvelden::Vernieuwen_Relatie(int index)
 
 void Kasvelden::Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar)
 {
-    const std::optional<double> bedrag = Locale::Getal_Lezen(van->text());
-    if (!bedrag || *bedrag >= 0)
+    QString bedrag = van->text();
+    QString ander = naar->text();
+    if (!Dagboek::Teken_Verplaatsen(bedrag, ander))
         return;
-    if (!naar->text().isEmpty()) {
-        const std::optional<double> ander = Locale::Getal_Lezen(naar->text());
-        if (!ander || *ander != 0)
-            return;
-    }
-    naar->setText(Locale::Bedrag(-*bedrag));
-    van->setText(QString());
+    naar->setText(ander);
+    van->setText(bedrag);
 }
 
 void Kasvelden::BTW_Van_Bedrag(Tekstvak* bedrag, bool wijziging)

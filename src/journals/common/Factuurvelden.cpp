@@ -71,7 +71,7 @@ Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& s
             veld->Daarna = relatieDaarna;
             veld->Ontbreekt = [this, index] { Nieuwe_Relatie(index); };
         }
-    } else {
+    } else if (b_.cboRelatie) {
         const int rol = inkoop_ ? 1 : 0;
         relatie_ = relatieveld(b_.cboRelatie, rol);
         // The sales edit form keeps the description it shows when the number
@@ -127,7 +127,7 @@ Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& s
                         "ESCAPE '\\' ORDER BY BTWCode, BTWId LIMIT 1"),
          QStringLiteral("SELECT BTWId FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? LIMIT 2"),
          [] { return QVariantList{Init::Klantnr}; }, false});
-    btw_->Alleen_Zonder_Selectie = inkoop_ || bewerken_ || kas();
+    btw_->Alleen_Zonder_Selectie = inkoop_ || bewerken_ || kas() || !relatie_;
     btw_->Leeg = [this] { b_.txtBTWCode->clear(); };
     btw_->Gevonden = [this](const QSqlRecord& rij) { b_.txtBTWCode->setText(rij.value(2).toString()); };
     btw_->Daarna = [this, gewijzigd](bool wijziging) {
@@ -149,7 +149,8 @@ Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& s
 
 void Factuurvelden::Vernieuwen_Relatie()
 {
-    relatie_->Vernieuwen();
+    if (relatie_)
+        relatie_->Vernieuwen();
 }
 
 void Factuurvelden::Vernieuwen_Relatie(int index)
@@ -169,7 +170,7 @@ void Factuurvelden::Vernieuwen_BTWCode()
 
 bool Factuurvelden::Controleer_Relatie()
 {
-    return relatie_->Controleer();
+    return !relatie_ || relatie_->Controleer();
 }
 
 int Factuurvelden::Tegenrekening(int index)

@@ -46,6 +46,7 @@ class Factuurvelden : public QObject {
 public:
     struct Besturingen {
         QWidget* formulier;
+        // nullptr in the bank and giro entry rows, which name no relation.
         Keuzelijst* cboRelatie;
         Keuzelijst* cboOmschrijving;
         Keuzelijst* cboGrootboekrekening;
@@ -112,7 +113,7 @@ private:
     Vooruitzienstand& stand_;
     bool inkoop_;
     bool bewerken_;
-    Vooruitzienveld* relatie_;
+    Vooruitzienveld* relatie_ = nullptr;
     Vooruitzienveld* crediteur_ = nullptr;
     Vooruitzienveld* grootboek_;
     Vooruitzienveld* btw_;

@@ -40,6 +40,21 @@ Uitslag Boekstuknr_Controleren(const QString& tekst)
     return Boekstuknr_Lezen(tekst) ? Uitslag::Goed : Uitslag::Onjuist;
 }
 
+bool Teken_Verplaatsen(QString& van, QString& naar)
+{
+    const std::optional<double> bedrag = Locale::Getal_Lezen(van);
+    if (!bedrag || *bedrag >= 0)
+        return false;
+    if (!naar.isEmpty()) {
+        const std::optional<double> ander = Locale::Getal_Lezen(naar);
+        if (!ander || *ander != 0)
+            return false;
+    }
+    naar = Locale::Bedrag(-*bedrag);
+    van.clear();
+    return true;
+}
+
 int Bedrag_Toets(int KeyAscii, int Toetscode_Decimaal)
 {
     switch (KeyAscii) {

@@ -28,6 +28,12 @@ Uitslag Boekstuknr_Controleren(const QString& tekst);
 // The number of a text that passes the check above.
 std::optional<int> Boekstuknr_Lezen(const QString& tekst);
 
+// The move of a negative amount to the other column of a line: when van
+// reads as a number below 0 and naar is empty or reads as 0, naar becomes
+// the amount made positive in the screen form (1.234,50) and van is
+// emptied. True when it moved; texts that are no number move nothing.
+bool Teken_Verplaatsen(QString& van, QString& naar);
+
 // The key filter of the amount fields: ".", ",", "-" and Backspace pass (a
 // "." typed with the numeric keypad's decimal key becomes ","), digits pass,
 // every other character is dropped (0).

@@ -1,0 +1,846 @@
+#include "journals/bank_giro/frmBankboekOvz.h"
+
+#include "journals/common/BTWBerekening.h"
+#include "journals/common/Dagboekregel.h"
+#include "journals/common/Factuurvelden.h"
+#include "journals/common/Invoer.h"
+#include "journals/common/Nummering.h"
+#include "journals/common/Veldcontrole.h"
+#include "journals/common/Vooruitzienveld.h"
+
+#include "core/Default.h"
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "core/Utility.h"
+#include "platform/Grid.h"
+#include "platform/Locale.h"
+#include "platform/Melding.h"
+#include "platform/Twips.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Knoppen.h"
+#include "platform/controls/Tekstvak.h"
+#include "platform/controls/Toetsen.h"
+#include "shell/Lijstweergave.h"
+#include "shell/Opdrachten.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const bool bank = Vensters::Registreren(QStringLiteral("frmBankboekOvz"),
+                                        [] { return new frmBankboekOvz(Bankgiro::Bank()); });
+const bool giro = Vensters::Registreren(QStringLiteral("frmGiroboekOvz"),
+                                        [] { return new frmBankboekOvz(Bankgiro::Giro()); });
+
+// A step of the set-up that the database cannot serve is passed over.
+template <typename F>
+void stap(F&& f)
+{
+    try {
+        f();
+    } catch (const DatabaseFout&) {
+    }
+}
+
+Opdrachtknop* kiesknop(const QString& naam, QWidget* ouder)
+{
+    auto* knop = new Opdrachtknop(QStringLiteral("..."), ouder);
+    knop->setObjectName(naam);
+    knop->setFocusPolicy(Qt::NoFocus);
+    knop->setFixedWidth(Twips::Naar_Pixels(300));
+    return knop;
+}
+
+// An amount that the VAT amount follows: a number above 0.
+bool telt(const QString& tekst)
+{
+    const std::optional<double> bedrag = Locale::Getal_Lezen(tekst);
+    return bedrag && *bedrag > 0;
+}
+
+}  // namespace
+
+frmBankboekOvz::frmBankboekOvz(const Bankgiro::Tweeling& tweeling) : Formulier(Weergave::Kind), t_(tweeling)
+{
+    setObjectName(t_.naam);
+    Zetten("txtNoResize", QStringLiteral("0"));
+    stand_ = new Vooruitzienstand;
+    opbouwen();
+    koppelen();
+    Zet_Grootte(14040, 7560);
+}
+
+frmBankboekOvz::~frmBankboekOvz()
+{
+    delete stand_;
+}
+
+void frmBankboekOvz::opbouwen()
+{
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    indeling->setSpacing(0);
+
+    lblKop = new QLabel(this);
+    lblKop->setObjectName(QStringLiteral("lblKop"));
+    QFont letter(QStringLiteral("Arial"));
+    letter.setPointSizeF(15.75);
+    letter.setBold(true);
+    lblKop->setFont(letter);
+    lblKop->setContentsMargins(8, 4, 8, 4);
+    indeling->addWidget(lblKop);
+
+    // The entry row.
+    auto* Picture2 = new QWidget(this);
+    auto* rij = new QGridLayout(Picture2);
+    rij->setContentsMargins(8, 2, 8, 4);
+    rij->setHorizontalSpacing(4);
+    rij->setVerticalSpacing(2);
+    for (int i = 0; i < 8; ++i) {
+        lblfields[i] = new QLabel(Picture2);
+        lblfields[i]->setObjectName(QStringLiteral("lblfields%1").arg(i));
+        rij->addWidget(lblfields[i], 0, i);
+    }
+    txtDatum = new Tekstvak(QStringLiteral("txtDatum"), Picture2);
+    txtDatum->setMaxLength(10);
+    txtBoekstuknr = new Tekstvak(QStringLiteral("txtBoekstuknr"), Picture2);
+    cboOmschrijving = new Keuzelijst(QStringLiteral("cboOmschrijving"), Picture2);
+    txtBedraginclBTW = new Tekstvak(QStringLiteral("txtBedraginclBTW"), Picture2);
+    txtUitgaveInclBTW = new Tekstvak(QStringLiteral("txtUitgaveInclBTW"), Picture2);
+    cboGrootboekrekening = new Keuzelijst(QStringLiteral("cboGrootboekrekening"), Picture2);
+    cboBTWCode = new Keuzelijst(QStringLiteral("cboBTWCode"), Picture2);
+    txtBTWBedrag = new Tekstvak(QStringLiteral("txtBTWBedrag"), Picture2);
+    cmdGrootboek = kiesknop(QStringLiteral("cmdGrootboek"), Picture2);
+    cmdBTWCode = kiesknop(QStringLiteral("cmdBTWCode"), Picture2);
+    const auto metKnop = [](QWidget* veld, Opdrachtknop* knop) {
+        auto* vak = new QHBoxLayout;
+        vak->setSpacing(0);
+        vak->addWidget(veld, 1);
+        vak->addWidget(knop);
+        return vak;
+    };
+    rij->addWidget(txtDatum, 1, 0);
+    rij->addWidget(txtBoekstuknr, 1, 1);
+    rij->addWidget(cboOmschrijving, 1, 2);
+    rij->addWidget(txtBedraginclBTW, 1, 3);
+    rij->addWidget(txtUitgaveInclBTW, 1, 4);
+    rij->addLayout(metKnop(cboGrootboekrekening, cmdGrootboek), 1, 5);
+    rij->addLayout(metKnop(cboBTWCode, cmdBTWCode), 1, 6);
+    rij->addWidget(txtBTWBedrag, 1, 7);
+    cboOmschrijving->setMinimumWidth(Twips::Naar_Pixels(3000));
+    for (Tekstvak* b : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
+        b->setAlignment(Qt::AlignRight);
+    rij->setColumnStretch(2, 1);
+    txtGrootboekrekening = new Tekstvak(QStringLiteral("txtGrootboekrekening"), Picture2);
+    txtBTWCode = new Tekstvak(QStringLiteral("txtBTWCode"), Picture2);
+    rij->addWidget(txtGrootboekrekening, 2, 5);
+    rij->addWidget(txtBTWCode, 2, 6, 1, 2);
+    chkBTWVerplicht = new Vinkvak(QString(), Picture2);
+    chkBTWVerplicht->setObjectName(QStringLiteral("chkBTWVerplicht"));
+    chkBTWVerplicht->hide();
+    for (Tekstvak* omschrijving : {txtGrootboekrekening, txtBTWCode}) {
+        // Names to read, not fields of the line.
+        omschrijving->setReadOnly(true);
+        omschrijving->setFocusPolicy(Qt::NoFocus);
+        omschrijving->setBackgroundRole(QPalette::Button);
+    }
+    indeling->addWidget(Picture2);
+
+    // The filters.
+    auto* filters = new QHBoxLayout;
+    filters->setContentsMargins(8, 2, 8, 2);
+    Label1 = new QLabel(QStringLiteral("Rekening"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    cboRekening = new Keuzelijst(QStringLiteral("cboRekening"), this);
+    cboRekening->setMinimumWidth(Twips::Naar_Pixels(2500));
+    ChkGrootboek = new Vinkvak(QStringLiteral("Zonder Grootboekrekening"), this);
+    ChkGrootboek->setObjectName(QStringLiteral("ChkGrootboek"));
+    filters->addWidget(Label1);
+    filters->addWidget(cboRekening);
+    filters->addSpacing(12);
+    filters->addWidget(ChkGrootboek);
+    filters->addStretch(1);
+    indeling->addLayout(filters);
+
+    Toolbar1 = new Werkbalk(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
+        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
+    };
+    Toolbar1->Knop(QStringLiteral("Toevoegen"), QStringLiteral("Toevoegen"), beeld("list-add", QStyle::SP_FileIcon));
+    Toolbar1->Knop(QStringLiteral("Wijzigen"), QStringLiteral("Wijzigen"),
+                   beeld("document-edit", QStyle::SP_FileDialogDetailedView));
+    Toolbar1->Knop(QStringLiteral("Verwijderen"), QStringLiteral("Verwijderen"),
+                   beeld("edit-delete", QStyle::SP_TrashIcon));
+    Toolbar1->Scheiding();
+    Toolbar1->Knop(QStringLiteral("Saldo"), QStringLiteral("Saldo"), beeld("accessories-calculator", QStyle::SP_ArrowDown));
+    Toolbar1->Scheiding();
+    Toolbar1->Knop(QStringLiteral("Afdrukken"), QStringLiteral("Afdrukken"),
+                   beeld("document-print", QStyle::SP_DialogSaveButton));
+    Toolbar1->Scheiding();
+    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
+                   beeld("window-close", QStyle::SP_DialogCloseButton));
+    indeling->addWidget(Toolbar1);
+
+    auto* saldi = new QHBoxLayout;
+    saldi->setContentsMargins(8, 2, 8, 2);
+    lblSaldo = new QLabel(this);
+    lblSaldo->setObjectName(QStringLiteral("lblSaldo"));
+    lblSaldo_Row = new QLabel(this);
+    lblSaldo_Row->setObjectName(QStringLiteral("lblSaldo_Row"));
+    QFont saldo(QStringLiteral("Arial"));
+    saldo.setPointSize(12);
+    saldo.setBold(true);
+    for (QLabel* label : {lblSaldo, lblSaldo_Row}) {
+        label->setFont(saldo);
+        QPalette kleur = label->palette();
+        kleur.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        label->setPalette(kleur);
+    }
+    saldi->addWidget(lblSaldo);
+    saldi->addStretch(1);
+    saldi->addWidget(lblSaldo_Row);
+    indeling->addLayout(saldi);
+
+    lblLeeg = new QLabel(this);
+    Leeglabel_Inrichten(lblLeeg, 85);
+    indeling->addWidget(lblLeeg, 1);
+
+    DBGrid1 = new Grid(QStringLiteral("DBGrid1"), this);
+    DBGrid1->Breedte_Onthouden(t_.naam, QStringLiteral("Omschrijving"));
+    indeling->addWidget(DBGrid1, 1);
+}
+
+void frmBankboekOvz::koppelen()
+{
+    // ---- the ledger account and the VAT code, as every journal has them ----
+    Factuurvelden::Besturingen v{this,      nullptr,           cboOmschrijving, cboGrootboekrekening, txtGrootboekrekening,
+                                 chkBTWVerplicht, cboBTWCode, txtBTWCode};
+    velden_ = new Factuurvelden(v, *stand_, false, false);
+    velden_->Herberekenen = [this](bool wijziging) { BTW_Van_Code(wijziging); };
+    connect(cmdGrootboek, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Grootboekrekening);
+    connect(cmdBTWCode, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_BTWCode);
+    connect(cboOmschrijving, &Keuzelijst::GotFocus, this, [this] {
+        cboOmschrijving->Zet_SelStart(0);
+        cboOmschrijving->Zet_SelLength(int(cboOmschrijving->Tekst().trimmed().size()));
+    });
+
+    // ---- amounts ----
+    for (Tekstvak* veld : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
+        Dagboek::Bedragveld(veld, Toetscode_);
+    connect(txtBedraginclBTW, &Tekstvak::Change, this, [this] { Bedrag_Gewijzigd(txtBedraginclBTW, txtUitgaveInclBTW); });
+    connect(txtUitgaveInclBTW, &Tekstvak::Change, this,
+            [this] { Bedrag_Gewijzigd(txtUitgaveInclBTW, txtBedraginclBTW); });
+
+    // ---- Enter through the row ----
+    regel_ = new Dagboekregel(this);
+    regel_->Veld(txtDatum, [this] { return Controleer_Datum(); });
+    regel_->Veld(txtBoekstuknr, [this] { return Controleer_Boekstuknr(); });
+    regel_->Veld(cboOmschrijving);
+    regel_->Veld(txtBedraginclBTW, [this] {
+        Teken_Verplaatsen(txtBedraginclBTW, txtUitgaveInclBTW);
+        return true;
+    });
+    regel_->Veld(txtUitgaveInclBTW, [this] {
+        Teken_Verplaatsen(txtUitgaveInclBTW, txtBedraginclBTW);
+        return Controleer_BedragInclBTW();
+    });
+    regel_->Veld(cboGrootboekrekening, [this] { return Controleer_Grootboekrekening(); });
+    regel_->Veld(cboBTWCode, [this] { return Controleer_BTWCode(); });
+    regel_->Veld(txtBTWBedrag, [this] { return Controleer_BedragBTW(); });
+    // The whole-row check has its own order and adds the own account.
+    regel_->Controlevolgorde({});
+    regel_->Voltooien([this] {
+        if (Controleer_Regel())
+            Invoegen();
+    });
+
+    // ---- the filters ----
+    connect(cboRekening, &Keuzelijst::Click, this, [this] {
+        if (!initialiseren_)
+            Filter_Gekozen();
+    });
+    connect(cboRekening, &Keuzelijst::KeyPress, this, [this](int& KeyAscii) {
+        // The giro's box only changes by a pick from its list.
+        if (!t_.rekening_typen)
+            KeyAscii = 0;
+    });
+    connect(ChkGrootboek, &Vinkvak::Click, this, [this] {
+        // Its own query keeps no own account, as it always did: the next
+        // pick or sort brings the account back.
+        Bankgiro::Overzicht o{t_.dagboektype, QString(), ChkGrootboek->Value() == 1, QString(), false};
+        sorteerveld_.clear();
+        Sql_Overzicht_ = *o.Zoekvraag_();
+        Vernieuwen(Sql_Overzicht_);
+    });
+
+    // ---- the grid ----
+    connect(DBGrid1, &Grid::HeadClick, this, &frmBankboekOvz::Kop_Geklikt);
+    connect(DBGrid1, &Grid::Click, this, [this] {
+        DBGrid1->Hele_Rij_Markeren();
+        if (t_.rij_bij_klik)
+            Rij_Onthouden();
+    });
+    connect(DBGrid1, &Grid::DblClick, this, [this] {
+        DBGrid1->Hele_Rij_Markeren();
+        Wijzigen();
+    });
+    connect(DBGrid1, &Grid::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (Toets::Is_Enter(KeyCode, Shift)) {
+            DBGrid1->Hele_Rij_Markeren();
+            Wijzigen();
+        } else if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete)) {
+            DBGrid1->Hele_Rij_Markeren();
+            Verwijderen();
+        } else if (Toets::Is_Toets(KeyCode, Shift, Toets::F1 + 4)) {
+            DBGrid1->Hele_Rij_Markeren();
+            AutVerwerkt_Wissen();
+        }
+    });
+    connect(DBGrid1, &Grid::LostFocus, DBGrid1, &Grid::Breedtes_Opslaan);
+    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmBankboekOvz::Knop_Geklikt);
+}
+
+void frmBankboekOvz::Activeren()
+{
+    // Opened without being prepared: it prepares itself.
+    if (Eerste_Keer_ && (!t_.eerst_bovenaan || Huidige_Rij_ == 0)) {
+        Velden_Initialiseren();
+        Vernieuwen(Sql_Overzicht_);
+    }
+}
+
+void frmBankboekOvz::Form_KeyDown(int& KeyCode, int)
+{
+    Toetscode_ = Dagboek::Toetscode_Decimaal(KeyCode);
+}
+
+void frmBankboekOvz::closeEvent(QCloseEvent* sluiten)
+{
+    Formulier::closeEvent(sluiten);
+    if (sluiten->isAccepted())
+        DBGrid1->Breedtes_Opslaan();
+}
+
+void frmBankboekOvz::resizeEvent(QResizeEvent* grootte)
+{
+    Formulier::resizeEvent(grootte);
+    // The layout fits the grid's height; until the menu has brought the
+    // open window forward again, a new size refreshes the overview (once
+    // for a run of sizes).
+    if (vernieuwenGepland_)
+        return;
+    vernieuwenGepland_ = true;
+    QTimer::singleShot(0, this, [this] {
+        vernieuwenGepland_ = false;
+        if (Veld("txtDagboektype").isEmpty() || Veld("txtNoResize").toDouble() != 0 || Sql_Overzicht_.leeg())
+            return;
+        Vernieuwen(Sql_Overzicht_);
+    });
+}
+
+// ---- the grid ---------------------------------------------------------------------
+
+QString frmBankboekOvz::Rekeningfilter() const
+{
+    // Only an account of the list narrows the grid; typed text does not.
+    return cboRekening->ListIndex() >= 1 ? cboRekening->Tekst() : QString();
+}
+
+Bankgiro::Overzicht frmBankboekOvz::Filter() const
+{
+    return {t_.dagboektype, Rekeningfilter(), ChkGrootboek->Value() == 1, sorteerveld_, aflopend_};
+}
+
+void frmBankboekOvz::Filter_Gekozen()
+{
+    sorteerveld_.clear();
+    Sql_Overzicht_ = *Filter().Zoekvraag_();
+    Vernieuwen(Sql_Overzicht_);
+}
+
+void frmBankboekOvz::Vernieuwen(const Zoekvraag& vraag)
+{
+    const Zoekvraag zoekvraag =
+        !vraag.leeg() ? vraag : (!Sql_Overzicht_.leeg() ? Sql_Overzicht_ : *Filter().Zoekvraag_());
+    setWindowTitle(Teksten::Tekst_Overzicht + QLatin1Char(' ') + Tag());
+    lblKop->setText(Tag());
+    try {
+        // An empty list leaves the grid with the query it had, out of sight.
+        const bool leeg = !Init::Database_Administratie.heeftRij(zoekvraag.sql, zoekvraag.waarden);
+        Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
+        if (!leeg) {
+            DBGrid1->Binden(Init::Database_Administratie, zoekvraag.sql, zoekvraag.waarden);
+            Kolommen_Indelen();
+        }
+        if (*t_.rij >= 0 && DBGrid1->isVisible()) {
+            DBGrid1->Zet_Huidige_Rij(*t_.rij);
+            DBGrid1->setFocus(Qt::OtherFocusReason);
+        }
+        lblSaldo->setText(QStringLiteral("Saldo: € ") +
+                          Locale::Bedrag(Bankgiro::Saldo(t_.dagboektype, cboRekening->Tekst())));
+    } catch (const DatabaseFout& fout) {
+        if (++Aantal_Fouten_ == 1) {
+            Melding::Toon(QStringLiteral("Het overzicht kan niet worden vernieuwd.\n\n") + fout.melding(),
+                          Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+            if (DBGrid1->isVisible())
+                DBGrid1->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void frmBankboekOvz::Kolommen_Indelen()
+{
+    using namespace Teksten;
+    const QString bedrag = QStringLiteral("###,###,##0.00");
+    const QString blank = QStringLiteral(" ");
+    int omschrijving = DBGrid1->Bewaarde_Breedte(QStringLiteral("Omschrijving"));
+    if (omschrijving <= 0) {
+        const int grid = isVisible() ? Twips::Van_Pixels(DBGrid1->width()) : 12000;
+        omschrijving = grid - 9980 > 2000 ? grid - 9980 : 2000;
+    }
+    DBGrid1->Indelen({
+        {QStringLiteral("Boekstuknr"), QStringLiteral("Afs.nr "), 530, {}},
+        {QStringLiteral("Datum"), Tekst_Datum + blank, 1000, {}},
+        {QStringLiteral("NummerDeb"), QStringLiteral("Deb."), 530, {}},
+        {QStringLiteral("NummerCred"), QStringLiteral("Cred."), 530, {}},
+        {QStringLiteral("Bankrekeningnr"), Tekst_Bankrekeningnummer + blank, 1300, {}},
+        {QStringLiteral("Factuurnr"), QStringLiteral("Fact."), 1000, {}},
+        {QStringLiteral("BedragInclBTW"), QStringLiteral("Ontvangst Incl. BTW "), 1500, bedrag},
+        {QStringLiteral("BedragInclBTWUitgave"), QStringLiteral("Uitgave Incl. BTW "), 1500, bedrag},
+        {QStringLiteral("Grootboekrekening"), QStringLiteral("Gr.bk"), 600, QStringLiteral("0000")},
+        {QStringLiteral("BTWCode"), QStringLiteral("BTW-C."), 650, {}},
+        {QStringLiteral("BTWBedrag"), QStringLiteral("BTW-bedrag "), 1500, bedrag},
+        {QStringLiteral("Omschrijving"), Tekst_Omschrijving + blank, omschrijving, {}},
+        {QStringLiteral("AutVerwerkt"), QStringLiteral("Aut. "), 400, {}},
+    });
+}
+
+void frmBankboekOvz::Kop_Geklikt(int kolom, const QString& veld)
+{
+    if (kolom < 1 || kolom >= int(Sortering_.size()) || !Bankgiro::Is_Kolom(veld)) {
+        DBGrid1->Hele_Rij_Markeren();
+        return;
+    }
+    sorteerveld_ = veld;
+    aflopend_ = Sortering_[kolom];
+    Sql_Overzicht_ = *Filter().Zoekvraag_();
+    Sortering_[kolom] = !Sortering_[kolom];
+    Vernieuwen(Sql_Overzicht_);
+}
+
+void frmBankboekOvz::Rij_Onthouden()
+{
+    const int huidig = DBGrid1->Huidige_Rij();
+    // A row too far down to remember is not put back.
+    *t_.rij = huidig >= 0 && huidig <= std::numeric_limits<short>::max() ? short(huidig) : short(-1);
+    Huidige_Rij_ = std::max(huidig, 0);
+}
+
+double frmBankboekOvz::Saldo_Tot_Regel()
+{
+    if (DBGrid1->isHidden() || DBGrid1->Huidige_Rij() < 0)
+        return 0;
+    Rij_Onthouden();
+    const int kopId = DBGrid1->Waarde(QStringLiteral("KopId")).toInt();
+    double saldo = 0;
+    try {
+        saldo = Filter().Saldo_Tot_Regel(kopId);
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return 0;
+    }
+    if (DBGrid1->isVisible())
+        DBGrid1->setFocus(Qt::OtherFocusReason);
+    return saldo;
+}
+
+void frmBankboekOvz::Knop_Geklikt(const QString& sleutel)
+{
+    if (sleutel == QLatin1String("Toevoegen")) {
+        if (Controleer_Regel())
+            Invoegen();
+    } else if (sleutel == QLatin1String("Wijzigen")) {
+        Wijzigen();
+    } else if (sleutel == QLatin1String("Verwijderen")) {
+        Verwijderen();
+    } else if (sleutel == QLatin1String("Annuleren")) {
+        Annuleren();
+    } else if (sleutel == QLatin1String("Afdrukken")) {
+        Afdrukken();
+    } else if (sleutel == QLatin1String("Saldo")) {
+        lblSaldo_Row->setText(QStringLiteral("Saldo incl.: € ") + Locale::Bedrag(Saldo_Tot_Regel()));
+    }
+}
+
+// ---- commands ---------------------------------------------------------------------
+
+void frmBankboekOvz::Afdrukken()
+{
+    if (Init::Klantnr == 0)
+        Opdrachten::Administratie_Vereist();
+    int periode = -1;
+    stap([&] { periode = Default::Default_Periode(t_.dagboektype); });
+    if (periode == -1) {
+        Melding::Toon(QStringLiteral("Periode bij ") + t_.systeem + QStringLiteral(" moet worden ingevuld bij Bestand --> ") +
+                          Teksten::Tekst_Standaardwaarden + QStringLiteral("!"),
+                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return;
+    }
+    const QString naam = QStringLiteral("frmAfdrukken");
+    if (!Vensters::Geregistreerd(naam) || !Vensters::Ontladen(naam))
+        return;
+    QWidget* afdrukken = Vensters::Laden(naam);
+    if (!afdrukken)
+        return;
+    Vensters::Zetten(afdrukken, "Tag", Teksten::Tekst_Afdrukken);
+    Vensters::Zetten(afdrukken, "txtSysteem", t_.systeem);
+    Vensters::Zetten(afdrukken, "txtDagboektype", t_.dagboektype);
+    Vensters::Zetten(afdrukken, "txtPeriode", QString::number(periode));
+    if (auto* formulier = qobject_cast<Formulier*>(afdrukken)) {
+        formulier->Tonen();
+    } else {
+        afdrukken->show();
+        afdrukken->raise();
+    }
+}
+
+void frmBankboekOvz::Annuleren()
+{
+    Vensters::Ontladen(this);
+}
+
+void frmBankboekOvz::Wijzigen()
+{
+    const QVariant kopId = DBGrid1->Huidige_Rij() >= 0 ? DBGrid1->Waarde(QStringLiteral("KopId")) : QVariant();
+    // The bank entry form is a later part of the program: reached by name,
+    // and nothing happens while it is not there.
+    const QString naam = QStringLiteral("frmBankboek");
+    if (!kopId.isValid() || kopId.isNull() || !Vensters::Geregistreerd(naam)) {
+        if (!kopId.isValid() || kopId.isNull()) {
+            Velden_Initialiseren();
+            Vernieuwen(Sql_Overzicht_);
+        }
+        if (DBGrid1->isVisible())
+            DBGrid1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Rij_Onthouden();
+    QWidget* bewerken = Vensters::Laden(naam);
+    if (!bewerken)
+        return;
+    Vensters::Zetten(bewerken, "Tag", kopId.toString());
+    Vensters::Zetten(bewerken, "txtKopId", kopId.toString());
+    Vensters::Zetten(bewerken, "txtSysteem", Veld("txtSysteem"));
+    Vensters::Zetten(bewerken, "txtDagboektype", Veld("txtDagboektype"));
+    bewerken->setProperty("Sql_Overzicht", QVariant::fromValue(Sql_Overzicht_));
+    if (auto* formulier = qobject_cast<Formulier*>(bewerken)) {
+        formulier->Tonen();
+    } else {
+        bewerken->show();
+        bewerken->raise();
+    }
+}
+
+void frmBankboekOvz::Verwijderen()
+{
+    if (DBGrid1->isHidden() || DBGrid1->Huidige_Rij() < 0)
+        return;
+    Rij_Onthouden();
+    const QString tag = Tag();
+    const QString vraag = Teksten::Tekst_Weet_U_Zeker + QLatin1Char(' ') + tag.left(1).toLower() + tag.mid(1) +
+                          QStringLiteral(" \"") + DBGrid1->Waarde(QStringLiteral("Boekstuknr")).toString() +
+                          QStringLiteral("\" ") + Teksten::Tekst_Wilt_Verwijderen;
+    if (Melding::Toon(vraag, Melding::Stijl::Informatie, Melding::Knoppen::JaNee, Init::Programma_Titel, this) !=
+        Melding::Antwoord::Ja) {
+        if (DBGrid1->isVisible())
+            DBGrid1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QVariant kopId = DBGrid1->Waarde(QStringLiteral("KopId"));
+    try {
+        Journaal::Verwijderen({kopId.toInt()});
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(QStringLiteral("De regel kan niet worden verwijderd.\n\n") + fout.melding(),
+                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        Vernieuwen(Sql_Overzicht_);
+        return;
+    }
+    if (*t_.rij > 0)
+        --*t_.rij;
+    Huidige_Rij_ = std::max<int>(*t_.rij, 0);
+    Vernieuwen(Sql_Overzicht_);
+}
+
+void frmBankboekOvz::AutVerwerkt_Wissen()
+{
+    if (DBGrid1->isHidden() || DBGrid1->Huidige_Rij() < 0)
+        return;
+    Rij_Onthouden();
+    Journaalregel regel;
+    regel.KopId = DBGrid1->Waarde(QStringLiteral("KopId")).toInt();
+    regel.AutVerwerkt = QStringLiteral(" ");
+    try {
+        // A line deleted meanwhile has no mark to clear: the refresh shows it gone.
+        (void)Journaal::Bijwerken(regel, {Journaal::Kolom::AutVerwerkt});
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(QStringLiteral("De regel kan niet worden gewijzigd.\n\n") + fout.melding(),
+                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+    }
+    Vernieuwen(Sql_Overzicht_);
+    if (DBGrid1->isVisible())
+        DBGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- the entry row ----------------------------------------------------------------
+
+void frmBankboekOvz::Velden_Initialiseren()
+{
+    using namespace Teksten;
+    Eerste_Keer_ = false;
+    *t_.rij = -1;
+    const std::array<const QString*, 8> bijschriften = {&Tekst_Datum,         &Tekst_Datum,         &Tekst_Omschrijving,
+                                                        &Tekst_Ontv_Incl_BTW, &Tekst_Uitg_Incl_BTW, &Tekst_Gr_Bk,
+                                                        &Tekst_BTW_C,         &Tekst_Bedrag_BTW};
+    for (int i = 0; i < 8; ++i)
+        lblfields[i]->setText(*bijschriften[i]);
+    lblfields[1]->setText(QStringLiteral("Afs.nr"));
+    std::fill(Sortering_.begin(), Sortering_.begin() + 20, false);
+    sorteerveld_.clear();
+
+    stap([this] {
+        const Bankgiro::Voorstel v = Bankgiro::Volgende_Regel(t_.dagboektype, Init::Vandaag());
+        txtBoekstuknr->setText(QString::number(v.boekstuknr));
+        txtDatum->setText(v.datum);
+    });
+    stap([this] { Vernieuwen_Omschrijving(); });
+    stap([this] { Vernieuwen_BTWCode(); });
+    stap([this] { Vernieuwen_Grootboekrekening(); });
+    stap([this] { Vernieuwen_Rekening(); });
+    for (Tekstvak* veld : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
+        veld->clear();
+    cboOmschrijving->Zet_Tekst(QString());
+    stap([this] {
+        const int btwId = Default::Default_BTWId(t_.dagboektype);
+        cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
+    });
+    stap([this] {
+        const int lijstId = Default::Default_Grootboekrekening(t_.dagboektype);
+        cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
+                                                          : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
+    });
+    for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
+        veld->selectAll();
+    // "<Alles>" again, which sets the overview's query for every account.
+    if (cboRekening->ListCount() > 0) {
+        initialiseren_ = true;
+        cboRekening->Zet_ListIndex(-1);
+        initialiseren_ = false;
+        cboRekening->Zet_ListIndex(0);
+    } else {
+        Filter_Gekozen();
+    }
+    if (Sql_Overzicht_.leeg())
+        Sql_Overzicht_ = *Filter().Zoekvraag_();
+    txtDatum->setFocus(Qt::OtherFocusReason);
+}
+
+void frmBankboekOvz::Vernieuwen_Omschrijving()
+{
+    cboOmschrijving->Clear();
+    for (const QString& omschrijving : Dagboek::Omschrijvingen(t_.dagboektype))
+        cboOmschrijving->AddItem(omschrijving);
+}
+
+void frmBankboekOvz::Vernieuwen_BTWCode()
+{
+    velden_->Vernieuwen_BTWCode();
+}
+
+void frmBankboekOvz::Vernieuwen_Grootboekrekening()
+{
+    velden_->Vernieuwen_Grootboekrekening();
+}
+
+void frmBankboekOvz::Vernieuwen_Rekening()
+{
+    initialiseren_ = true;
+    cboRekening->Clear();
+    cboRekening->AddItem(Bankgiro::Alles, 0);
+    int nummer = 0;
+    for (const QString& rekening : Bankgiro::Rekeningen(t_.dagboektype))
+        cboRekening->AddItem(rekening, ++nummer);
+    initialiseren_ = false;
+}
+
+// ---- amounts and VAT -----------------------------------------------------------------
+
+void frmBankboekOvz::Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar)
+{
+    QString bedrag = van->text();
+    QString ander = naar->text();
+    if (!Dagboek::Teken_Verplaatsen(bedrag, ander))
+        return;
+    naar->setText(ander);
+    van->setText(bedrag);
+}
+
+void frmBankboekOvz::BTW_Van_Bedrag(Tekstvak* bedrag, bool wijziging)
+{
+    Dagboek::BTW_Herberekenen(bedrag, cboBTWCode, txtDatum, txtBTWBedrag, false, false);
+    // After a change the whole VAT amount is selected: typing replaces it.
+    if (wijziging)
+        txtBTWBedrag->selectAll();
+}
+
+void frmBankboekOvz::Bedrag_Gewijzigd(Tekstvak* dit, Tekstvak* ander)
+{
+    if (Locale::Is_Getal(dit->text())) {
+        if (telt(dit->text()))
+            BTW_Van_Bedrag(dit, true);
+    } else if (telt(ander->text())) {
+        BTW_Van_Bedrag(ander, true);
+    }
+}
+
+void frmBankboekOvz::BTW_Van_Code(bool wijziging)
+{
+    // With both amounts above 0 the receipt's VAT is the one that stays.
+    if (telt(txtUitgaveInclBTW->text()))
+        BTW_Van_Bedrag(txtUitgaveInclBTW, wijziging);
+    if (telt(txtBedraginclBTW->text()))
+        BTW_Van_Bedrag(txtBedraginclBTW, wijziging);
+}
+
+// ---- the checks ------------------------------------------------------------------------
+
+QWidget* frmBankboekOvz::Veld_Van(Bankgiro::Veld veld) const
+{
+    switch (veld) {
+    case Bankgiro::Veld::Boekstuknr: return txtBoekstuknr;
+    case Bankgiro::Veld::Datum: return txtDatum;
+    case Bankgiro::Veld::Ontvangst: return txtBedraginclBTW;
+    case Bankgiro::Veld::Uitgave: return txtUitgaveInclBTW;
+    case Bankgiro::Veld::Grootboekrekening: return cboGrootboekrekening;
+    case Bankgiro::Veld::BTWCode: return cboBTWCode;
+    case Bankgiro::Veld::BTWBedrag: return txtBTWBedrag;
+    case Bankgiro::Veld::Rekening: return cboRekening;
+    }
+    return nullptr;
+}
+
+bool frmBankboekOvz::Tonen_Bevinding(const Bankgiro::Uitslag& uitslag)
+{
+    if (!uitslag)
+        return true;
+    return Dagboek::Veldmelding(Veld_Van(uitslag->veld), uitslag->melding);
+}
+
+bool frmBankboekOvz::Controleer_Regel()
+{
+    return Controleer_Boekstuknr() && Controleer_Datum() && Controleer_BedragInclBTW() &&
+           Controleer_Grootboekrekening() && Controleer_BTWCode() && Controleer_BedragBTW() && Controleer_Rekening();
+}
+
+bool frmBankboekOvz::Controleer_Boekstuknr()
+{
+    return Tonen_Bevinding(Bankgiro::Controleer_Boekstuknr(t_, txtBoekstuknr->text()));
+}
+
+bool frmBankboekOvz::Controleer_Datum()
+{
+    QString tekst = txtDatum->text();
+    const Bankgiro::Uitslag uitslag = Bankgiro::Controleer_Datum(tekst);
+    if (tekst != txtDatum->text())
+        txtDatum->setText(tekst);
+    return Tonen_Bevinding(uitslag);
+}
+
+bool frmBankboekOvz::Controleer_BedragInclBTW()
+{
+    QString ontvangst = txtBedraginclBTW->text();
+    QString uitgave = txtUitgaveInclBTW->text();
+    const Bankgiro::Uitslag uitslag = Bankgiro::Controleer_Bedragen(ontvangst, uitgave);
+    // The moves of a negative amount, written back so that the VAT follows.
+    if (ontvangst != txtBedraginclBTW->text() || uitgave != txtUitgaveInclBTW->text()) {
+        if (ontvangst.isEmpty()) {
+            txtBedraginclBTW->setText(ontvangst);
+            txtUitgaveInclBTW->setText(uitgave);
+        } else {
+            txtUitgaveInclBTW->setText(uitgave);
+            txtBedraginclBTW->setText(ontvangst);
+        }
+    }
+    return Tonen_Bevinding(uitslag);
+}
+
+bool frmBankboekOvz::Controleer_Grootboekrekening()
+{
+    return velden_->Controleer_Grootboekrekening();
+}
+
+bool frmBankboekOvz::Controleer_BTWCode()
+{
+    return velden_->Controleer_BTWCode();
+}
+
+bool frmBankboekOvz::Controleer_BedragBTW()
+{
+    return Tonen_Bevinding(Bankgiro::Controleer_BTWBedrag(txtBTWBedrag->text()));
+}
+
+bool frmBankboekOvz::Controleer_Rekening()
+{
+    try {
+        return Tonen_Bevinding(Bankgiro::Controleer_Rekening(t_.dagboektype, cboRekening->Tekst()));
+    } catch (const DatabaseFout& fout) {
+        return Dagboek::Veldmelding(cboRekening, fout.melding());
+    }
+}
+
+bool frmBankboekOvz::Toevoegen_Regel()
+{
+    try {
+        const Bankgiro::Regel regel{txtBoekstuknr->text(),
+                                    txtDatum->text(),
+                                    cboOmschrijving->Tekst(),
+                                    txtBedraginclBTW->text(),
+                                    txtUitgaveInclBTW->text(),
+                                    cboGrootboekrekening->Tekst(),
+                                    cboBTWCode->Tekst(),
+                                    txtBTWBedrag->text(),
+                                    Bankgiro::Rekening_Nieuwe_Regel(t_.dagboektype, cboRekening->Tekst())};
+        // A field changed after the whole-row check that no longer reads
+        // goes back through the check rather than into the journal.
+        if (!Bankgiro::Toevoegen(t_.dagboektype, regel)) {
+            Controleer_Regel();
+            return false;
+        }
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(QStringLiteral("De regel kan niet worden toegevoegd.\n\n") + fout.melding(),
+                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return false;
+    }
+    return true;
+}
+
+void frmBankboekOvz::Invoegen()
+{
+    if (!Toevoegen_Regel())
+        return;
+    Vernieuwen(Sql_Overzicht_);
+    Velden_Initialiseren();
+    txtDatum->setFocus(Qt::OtherFocusReason);
+}
