@@ -6,7 +6,7 @@
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 #include "journals/common/Veldcontrole.h"
-#include "journals/common/Vooruitzienveld.h"
+#include "shell/Vooruitzienveld.h"
 
 #include "core/Default.h"
 #include "core/Init.h"
