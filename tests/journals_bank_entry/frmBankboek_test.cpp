@@ -211,4 +211,20 @@ TEST_F(frmBankboekTest, SplitsenToontDeRegelsMetDeControlerekening)
     (void)id;
 }
 
+TEST_F(frmBankboekTest, EenNieuweRegelKrijgtHetVolgendeAfschriftnummer)
+{
+    auto* f = Vensters::Laden<frmBankboek>(QStringLiteral("frmBankboek"));
+    ASSERT_TRUE(f);
+    f->Zetten("txtSysteem", QStringLiteral("Bankboek"));
+    f->Zetten("txtDagboektype", QStringLiteral("B"));
+    f->Zet_Tag(QStringLiteral("0"));
+    f->Scherm_Vullen();
+    EXPECT_EQ(f->txtBoekstuknr->text(), QStringLiteral("20130001"));
+    for (int nummer : {5, 12, 7})
+        db().uitvoeren(QStringLiteral("UPDATE tblKop SET Boekstuknr = ? WHERE KopId = ?"), {nummer, bank(Lijn{})});
+    f->Scherm_Vullen();
+    EXPECT_EQ(f->txtBoekstuknr->text(), QStringLiteral("13"));
+    EXPECT_EQ(f->txtDatum->text(), QString());
+}
+
 }  // namespace

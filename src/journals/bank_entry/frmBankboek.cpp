@@ -439,6 +439,7 @@ void frmBankboek::Form_KeyDown(int& KeyCode, int Shift)
         return;
     switch (KeyCode) {
     case Qt::Key_F5: OpslaanSluiten(); break;
+    case Qt::Key_F6: OpslaanNieuw(); break;
     case Qt::Key_F12: Annuleren(); break;
     case Qt::Key_F8:
     case Qt::Key_PageUp: Vorige(); break;
@@ -869,6 +870,8 @@ void frmBankboek::Knop_Geklikt(const QString& sleutel)
 {
     if (sleutel == QLatin1String("OpslaanSluiten"))
         OpslaanSluiten();
+    else if (sleutel == QLatin1String("OpslaanNieuw"))
+        OpslaanNieuw();
     else if (sleutel == QLatin1String("Annuleren"))
         Annuleren();
     else if (sleutel == QLatin1String("Vorige"))
@@ -883,6 +886,18 @@ void frmBankboek::OpslaanSluiten()
         Gewijzigd_ = false;
         Vensters::Ontladen(this);
     }
+}
+
+// Saves and shows the line the form was opened on again (an empty new line
+// when it was opened for one).
+void frmBankboek::OpslaanNieuw()
+{
+    if (!Controleer_Scherm() || !Opslaan())
+        return;
+    Scherm_Gevuld_ = false;
+    Navigatie_KopId_ = 0;
+    Velden_Initialiseren();
+    Scherm_Vullen();
 }
 
 void frmBankboek::Annuleren()

@@ -46,6 +46,7 @@ public:
     void Scherm_Vullen();
     void Annuleren();
     void OpslaanSluiten();
+    void OpslaanNieuw();
     void Vorige();
     void Volgende();
     void Velden_Initialiseren();
