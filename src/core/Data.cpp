@@ -46,8 +46,8 @@ const Index indexen[] = {
     {"idxKop_Toegevoegd", "tblKop", {"Klantnr", "Dagboektype", "KopId"}},
     // The lines of one counter account, booked or not: the proposal from
     // the latest booked one and the unbooked ones to book alike.
-    {"idxKop_Tegenrekening", "tblKop", {"Klantnr", "Dagboektype", "Bankrekeningnr", "Grootboekrekening", "Datum",
-                                        "BedragInclBTW", "BedragInclBTWUitgave"}},
+    // Not covering: a plain read of the journal keeps to the indexes above.
+    {"idxKop_Tegenrekening", "tblKop", {"Klantnr", "Dagboektype", "Bankrekeningnr", "Grootboekrekening"}},
     // The descriptions used in a journal, read one after the other.
     {"idxKop_Omschrijving", "tblKop", {"Klantnr", "Dagboektype", "Omschrijving"}},
     // The name of a relation by number and role.

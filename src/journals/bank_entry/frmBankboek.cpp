@@ -379,7 +379,6 @@ void frmBankboek::rijKoppelen(int i)
     enter(r.txtFactuurnr, met(&Bankboek::Controleer_Factuurnr), r.txtBedraginclBTW);
     enter(r.txtBedraginclBTW,
           [this, i] {
-              Bankboek::Boeking b = Boeking();
               Rijvelden& v = rijen[i];
               const auto o = Locale::Getal_Lezen(v.txtBedraginclBTW->text());
               if ((v.txtUitgaveInclBTW->text().isEmpty() || Locale::Getal_Lezen(v.txtUitgaveInclBTW->text()) == 0.0) &&
