@@ -60,6 +60,10 @@ const Index indexen[] = {
     // The line added last to a journal, from which the entry row numbers
     // the next sales invoice.
     {"idxKop_Toegevoegd", "tblKop", {"Klantnr", "Dagboektype", "KopId"}},
+    // The lines of one counter account, booked or not: the proposal from
+    // the latest booked one and the unbooked ones to book alike.
+    // Not covering: a plain read of the journal keeps to the indexes above.
+    {"idxKop_Tegenrekening", "tblKop", {"Klantnr", "Dagboektype", "Bankrekeningnr", "Grootboekrekening"}},
     // The descriptions used in a journal, read one after the other.
     {"idxKop_Omschrijving", "tblKop", {"Klantnr", "Dagboektype", "Omschrijving"}},
     // The name of a relation by number and role.

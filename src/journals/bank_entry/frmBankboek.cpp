@@ -1,0 +1,945 @@
+#include "journals/bank_entry/frmBankboek.h"
+
+#include "journals/common/BTWBerekening.h"
+#include "journals/common/Invoer.h"
+#include "journals/common/Nummering.h"
+
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "platform/Grid.h"
+#include "platform/Locale.h"
+#include "platform/Melding.h"
+#include "platform/Twips.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Knoppen.h"
+#include "platform/controls/Tekstvak.h"
+#include "platform/controls/Toetsen.h"
+#include "shell/Opdrachten.h"
+#include "shell/Opzoeken.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPointer>
+#include <QSqlRecord>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmBankboek"), [] { return new frmBankboek; });
+
+template <typename F>
+void stap(F&& f)
+{
+    try {
+        f();
+    } catch (const DatabaseFout&) {
+    }
+}
+
+Opdrachtknop* kiesknop(const QString& naam, QWidget* ouder)
+{
+    auto* knop = new Opdrachtknop(QStringLiteral("..."), ouder);
+    knop->setObjectName(naam);
+    knop->setFocusPolicy(Qt::NoFocus);
+    knop->setFixedWidth(Twips::Naar_Pixels(220));
+    return knop;
+}
+
+QString genummerd(const char* naam, int i)
+{
+    return QLatin1String(naam) + QLatin1Char('_') + QString::number(i);
+}
+
+bool vraag(const QString& tekst, QWidget* eigenaar)
+{
+    return Melding::Toon(tekst, Melding::Stijl::Geen, Melding::Knoppen::JaNee, Init::Programma_Titel, eigenaar) ==
+           Melding::Antwoord::Ja;
+}
+
+}  // namespace
+
+frmBankboek::frmBankboek() : Formulier(Weergave::Kind)
+{
+    setObjectName(QStringLiteral("frmBankboek"));
+    opbouwen();
+
+    for (int index = 0; index < 2; ++index) {
+        relatie_[index] = new Vooruitzienveld(
+            cboRelatie[index], stand_, index == 1 ? Teksten::Tekst_Crediteur : Teksten::Tekst_Debiteur,
+            {QStringLiteral("SELECT RelatieId, Nummer FROM tblRelatie WHERE Klantnr = ? AND Rol = ? "
+                            "ORDER BY Nummer, RelatieId"),
+             QStringLiteral("SELECT RelatieId, Nummer, Naam FROM tblRelatie WHERE Klantnr = ? AND Rol = ? "
+                            "AND CAST(Nummer AS TEXT) LIKE ? ESCAPE '\\' ORDER BY Nummer, RelatieId LIMIT 1"),
+             QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Klantnr = ? AND Rol = ? AND Nummer = ? LIMIT 2"),
+             [index] { return QVariantList{Init::Klantnr, index}; }, true});
+        relatie_[index]->Leeg = [this, index] { txtRelatie[index]->clear(); };
+        relatie_[index]->Gevonden = [this, index](const QSqlRecord& rij) {
+            txtRelatie[index]->setText(rij.value(2).toString());
+        };
+        relatie_[index]->Daarna = [this, index](bool wijziging) {
+            if (!vullen_)
+                Gewijzigd_ = true;
+            if (!wijziging)
+                return;
+            // Typing a relation steers row 0 to its control account, and
+            // emptying the relation empties that account again.
+            const QString controle = QString::number(index == 0 ? Bankboek::Tegenrekening_Debiteuren()
+                                                                : Bankboek::Tegenrekening_Crediteuren());
+            Keuzelijst* rekening = rijen[0].cboGrootboekrekening;
+            if (rekening->Tekst() != controle)
+                rekening->Zet_Tekst(controle);
+            else if (cboRelatie[index]->Tekst().isEmpty())
+                rekening->Zet_Tekst(QString());
+        };
+        connect(cboRelatie[index], &Keuzelijst::LostFocus, this, [this, index] {
+            if (cboRelatie[index]->Tekst().trimmed().isEmpty())
+                return;
+            const QString controle = QString::number(index == 0 ? Bankboek::Tegenrekening_Debiteuren()
+                                                                : Bankboek::Tegenrekening_Crediteuren());
+            for (int i = 0; i <= (Meerdere_Regels_ ? Bankboek::Aantal_Rijen - 1 : 0); ++i) {
+                if (!rijen[i].cboGrootboekrekening->Tekst().trimmed().isEmpty())
+                    continue;
+                rijen[i].cboGrootboekrekening->Zet_Tekst(controle);
+                Markeren(rijen[i].cboGrootboekrekening, true);
+            }
+        });
+        connect(cmdRelatie[index], &Opdrachtknop::Click, this,
+                [this, index] { Relatie::Vullen_Relaties(this, QString::number(index)); });
+        connect(cboRelatie[index], &Keuzelijst::KeyDown, this, [this, index](int& KeyCode, int Shift) {
+            if (!Toets::Is_Enter(KeyCode, Shift))
+                return;
+            Bankboek::Boeking b = Boeking();
+            if (const auto u = Bankboek::Controleer_Relatie(b, index)) {
+                Tonen_Bevinding(*u);
+                return;
+            }
+            (index == 0 ? static_cast<QWidget*>(cboRelatie[1]) : rijen[0].txtFactuurnr)->setFocus();
+        });
+    }
+    for (int i = 0; i < Bankboek::Aantal_Rijen; ++i)
+        rijKoppelen(i);
+
+    for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtOmschrijving})
+        connect(veld, &Tekstvak::Change, this, [this] {
+            if (!vullen_)
+                Gewijzigd_ = true;
+        });
+    connect(txtBoekstuknr, &Tekstvak::KeyPress, this, [](int& KeyAscii) {
+        if (!(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != Toets::Backspace)
+            KeyAscii = 0;
+    });
+    connect(txtDatum, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        Bankboek::Boeking b = Boeking();
+        const auto u = Bankboek::Controleer_Datum(b);
+        txtDatum->setText(b.Datum);
+        if (u)
+            Tonen_Bevinding(*u);
+        else
+            txtBoekstuknr->setFocus();
+    });
+    connect(txtBoekstuknr, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (!Toets::Is_Enter(KeyCode, Shift))
+            return;
+        if (const auto u = Bankboek::Controleer_Boekstuknr(Boeking()))
+            Tonen_Bevinding(*u);
+        else
+            txtOmschrijving->setFocus();
+    });
+    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
+        if (Toets::Is_Enter(KeyCode, Shift))
+            cboRelatie[0]->setFocus();
+    });
+    connect(cmdMultiRegel, &Opdrachtknop::Click, this, &frmBankboek::Splitsen);
+    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmBankboek::Knop_Geklikt);
+    Tonen_Regels(false);
+}
+
+void frmBankboek::opbouwen()
+{
+    using namespace Teksten;
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    indeling->setSpacing(0);
+
+    Toolbar1 = new Werkbalk(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
+        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
+    };
+    Toolbar1->Knop(QStringLiteral("OpslaanSluiten"), QStringLiteral("Opslaan en Sluiten (F5)"),
+                   beeld("document-save", QStyle::SP_DialogSaveButton));
+    Toolbar1->Knop(QStringLiteral("OpslaanNieuw"), QStringLiteral("Opslaan en Nieuw (F6)"),
+                   beeld("document-new", QStyle::SP_FileIcon));
+    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren (F12)"),
+                   beeld("window-close", QStyle::SP_DialogCloseButton));
+    Toolbar1->Scheiding();
+    Toolbar1->Knop(QStringLiteral("Vorige"), QStringLiteral("Vorige (F8)"), beeld("go-previous", QStyle::SP_ArrowLeft));
+    Toolbar1->Knop(QStringLiteral("Volgende"), QStringLiteral("Volgende (F9)"), beeld("go-next", QStyle::SP_ArrowRight));
+    Toolbar1->Knop(QStringLiteral("OpslaanNieuw"))->setVisible(false);
+    indeling->addWidget(Toolbar1);
+
+    lblKop = new QLabel(this);
+    lblKop->setObjectName(QStringLiteral("lblKop"));
+    QFont letter(QStringLiteral("Arial"));
+    letter.setPointSizeF(12);
+    letter.setBold(true);
+    lblKop->setFont(letter);
+    lblKop->setContentsMargins(8, 4, 8, 4);
+    indeling->addWidget(lblKop);
+
+    auto* vlak = new QWidget(this);
+    auto* raster = new QGridLayout(vlak);
+    raster->setContentsMargins(8, 4, 8, 8);
+    raster->setHorizontalSpacing(4);
+    txtDatum = new Tekstvak(QStringLiteral("txtDatum"), vlak);
+    txtDatum->setMaxLength(10);
+    txtBoekstuknr = new Tekstvak(QStringLiteral("txtBoekstuknr"), vlak);
+    txtOmschrijving = new Tekstvak(QStringLiteral("txtOmschrijving"), vlak);
+    const auto label = [&](const QString& tekst, int r, int k) {
+        raster->addWidget(new QLabel(tekst, vlak), r, k);
+    };
+    label(QStringLiteral("Datu&m Afschrift"), 0, 0);
+    raster->addWidget(txtDatum, 0, 1, 1, 2);
+    label(QStringLiteral("&Afschriftnummer"), 1, 0);
+    raster->addWidget(txtBoekstuknr, 1, 1, 1, 2);
+    label(QStringLiteral("&Omschrijving"), 2, 0);
+    raster->addWidget(txtOmschrijving, 2, 1, 1, 9);
+    for (int index = 0; index < 2; ++index) {
+        cboRelatie[index] = new Keuzelijst(genummerd("cboRelatie", index), vlak);
+        cmdRelatie[index] = kiesknop(genummerd("cmdRelatie", index), vlak);
+        txtRelatie[index] = new Tekstvak(genummerd("txtRelatie", index), vlak);
+        txtRelatie[index]->setReadOnly(true);
+        txtRelatie[index]->setFocusPolicy(Qt::NoFocus);
+        label(index == 0 ? QStringLiteral("&Debiteurnummer") : QStringLiteral("&Crediteurnummer"), 3 + index, 0);
+        raster->addWidget(cboRelatie[index], 3 + index, 1);
+        raster->addWidget(cmdRelatie[index], 3 + index, 2);
+        raster->addWidget(txtRelatie[index], 3 + index, 3, 1, 4);
+    }
+    const char* koppen[] = {"&Factuurnummer", "", "&Ontv. Incl. BTW", "&Uitg. Incl. BTW", "&Grbk", "", "",
+                            "&BTW-C",         "", "",                "B&edrag BTW"};
+    for (int k = 0; k < 11; ++k)
+        if (*koppen[k])
+            label(QLatin1String(koppen[k]), 5, k);
+    cmdMultiRegel = new Opdrachtknop(QStringLiteral("+"), vlak);
+    cmdMultiRegel->setObjectName(QStringLiteral("cmdMultiRegel"));
+    cmdMultiRegel->setFixedWidth(Twips::Naar_Pixels(375));
+    raster->addWidget(cmdMultiRegel, 5, 11);
+    for (int i = 0; i < Bankboek::Aantal_Rijen; ++i) {
+        Rijvelden& r = rijen[i];
+        r.txtFactuurnr = new Tekstvak(genummerd("txtFactuurnr", i), vlak);
+        r.cmdFactuur = kiesknop(genummerd("cmdFactuur", i), vlak);
+        r.txtBedraginclBTW = new Tekstvak(genummerd("txtBedraginclBTW", i), vlak);
+        r.txtUitgaveInclBTW = new Tekstvak(genummerd("txtUitgaveInclBTW", i), vlak);
+        r.cboGrootboekrekening = new Keuzelijst(genummerd("cboGrootboekrekening", i), vlak);
+        r.cmdGrootboek = kiesknop(genummerd("cmdGrootboek", i), vlak);
+        r.txtGrootboekrekening = new Tekstvak(genummerd("txtGrootboekrekening", i), vlak);
+        r.cboBTWCode = new Keuzelijst(genummerd("cboBTWCode", i), vlak);
+        r.cmdBTWCode = kiesknop(genummerd("cmdBTWCode", i), vlak);
+        r.txtBTWCode = new Tekstvak(genummerd("txtBTWCode", i), vlak);
+        r.txtBTWBedrag = new Tekstvak(genummerd("txtBTWBedrag", i), vlak);
+        QWidget* velden[] = {r.txtFactuurnr,         r.cmdFactuur, r.txtBedraginclBTW, r.txtUitgaveInclBTW,
+                             r.cboGrootboekrekening, r.cmdGrootboek, r.txtGrootboekrekening, r.cboBTWCode,
+                             r.cmdBTWCode,           r.txtBTWCode, r.txtBTWBedrag};
+        for (int k = 0; k < 11; ++k)
+            raster->addWidget(velden[k], 6 + i, k);
+        for (Tekstvak* naast : {r.txtGrootboekrekening, r.txtBTWCode}) {
+            naast->setReadOnly(true);
+            naast->setFocusPolicy(Qt::NoFocus);
+            naast->setBackgroundRole(QPalette::Button);
+        }
+        for (Tekstvak* b : {r.txtBedraginclBTW, r.txtUitgaveInclBTW, r.txtBTWBedrag})
+            b->setAlignment(Qt::AlignRight);
+    }
+    raster->setColumnStretch(6, 1);
+    raster->setRowStretch(6 + Bankboek::Aantal_Rijen, 1);
+    indeling->addWidget(vlak, 1);
+}
+
+void frmBankboek::rijKoppelen(int i)
+{
+    Rijvelden& r = rijen[i];
+    const auto gewijzigd = [this] {
+        if (!vullen_)
+            Gewijzigd_ = true;
+    };
+
+    r.grootboek = new Vooruitzienveld(
+        r.cboGrootboekrekening, stand_, Teksten::Tekst_Grootboekrekening,
+        {QStringLiteral("SELECT LijstId, WaardeNum FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
+                        "ORDER BY WaardeNum, LijstId"),
+         QStringLiteral("SELECT LijstId, WaardeNum, BTWCode, Omschrijving, BTWVerplicht FROM tblLijst "
+                        "WHERE Klantnr = ? AND Naam = 'Grootboekrekening' AND CAST(WaardeNum AS TEXT) LIKE ? "
+                        "ESCAPE '\\' ORDER BY WaardeNum, LijstId LIMIT 1"),
+         QStringLiteral("SELECT LijstId FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
+                        "AND WaardeNum = ? LIMIT 2"),
+         [] { return QVariantList{Init::Klantnr}; }, true});
+    r.grootboek->Leeg = [this, i] { rijen[i].txtGrootboekrekening->clear(); };
+    r.grootboek->Gevonden = [this, i](const QSqlRecord& rij) {
+        Rijvelden& v = rijen[i];
+        if (!v.grootboek->Herlaadt() && !rij.isNull(2))
+            v.cboBTWCode->Zet_Tekst(rij.value(2).toString());
+        v.BTWVerplicht = rij.value(4).toInt() != 0;
+        v.txtGrootboekrekening->setText(rij.value(3).toString());
+    };
+    r.grootboek->Daarna = [gewijzigd](bool) { gewijzigd(); };
+
+    r.btw = new Vooruitzienveld(
+        r.cboBTWCode, stand_, Teksten::Tekst_BTWCode,
+        {QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode, BTWId"),
+         QStringLiteral("SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? "
+                        "ESCAPE '\\' ORDER BY BTWCode, BTWId LIMIT 1"),
+         QStringLiteral("SELECT BTWId FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? LIMIT 2"),
+         [] { return QVariantList{Init::Klantnr}; }, false});
+    r.btw->Leeg = [this, i] { rijen[i].txtBTWCode->clear(); };
+    r.btw->Gevonden = [this, i](const QSqlRecord& rij) { rijen[i].txtBTWCode->setText(rij.value(2).toString()); };
+    r.btw->Daarna = [this, i, gewijzigd](bool) {
+        // The expense first and then the receipt: with both, the receipt's VAT stands.
+        Herberekenen(i, true);
+        gewijzigd();
+    };
+
+    for (Tekstvak* bedrag : {r.txtBedraginclBTW, r.txtUitgaveInclBTW, r.txtBTWBedrag})
+        Dagboek::Bedragveld(bedrag, Decimaal_Toets_);
+    connect(r.txtFactuurnr, &Tekstvak::KeyPress, this, [](int& KeyAscii) {
+        if (!(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != Toets::Backspace)
+            KeyAscii = 0;
+    });
+    connect(r.txtBedraginclBTW, &Tekstvak::Change, this, [this, i, gewijzigd] {
+        Herberekenen(i, false);
+        gewijzigd();
+    });
+    connect(r.txtUitgaveInclBTW, &Tekstvak::Change, this, [this, i, gewijzigd] {
+        Herberekenen(i, true);
+        gewijzigd();
+    });
+    for (Tekstvak* veld : {r.txtFactuurnr, r.txtBTWBedrag})
+        connect(veld, &Tekstvak::Change, this, gewijzigd);
+
+    // Entering an empty account of a split row while row 0 is on a control
+    // account proposes that account.
+    if (i > 0)
+        connect(r.cboGrootboekrekening, &Keuzelijst::GotFocus, this, [this, i] {
+            Rijvelden& v = rijen[i];
+            const QString nul = rijen[0].cboGrootboekrekening->Tekst();
+            if (!v.cboGrootboekrekening->Tekst().trimmed().isEmpty() ||
+                (v.txtBedraginclBTW->text().isEmpty() && v.txtUitgaveInclBTW->text().isEmpty()))
+                return;
+            if (nul == QString::number(Bankboek::Tegenrekening_Debiteuren()) ||
+                nul == QString::number(Bankboek::Tegenrekening_Crediteuren())) {
+                v.cboGrootboekrekening->Zet_Tekst(nul);
+                Markeren(v.cboGrootboekrekening, true);
+            }
+        });
+
+    connect(r.cmdGrootboek, &Opdrachtknop::Click, this,
+            [this, i] { Grootboek::Vullen_Grootboekrekeningen(this, QStringLiteral("G") + QString::number(i)); });
+    connect(r.cmdBTWCode, &Opdrachtknop::Click, this,
+            [this, i] { BTWcode::Vullen_BTWCodes(this, QStringLiteral("B") + QString::number(i)); });
+    connect(r.cmdFactuur, &Opdrachtknop::Click, this, [this, i] { Kiezen_Factuur(i); });
+
+    // The Enter walk through the row: each field's check, then the next
+    // field; the last VAT amount saves.
+    const auto enter = [this, i](auto* veld, auto controle, QWidget* volgende) {
+        connect(veld, &std::remove_pointer_t<decltype(veld)>::KeyDown, this,
+                [this, i, controle, volgende](int& KeyCode, int Shift) {
+                    if (!Toets::Is_Enter(KeyCode, Shift))
+                        return;
+                    if (!controle())
+                        return;
+                    if (volgende) {
+                        volgende->setFocus();
+                        return;
+                    }
+                    if (Meerdere_Regels_ && i < Bankboek::Aantal_Rijen - 1) {
+                        rijen[i + 1].txtFactuurnr->setFocus();
+                        return;
+                    }
+                    if (!Controleer_Scherm() || !Opslaan())
+                        return;
+                    if (Sluiten_Na_Opslaan_)
+                        Vensters::Ontladen(this);
+                    else
+                        Volgende();
+                });
+    };
+    const auto met = [this, i](Bankboek::Uitslag (*check)(const Bankboek::Boeking&, int)) {
+        return [this, i, check] {
+            const auto u = check(Boeking(), i);
+            return !u || Tonen_Bevinding(*u);
+        };
+    };
+    enter(r.txtFactuurnr, met(&Bankboek::Controleer_Factuurnr), r.txtBedraginclBTW);
+    enter(r.txtBedraginclBTW,
+          [this, i] {
+              Rijvelden& v = rijen[i];
+              const auto o = Locale::Getal_Lezen(v.txtBedraginclBTW->text());
+              if ((v.txtUitgaveInclBTW->text().isEmpty() || Locale::Getal_Lezen(v.txtUitgaveInclBTW->text()) == 0.0) &&
+                  o && *o < 0) {
+                  v.txtUitgaveInclBTW->setText(Locale::Bedrag(-*o));
+                  v.txtBedraginclBTW->clear();
+              }
+              return true;
+          },
+          r.txtUitgaveInclBTW);
+    enter(r.txtUitgaveInclBTW,
+          [this, i] {
+              Bankboek::Boeking b = Boeking();
+              const auto u = Bankboek::Controleer_BedragInclBTW(b, i);
+              if (rijen[i].txtBedraginclBTW->text() != b.rijen[i].Ontvangst)
+                  rijen[i].txtBedraginclBTW->setText(b.rijen[i].Ontvangst);
+              if (rijen[i].txtUitgaveInclBTW->text() != b.rijen[i].Uitgave)
+                  rijen[i].txtUitgaveInclBTW->setText(b.rijen[i].Uitgave);
+              return !u || Tonen_Bevinding(*u);
+          },
+          r.cboGrootboekrekening);
+    enter(r.cboGrootboekrekening,
+          [this, i] {
+              stap([&] { rijen[i].grootboek->Exact_Selecteren(); });
+              const auto u = Bankboek::Controleer_Grootboekrekening(Boeking(), i);
+              return !u || Tonen_Bevinding(*u);
+          },
+          r.cboBTWCode);
+    enter(r.cboBTWCode, met(&Bankboek::Controleer_BTWCode), r.txtBTWBedrag);
+    enter(r.txtBTWBedrag, met(&Bankboek::Controleer_BedragBTW), nullptr);
+}
+
+// ---- filling -----------------------------------------------------------------------
+
+void frmBankboek::Activeren()
+{
+    // Handed another line while this one is shown: first the question for
+    // the line on screen; Cancel keeps it, also as the line a save writes.
+    if (Scherm_Gevuld_ && Tag() != QString::number(geladen_.KopId) && geladen_.KopId != 0) {
+        if (!Verlaten()) {
+            Zet_Tag(QString::number(geladen_.KopId));
+            Zetten("txtKopId", QString::number(geladen_.KopId));
+            return;
+        }
+        Navigatie_KopId_ = 0;
+        Sluiten_Na_Opslaan_ = true;
+        Scherm_Gevuld_ = false;
+    }
+    if (!Scherm_Gevuld_)
+        Scherm_Vullen();
+}
+
+void frmBankboek::Form_KeyDown(int& KeyCode, int Shift)
+{
+    Decimaal_Toets_ = KeyCode == Toets::Decimaal ? Toets::Decimaal : 0;
+    if (Shift != 0)
+        return;
+    switch (KeyCode) {
+    case Qt::Key_F5: OpslaanSluiten(); break;
+    case Qt::Key_F6: OpslaanNieuw(); break;
+    case Qt::Key_F12: Annuleren(); break;
+    case Qt::Key_F8:
+    case Qt::Key_PageUp: Vorige(); break;
+    case Qt::Key_F9:
+    case Qt::Key_PageDown: Volgende(); break;
+    default: return;
+    }
+    KeyCode = 0;
+}
+
+Zoekvraag frmBankboek::Sql() const
+{
+    const QVariant vraag = property("Sql_Overzicht");
+    return vraag.canConvert<Zoekvraag>() ? vraag.value<Zoekvraag>() : Zoekvraag{};
+}
+
+void frmBankboek::Markeren(Keuzelijst* lijst, bool aan)
+{
+    QFont letter = lijst->font();
+    letter.setBold(aan);
+    lijst->setFont(letter);
+    QPalette kleuren = lijst->palette();
+    kleuren.setColor(QPalette::Text, aan ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    lijst->setPalette(kleuren);
+}
+
+void frmBankboek::Scherm_Vullen()
+{
+    vullen_ = true;
+    Markeren(rijen[0].cboGrootboekrekening, false);
+    Markeren(cboRelatie[0], false);
+    Markeren(cboRelatie[1], false);
+    Meerdere_Regels_ = false;
+    cmdMultiRegel->setText(QStringLiteral("+"));
+    Tonen_Regels(false);
+    bool voorstel = false;
+    bool getal = false;
+    const int tag = Tag().toInt(&getal);
+    std::optional<Bankboek::Boeking> b;
+    if (getal) {
+        stap([this] {
+            Vernieuwen_Relatie(0);
+            Vernieuwen_Relatie(1);
+            Vernieuwen_BTWCode(0);
+            Vernieuwen_Grootboekrekening(0);
+        });
+        stap([&] { b = Bankboek::Laden(Navigatie_KopId_ != 0 ? Navigatie_KopId_ : tag); });
+    }
+    if (!b) {
+        Velden_Initialiseren();
+    } else {
+        const Bankboek::Rij& nul = b->rijen[0];
+        const bool geboekt = !nul.Grootboekrekening.isEmpty() && nul.Grootboekrekening != QLatin1String("0");
+        if (!geboekt)
+            stap([&] { voorstel = Bankboek::Voorstellen(*b); });
+        geladen_ = *b;
+        Zetten("txtKopId", QString::number(b->KopId));
+        Zetten("txtBankrekeningnr", b->Bankrekeningnr);
+        Zetten("txtHoofdreknr", b->Hoofdreknr);
+        txtDatum->setText(b->Datum);
+        txtBoekstuknr->setText(b->Boekstuknr);
+        txtOmschrijving->setText(b->Omschrijving);
+        cboRelatie[0]->Zet_Tekst(b->Debiteur);
+        cboRelatie[1]->Zet_Tekst(b->Crediteur);
+        Rijvelden& r = rijen[0];
+        r.txtFactuurnr->setText(nul.Factuurnr);
+        r.txtBedraginclBTW->setText(b->rijen[0].Ontvangst);
+        r.txtUitgaveInclBTW->setText(b->rijen[0].Uitgave);
+        // The account after the relations: the line's own account wins.
+        r.cboGrootboekrekening->Zet_Tekst(b->rijen[0].Grootboekrekening);
+        r.BTWVerplicht = b->rijen[0].BTWVerplicht;
+        r.cboBTWCode->Zet_Tekst(b->rijen[0].BTWCode);
+        if (!voorstel)
+            r.txtBTWBedrag->setText(nul.BTWBedrag);
+        Markeren(r.cboGrootboekrekening, b->rijen[0].Grootboek_Voorgesteld);
+        if (b->rijen[0].BTWCode_Voorgesteld)
+            Markeren(r.cboBTWCode, true);
+        Markeren(cboRelatie[0], b->Debiteur_Voorgesteld);
+        Markeren(cboRelatie[1], b->Crediteur_Voorgesteld);
+    }
+    Scherm_Gevuld_ = true;
+    const QString systeem = Veld("txtSysteem");
+    setWindowTitle(systeem + QStringLiteral(" - Afschriftnummers"));
+    lblKop->setText(systeem + QStringLiteral(" - Afschriftnummer wijzigen"));
+    vullen_ = false;
+    Gewijzigd_ = voorstel;
+    for (Tekstvak* veld : {txtDatum, txtBoekstuknr, rijen[0].txtBedraginclBTW, rijen[0].txtUitgaveInclBTW,
+                           rijen[0].txtBTWBedrag})
+        veld->selectAll();
+    rijen[0].cboGrootboekrekening->setFocus(Qt::OtherFocusReason);
+}
+
+void frmBankboek::Velden_Initialiseren()
+{
+    geladen_ = Bankboek::Boeking{};
+    geladen_.Dagboektype = Veld("txtDagboektype");
+    Zetten("txtKopId", QStringLiteral("0"));
+    Zetten("txtBankrekeningnr", QStringLiteral("0"));
+    stap([this] {
+        const Dagboek::Journaalregel regel = Dagboek::Hoogste_Boekstuknr(Veld("txtDagboektype"));
+        txtBoekstuknr->setText(regel.gevonden ? QString::number(Dagboek::Volgend_Nummer(
+                                                    regel.Boekstuknr, Init::Vandaag().year(), QStringLiteral("0001")))
+                                              : QString::number(Dagboek::Eerste_Nummer(Init::Vandaag().year(),
+                                                                                       QStringLiteral("0001"))));
+    });
+    txtDatum->clear();
+    txtOmschrijving->clear();
+    for (Rijvelden& r : rijen)
+        for (Tekstvak* veld : {r.txtFactuurnr, r.txtBedraginclBTW, r.txtUitgaveInclBTW, r.txtBTWBedrag})
+            veld->clear();
+}
+
+void frmBankboek::Vernieuwen_BTWCode(int index)
+{
+    rijen[index].btw->Vernieuwen();
+}
+
+void frmBankboek::Vernieuwen_Grootboekrekening(int index)
+{
+    rijen[index].grootboek->Vernieuwen();
+}
+
+void frmBankboek::Vernieuwen_Relatie(int index)
+{
+    relatie_[index]->Vernieuwen();
+}
+
+// ---- row fields ----------------------------------------------------------------------
+
+void frmBankboek::Herberekenen(int i, bool uitgaveEerst)
+{
+    Rijvelden& r = rijen[i];
+    // The changed amount when it is a number, else the other column.
+    const auto eenmaal = [&](Tekstvak* bedrag) {
+        Dagboek::BTW_Herberekenen(bedrag, r.cboBTWCode, txtDatum, r.txtBTWBedrag, false, false);
+    };
+    Tekstvak* dit = uitgaveEerst ? r.txtUitgaveInclBTW : r.txtBedraginclBTW;
+    Tekstvak* ander = uitgaveEerst ? r.txtBedraginclBTW : r.txtUitgaveInclBTW;
+    const auto positief = [](Tekstvak* veld) {
+        const auto w = Locale::Getal_Lezen(veld->text());
+        return w && *w > 0;
+    };
+    if (positief(dit))
+        eenmaal(dit);
+    if (positief(ander) && (!Locale::Getal_Lezen(dit->text()) || uitgaveEerst))
+        eenmaal(ander);
+}
+
+void frmBankboek::Splitsen()
+{
+    Meerdere_Regels_ = !Meerdere_Regels_;
+    cmdMultiRegel->setText(Meerdere_Regels_ ? QStringLiteral("-") : QStringLiteral("+"));
+    Tonen_Regels(Meerdere_Regels_);
+    (Meerdere_Regels_ ? rijen[1].txtFactuurnr : rijen[0].txtBTWBedrag)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmBankboek::Tonen_Regels(bool tonen)
+{
+    for (int i = 1; i < Bankboek::Aantal_Rijen; ++i) {
+        Rijvelden& r = rijen[i];
+        for (QWidget* veld : std::initializer_list<QWidget*>{
+                 r.txtFactuurnr, r.cmdFactuur, r.txtBedraginclBTW, r.txtUitgaveInclBTW, r.cboGrootboekrekening,
+                 r.cmdGrootboek, r.txtGrootboekrekening, r.cboBTWCode, r.cmdBTWCode, r.txtBTWCode, r.txtBTWBedrag})
+            veld->setVisible(tonen);
+        if (tonen) {
+            stap([&] {
+                Vernieuwen_BTWCode(i);
+                Vernieuwen_Grootboekrekening(i);
+            });
+        }
+        // A relation on the line proposes its control account in empty rows;
+        // with both, the debtors' account.
+        for (int index = 0; index < 2; ++index) {
+            if (cboRelatie[index]->Tekst().trimmed().isEmpty() ||
+                !r.cboGrootboekrekening->Tekst().trimmed().isEmpty())
+                continue;
+            r.cboGrootboekrekening->Zet_Tekst(QString::number(
+                index == 0 ? Bankboek::Tegenrekening_Debiteuren() : Bankboek::Tegenrekening_Crediteuren()));
+            Markeren(r.cboGrootboekrekening, true);
+        }
+    }
+    Zet_Grootte(13200, tonen ? 6405 : 4260);
+}
+
+void frmBankboek::Kiezen_Factuur(int i)
+{
+    Bankboek::Boeking b = Boeking();
+    for (int index : {0, 1})
+        if (const auto u = Bankboek::Controleer_Relatie(b, index)) {
+            Tonen_Bevinding(*u);
+            return;
+        }
+    const auto nummer = [](const QString& t) { return t.trimmed().toInt(); };
+    const auto info = [this](const QString& tekst) {
+        Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
+    };
+    if (!b.Debiteur.isEmpty() && !b.Crediteur.isEmpty() && nummer(b.Debiteur) > 0 && nummer(b.Crediteur) > 0)
+        return info(QStringLiteral("Debiteur en Crediteur mogen niet beiden worden ingevuld!"));
+    if (b.Debiteur.isEmpty() && b.Crediteur.isEmpty())
+        return info(QStringLiteral("Debiteur of Crediteur moet worden ingevuld!"));
+    const QString sleutel = QStringLiteral("F") + QString::number(i);
+    if (!b.Debiteur.isEmpty())
+        Kop::Vullen_Openstaande_Facturen(this, sleutel, 0, nummer(b.Debiteur));
+    if (!b.Crediteur.isEmpty())
+        Kop::Vullen_Openstaande_Facturen(this, sleutel, 1, nummer(b.Crediteur));
+}
+
+// ---- checks ------------------------------------------------------------------------------
+
+Bankboek::Boeking frmBankboek::Boeking() const
+{
+    Bankboek::Boeking b = geladen_;
+    b.KopId = geladen_.KopId;
+    b.Dagboektype = Veld("txtDagboektype");
+    b.Datum = txtDatum->text();
+    b.Boekstuknr = txtBoekstuknr->text();
+    b.Omschrijving = txtOmschrijving->text();
+    b.Debiteur = cboRelatie[0]->Tekst();
+    b.Crediteur = cboRelatie[1]->Tekst();
+    b.Meerdere_Regels = Meerdere_Regels_;
+    for (int i = 0; i < Bankboek::Aantal_Rijen; ++i) {
+        const Rijvelden& v = rijen[i];
+        Bankboek::Rij& r = b.rijen[i];
+        r.Factuurnr = v.txtFactuurnr->text();
+        r.Ontvangst = v.txtBedraginclBTW->text();
+        r.Uitgave = v.txtUitgaveInclBTW->text();
+        r.Grootboekrekening = v.cboGrootboekrekening->Tekst();
+        r.BTWCode = v.cboBTWCode->Tekst();
+        r.BTWBedrag = v.txtBTWBedrag->text();
+        r.BTWVerplicht = v.BTWVerplicht;
+    }
+    return b;
+}
+
+QWidget* frmBankboek::Veld_Van(Bankboek::Veld veld, int rij) const
+{
+    using V = Bankboek::Veld;
+    const Rijvelden& r = rijen[rij];
+    switch (veld) {
+    case V::Boekstuknr: return txtBoekstuknr;
+    case V::Datum: return txtDatum;
+    case V::Debiteur: return cboRelatie[0];
+    case V::Crediteur: return cboRelatie[1];
+    case V::Factuurnr: return r.txtFactuurnr;
+    case V::Ontvangst: return r.txtBedraginclBTW;
+    case V::Uitgave: return r.txtUitgaveInclBTW;
+    case V::Grootboekrekening: return r.cboGrootboekrekening;
+    case V::BTWCode: return r.cboBTWCode;
+    case V::BTWBedrag: return r.txtBTWBedrag;
+    case V::Geen: break;
+    }
+    return nullptr;
+}
+
+// Shows what a check found (or offers to add the missing record) and puts
+// the focus on the field; always false, so a check ends with it.
+bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
+{
+    using S = Bankboek::Soort;
+    QWidget* veld = Veld_Van(bevinding.veld, bevinding.rij);
+    switch (bevinding.soort) {
+    case S::Informatie:
+        Melding::Toon(bevinding.melding, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        break;
+    case S::Nieuwe_Relatie: {
+        const int index = bevinding.veld == Bankboek::Veld::Crediteur ? 1 : 0;
+        if (vraag(bevinding.melding, this)) {
+            const QString tekst = cboRelatie[index]->Tekst();
+            Opdrachten::Nieuwe_Relatie(index, tekst);
+            stap([&] { Vernieuwen_Relatie(index); });
+            cboRelatie[index]->Zet_Tekst(tekst);
+        }
+        break;
+    }
+    case S::Nieuwe_Grootboekrekening: {
+        if (!vraag(bevinding.melding, this))
+            break;
+        const QString tekst = rijen[bevinding.rij].cboGrootboekrekening->Tekst();
+        if (QWidget* lijst = Vensters::Geregistreerd(QStringLiteral("frmLijst"))
+                                 ? Vensters::Laden(QStringLiteral("frmLijst"))
+                                 : nullptr) {
+            Vensters::Zetten(lijst, "Tag", QStringLiteral("0"));
+            Vensters::Zetten(lijst, "txtWaardeNum", tekst);
+            Vensters::Zetten(lijst, "txtSysteem", Teksten::Tekst_Grootboekrekening);
+            if (auto* formulier = qobject_cast<Formulier*>(lijst))
+                formulier->Tonen();
+            else
+                lijst->show();
+        }
+        stap([&] {
+            Vernieuwen_BTWCode(bevinding.rij);
+            Vernieuwen_Grootboekrekening(bevinding.rij);
+        });
+        rijen[bevinding.rij].cboGrootboekrekening->Zet_Tekst(tekst);
+        break;
+    }
+    case S::Nieuwe_BTWCode: {
+        if (!vraag(bevinding.melding, this))
+            break;
+        const QString tekst = rijen[bevinding.rij].cboBTWCode->Tekst();
+        if (Vensters::Geregistreerd(QStringLiteral("frmBTW"))) {
+            QPointer<QWidget> formulier = Vensters::Laden(QStringLiteral("frmBTW"));
+            if (formulier) {
+                Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
+                Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_BTWCode);
+                Vensters::Zetten(formulier, "txtBTWCode", tekst);
+                if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
+                    dialoog->Tonen_Modaal();
+                if (formulier)
+                    Vensters::Ontladen(formulier);
+            }
+        }
+        stap([&] { Vernieuwen_BTWCode(bevinding.rij); });
+        rijen[bevinding.rij].cboBTWCode->Zet_Tekst(tekst);
+        break;
+    }
+    }
+    if (veld)
+        veld->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool frmBankboek::Controleer_Scherm()
+{
+    Bankboek::Boeking b = Boeking();
+    // A typed number that exists once becomes its list entry, as the checks
+    // expect of a chosen one.
+    stap([&] {
+        for (Vooruitzienveld* veld : relatie_)
+            if (!veld->Veld()->Tekst().isEmpty())
+                veld->Exact_Selecteren();
+    });
+    const Bankboek::Uitslag u = Bankboek::Controleer_Scherm(b, [this](const QString& tekst) { return vraag(tekst, this); });
+    // What the check rewrote (an eight-digit date, a moved amount) shows.
+    vullen_ = true;
+    if (txtDatum->text() != b.Datum)
+        txtDatum->setText(b.Datum);
+    for (int i = 0; i <= b.Laatste_Rij(); ++i) {
+        if (rijen[i].txtBedraginclBTW->text() != b.rijen[i].Ontvangst)
+            rijen[i].txtBedraginclBTW->setText(b.rijen[i].Ontvangst);
+        if (rijen[i].txtUitgaveInclBTW->text() != b.rijen[i].Uitgave)
+            rijen[i].txtUitgaveInclBTW->setText(b.rijen[i].Uitgave);
+    }
+    vullen_ = false;
+    if (!u)
+        return true;
+    if (u->melding == Bankboek::Vraag_Factuurbedrag) {
+        if (QWidget* veld = Veld_Van(u->veld, u->rij))
+            veld->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return Tonen_Bevinding(*u);
+}
+
+// ---- saving ----------------------------------------------------------------------------
+
+bool frmBankboek::Opslaan()
+{
+    const Bankboek::Boeking b = Boeking();
+    const auto melding = [&](const QString& tekst) {
+        Melding::Toon(tekst, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+    };
+    try {
+        if (Bankboek::Opslaan(b).uitkomst == Journaal::Uitkomst::Verdwenen) {
+            melding(QStringLiteral("Het Bankafschriftnummer ") + b.Boekstuknr +
+                    QStringLiteral(" bestaat niet meer en kan niet worden opgeslagen."));
+            return false;
+        }
+    } catch (const DatabaseFout& fout) {
+        melding(QStringLiteral("Het Bankafschriftnummer ") + b.Boekstuknr +
+                QStringLiteral(" kan niet worden opgeslagen.\n\n") + fout.melding());
+        return false;
+    }
+    if (!b.Meerdere_Regels)
+        Gelijk_Boeken(b);
+    Scherm_Gevuld_ = true;
+    Gewijzigd_ = false;
+    Overzicht_Vernieuwen();
+    return true;
+}
+
+void frmBankboek::Gelijk_Boeken(const Bankboek::Boeking& b)
+{
+    try {
+        const std::vector<int> kandidaten = Bankboek::Kandidaten(b, Init::Installatie_Instellingen.Accountant());
+        if (kandidaten.empty())
+            return;
+        if (!vraag(Bankboek::Vraag_Gelijk_Boeken(int(kandidaten.size())), this))
+            return;
+        Bankboek::Gelijk_Boeken(b, kandidaten);
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(QStringLiteral("De andere mutaties zijn niet bijgewerkt.\n\n") + fout.melding(),
+                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+    }
+}
+
+void frmBankboek::Overzicht_Vernieuwen()
+{
+    const bool giro = Veld("txtSysteem") == QLatin1String("Giroboek");
+    const QString naam = giro ? QStringLiteral("frmGiroboekOvz") : QStringLiteral("frmBankboekOvz");
+    QWidget* overzicht = Vensters::Zoeken(naam);
+    if (!overzicht)
+        return;
+    auto* grid = overzicht->findChild<Grid*>(QStringLiteral("DBGrid1"));
+    if (!grid || grid->isHidden())
+        return;
+    const Zoekvraag vraag = Sql();
+    // Showing only the unbooked lines: the overview's own query first, as
+    // the saved line may have left it.
+    if (auto* alleenOngeboekt = overzicht->findChild<QAbstractButton*>(QStringLiteral("ChkGrootboek"));
+        alleenOngeboekt && alleenOngeboekt->isChecked())
+        QMetaObject::invokeMethod(overzicht, "Velden_Initialiseren");
+    QMetaObject::invokeMethod(overzicht, "Vernieuwen", Q_ARG(Zoekvraag, vraag));
+    std::optional<int> positie;
+    stap([&] { positie = Dagboek::Positie_Van(vraag, geladen_.KopId); });
+    if (!positie)
+        return;
+    const short rij = *positie <= std::numeric_limits<short>::max() ? short(*positie) : short(-1);
+    (giro ? Init::Rij_Giroboek : Init::Rij_Bankboek) = rij;
+    grid->Zet_Huidige_Rij(*positie);
+    if (grid->isVisible())
+        grid->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- toolbar, stepping and leaving ---------------------------------------------------
+
+void frmBankboek::Knop_Geklikt(const QString& sleutel)
+{
+    if (sleutel == QLatin1String("OpslaanSluiten"))
+        OpslaanSluiten();
+    else if (sleutel == QLatin1String("OpslaanNieuw"))
+        OpslaanNieuw();
+    else if (sleutel == QLatin1String("Annuleren"))
+        Annuleren();
+    else if (sleutel == QLatin1String("Vorige"))
+        Vorige();
+    else if (sleutel == QLatin1String("Volgende"))
+        Volgende();
+}
+
+void frmBankboek::OpslaanSluiten()
+{
+    if (Controleer_Scherm() && Opslaan()) {
+        Gewijzigd_ = false;
+        Vensters::Ontladen(this);
+    }
+}
+
+// Saves and shows the line the form was opened on again (an empty new line
+// when it was opened for one).
+void frmBankboek::OpslaanNieuw()
+{
+    if (!Controleer_Scherm() || !Opslaan())
+        return;
+    Scherm_Gevuld_ = false;
+    Navigatie_KopId_ = 0;
+    Velden_Initialiseren();
+    Scherm_Vullen();
+}
+
+void frmBankboek::Annuleren()
+{
+    Vensters::Ontladen(this);
+}
+
+bool frmBankboek::Verlaten()
+{
+    if (!Gewijzigd_)
+        return true;
+    const QString vraagtekst = QStringLiteral("Het Bankafschriftnummer ") + txtBoekstuknr->text() +
+                               QStringLiteral(" is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
+    switch (Melding::Toon(vraagtekst, Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren,
+                          Init::Programma_Titel, this)) {
+    case Melding::Antwoord::Ja: return Controleer_Scherm() && Opslaan();
+    case Melding::Antwoord::Nee: Gewijzigd_ = false; return true;
+    default: return false;
+    }
+}
+
+bool frmBankboek::Mag_Sluiten()
+{
+    return Verlaten();
+}
+
+void frmBankboek::Vorige()
+{
+    Stappen(-1);
+}
+
+void frmBankboek::Volgende()
+{
+    Stappen(1);
+}
+
+void frmBankboek::Stappen(int richting)
+{
+    if (!Verlaten())
+        return;
+    if (const std::optional<int> kopId = Dagboek::Stap(this, Sql(), geladen_.KopId, richting)) {
+        Sluiten_Na_Opslaan_ = false;
+        Navigatie_KopId_ = *kopId;
+        Scherm_Vullen();
+    }
+}

@@ -1,0 +1,111 @@
+// The entry form of one bank or giro statement line, opened from the bank
+// and giro overviews: the line (row 0) and, in split mode ("+"), six more
+// rows over which it is divided. The fields are copied into a Bankboeking
+// for the checks, the save, booking alike and the proposal; the form itself
+// only completes, computes the VAT, shows and asks.
+#pragma once
+
+#include "journals/bank_entry/Bankboeking.h"
+#include "platform/Database.h"
+#include "platform/Formulier.h"
+#include "shell/Vooruitzienveld.h"
+
+#include <QString>
+
+#include <array>
+
+class Keuzelijst;
+class Opdrachtknop;
+class QLabel;
+class Tekstvak;
+
+class frmBankboek : public Formulier {
+    Q_OBJECT
+public:
+    frmBankboek();
+
+    // The fields of one row (the controls are named with "_" and the row
+    // number, as the picker addresses them: "cboGrootboekrekening_3").
+    struct Rijvelden {
+        Tekstvak* txtFactuurnr;
+        Opdrachtknop* cmdFactuur;
+        Tekstvak* txtBedraginclBTW;
+        Tekstvak* txtUitgaveInclBTW;
+        Keuzelijst* cboGrootboekrekening;
+        Opdrachtknop* cmdGrootboek;
+        Tekstvak* txtGrootboekrekening;
+        Keuzelijst* cboBTWCode;
+        Opdrachtknop* cmdBTWCode;
+        Tekstvak* txtBTWCode;
+        Tekstvak* txtBTWBedrag;
+        bool BTWVerplicht = false;
+        Vooruitzienveld* grootboek = nullptr;
+        Vooruitzienveld* btw = nullptr;
+    };
+
+    void Scherm_Vullen();
+    void Annuleren();
+    void OpslaanSluiten();
+    void OpslaanNieuw();
+    void Vorige();
+    void Volgende();
+    void Velden_Initialiseren();
+    void Vernieuwen_BTWCode(int index);
+    void Vernieuwen_Grootboekrekening(int index);
+    void Vernieuwen_Relatie(int index);
+    // The split button: rows 1 to 6 shown ("-") or hidden ("+").
+    void Splitsen();
+    bool Meerdere_Regels() const { return Meerdere_Regels_; }
+    bool Gewijzigd() const { return Gewijzigd_; }
+
+    // The whole-line check with its messages; true when the line may be saved.
+    bool Controleer_Scherm();
+    // Writes the line; false when nothing was written (the user was told).
+    bool Opslaan();
+
+    // The line on the form as the checks and the save see it.
+    Bankboek::Boeking Boeking() const;
+
+    QLabel* lblKop;
+    Tekstvak* txtDatum;
+    Tekstvak* txtBoekstuknr;
+    Tekstvak* txtOmschrijving;
+    std::array<Keuzelijst*, 2> cboRelatie;
+    std::array<Tekstvak*, 2> txtRelatie;
+    std::array<Opdrachtknop*, 2> cmdRelatie;
+    std::array<Rijvelden, Bankboek::Aantal_Rijen> rijen;
+    Opdrachtknop* cmdMultiRegel;
+    Werkbalk* Toolbar1;
+
+protected:
+    void Activeren() override;
+    bool Mag_Sluiten() override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+
+private:
+    void opbouwen();
+    void rijKoppelen(int i);
+    void Knop_Geklikt(const QString& sleutel);
+    bool Verlaten();
+    void Stappen(int richting);
+    void Tonen_Regels(bool tonen);
+    void Overzicht_Vernieuwen();
+    void Gelijk_Boeken(const Bankboek::Boeking& b);
+    void Herberekenen(int i, bool uitgaveEerst);
+    bool Tonen_Bevinding(const Bankboek::Bevinding& bevinding);
+    QWidget* Veld_Van(Bankboek::Veld veld, int rij) const;
+    void Markeren(Keuzelijst* lijst, bool aan);
+    void Kiezen_Factuur(int i);
+    Zoekvraag Sql() const;
+
+    Bankboek::Boeking geladen_;  // what the form was filled with
+    bool Scherm_Gevuld_ = false;
+    bool Gewijzigd_ = false;
+    bool Meerdere_Regels_ = false;
+    bool Sluiten_Na_Opslaan_ = true;
+    bool vullen_ = false;
+    int Navigatie_KopId_ = 0;
+    int Decimaal_Toets_ = 0;
+    Vooruitzienstand stand_;
+    std::array<Vooruitzienveld*, 2> relatie_{};
+};
