@@ -413,6 +413,25 @@ void frmBankboek::rijKoppelen(int i)
 
 // ---- filling -----------------------------------------------------------------------
 
+bool frmBankboek::Openen(int kopId, const QString& systeem, const QString& dagboektype, const Zoekvraag& vraag)
+{
+    if (Scherm_Gevuld_ && kopId != geladen_.KopId && geladen_.KopId != 0) {
+        if (!Verlaten())
+            return false;
+        Navigatie_KopId_ = 0;
+        Sluiten_Na_Opslaan_ = true;
+        Scherm_Gevuld_ = false;
+    }
+    Zet_Tag(QString::number(kopId));
+    Zetten("txtKopId", QString::number(kopId));
+    Zetten("txtSysteem", systeem);
+    if (!dagboektype.isEmpty())
+        Zetten("txtDagboektype", dagboektype);
+    setProperty("Sql_Overzicht", QVariant::fromValue(vraag));
+    Tonen();
+    return true;
+}
+
 void frmBankboek::Activeren()
 {
     // Handed another line while this one is shown: first the question for

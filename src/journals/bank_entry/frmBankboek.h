@@ -24,6 +24,11 @@ class frmBankboek : public Formulier {
 public:
     frmBankboek();
 
+    // The overview hands a line over through this one call. With another
+    // line on screen the unsaved question comes first; Cancel keeps that
+    // line (false) and nothing of the hand-over is taken.
+    Q_INVOKABLE bool Openen(int kopId, const QString& systeem, const QString& dagboektype, const Zoekvraag& vraag);
+
     // The fields of one row (the controls are named with "_" and the row
     // number, as the picker addresses them: "cboGrootboekrekening_3").
     struct Rijvelden {
