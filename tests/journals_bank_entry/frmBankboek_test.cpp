@@ -227,4 +227,28 @@ TEST_F(frmBankboekTest, EenNieuweRegelKrijgtHetVolgendeAfschriftnummer)
     EXPECT_EQ(f->txtDatum->text(), QString());
 }
 
+TEST_F(frmBankboekTest, OmschrijvingIsEenRegelMetDeCursorAchteraan)
+{
+    Lijn l;
+    l.ontvangst = 10;
+    l.datum = QStringLiteral("2013-01-01");
+    bank(l);
+    overzichtOpenen();
+    frmBankboek* f = wijzigen(0);
+    ASSERT_TRUE(f);
+
+    f->txtOmschrijving->setText(QStringLiteral("HUUR JANUARI"));
+    f->txtOmschrijving->selectAll();
+    f->txtDatum->setFocus(Qt::TabFocusReason);
+    f->txtOmschrijving->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(f->txtOmschrijving->hasSelectedText());
+    EXPECT_EQ(f->txtOmschrijving->cursorPosition(), 12);
+
+    // Line breaks of a pasted text go when the field is left.
+    f->txtOmschrijving->setText(QStringLiteral("HUUR\r\nJANUARI\n"));
+    f->txtDatum->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f->txtOmschrijving->text(), QStringLiteral("HUURJANUARI"));
+    EXPECT_TRUE(f->Gewijzigd());
+}
+
 }  // namespace

@@ -157,6 +157,19 @@ frmBankboek::frmBankboek() : Formulier(Weergave::Kind)
         if (Toets::Is_Enter(KeyCode, Shift))
             cboRelatie[0]->setFocus();
     });
+    // The description is one line: the caret goes to its end, and a text
+    // pasted with line breaks loses them (the parts joined) on leaving.
+    connect(txtOmschrijving, &Tekstvak::GotFocus, this, [this] {
+        txtOmschrijving->deselect();
+        txtOmschrijving->setCursorPosition(int(txtOmschrijving->text().size()));
+    });
+    connect(txtOmschrijving, &Tekstvak::LostFocus, this, [this] {
+        QString tekst = txtOmschrijving->text();
+        tekst.remove(QLatin1Char('\n'));
+        tekst.remove(QLatin1Char('\r'));
+        if (tekst != txtOmschrijving->text())
+            txtOmschrijving->setText(tekst);
+    });
     connect(cmdMultiRegel, &Opdrachtknop::Click, this, &frmBankboek::Splitsen);
     connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmBankboek::Knop_Geklikt);
     Tonen_Regels(false);
