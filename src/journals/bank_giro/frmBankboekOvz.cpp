@@ -130,6 +130,9 @@ void frmBankboekOvz::opbouwen()
     rij->addLayout(metKnop(cboBTWCode, cmdBTWCode), 1, 6);
     rij->addWidget(txtBTWBedrag, 1, 7);
     cboOmschrijving->setMinimumWidth(Twips::Naar_Pixels(3000));
+    // The code boxes keep room for a code beside their arrow.
+    cboGrootboekrekening->setMinimumWidth(Twips::Naar_Pixels(1200));
+    cboBTWCode->setMinimumWidth(Twips::Naar_Pixels(900));
     for (Tekstvak* b : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         b->setAlignment(Qt::AlignRight);
     rij->setColumnStretch(2, 1);

@@ -110,6 +110,9 @@ void frmKasboekOvz::opbouwen()
     rij->addLayout(metKnop(cboBTWCode, cmdBTWCode), 1, 6);
     rij->addWidget(txtBTWBedrag, 1, 7);
     cboOmschrijving->setMinimumWidth(Twips::Naar_Pixels(3000));
+    // The code boxes keep room for a code beside their arrow.
+    cboGrootboekrekening->setMinimumWidth(Twips::Naar_Pixels(1200));
+    cboBTWCode->setMinimumWidth(Twips::Naar_Pixels(900));
     for (Tekstvak* b : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         b->setAlignment(Qt::AlignRight);
     rij->setColumnStretch(2, 1);
@@ -133,6 +136,7 @@ void frmKasboekOvz::opbouwen()
     tweede->setSpacing(4);
     for (int i = 0; i < 2; ++i) {
         cboRelatie[i] = new Keuzelijst(QStringLiteral("cboRelatie_%1").arg(i), Picture2);
+        cboRelatie[i]->setMinimumWidth(Twips::Naar_Pixels(1200));
         cmdRelatie[i] = Dagboek::Kiesknop(QStringLiteral("cmdRelatie_%1").arg(i), Picture2);
         txtRelatie[i] = new Tekstvak(QStringLiteral("txtRelatie_%1").arg(i), Picture2);
         tweede->addWidget(i == 0 ? Label13 : Label6);
