@@ -4,6 +4,7 @@
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Grid.h"
@@ -32,15 +33,6 @@
 namespace {
 
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmBankboek"), [] { return new frmBankboek; });
-
-template <typename F>
-void stap(F&& f)
-{
-    try {
-        f();
-    } catch (const DatabaseFout&) {
-    }
-}
 
 Opdrachtknop* kiesknop(const QString& naam, QWidget* ouder)
 {
@@ -402,7 +394,7 @@ void frmBankboek::rijKoppelen(int i)
           r.cboGrootboekrekening);
     enter(r.cboGrootboekrekening,
           [this, i] {
-              stap([&] { rijen[i].grootboek->Exact_Selecteren(); });
+              Algemeen::Stap([&] { rijen[i].grootboek->Exact_Selecteren(); }, this);
               const auto u = Bankboek::Controleer_Grootboekrekening(Boeking(), i);
               return !u || Tonen_Bevinding(*u);
           },
@@ -498,13 +490,13 @@ void frmBankboek::Scherm_Vullen()
     const int tag = Tag().toInt(&getal);
     std::optional<Bankboek::Boeking> b;
     if (getal) {
-        stap([this] {
+        Algemeen::Stap([this] {
             Vernieuwen_Relatie(0);
             Vernieuwen_Relatie(1);
             Vernieuwen_BTWCode(0);
             Vernieuwen_Grootboekrekening(0);
-        });
-        stap([&] { b = Bankboek::Laden(Navigatie_KopId_ != 0 ? Navigatie_KopId_ : tag); });
+        }, this);
+        Algemeen::Stap([&] { b = Bankboek::Laden(Navigatie_KopId_ != 0 ? Navigatie_KopId_ : tag); }, this);
     }
     if (!b) {
         Velden_Initialiseren();
@@ -512,7 +504,7 @@ void frmBankboek::Scherm_Vullen()
         const Bankboek::Rij& nul = b->rijen[0];
         const bool geboekt = !nul.Grootboekrekening.isEmpty() && nul.Grootboekrekening != QLatin1String("0");
         if (!geboekt)
-            stap([&] { voorstel = Bankboek::Voorstellen(*b); });
+            Algemeen::Stap([&] { voorstel = Bankboek::Voorstellen(*b); }, this);
         geladen_ = *b;
         Zetten("txtKopId", QString::number(b->KopId));
         Zetten("txtBankrekeningnr", b->Bankrekeningnr);
@@ -556,13 +548,13 @@ void frmBankboek::Velden_Initialiseren()
     geladen_.Dagboektype = Veld("txtDagboektype");
     Zetten("txtKopId", QStringLiteral("0"));
     Zetten("txtBankrekeningnr", QStringLiteral("0"));
-    stap([this] {
+    Algemeen::Stap([this] {
         const Dagboek::Journaalregel regel = Dagboek::Hoogste_Boekstuknr(Veld("txtDagboektype"));
         txtBoekstuknr->setText(regel.gevonden ? QString::number(Dagboek::Volgend_Nummer(
                                                     regel.Boekstuknr, Init::Vandaag().year(), QStringLiteral("0001")))
                                               : QString::number(Dagboek::Eerste_Nummer(Init::Vandaag().year(),
                                                                                        QStringLiteral("0001"))));
-    });
+    }, this);
     txtDatum->clear();
     txtOmschrijving->clear();
     for (Rijvelden& r : rijen)
@@ -623,10 +615,10 @@ void frmBankboek::Tonen_Regels(bool tonen)
                  r.cmdGrootboek, r.txtGrootboekrekening, r.cboBTWCode, r.cmdBTWCode, r.txtBTWCode, r.txtBTWBedrag})
             veld->setVisible(tonen);
         if (tonen) {
-            stap([&] {
+            Algemeen::Stap([&] {
                 Vernieuwen_BTWCode(i);
                 Vernieuwen_Grootboekrekening(i);
-            });
+            }, this);
         }
         // A relation on the line proposes its control account in empty rows;
         // with both, the debtors' account.
@@ -727,7 +719,7 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
         if (vraag(bevinding.melding, this)) {
             const QString tekst = cboRelatie[index]->Tekst();
             Opdrachten::Nieuwe_Relatie(index, tekst);
-            stap([&] { Vernieuwen_Relatie(index); });
+            Algemeen::Stap([&] { Vernieuwen_Relatie(index); }, this);
             cboRelatie[index]->Zet_Tekst(tekst);
         }
         break;
@@ -747,10 +739,10 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
             else
                 lijst->show();
         }
-        stap([&] {
+        Algemeen::Stap([&] {
             Vernieuwen_BTWCode(bevinding.rij);
             Vernieuwen_Grootboekrekening(bevinding.rij);
-        });
+        }, this);
         rijen[bevinding.rij].cboGrootboekrekening->Zet_Tekst(tekst);
         break;
     }
@@ -770,7 +762,7 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
                     Vensters::Ontladen(formulier);
             }
         }
-        stap([&] { Vernieuwen_BTWCode(bevinding.rij); });
+        Algemeen::Stap([&] { Vernieuwen_BTWCode(bevinding.rij); }, this);
         rijen[bevinding.rij].cboBTWCode->Zet_Tekst(tekst);
         break;
     }
@@ -785,11 +777,11 @@ bool frmBankboek::Controleer_Scherm()
     Bankboek::Boeking b = Boeking();
     // A typed number that exists once becomes its list entry, as the checks
     // expect of a chosen one.
-    stap([&] {
+    Algemeen::Stap([&] {
         for (Vooruitzienveld* veld : relatie_)
             if (!veld->Veld()->Tekst().isEmpty())
                 veld->Exact_Selecteren();
-    });
+    }, this);
     const Bankboek::Uitslag u = Bankboek::Controleer_Scherm(b, [this](const QString& tekst) { return vraag(tekst, this); });
     // What the check rewrote (an eight-digit date, a moved amount) shows.
     vullen_ = true;
@@ -872,7 +864,7 @@ void frmBankboek::Overzicht_Vernieuwen()
         QMetaObject::invokeMethod(overzicht, "Velden_Initialiseren");
     QMetaObject::invokeMethod(overzicht, "Vernieuwen", Q_ARG(Zoekvraag, vraag));
     std::optional<int> positie;
-    stap([&] { positie = Dagboek::Positie_Van(vraag, geladen_.KopId); });
+    Algemeen::Stap([&] { positie = Dagboek::Positie_Van(vraag, geladen_.KopId); }, this);
     if (!positie)
         return;
     const short rij = *positie <= std::numeric_limits<short>::max() ? short(*positie) : short(-1);
