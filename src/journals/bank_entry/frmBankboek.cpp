@@ -728,9 +728,7 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
         if (!vraag(bevinding.melding, this))
             break;
         const QString tekst = rijen[bevinding.rij].cboGrootboekrekening->Tekst();
-        if (QWidget* lijst = Vensters::Geregistreerd(QStringLiteral("frmLijst"))
-                                 ? Vensters::Laden(QStringLiteral("frmLijst"))
-                                 : nullptr) {
+        if (QWidget* lijst = Algemeen::Venster_Laden(QStringLiteral("frmLijst"), this)) {
             Vensters::Zetten(lijst, "Tag", QStringLiteral("0"));
             Vensters::Zetten(lijst, "txtWaardeNum", tekst);
             Vensters::Zetten(lijst, "txtSysteem", Teksten::Tekst_Grootboekrekening);
@@ -750,17 +748,14 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
         if (!vraag(bevinding.melding, this))
             break;
         const QString tekst = rijen[bevinding.rij].cboBTWCode->Tekst();
-        if (Vensters::Geregistreerd(QStringLiteral("frmBTW"))) {
-            QPointer<QWidget> formulier = Vensters::Laden(QStringLiteral("frmBTW"));
-            if (formulier) {
-                Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
-                Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_BTWCode);
-                Vensters::Zetten(formulier, "txtBTWCode", tekst);
-                if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
-                    dialoog->Tonen_Modaal();
-                if (formulier)
-                    Vensters::Ontladen(formulier);
-            }
+        if (QPointer<QWidget> formulier = Algemeen::Venster_Laden(QStringLiteral("frmBTW"), this)) {
+            Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
+            Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_BTWCode);
+            Vensters::Zetten(formulier, "txtBTWCode", tekst);
+            if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
+                dialoog->Tonen_Modaal();
+            if (formulier)
+                Vensters::Ontladen(formulier);
         }
         Algemeen::Stap([&] { Vernieuwen_BTWCode(bevinding.rij); }, this);
         rijen[bevinding.rij].cboBTWCode->Zet_Tekst(tekst);
