@@ -58,6 +58,23 @@ TEST_F(KasboekOvzTest, EenGetypteRegelWordtMetEnterIngevoegd)
     EXPECT_TRUE(heeftFocus(v->txtDatum));
 }
 
+TEST_F(KasboekOvzTest, EenOnleesbareLijstWordtGemeldEnHetVensterGaatDoor)
+{
+    kas(20120009, QStringLiteral("2012-09-30"), 10, 0);
+    db().uitvoeren(QStringLiteral("DROP TABLE tblRelatie"));
+    frmKasboekOvz* v = openen();
+    ASSERT_TRUE(v);
+    ASSERT_FALSE(meldingen.berichten.isEmpty());
+    for (const auto& bericht : meldingen.berichten) {
+        EXPECT_TRUE(bericht.tekst.startsWith(QStringLiteral("De gegevens kunnen niet worden gelezen.\n")))
+            << bericht.tekst.toStdString();
+        EXPECT_EQ(bericht.stijl, Melding::Stijl::Kritiek);
+    }
+    // The steps after the failing one still ran.
+    EXPECT_EQ(v->txtBoekstuknr->text(), QStringLiteral("20120010"));
+    EXPECT_EQ(v->cboGrootboekrekening->Tekst(), QStringLiteral("8000"));
+}
+
 TEST_F(KasboekOvzTest, EenNegatieveOntvangstWordtEenUitgaveMetBTW)
 {
     frmKasboekOvz* v = openen();

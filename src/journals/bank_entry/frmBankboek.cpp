@@ -4,6 +4,7 @@
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Grid.h"
@@ -32,15 +33,6 @@
 namespace {
 
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmBankboek"), [] { return new frmBankboek; });
-
-template <typename F>
-void stap(F&& f)
-{
-    try {
-        f();
-    } catch (const DatabaseFout&) {
-    }
-}
 
 Opdrachtknop* kiesknop(const QString& naam, QWidget* ouder)
 {
@@ -415,7 +407,7 @@ void frmBankboek::rijKoppelen(int i)
           r.cboGrootboekrekening);
     enter(r.cboGrootboekrekening,
           [this, i] {
-              stap([&] { rijen[i].grootboek->Exact_Selecteren(); });
+              Algemeen::Stap([&] { rijen[i].grootboek->Exact_Selecteren(); }, this);
               const auto u = Bankboek::Controleer_Grootboekrekening(Boeking(), i);
               return !u || Tonen_Bevinding(*u);
           },
@@ -511,13 +503,13 @@ void frmBankboek::Scherm_Vullen()
     const int tag = Tag().toInt(&getal);
     std::optional<Bankboek::Boeking> b;
     if (getal) {
-        stap([this] {
+        Algemeen::Stap([this] {
             Vernieuwen_Relatie(0);
             Vernieuwen_Relatie(1);
             Vernieuwen_BTWCode(0);
             Vernieuwen_Grootboekrekening(0);
-        });
-        stap([&] { b = Bankboek::Laden(Navigatie_KopId_ != 0 ? Navigatie_KopId_ : tag); });
+        }, this);
+        Algemeen::Stap([&] { b = Bankboek::Laden(Navigatie_KopId_ != 0 ? Navigatie_KopId_ : tag); }, this);
     }
     if (!b) {
         Velden_Initialiseren();
@@ -525,7 +517,7 @@ void frmBankboek::Scherm_Vullen()
         const Bankboek::Rij& nul = b->rijen[0];
         const bool geboekt = !nul.Grootboekrekening.isEmpty() && nul.Grootboekrekening != QLatin1String("0");
         if (!geboekt)
-            stap([&] { voorstel = Bankboek::Voorstellen(*b); });
+            Algemeen::Stap([&] { voorstel = Bankboek::Voorstellen(*b); }, this);
         geladen_ = *b;
         Zetten("txtKopId", QString::number(b->KopId));
         Zetten("txtBankrekeningnr", b->Bankrekeningnr);
@@ -569,13 +561,13 @@ void frmBankboek::Velden_Initialiseren()
     geladen_.Dagboektype = Veld("txtDagboektype");
     Zetten("txtKopId", QStringLiteral("0"));
     Zetten("txtBankrekeningnr", QStringLiteral("0"));
-    stap([this] {
+    Algemeen::Stap([this] {
         const Dagboek::Journaalregel regel = Dagboek::Hoogste_Boekstuknr(Veld("txtDagboektype"));
         txtBoekstuknr->setText(regel.gevonden ? QString::number(Dagboek::Volgend_Nummer(
                                                     regel.Boekstuknr, Init::Vandaag().year(), QStringLiteral("0001")))
                                               : QString::number(Dagboek::Eerste_Nummer(Init::Vandaag().year(),
                                                                                        QStringLiteral("0001"))));
-    });
+    }, this);
     txtDatum->clear();
     txtOmschrijving->clear();
     for (Rijvelden& r : rijen)
@@ -636,10 +628,10 @@ void frmBankboek::Tonen_Regels(bool tonen)
                  r.cmdGrootboek, r.txtGrootboekrekening, r.cboBTWCode, r.cmdBTWCode, r.txtBTWCode, r.txtBTWBedrag})
             veld->setVisible(tonen);
         if (tonen) {
-            stap([&] {
+            Algemeen::Stap([&] {
                 Vernieuwen_BTWCode(i);
                 Vernieuwen_Grootboekrekening(i);
-            });
+            }, this);
         }
         // A relation on the line proposes its control account in empty rows;
         // with both, the debtors' account.
@@ -740,7 +732,7 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
         if (vraag(bevinding.melding, this)) {
             const QString tekst = cboRelatie[index]->Tekst();
             Opdrachten::Nieuwe_Relatie(index, tekst);
-            stap([&] { Vernieuwen_Relatie(index); });
+            Algemeen::Stap([&] { Vernieuwen_Relatie(index); }, this);
             cboRelatie[index]->Zet_Tekst(tekst);
         }
         break;
@@ -749,9 +741,7 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
         if (!vraag(bevinding.melding, this))
             break;
         const QString tekst = rijen[bevinding.rij].cboGrootboekrekening->Tekst();
-        if (QWidget* lijst = Vensters::Geregistreerd(QStringLiteral("frmLijst"))
-                                 ? Vensters::Laden(QStringLiteral("frmLijst"))
-                                 : nullptr) {
+        if (QWidget* lijst = Algemeen::Venster_Laden(QStringLiteral("frmLijst"), this)) {
             Vensters::Zetten(lijst, "Tag", QStringLiteral("0"));
             Vensters::Zetten(lijst, "txtWaardeNum", tekst);
             Vensters::Zetten(lijst, "txtSysteem", Teksten::Tekst_Grootboekrekening);
@@ -760,10 +750,10 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
             else
                 lijst->show();
         }
-        stap([&] {
+        Algemeen::Stap([&] {
             Vernieuwen_BTWCode(bevinding.rij);
             Vernieuwen_Grootboekrekening(bevinding.rij);
-        });
+        }, this);
         rijen[bevinding.rij].cboGrootboekrekening->Zet_Tekst(tekst);
         break;
     }
@@ -771,19 +761,16 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
         if (!vraag(bevinding.melding, this))
             break;
         const QString tekst = rijen[bevinding.rij].cboBTWCode->Tekst();
-        if (Vensters::Geregistreerd(QStringLiteral("frmBTW"))) {
-            QPointer<QWidget> formulier = Vensters::Laden(QStringLiteral("frmBTW"));
-            if (formulier) {
-                Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
-                Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_BTWCode);
-                Vensters::Zetten(formulier, "txtBTWCode", tekst);
-                if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
-                    dialoog->Tonen_Modaal();
-                if (formulier)
-                    Vensters::Ontladen(formulier);
-            }
+        if (QPointer<QWidget> formulier = Algemeen::Venster_Laden(QStringLiteral("frmBTW"), this)) {
+            Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
+            Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_BTWCode);
+            Vensters::Zetten(formulier, "txtBTWCode", tekst);
+            if (auto* dialoog = qobject_cast<Dialoog*>(formulier.data()))
+                dialoog->Tonen_Modaal();
+            if (formulier)
+                Vensters::Ontladen(formulier);
         }
-        stap([&] { Vernieuwen_BTWCode(bevinding.rij); });
+        Algemeen::Stap([&] { Vernieuwen_BTWCode(bevinding.rij); }, this);
         rijen[bevinding.rij].cboBTWCode->Zet_Tekst(tekst);
         break;
     }
@@ -798,11 +785,11 @@ bool frmBankboek::Controleer_Scherm()
     Bankboek::Boeking b = Boeking();
     // A typed number that exists once becomes its list entry, as the checks
     // expect of a chosen one.
-    stap([&] {
+    Algemeen::Stap([&] {
         for (Vooruitzienveld* veld : relatie_)
             if (!veld->Veld()->Tekst().isEmpty())
                 veld->Exact_Selecteren();
-    });
+    }, this);
     const Bankboek::Uitslag u = Bankboek::Controleer_Scherm(b, [this](const QString& tekst) { return vraag(tekst, this); });
     // What the check rewrote (an eight-digit date, a moved amount) shows.
     vullen_ = true;
@@ -885,7 +872,7 @@ void frmBankboek::Overzicht_Vernieuwen()
         QMetaObject::invokeMethod(overzicht, "Velden_Initialiseren");
     QMetaObject::invokeMethod(overzicht, "Vernieuwen", Q_ARG(Zoekvraag, vraag));
     std::optional<int> positie;
-    stap([&] { positie = Dagboek::Positie_Van(vraag, geladen_.KopId); });
+    Algemeen::Stap([&] { positie = Dagboek::Positie_Van(vraag, geladen_.KopId); }, this);
     if (!positie)
         return;
     const short rij = *positie <= std::numeric_limits<short>::max() ? short(*positie) : short(-1);

@@ -8,6 +8,7 @@
 #include "journals/common/Veldcontrole.h"
 #include "shell/Vooruitzienveld.h"
 
+#include "core/Algemeen.h"
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -43,16 +44,6 @@ const bool bank = Vensters::Registreren(QStringLiteral("frmBankboekOvz"),
                                         [] { return new frmBankboekOvz(Bankgiro::Bank()); });
 const bool giro = Vensters::Registreren(QStringLiteral("frmGiroboekOvz"),
                                         [] { return new frmBankboekOvz(Bankgiro::Giro()); });
-
-// A step of the set-up that the database cannot serve is passed over.
-template <typename F>
-void stap(F&& f)
-{
-    try {
-        f();
-    } catch (const DatabaseFout&) {
-    }
-}
 
 // An amount that the VAT amount follows: a number above 0.
 bool telt(const QString& tekst)
@@ -427,27 +418,27 @@ void frmBankboekOvz::Velden_Initialiseren()
     std::fill(Sorteer_Aflopend_.begin(), Sorteer_Aflopend_.begin() + 20, false);
     sorteerveld_.clear();
 
-    stap([this] {
+    Algemeen::Stap([this] {
         const Bankgiro::Voorstel v = Bankgiro::Volgende_Regel(t_.dagboektype, Init::Vandaag());
         txtBoekstuknr->setText(QString::number(v.boekstuknr));
         txtDatum->setText(v.datum);
-    });
-    stap([this] { Vernieuwen_Omschrijving(); });
-    stap([this] { Vernieuwen_BTWCode(); });
-    stap([this] { Vernieuwen_Grootboekrekening(); });
-    stap([this] { Vernieuwen_Rekening(); });
+    }, this);
+    Algemeen::Stap([this] { Vernieuwen_Omschrijving(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_BTWCode(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_Grootboekrekening(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_Rekening(); }, this);
     for (Tekstvak* veld : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         veld->clear();
     cboOmschrijving->Zet_Tekst(QString());
-    stap([this] {
+    Algemeen::Stap([this] {
         const int btwId = Default::Default_BTWId(t_.dagboektype);
         cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
-    });
-    stap([this] {
+    }, this);
+    Algemeen::Stap([this] {
         const int lijstId = Default::Default_Grootboekrekening(t_.dagboektype);
         cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
                                                           : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
-    });
+    }, this);
     for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         veld->selectAll();
     // "<Alles>" again, which sets the overview's query for every account.
@@ -477,10 +468,10 @@ void frmBankboekOvz::Omschrijvingen_Lezen()
     if (!omschrijvingenLezen_)
         return;
     omschrijvingenLezen_ = false;
-    stap([this] {
+    Algemeen::Stap([this] {
         for (const QString& omschrijving : Dagboek::Omschrijvingen(t_.dagboektype))
             cboOmschrijving->AddItem(omschrijving);
-    });
+    }, this);
 }
 
 void frmBankboekOvz::Vernieuwen_BTWCode()

@@ -5,6 +5,7 @@
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "data/Journaal.h"
@@ -31,15 +32,6 @@
 namespace {
 
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmKasboek"), [] { return new frmKasboek; });
-
-template <typename F>
-void stap(F&& f)
-{
-    try {
-        f();
-    } catch (const DatabaseFout&) {
-    }
-}
 
 QString tekst(const QVariant& waarde)
 {
@@ -183,11 +175,11 @@ void frmKasboek::opbouwen()
 
 void frmKasboek::Lijsten_Vernieuwen()
 {
-    stap([this] { Vernieuwen_Omschrijving(); });
-    stap([this] { Vernieuwen_BTWCode(); });
-    stap([this] { Vernieuwen_Grootboekrekening(); });
-    stap([this] { Vernieuwen_Relatie(0); });
-    stap([this] { Vernieuwen_Relatie(1); });
+    Algemeen::Stap([this] { Vernieuwen_Omschrijving(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_BTWCode(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_Grootboekrekening(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_Relatie(0); }, this);
+    Algemeen::Stap([this] { Vernieuwen_Relatie(1); }, this);
 }
 
 void frmKasboek::Velden_Vullen(const QSqlRecord& r)
@@ -247,13 +239,13 @@ QString frmKasboek::Regelnaam() const
 void frmKasboek::Velden_Initialiseren()
 {
     Zetten("txtKopId", QStringLiteral("0"));
-    stap([this] {
+    Algemeen::Stap([this] {
         const Dagboek::Journaalregel regel = Dagboek::Hoogste_Boekstuknr(QStringLiteral("K"));
         txtBoekstuknr->setText(regel.gevonden ? QString::number(Dagboek::Volgend_Nummer(
                                                     regel.Boekstuknr, Init::Vandaag().year(), QStringLiteral("0001")))
                                               : QString::number(Dagboek::Eerste_Nummer(Init::Vandaag().year(),
                                                                                        QStringLiteral("0001"))));
-    });
+    }, this);
     for (Tekstvak* veld : {txtDatum, txtUitgaveInclBTW, txtBedraginclBTW})
         veld->clear();
     cboOmschrijving->Zet_Tekst(QString());
@@ -310,7 +302,7 @@ void frmKasboek::Overzicht_Vernieuwen()
         return;
     overzicht->Vernieuwen(Sql_);
     std::optional<int> positie;
-    stap([&] { positie = Dagboek::Positie_Van(Sql_.leeg() ? overzicht->Sql_Overzicht() : Sql_, KopId()); });
+    Algemeen::Stap([&] { positie = Dagboek::Positie_Van(Sql_.leeg() ? overzicht->Sql_Overzicht() : Sql_, KopId()); }, this);
     if (!positie)
         return;
     Init::Rij_Kasboek = *positie <= std::numeric_limits<short>::max() ? short(*positie) : short(-1);

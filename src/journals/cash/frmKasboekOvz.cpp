@@ -4,6 +4,7 @@
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
+#include "core/Algemeen.h"
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -35,16 +36,6 @@
 namespace {
 
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmKasboekOvz"), [] { return new frmKasboekOvz; });
-
-// A step of the set-up that the database cannot serve is passed over.
-template <typename F>
-void stap(F&& f)
-{
-    try {
-        f();
-    } catch (const DatabaseFout&) {
-    }
-}
 
 }  // namespace
 
@@ -319,26 +310,26 @@ void frmKasboekOvz::Velden_Initialiseren()
     Sorteer_Aflopend_.fill(false);
     Sql_Overzicht_ = Opdrachten::Dagboek_Zoekvraag(QStringLiteral("K"));
 
-    stap([this] { Nummer_En_Datum(); });
-    stap([this] { Vernieuwen_Omschrijving(); });
-    stap([this] { Vernieuwen_BTWCode(); });
-    stap([this] { Vernieuwen_Grootboekrekening(); });
-    stap([this] { Vernieuwen_Relatie(0); });
-    stap([this] { Vernieuwen_Relatie(1); });
+    Algemeen::Stap([this] { Nummer_En_Datum(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_Omschrijving(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_BTWCode(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_Grootboekrekening(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_Relatie(0); }, this);
+    Algemeen::Stap([this] { Vernieuwen_Relatie(1); }, this);
     for (Tekstvak* veld : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag, txtFactuurnr})
         veld->clear();
     cboOmschrijving->Zet_Tekst(QString());
     // The journal's VAT code, then its ledger account, which brings a VAT
     // code of its own.
-    stap([this] {
+    Algemeen::Stap([this] {
         const int btwId = Default::Default_BTWId(QStringLiteral("K"));
         cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
-    });
-    stap([this] {
+    }, this);
+    Algemeen::Stap([this] {
         const int lijstId = Default::Default_Grootboekrekening(QStringLiteral("K"));
         cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
                                                           : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
-    });
+    }, this);
     for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         veld->selectAll();
     txtDatum->setFocus(Qt::OtherFocusReason);

@@ -43,6 +43,8 @@ void BTW_Herberekenen(const Tekstvak* txtBedrag, const Keuzelijst* cboBTWCode, c
     try {
         btw = BTW_Regel(txtBedrag->text(), BTWId_Van_Veld(cboBTWCode), txtDatum->text(), exclusief);
     } catch (const DatabaseFout&) {
+        // Redone at every keystroke, where a box would stop the typing: the
+        // VAT amount is then left as it stands.
         return;
     }
     if (!btw)

@@ -4,6 +4,7 @@
 #include "journals/common/Nummering.h"
 #include "shell/Omschrijvingenlijst.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Melding.h"
@@ -81,17 +82,18 @@ void Dagboekbewerking::Scherm_Vullen()
     const int tag = Tag().toInt(&getal);
     if (getal) {
         Lijsten_Vernieuwen();
-        // A line that the database cannot serve is passed over: the form
-        // then shows an emptied line.
+        // A line that the database cannot serve is reported: the form then
+        // shows an emptied line.
         const int id = Huidige_KopId_ != 0 ? Huidige_KopId_ : tag;
         std::optional<QSqlRecord> rij;
-        try {
-            QSqlQuery query =
-                Init::Database_Administratie.uitvoeren(QStringLiteral("SELECT * FROM tblKop WHERE KopId = ?"), {id});
-            if (query.next())
-                rij = query.record();
-        } catch (const DatabaseFout&) {
-        }
+        Algemeen::Stap(
+            [&] {
+                QSqlQuery query = Init::Database_Administratie.uitvoeren(
+                    QStringLiteral("SELECT * FROM tblKop WHERE KopId = ?"), {id});
+                if (query.next())
+                    rij = query.record();
+            },
+            this);
         if (rij) {
             gevonden = true;
             Velden_Vullen(*rij);

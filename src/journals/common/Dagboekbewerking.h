@@ -88,7 +88,8 @@ protected:
     virtual void Voor_Vullen() {}
     // The lists of the form (descriptions through Vernieuwen_Omschrijving,
     // relations, accounts, VAT codes), refilled before the line is shown;
-    // each may fail on its own and is then passed over.
+    // each may fail on its own: its database error is reported and the
+    // others still run.
     virtual void Lijsten_Vernieuwen() = 0;
     // The fields from the stored line (SELECT * of tblKop), txtKopId too.
     virtual void Velden_Vullen(const QSqlRecord& rij) = 0;

@@ -4,6 +4,7 @@
 #include "journals/common/Nummering.h"
 #include "shell/Omschrijvingenlijst.h"
 
+#include "core/Algemeen.h"
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -235,12 +236,11 @@ void Dagboekoverzicht::Afdrukken()
                       Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return;
     }
-    // The print dialog belongs to a later part of the program: reached by
-    // name, and only when it is there.
+    // Each print starts from a fresh dialog.
     const QString naam = QStringLiteral("frmAfdrukken");
-    if (!Vensters::Geregistreerd(naam) || !Vensters::Ontladen(naam))
+    if (!Vensters::Ontladen(naam))
         return;
-    QWidget* afdrukken = Vensters::Laden(naam);
+    QWidget* afdrukken = Algemeen::Venster_Laden(naam, this);
     if (!afdrukken)
         return;
     Vensters::Zetten(afdrukken, "Tag", Teksten::Tekst_Afdrukken);

@@ -25,9 +25,8 @@
 // says the user filled it already, and a relation is optional except on the
 // control account of its kind.
 //
-// The ledger account and VAT code forms belong to a later part of the
-// program: they are reached by name, and while they are not there Yes
-// does nothing.
+// The ledger account and VAT code forms are reached by name; a name that no
+// form library registered is reported.
 #pragma once
 
 #include "shell/Vooruitzienveld.h"

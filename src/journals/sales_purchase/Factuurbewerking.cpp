@@ -9,6 +9,7 @@
 #include "journals/sales_purchase/Factuuroverzicht.h"
 #include "journals/common/Factuurvelden.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "data/Journaal.h"
@@ -33,16 +34,6 @@
 #include <limits>
 
 namespace {
-
-// A step that the database cannot serve is passed over.
-template <typename F>
-void stap(F&& f)
-{
-    try {
-        f();
-    } catch (const DatabaseFout&) {
-    }
-}
 
 QString eersteKlein(const QString& woord)
 {
@@ -241,10 +232,10 @@ void Factuurbewerking::Voor_Vullen()
 
 void Factuurbewerking::Lijsten_Vernieuwen()
 {
-    stap([this] { Vernieuwen_Debiteur(); });
-    stap([this] { Vernieuwen_Omschrijving(); });
-    stap([this] { Vernieuwen_BTWCode(); });
-    stap([this] { Vernieuwen_Grootboekrekening(); });
+    Algemeen::Stap([this] { Vernieuwen_Debiteur(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_Omschrijving(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_BTWCode(); }, this);
+    Algemeen::Stap([this] { Vernieuwen_Grootboekrekening(); }, this);
 }
 
 void Factuurbewerking::Velden_Vullen(const QSqlRecord& rij)
@@ -279,13 +270,13 @@ bool Factuurbewerking::Controleer()
 void Factuurbewerking::Velden_Initialiseren()
 {
     Zetten("txtKopId", QStringLiteral("0"));
-    stap([this] {
+    Algemeen::Stap([this] {
         const QString type = Veld("txtDagboektype").isEmpty() ? Dagboektype() : Veld("txtDagboektype");
         const Dagboek::Journaalregel regel = Dagboek::Hoogste_Boekstuknr(type);
         txtBoekstuknr->setText(QString::number(
             Dagboek::Volgend_Nummer(regel.gevonden ? regel.Boekstuknr : QVariant(), Init::Vandaag().year(),
                                     QStringLiteral("0001"))));
-    });
+    }, this);
     txtBoekstuknr->selectAll();
     txtDatum->clear();
     txtBedraginclBTW->clear();
@@ -390,7 +381,7 @@ void Factuurbewerking::Overzicht_Vernieuwen()
         overzicht->Velden_Initialiseren();
     overzicht->Vernieuwen(Sql_);
     std::optional<int> positie;
-    stap([&] { positie = Dagboek::Positie_Van(Sql_.leeg() ? overzicht->Sql_Overzicht() : Sql_, KopId()); });
+    Algemeen::Stap([&] { positie = Dagboek::Positie_Van(Sql_.leeg() ? overzicht->Sql_Overzicht() : Sql_, KopId()); }, this);
     if (!positie)
         return;
     if (*positie <= std::numeric_limits<short>::max())

@@ -8,6 +8,7 @@
 #include "journals/sales_purchase/Factuurbewerking.h"
 #include "journals/common/Factuurvelden.h"
 
+#include "core/Algemeen.h"
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
@@ -39,17 +40,6 @@
 #include <limits>
 
 namespace {
-
-// A step of the set-up that the database cannot serve is passed over: the
-// row is then partly prefilled, and the user can still type it.
-template <typename F>
-void stap(F&& f)
-{
-    try {
-        f();
-    } catch (const DatabaseFout&) {
-    }
-}
 
 QString eersteKlein(const QString& woord)
 {
@@ -327,6 +317,8 @@ void Factuuroverzicht::Saldo_Zetten()
         try {
             totaal = Kop::Totaal_Boekstuk(int(std::nearbyint(*n)), Dagboektype());
         } catch (const DatabaseFout&) {
+            // Redrawn at every keystroke, where a box would stop the typing:
+            // the total then counts only the row being typed.
             totaal = 0;
         }
         if (const std::optional<double> bedrag = Locale::Getal_Lezen(txtBedraginclBTW->text())) {
@@ -402,16 +394,16 @@ void Factuuroverzicht::Velden_Initialiseren()
     Sql_Overzicht_ = Opdrachten::Dagboek_Zoekvraag(Dagboektype());
 
     const auto lijsten = [this] {
-        stap([this] { Vernieuwen_Relatie(); });
-        stap([this] { Vernieuwen_Omschrijving(); });
-        stap([this] { Vernieuwen_BTWCode(); });
-        stap([this] { Vernieuwen_Grootboekrekening(); });
+        Algemeen::Stap([this] { Vernieuwen_Relatie(); }, this);
+        Algemeen::Stap([this] { Vernieuwen_Omschrijving(); }, this);
+        Algemeen::Stap([this] { Vernieuwen_BTWCode(); }, this);
+        Algemeen::Stap([this] { Vernieuwen_Grootboekrekening(); }, this);
     };
     // The purchase row may take the creditor and description of the line it
     // continues: its lists are refilled (and emptied) before that.
     if (inkoop_)
         lijsten();
-    stap([this] { Nummer_En_Datum(); });
+    Algemeen::Stap([this] { Nummer_En_Datum(); }, this);
     if (!inkoop_)
         lijsten();
 
@@ -424,15 +416,15 @@ void Factuuroverzicht::Velden_Initialiseren()
     }
     // The journal's VAT code, then its ledger account, which may bring a VAT
     // code of its own.
-    stap([this] {
+    Algemeen::Stap([this] {
         const int btwId = Default::Default_BTWId(Dagboektype());
         cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
-    });
-    stap([this] {
+    }, this);
+    Algemeen::Stap([this] {
         const int lijstId = Default::Default_Grootboekrekening(Dagboektype());
         cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
                                                           : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
-    });
+    }, this);
     for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtBTWBedrag})
         veld->setCursorPosition(int(veld->text().size()));
 
