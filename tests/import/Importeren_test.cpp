@@ -195,7 +195,8 @@ TEST_F(ImporterenTest, SnsEnFortisWeigerenOfMeldenDeRegel)
         // at the first line, which is no CSV record.
         {"mnuSNS_MT940", "{1:F01SNSBNL2AXXXX}\r\n:25:0123456789\r\n:61:1101030104D12,5,0NTRF\r\n",
          "Regel 1 van het bestand "},
-        {"mnuFortis", "{1:F01FTSBNL2RAXXX}\r\n:25:123456789\r\n", "In te lezen bestand bevat geen Fortis Bank MT940 - Mutaties"},
+        {"mnuFortis", "{1:F01FTSBNL2RAXXX}\r\n:25:123456789\r\n",
+         "In te lezen bestand bevat geen Fortis Bank MT940 - Mutaties"},
         {"mnuFortisMoneyManager", ":20:99 9999999999\r\n:25:123456789\r\n",
          "In te lezen bestand bevat geen Fortis Bank Money Manager SWIFT MT940 - Mutaties"},
         {"mnuFortis", ":20:99 9999999999\r\n:25:KAS\r\n:61:1005030503D12,34NTRF\r\n:61:1005030503D1NTRF\r\n"
