@@ -54,6 +54,9 @@ public:
     // "Laatste boekstuknummer van bankrekening <rekening>?", asked until the
     // answer is a number; returns the answer plus 1.
     virtual qint64 Boekstuknummer(const QString& hoofdreknr) = 0;
+    // The same question as a reader whose users know it asks it: "Laatste
+    // boekstuknummer van girorekening <rekening>?".
+    virtual qint64 Boekstuknummer_Giro(const QString& hoofdreknr) { return Boekstuknummer(hoofdreknr); }
     // "Laatste afschriftnummer bankrekening <getoond>?" of a configured own
     // account; the proposal is looked up under opzoeken (the newest line by
     // date, or the highest number with hoogste), else reserve.

@@ -64,15 +64,28 @@ qint64 vragen(const QString& vraag, qint64 voorstel)
     }
 }
 
+// The number of the account's newest bank line, 0 when it has none.
+qint64 laatsteBoekstuknummer(const QString& hoofdreknr)
+{
+    return Init::Database_Administratie
+        .waarde(QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' "
+                               "AND Hoofdreknr = ? ORDER BY Datum DESC, KopId DESC LIMIT 1"),
+                {Init::Klantnr, hoofdreknr})
+        .toLongLong();
+}
+
 }  // namespace
 
 qint64 Administratievrager::Boekstuknummer(const QString& hoofdreknr)
 {
-    const QVariant laatste = Init::Database_Administratie.waarde(
-        QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' AND Hoofdreknr = ? "
-                       "ORDER BY Datum DESC, KopId DESC LIMIT 1"),
-        {Init::Klantnr, hoofdreknr});
-    return vragen(QStringLiteral("Laatste boekstuknummer van bankrekening %1?").arg(hoofdreknr), laatste.toLongLong());
+    return vragen(QStringLiteral("Laatste boekstuknummer van bankrekening %1?").arg(hoofdreknr),
+                  laatsteBoekstuknummer(hoofdreknr));
+}
+
+qint64 Administratievrager::Boekstuknummer_Giro(const QString& hoofdreknr)
+{
+    return vragen(QStringLiteral("Laatste boekstuknummer van girorekening %1?").arg(hoofdreknr),
+                  laatsteBoekstuknummer(hoofdreknr));
 }
 
 qint64 Administratievrager::Afschriftnummer(const QString& getoond, const QString& opzoeken, qint64 reserve,
@@ -113,6 +126,18 @@ const std::vector<Formaat>& Formaten()
          importeren("ABN Amro"),
          geen("ABN Amro"),
          {{ABNAmro_BankStation, inlezen("ABN Amro")}}},
+        {QStringLiteral("mnuSNS_MT940"),
+         importeren("SNS Bank MT940"),
+         geen("SNS Bank MT940"),
+         {{SNS_MT940, inlezen("SNS Bank MT940")}, {SNS_CSV, inlezen("SNS")}}},
+        {QStringLiteral("mnuFortis"),
+         importeren("Fortis Bank MT940"),
+         geen("Fortis Bank MT940"),
+         {{Fortis_MT940, inlezen("Fortis Bank MT940")}}},
+        {QStringLiteral("mnuFortisMoneyManager"),
+         importeren("Fortis Bank Money Manager SWIFT MT940"),
+         geen("Fortis Bank Money Manager SWIFT MT940"),
+         {{Fortis_MoneyManager, inlezen("Fortis Bank Money Manager SWIFT MT940")}}},
     };
     return formaten;
 }

@@ -53,6 +53,7 @@ void Menu_Importeren(const Formaat& formaat);
 class Administratievrager : public Vrager {
 public:
     qint64 Boekstuknummer(const QString& hoofdreknr) override;
+    qint64 Boekstuknummer_Giro(const QString& hoofdreknr) override;
     qint64 Afschriftnummer(const QString& getoond, const QString& opzoeken, qint64 reserve, bool hoogste) override;
 };
 

@@ -508,6 +508,169 @@ private:
     bool tweedeGevraagd = false;
 };
 
+// ---- SNS --------------------------------------------------------------------
+
+// The ING layout wrapped in an envelope, with the year of the value date and
+// the month and day of the entry date.
+class SnsMt940 : public IngMt940 {
+public:
+    SnsMt940() { probe = QStringLiteral("SNSB"); }
+
+protected:
+    bool Eigen_Regel(const QString&, const QString& tag) override
+    {
+        // The envelope's block lines.
+        return tag == QLatin1String("{1:F") || tag == QLatin1String("-}{5");
+    }
+
+    void Na_Rekening() override
+    {
+        // Asked once, for the first account; the rows are numbered at the
+        // end, as the users know the question.
+        if (!gevraagd) {
+            gevraagd = true;
+            vrager->Boekstuknummer_Giro(eigenRekening);
+        }
+    }
+
+    void Regel_61(const QString& regel, Afschriftregel& m) override
+    {
+        m.datum = Datum_JJMMDD(Deel(regel, 5, 2) + Deel(regel, 11, 4));
+        Bedrag_61(regel, 15, m);
+    }
+
+private:
+    bool gevraagd = false;
+};
+
+// ---- Fortis -----------------------------------------------------------------
+
+// Descriptions carry subfield codes (">20", ">31"...) at the start of their
+// lines; no statement numbers are taken from the file.
+class FortisMt940 : public Mt940 {
+public:
+    FortisMt940() { probe = QStringLiteral(":20:99 9999999999"); }
+
+protected:
+    // Money Manager differs in a handful of places.
+    bool moneyManager = false;
+
+    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    {
+        if (tag == QLatin1String(":20:")) {
+            // A later statement's reference belongs to the text of the
+            // pending mutation (and leaves it again in Afronden).
+            if (!moneyManager && lopend && !naSlotsaldo)
+                Vervolg(regel, mutatie);
+            return true;
+        }
+        if (tag != QLatin1String(":25:"))
+            return false;
+        const QString tekst = Vanaf(regel, 5).trimmed();
+        eigenRekening = Eigen_Rekening(tekst);
+        if (!moneyManager && eigenRekening == QLatin1String("0")) {
+            // Not an account the conversion knows: its digits, or the text
+            // as written when it has none.
+            QString cijfers;
+            for (const QChar c : tekst) {
+                if (isCijfer(c))
+                    cijfers += c;
+            }
+            eigenRekening = Is_Numeriek(tekst) || cijfers.isEmpty() ? tekst : cijfers;
+        }
+        if (!gevraagd) {
+            // Asked once; the rows are numbered at the end, as the users know
+            // the question. An account without digits is not asked about.
+            gevraagd = true;
+            if (Is_Numeriek(eigenRekening))
+                vrager->Boekstuknummer(eigenRekening);
+        }
+        return true;
+    }
+
+    void Regel_61(const QString& regel, Afschriftregel& m) override
+    {
+        m.datum = Datum_JJMMDD(Deel(regel, 5, 6));
+        Bedrag_61(regel, moneyManager ? 11 : 15, m);
+    }
+
+    void Eerste_86(const QString& regel, Afschriftregel& m) override
+    {
+        const QString c = Deel(regel, 5, 1);
+        const qsizetype nl = regel.indexOf(NL);
+        const auto verder = [&](bool posities34) -> double {
+            if (Is_Numeriek(Deel(regel, 5, 10)))
+                return T(Deel(regel, 5, 13));
+            if (nl >= 0)
+                return T(regel.mid(nl, 21));
+            if (posities34) {
+                QString getal = Deel(regel, 34, 13);
+                getal.remove(QLatin1Char('.'));
+                return waarde(getal.trimmed());
+            }
+            return 0;
+        };
+        if (c == QLatin1String("P")) {
+            const QString giro = Deel(regel, 6, 9);
+            if (Is_Numeriek(giro))
+                m.tegenrekening = moneyManager ? waarde(giro) : T(giro);
+            else
+                m.tegenrekening = verder(false);
+        } else if (c == QLatin1String("D") || c == QLatin1String("C")) {
+            m.tegenrekening = 0;
+        } else {
+            m.tegenrekening = verder(!moneyManager);
+        }
+
+        const qsizetype code = regel.indexOf(QLatin1String(">20"));
+        if (m.tegenrekening == 0) {
+            m.omschrijving = Vanaf(regel, 5).trimmed();
+        } else if (nl >= 0) {
+            // The account from "NL" and the character after it are skipped.
+            const int p = int(nl) + 1;
+            if (regel.size() < p + 18)
+                throw Leesfout{QStringLiteral("de regel eindigt binnen het rekeningnummer na \"NL\"")};
+            m.omschrijving = Vanaf(regel, p + 19).trimmed();
+        } else if (!moneyManager && code >= 0) {
+            m.omschrijving = Vanaf(regel, int(code) + 4).trimmed();
+        } else {
+            m.omschrijving = regel.size() > 17 ? Vanaf(regel, 18).trimmed() : QString();
+        }
+    }
+
+    void Vervolg(const QString& regel, Afschriftregel& m) override
+    {
+        if (!moneyManager && Deel(regel, 1, 3) == QLatin1String(">31")) {
+            const QString tien = Deel(regel, 4, 10);
+            m.tegenrekening = T(Is_Numeriek(tien) ? tien : Deel(regel, 4, 18));
+        }
+        Mt940::Vervolg(regel, m);
+    }
+
+    void Afronden(Afschriftregel& m, Voltooiing) override
+    {
+        QString& d = m.omschrijving;
+        d.remove(QLatin1String("000>00>20"));
+        d.remove(QLatin1String(":20:99 9999999999"));
+        for (const char* code : {">12", ">20", ">21", ">22", ">23", ">24", ">31", ">32"}) {
+            if (!(moneyManager && QLatin1String(code) == QLatin1String(">24")))
+                d.replace(QLatin1String(code), QLatin1String(" "));
+        }
+    }
+
+private:
+    bool gevraagd = false;
+};
+
+class FortisMoneyManager : public FortisMt940 {
+public:
+    FortisMoneyManager()
+    {
+        probe = QStringLiteral("FTSB");
+        moneyManager = true;
+    }
+};
+
 }  // namespace
 
 Leesresultaat ING_MT940(const QStringList& regels, Vrager& vrager)
@@ -533,6 +696,21 @@ Leesresultaat ABNAmro_MT940(const QStringList& regels, Vrager& vrager)
 Leesresultaat ABNAmro_BankStation(const QStringList& regels, Vrager& vrager)
 {
     return AbnAmroBankStation().Lezen(regels, vrager);
+}
+
+Leesresultaat SNS_MT940(const QStringList& regels, Vrager& vrager)
+{
+    return SnsMt940().Lezen(regels, vrager);
+}
+
+Leesresultaat Fortis_MT940(const QStringList& regels, Vrager& vrager)
+{
+    return FortisMt940().Lezen(regels, vrager);
+}
+
+Leesresultaat Fortis_MoneyManager(const QStringList& regels, Vrager& vrager)
+{
+    return FortisMoneyManager().Lezen(regels, vrager);
 }
 
 }  // namespace Import

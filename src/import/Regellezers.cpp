@@ -135,4 +135,38 @@ Leesresultaat ING_CSV(const QStringList& regels, Vrager& vrager)
     });
 }
 
+Leesresultaat SNS_CSV(const QStringList& regels, Vrager& vrager)
+{
+    bool gevraagd = false;
+    return regelsLezen(regels, [&](const QString& regel, Afschriftregel& m) {
+        // The quotes go before the split: a quoted comma splits the field.
+        QString zonder = regel;
+        zonder.remove(QLatin1Char('"'));
+        if (zonder.trimmed().isEmpty())
+            return false;
+        const QStringList velden = zonder.split(QLatin1Char(','));
+        if (velden.size() < 18)
+            throw Leesfout{QStringLiteral("de regel heeft geen 18 velden")};
+        m.hoofdreknr = Eigen_Rekening(velden.at(1));
+        const QString& datum = velden.at(11);
+        m.datum = Datum_DMJ(Deel(datum, 1, 2), Deel(datum, 4, 2), Deel(datum, 7, 4));
+        if (!gevraagd) {
+            // Asked once, for the first line's account; the rows are
+            // numbered at the end, as the users know the question.
+            gevraagd = true;
+            vrager.Boekstuknummer(m.hoofdreknr);
+        }
+        m.omschrijving = velden.at(3).trimmed();
+        QString meer = velden.at(17).trimmed();
+        meer.remove(QLatin1Char('\''));
+        if (!meer.isEmpty())
+            m.omschrijving += QLatin1Char(' ') + meer;
+        const double bedrag = Bedrag(velden.at(10));
+        m.betaald = bedrag < 0 ? -bedrag : 0;
+        m.ontvangen = bedrag < 0 ? 0 : bedrag;
+        m.tegenrekening = Bank::Tegenrekening_Naar_Getal(velden.at(15));
+        return true;
+    });
+}
+
 }  // namespace Import

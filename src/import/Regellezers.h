@@ -9,6 +9,8 @@ namespace Import {
 Leesresultaat ING_Internet_Sparen(const QStringList& regels, Vrager& vrager);
 // ING comma-separated statements ("Datum" header passed over).
 Leesresultaat ING_CSV(const QStringList& regels, Vrager& vrager);
+// SNS comma-separated statements: no header, at least 18 fields a line.
+Leesresultaat SNS_CSV(const QStringList& regels, Vrager& vrager);
 
 // A date of day, month and year texts; throws Leesfout when it is none.
 QDate Datum_DMJ(const QString& dag, const QString& maand, const QString& jaar);

@@ -77,6 +77,10 @@ TEST(Fuzz, LezersOverleven)
         {ING_Internet_Sparen, "ing_sparen.txt"},
         {ABNAmro_MT940, "abnamro_mt940.txt"},
         {ABNAmro_BankStation, "abnamro_bankstation.txt"},
+        {SNS_MT940, "sns_mt940.txt"},
+        {SNS_CSV, "sns.csv"},
+        {Fortis_MT940, "fortis_mt940.txt"},
+        {Fortis_MoneyManager, "fortis_mm.txt"},
     };
     std::mt19937 kans(20101);
     Stil vrager;

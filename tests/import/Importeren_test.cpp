@@ -149,6 +149,71 @@ TEST_F(ImporterenTest, EenLegeBestandNummertToch)
     EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr FROM tblKop")), QStringList{QStringLiteral("1")});
 }
 
+TEST_F(ImporterenTest, SnsEnFortisVraagEnTweedeImport)
+{
+    struct Geval {
+        const char* item;
+        const char* bestand;
+        int regels;
+        const char* rekening;  // the question's words for the account
+    } gevallen[] = {
+        {"mnuSNS_MT940", "sns_mt940.txt", 2, "girorekening"},
+        {"mnuSNS_MT940", "sns.csv", 2, "bankrekening"},
+        {"mnuFortis", "fortis_mt940.txt", 2, "bankrekening"},
+        {"mnuFortisMoneyManager", "fortis_mm.txt", 2, "bankrekening"},
+    };
+    for (const Geval& g : gevallen) {
+        const Formaat* formaat = Formaat_Van(QLatin1String(g.item));
+        ASSERT_NE(formaat, nullptr) << g.item;
+        const int voor = bankregels();
+        for (int keer = 0; keer < 2; ++keer) {
+            meldingen.invoerVragen.clear();
+            meldingen.invoerAntwoorden << QStringLiteral("1");
+            const Uitslag uitslag = Importeren(*formaat, fixture(g.bestand));
+            EXPECT_EQ(uitslag.gelezen, g.regels) << g.bestand;
+            EXPECT_EQ(uitslag.nietVerwerkt, keer == 0 ? 0 : g.regels) << g.bestand;
+            EXPECT_EQ(bankregels(), voor + g.regels) << g.bestand << " " << keer;
+            ASSERT_EQ(meldingen.invoerVragen.size(), 1) << g.bestand;
+            EXPECT_TRUE(meldingen.invoerVragen[0].startsWith(
+                QStringLiteral("Importeren Bankboek|Laatste boekstuknummer van %1 123456789?|")
+                    .arg(QLatin1String(g.rekening))))
+                << meldingen.invoerVragen[0].toStdString();
+        }
+    }
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ImporterenTest, SnsEnFortisWeigerenOfMeldenDeRegel)
+{
+    Init::Programma_Titel = QStringLiteral("Tallo Account");
+    struct Geval {
+        const char* item;
+        QByteArray inhoud;
+        const char* begin;  // of the one message
+    } gevallen[] = {
+        // The MT940 reader gives up on the amount; the CSV reader then stops
+        // at the first line, which is no CSV record.
+        {"mnuSNS_MT940", "{1:F01SNSBNL2AXXXX}\r\n:25:0123456789\r\n:61:1101030104D12,5,0NTRF\r\n",
+         "Regel 1 van het bestand "},
+        {"mnuFortis", "{1:F01FTSBNL2RAXXX}\r\n:25:123456789\r\n",
+         "In te lezen bestand bevat geen Fortis Bank MT940 - Mutaties"},
+        {"mnuFortisMoneyManager", ":20:99 9999999999\r\n:25:123456789\r\n",
+         "In te lezen bestand bevat geen Fortis Bank Money Manager SWIFT MT940 - Mutaties"},
+        {"mnuFortis", ":20:99 9999999999\r\n:25:KAS\r\n:61:1005030503D12,34NTRF\r\n:61:1005030503D1NTRF\r\n"
+                      ":86:P123456789 ONLINE\r\n",
+         "Regel 5 van het bestand "},
+    };
+    for (const Geval& g : gevallen) {
+        meldingen.berichten.clear();
+        meldingen.invoerAntwoorden << QStringLiteral("1");
+        Importeren(*Formaat_Van(QLatin1String(g.item)), bestand(g.inhoud));
+        ASSERT_EQ(meldingen.berichten.size(), 1) << g.item;
+        EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QString::fromUtf8(g.begin)))
+            << meldingen.berichten[0].tekst.toStdString();
+    }
+    EXPECT_EQ(bankregels(), 0);
+}
+
 // Stands in for the bank overview: records what the command hands it.
 class Bankoverzicht : public QWidget {
     Q_OBJECT
