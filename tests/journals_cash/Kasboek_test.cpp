@@ -206,6 +206,31 @@ TEST_F(KasboekOvzTest, SaldoVanHetDagboekEnTotEenRegel)
     EXPECT_DOUBLE_EQ(v->Saldo_Regel(), 100);
 }
 
+// The balance is not summed on every refresh, yet a line written elsewhere
+// (the edit form, another program) shows in it as soon as the overview
+// refreshes, also when the entry row adds a line right after.
+TEST_F(KasboekOvzTest, HetSaldoVolgtOokWijzigingenVanElders)
+{
+    kas(1, QStringLiteral("2012-01-01"), 100, 0);
+    kas(2, QStringLiteral("2012-01-02"), 0, 24.5);
+    frmKasboekOvz* v = openen();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->lblSaldo->text(), QStringLiteral("Saldo: € 75,50"));
+
+    kas(3, QStringLiteral("2012-01-03"), 0, 10);
+    v->Vernieuwen(Opdrachten::Dagboek_Zoekvraag(QStringLiteral("K")));
+    EXPECT_EQ(v->lblSaldo->text(), QStringLiteral("Saldo: € 65,50"));
+
+    db().uitvoeren(QStringLiteral("UPDATE tblKop SET BedragInclBTW = 200 WHERE Boekstuknr = 1"));
+    v->txtDatum->setText(QStringLiteral("04-01-2012"));
+    v->cboOmschrijving->Zet_Tekst(QStringLiteral("Kasverkoop"));
+    v->txtBedraginclBTW->setText(QStringLiteral("121"));
+    v->cboGrootboekrekening->Zet_Tekst(QStringLiteral("8000"));
+    v->Toolbar1->Klikken(QStringLiteral("Toevoegen"));
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(v->lblSaldo->text(), QStringLiteral("Saldo: € 286,50"));
+}
+
 TEST_F(KasboekOvzTest, EenLeegKasboek)
 {
     frmKasboekOvz* v = openen();

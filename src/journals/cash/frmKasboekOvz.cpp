@@ -1,6 +1,7 @@
 #include "journals/cash/frmKasboekOvz.h"
 
 #include "journals/cash/Kasvelden.h"
+#include "journals/common/Dagboeksaldo.h"
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
@@ -195,8 +196,9 @@ void frmKasboekOvz::Na_Vernieuwen()
         DBGrid1->setFocus(Qt::OtherFocusReason);
     }
     velden_->Omschrijving_Ingevuld = false;
+    // Summed once per state of the database rather than on every refresh.
     lblSaldo->setText(QStringLiteral("Saldo: € ") +
-                      Locale::Bedrag(Kop::Totaal_Dagboek(QStringLiteral("K"), Kop::Alle_Rekeningen)));
+                      Locale::Bedrag(Dagboeksaldo::Saldo(QStringLiteral("K"), Kop::Alle_Rekeningen)));
 }
 
 short& frmKasboekOvz::Rij() const
@@ -414,3 +416,9 @@ std::optional<Journaalregel> frmKasboekOvz::Nieuwe_Regel()
     return regel;
 }
 
+int frmKasboekOvz::Regel_Schrijven(const Journaalregel& regel)
+{
+    // The known balance takes the new line in, so the refresh after it
+    // does not sum the journal again.
+    return Dagboeksaldo::Schrijven(regel);
+}
