@@ -113,6 +113,17 @@ const std::vector<Formaat>& Formaten()
          importeren("ABN Amro"),
          geen("ABN Amro"),
          {{ABNAmro_BankStation, inlezen("ABN Amro")}}},
+        {QStringLiteral("mnuRabobankMut"),
+         importeren("Rabobank"),
+         geen("Rabobank"),
+         {{Rabobank_Vast, inlezen("Rabobank")},
+          {Rabobank_CSV, inlezen("Rabobank")},
+          {Rabobank_Records, inlezen("Rabobank")}}},
+        {QStringLiteral("mnuLanschotMut"),
+         importeren("Van Lanschot Bankiers"),
+         geen("Van Lanschot MT940"),
+         {{VanLanschot_MT940, inlezen("Van Lanschot Bankiers")},
+          {VanLanschot_MT940_NS, inlezen("Van Lanschot MT940")}}},
     };
     return formaten;
 }

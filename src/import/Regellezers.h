@@ -10,6 +10,12 @@ Leesresultaat ING_Internet_Sparen(const QStringList& regels, Vrager& vrager);
 // ING comma-separated statements ("Datum" header passed over).
 Leesresultaat ING_CSV(const QStringList& regels, Vrager& vrager);
 
+// Rabobank: fixed columns, comma-separated, records. The first two hand a
+// file they cannot read to the next.
+Leesresultaat Rabobank_Vast(const QStringList& regels, Vrager& vrager);
+Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager);
+Leesresultaat Rabobank_Records(const QStringList& regels, Vrager& vrager);
+
 // A date of day, month and year texts; throws Leesfout when it is none.
 QDate Datum_DMJ(const QString& dag, const QString& maand, const QString& jaar);
 
