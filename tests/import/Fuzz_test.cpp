@@ -77,6 +77,11 @@ TEST(Fuzz, LezersOverleven)
         {ING_Internet_Sparen, "ing_sparen.txt"},
         {ABNAmro_MT940, "abnamro_mt940.txt"},
         {ABNAmro_BankStation, "abnamro_bankstation.txt"},
+        {VanLanschot_MT940, "vanlanschot_cebu.txt"},
+        {VanLanschot_MT940_NS, "vanlanschot_ns.txt"},
+        {Rabobank_Vast, "rabobank_vast.txt"},
+        {Rabobank_CSV, "rabobank.csv"},
+        {Rabobank_Records, "rabobank_records.txt"},
     };
     std::mt19937 kans(20101);
     Stil vrager;
