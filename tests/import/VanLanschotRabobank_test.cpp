@@ -7,6 +7,7 @@
 #include "import/Importeren.h"
 #include "import/Mt940.h"
 #include "import/Regellezers.h"
+#include "platform/Opdrachtenregister.h"
 
 #include <QFile>
 #include <QStringList>
@@ -350,6 +351,28 @@ TEST_F(LanschotRaboImport, TweedeImportVoegtNietsToe)
                            QStringLiteral("4|2012-03-13|1234|0|987654321|KLANT BV|123456789"),
                            QStringLiteral("5|2012-03-19|0|12.5|123456789|BAKKERIJ DE KORST FACTUUR 17|123456789"),
                            QStringLiteral("6|2012-03-20|1234|0|987654321|KLANT BV|123456789")}));
+}
+
+TEST_F(LanschotRaboImport, MenuopdrachtKiestBestandEnLeest)
+{
+    const struct {
+        const char* item;
+        const char* bestand;
+        const char* titel;
+    } gevallen[] = {
+        {"mnuLanschotMut", "vanlanschot_ns.txt", "Importeren Van Lanschot Bankiers - Mutaties"},
+        {"mnuRabobankMut", "rabobank_records.txt", "Importeren Rabobank - Mutaties"},
+    };
+    for (const auto& g : gevallen) {
+        meldingen.bestandTitels.clear();
+        meldingen.bestandAntwoorden << fixture(g.bestand);
+        meldingen.invoerAntwoorden = QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")};
+        const int voor = bankregels();
+        EXPECT_TRUE(Opdrachtenregister::Uitvoeren(QLatin1String(g.item)));
+        EXPECT_EQ(meldingen.bestandTitels, QStringList{QString::fromUtf8(g.titel)});
+        EXPECT_EQ(bankregels(), voor + 2) << g.item;
+    }
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(LanschotRaboImport, VreemdBestandOfFoutSchrijftNiets)
