@@ -1,7 +1,8 @@
-// An ING MT940 file of 100,000 statement lines imported end to end, as the
-// menu command runs it: the file read, every line parsed, tested against
-// the journal, matched against 10,000 open sales and purchase invoices and
-// written, the statements numbered, the progress window kept up to date.
+// An ING MT940 file and a Rabobank CSV file of 100,000 statement lines each
+// imported end to end, as the menu command runs it: the file read, every
+// line parsed, tested against the journal, matched against 10,000 open
+// sales and purchase invoices and written, the statements numbered, the
+// progress window kept up to date.
 // The administration holds 20,000 relations. The goal is about a second
 // with a peak memory below 150 MB (the counter piek_MB).
 //
@@ -150,6 +151,42 @@ QByteArray Afschriften()
     return b;
 }
 
+// The same year of one account as Rabobank comma-separated lines: the
+// fixed-column reader tries the first line and hands the file over.
+QByteArray Rabobank_Afschriften()
+{
+    std::mt19937 kans(116);
+    QByteArray b;
+    for (int i = 0; i < Mutaties; ++i) {
+        const QDate datum = QDate(2012, 1, 1).addDays(1 + (i / 300) % 365);
+        const int relatie = 1 + int(kans() % Relaties);
+        QByteArray omschrijving;
+        double bedrag = 0;
+        char teken = 'D';
+        if (i % 10 == 0) {
+            const int f = 1 + (i / 10) % Verkoopfacturen;
+            bedrag = bedragVan(f);
+            teken = 'C';
+            omschrijving = "FACTUUR " + QByteArray::number(10000 + f) + "\",\"DEBITEUR " +
+                           QByteArray::number(1 + 2 * (f % 5000));
+        } else if (i % 10 == 1) {
+            const int f = Verkoopfacturen + 1 + (i / 10) % Inkoopfacturen;
+            bedrag = bedragVan(f);
+            omschrijving = "CRED " + QByteArray::number(2 + 2 * (f % 5000)) + "\",\"FACT " + QByteArray::number(10000 + f);
+        } else {
+            bedrag = (kans() % 50000) / 100.0 + 1;
+            teken = kans() % 4 == 0 ? 'C' : 'D';
+            omschrijving = "BETAALAUTOMAAT PAS 123\",\"WINKEL " + QByteArray::number(kans() % 700) + " AMSTERDAM " +
+                           QByteArray::number(i);
+        }
+        b += "\"0001234567\",\"EUR\",\"" + datum.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\",\"" + teken +
+             "\",\"" + QByteArray::number(bedrag, 'f', 2) + "\",\"" +
+             QByteArray::number(100000000 + relatie).rightJustified(10, '0') + "\",\"RELATIE " +
+             QByteArray::number(relatie) + " B.V.\",\"\",\"\",\"" + omschrijving + "\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    }
+    return b;
+}
+
 long piekMB()
 {
     rusage gebruik{};
@@ -157,21 +194,22 @@ long piekMB()
     return gebruik.ru_maxrss / 1024;
 }
 
-void BM_ING_MT940(benchmark::State& state)
+// Imports the statement file through the menu item's chain, each run into a
+// fresh copy of the administration.
+void Importtijd(benchmark::State& state, const char* item, const QByteArray& inhoud)
 {
     QTemporaryDir map;
     const QString sjabloon = map.filePath(QStringLiteral("sjabloon.mdb"));
     Administratie_Vullen(sjabloon);
-    const QString afschrift = map.filePath(QStringLiteral("ing.sta"));
+    const QString afschrift = map.filePath(QStringLiteral("afschrift.txt"));
     {
         QFile f(afschrift);
-        const QByteArray inhoud = Afschriften();
         if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size())
             std::abort();
     }
     Stil stil;
     Melding::Installeren(&stil);
-    const Import::Formaat& formaat = *Import::Formaat_Van(QStringLiteral("mnuINGBank_MT940"));
+    const Import::Formaat& formaat = *Import::Formaat_Van(QLatin1String(item));
     int n = 0;
     qint64 gekoppeld = 0;
     for (auto _ : state) {
@@ -196,7 +234,17 @@ void BM_ING_MT940(benchmark::State& state)
     state.counters["gekoppeld"] = double(gekoppeld);
     state.counters["piek_MB"] = double(piekMB());
 }
+void BM_ING_MT940(benchmark::State& state)
+{
+    Importtijd(state, "mnuINGBank_MT940", Afschriften());
+}
 BENCHMARK(BM_ING_MT940)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Rabobank_CSV(benchmark::State& state)
+{
+    Importtijd(state, "mnuRabobankMut", Rabobank_Afschriften());
+}
+BENCHMARK(BM_Rabobank_CSV)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -138,6 +138,17 @@ const std::vector<Formaat>& Formaten()
          importeren("Fortis Bank Money Manager SWIFT MT940"),
          geen("Fortis Bank Money Manager SWIFT MT940"),
          {{Fortis_MoneyManager, inlezen("Fortis Bank Money Manager SWIFT MT940")}}},
+        {QStringLiteral("mnuRabobankMut"),
+         importeren("Rabobank"),
+         geen("Rabobank"),
+         {{Rabobank_Vast, inlezen("Rabobank")},
+          {Rabobank_CSV, inlezen("Rabobank")},
+          {Rabobank_Records, inlezen("Rabobank")}}},
+        {QStringLiteral("mnuLanschotMut"),
+         importeren("Van Lanschot Bankiers"),
+         geen("Van Lanschot MT940"),
+         {{VanLanschot_MT940, inlezen("Van Lanschot Bankiers")},
+          {VanLanschot_MT940_NS, inlezen("Van Lanschot MT940")}}},
     };
     return formaten;
 }

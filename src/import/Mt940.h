@@ -84,6 +84,9 @@ Leesresultaat ABNAmro_BankStation(const QStringList& regels, Vrager& vrager);
 Leesresultaat SNS_MT940(const QStringList& regels, Vrager& vrager);
 Leesresultaat Fortis_MT940(const QStringList& regels, Vrager& vrager);
 Leesresultaat Fortis_MoneyManager(const QStringList& regels, Vrager& vrager);
+// Van Lanschot: the CEBU layout hands any other file to the later layout.
+Leesresultaat VanLanschot_MT940(const QStringList& regels, Vrager& vrager);
+Leesresultaat VanLanschot_MT940_NS(const QStringList& regels, Vrager& vrager);
 
 // The two own accounts of an installation that the BankStation reader asks
 // the last statement number of. Empty: no questions.

@@ -3,6 +3,7 @@
 #include "data/Bank.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Import {
 
@@ -167,6 +168,163 @@ Leesresultaat SNS_CSV(const QStringList& regels, Vrager& vrager)
         m.tegenrekening = Bank::Tegenrekening_Naar_Getal(velden.at(15));
         return true;
     });
+}
+
+// ---- Rabobank -----------------------------------------------------------------
+//
+// Three layouts behind one menu item, tried in turn: fixed columns, then
+// comma-separated, then records. A file one reader cannot read goes to the
+// next, which reads it from its first line again.
+
+namespace {
+
+void debetCredit(const QString& teken, double bedrag, Afschriftregel& m)
+{
+    if (teken == QLatin1String("D")) {
+        m.betaald = bedrag;
+        m.ontvangen = 0;
+    } else if (teken == QLatin1String("C")) {
+        m.ontvangen = bedrag;
+        m.betaald = 0;
+    } else {
+        throw Leesfout{QStringLiteral("het teken \"%1\" is geen D of C").arg(teken)};
+    }
+}
+
+// "P" and a giro number of nine positions, else the account as written.
+double raboTegenrekening(const QString& veld, int giro, int kort, int lang)
+{
+    if (Deel(veld, 1, 1) == QLatin1String("P"))
+        return Bank::Tegenrekening_Naar_Getal(Deel(veld, 2, giro).trimmed());
+    const QString tien = Deel(veld, 1, kort);
+    return Bank::Tegenrekening_Naar_Getal(lang == kort || Is_Numeriek(tien) ? tien : Deel(veld, 1, lang));
+}
+
+Leesresultaat verderGeven(Leesresultaat r)
+{
+    if (r.einde == Einde::Fout)
+        r.einde = Einde::Overdragen;
+    return r;
+}
+
+}  // namespace
+
+Leesresultaat Rabobank_Vast(const QStringList& regels, Vrager& vrager)
+{
+    bool gevraagd = false;
+    return verderGeven(regelsLezen(regels, [&](const QString& regel, Afschriftregel& m) {
+        // Only an empty line is passed over: a line of blanks is no mutation
+        // of this layout.
+        if (regel.isEmpty())
+            return false;
+        m.hoofdreknr = Eigen_Rekening(Deel(regel, 1, 10));
+        m.datum = Datum_DMJ(Deel(regel, 77, 2), Deel(regel, 75, 2), Deel(regel, 71, 4));
+        if (!gevraagd) {
+            gevraagd = true;
+            vrager.Boekstuknummer(m.hoofdreknr);
+        }
+        m.omschrijving = Deel(regel, 47, 24).trimmed() + QLatin1Char(' ') + Deel(regel, 86, 192).trimmed();
+        debetCredit(Deel(regel, 22, 1), Bedrag(Deel(regel, 23, 11) + QLatin1Char(',') + Deel(regel, 35, 2)), m);
+        m.tegenrekening = raboTegenrekening(Deel(regel, 37, 18), 9, 10, 18);
+        return true;
+    }));
+}
+
+Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager)
+{
+    bool gevraagd = false;
+    return verderGeven(regelsLezen(regels, [&](const QString& regel, Afschriftregel& m) {
+        // Quotes are dropped and every comma separates, quoted or not.
+        QString zonder = regel;
+        zonder.remove(QLatin1Char('"'));
+        if (zonder.isEmpty())
+            return false;
+        const QStringList velden = zonder.split(QLatin1Char(','));
+        if (velden.size() < 16)
+            throw Leesfout{QStringLiteral("de regel heeft geen 16 velden")};
+        m.hoofdreknr = Eigen_Rekening(velden.at(0));
+        const QString& datum = velden.at(2);
+        if (datum.size() != 8)
+            throw Leesfout{QStringLiteral("de datum \"%1\" is geen datum").arg(datum)};
+        m.datum = Datum_DMJ(Deel(datum, 7, 2), Deel(datum, 5, 2), Deel(datum, 1, 4));
+        if (!gevraagd) {
+            gevraagd = true;
+            vrager.Boekstuknummer(m.hoofdreknr);
+        }
+        m.omschrijving = velden.at(6).trimmed();
+        for (int i = 9; i < 16; ++i) {
+            const QString deel = velden.at(i).trimmed();
+            if (!deel.isEmpty())
+                m.omschrijving += QLatin1Char(' ') + deel;
+        }
+        debetCredit(velden.at(3), Bedrag(velden.at(4)), m);
+        const QString& tegen = velden.at(5);
+        m.tegenrekening = Bank::Tegenrekening_Naar_Getal(tegen.startsWith(QLatin1Char('P')) ? tegen.mid(1) : tegen);
+        return true;
+    }));
+}
+
+Leesresultaat Rabobank_Records(const QStringList& regels, Vrager& vrager)
+{
+    Leesresultaat resultaat;
+    bool gevraagd = false;
+    std::optional<Afschriftregel> m;
+    const auto voltooien = [&] {
+        if (m) {
+            m->omschrijving = Omschrijving_Opschonen(m->omschrijving);
+            resultaat.regels.push_back(std::move(*m));
+            m.reset();
+        }
+    };
+    qsizetype i = 0;
+    try {
+        for (; i < regels.size(); ++i) {
+            const QString& regel = regels.at(i);
+            if (regel.isEmpty())
+                continue;
+            const QString soort = Deel(regel, 24, 1);
+            if (soort == QLatin1String("2")) {
+                voltooien();
+                // Every mutation starts empty.
+                Afschriftregel nieuw;
+                nieuw.regel = i + 1;
+                nieuw.hoofdreknr = Eigen_Rekening(Deel(regel, 1, 10));
+                nieuw.tegenrekening = raboTegenrekening(Deel(regel, 39, 10), 9, 10, 10);
+                nieuw.omschrijving = Deel(regel, 49, 24).trimmed();
+                debetCredit(Deel(regel, 87, 1), Bedrag(Deel(regel, 73, 12) + QLatin1Char(',') + Deel(regel, 85, 2)),
+                            nieuw);
+                nieuw.datum = Datum_DMJ(Deel(regel, 92, 2), Deel(regel, 90, 2), QLatin1String("20") + Deel(regel, 88, 2));
+                if (!gevraagd) {
+                    gevraagd = true;
+                    vrager.Boekstuknummer(nieuw.hoofdreknr);
+                }
+                m = std::move(nieuw);
+            } else if ((soort == QLatin1String("3") || soort == QLatin1String("4")) && m) {
+                const QString meer = Deel(regel, 25, 104).trimmed();
+                if (m->omschrijving.isEmpty())
+                    m->omschrijving = meer;
+                else
+                    m->omschrijving += QLatin1Char(' ') + meer;
+            } else {
+                continue;
+            }
+            m->omschrijving.remove(QLatin1String(">W"));
+            m->omschrijving = m->omschrijving.trimmed();
+        }
+        voltooien();
+        // A file without a single mutation record is none of the bank's
+        // layouts: told as such rather than ending as an empty import.
+        if (resultaat.regels.empty()) {
+            resultaat.einde = Einde::Overdragen;
+            resultaat.regel = 1;
+        }
+    } catch (const Leesfout& fout) {
+        resultaat.einde = Einde::Fout;
+        resultaat.regel = i + 1;
+        resultaat.reden = fout.reden;
+        resultaat.regels.clear();
+    }
+    return resultaat;
 }
 
 }  // namespace Import

@@ -12,6 +12,12 @@ Leesresultaat ING_CSV(const QStringList& regels, Vrager& vrager);
 // SNS comma-separated statements: no header, at least 18 fields a line.
 Leesresultaat SNS_CSV(const QStringList& regels, Vrager& vrager);
 
+// Rabobank: fixed columns, comma-separated, records. The first two hand a
+// file they cannot read to the next.
+Leesresultaat Rabobank_Vast(const QStringList& regels, Vrager& vrager);
+Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager);
+Leesresultaat Rabobank_Records(const QStringList& regels, Vrager& vrager);
+
 // A date of day, month and year texts; throws Leesfout when it is none.
 QDate Datum_DMJ(const QString& dag, const QString& maand, const QString& jaar);
 

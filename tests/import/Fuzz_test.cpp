@@ -81,6 +81,11 @@ TEST(Fuzz, LezersOverleven)
         {SNS_CSV, "sns.csv"},
         {Fortis_MT940, "fortis_mt940.txt"},
         {Fortis_MoneyManager, "fortis_mm.txt"},
+        {VanLanschot_MT940, "vanlanschot_cebu.txt"},
+        {VanLanschot_MT940_NS, "vanlanschot_ns.txt"},
+        {Rabobank_Vast, "rabobank_vast.txt"},
+        {Rabobank_CSV, "rabobank.csv"},
+        {Rabobank_Records, "rabobank_records.txt"},
     };
     std::mt19937 kans(20101);
     Stil vrager;
