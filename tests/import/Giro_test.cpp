@@ -257,6 +257,21 @@ TEST_F(GiroTest, GirotelVraagtEnNummertVanafHetAntwoord)
                                          "0001234567|2012-03-05|43", "0001234567|2012-03-06|44"}));
 }
 
+TEST_F(GiroTest, LeegBestandVraagtNietsEnNummertToch)
+{
+    regel({.dagboektype = "G", .boekstuknr = 5, .datum = "2012-02-01", .hoofdreknr = "0001234567"});
+    regel({.dagboektype = "G", .datum = "2012-01-15", .hoofdreknr = "0001234567"});
+    const QString p = pad(QStringLiteral("leeg.txt"));
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const Uitslag uitslag = Importeren(*Formaat_Van(QStringLiteral("mnuPostbankMut")), p);
+    EXPECT_EQ(uitslag.gelezen, 0);
+    EXPECT_TRUE(meldingen.invoerVragen.isEmpty());
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+    EXPECT_EQ(giroregels(), (QStringList{"0001234567|2012-01-15|6", "0001234567|2012-02-01|5"}));
+}
+
 TEST_F(GiroTest, PostbankVraagtEenmaalEnNummertVanafHetAntwoord)
 {
     regel({.dagboektype = "G", .boekstuknr = 16, .datum = "2012-02-01", .hoofdreknr = "1234567"});
