@@ -3,8 +3,10 @@
 // line parsed, tested against the journal, matched against 10,000 open
 // sales and purchase invoices and written, the statements numbered, the
 // progress window kept up to date.
-// The administration holds 20,000 relations. The goal is about a second
-// with a peak memory below 150 MB (the counter piek_MB).
+// The administration holds 20,000 relations. The same year as a Girotel
+// file of 100,000 lines goes into the giro journal, numbered by date. The
+// goal is about a second each with a peak memory below 150 MB (the counter
+// piek_MB).
 //
 // Each run starts from a fresh copy of the same administration (made once,
 // outside the timing).
@@ -194,9 +196,9 @@ long piekMB()
     return gebruik.ru_maxrss / 1024;
 }
 
-// Imports the statement file through the menu item's chain, each run into a
-// fresh copy of the administration.
-void Importtijd(benchmark::State& state, const char* item, const QByteArray& inhoud)
+// One statement file imported through a menu item's formats, each run into
+// a fresh copy of the administration.
+void Importeren_Meten(benchmark::State& state, const char* item, const QByteArray& inhoud, const char* dagboektype)
 {
     QTemporaryDir map;
     const QString sjabloon = map.filePath(QStringLiteral("sjabloon.mdb"));
@@ -223,7 +225,8 @@ void Importtijd(benchmark::State& state, const char* item, const QByteArray& inh
         if (uitslag.gelezen != Mutaties || uitslag.nietVerwerkt != 0)
             state.SkipWithError("niet alle mutaties ingelezen");
         gekoppeld = Init::Database_Administratie
-                        .waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Dagboektype = 'B' AND Factuurnr > 0"))
+                        .waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Dagboektype = ? AND Factuurnr > 0"),
+                                {QLatin1String(dagboektype)})
                         .toLongLong();
         Init::Database_Administratie.sluiten();
         QFile::remove(pad);
@@ -234,17 +237,61 @@ void Importtijd(benchmark::State& state, const char* item, const QByteArray& inh
     state.counters["gekoppeld"] = double(gekoppeld);
     state.counters["piek_MB"] = double(piekMB());
 }
+
 void BM_ING_MT940(benchmark::State& state)
 {
-    Importtijd(state, "mnuINGBank_MT940", Afschriften());
+    Importeren_Meten(state, "mnuINGBank_MT940", Afschriften(), "B");
 }
 BENCHMARK(BM_ING_MT940)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Rabobank_CSV(benchmark::State& state)
 {
-    Importtijd(state, "mnuRabobankMut", Rabobank_Afschriften());
+    Importeren_Meten(state, "mnuRabobankMut", Rabobank_Afschriften(), "B");
 }
 BENCHMARK(BM_Rabobank_CSV)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same year as Girotel lines of a giro account: one line per mutation,
+// the counter account in its own column.
+QByteArray Girotel()
+{
+    std::mt19937 kans(940);
+    QByteArray b;
+    for (int i = 0; i < Mutaties; ++i) {
+        const QDate datum = QDate(2012, 1, 1).addDays(1 + (i / 300) % 365);
+        const int relatie = 1 + int(kans() % Relaties);
+        QByteArray omschrijving;
+        double bedrag = 0;
+        char teken = 'A';
+        if (i % 10 == 0) {
+            const int f = 1 + (i / 10) % Verkoopfacturen;
+            bedrag = bedragVan(f);
+            teken = 'B';
+            omschrijving = "FACTUUR " + QByteArray::number(10000 + f) + " DEBITEUR " +
+                           QByteArray::number(1 + 2 * (f % 5000));
+        } else if (i % 10 == 1) {
+            const int f = Verkoopfacturen + 1 + (i / 10) % Inkoopfacturen;
+            bedrag = bedragVan(f);
+            omschrijving = "CRED " + QByteArray::number(2 + 2 * (f % 5000)) + " FACT " + QByteArray::number(10000 + f);
+        } else {
+            bedrag = (kans() % 50000) / 100.0 + 1;
+            teken = kans() % 4 == 0 ? 'B' : 'A';
+            omschrijving = "BETAALAUTOMAAT PAS 123 WINKEL " + QByteArray::number(kans() % 700) + " AMSTERDAM " +
+                           QByteArray::number(i);
+        }
+        const qint64 centen = qint64(bedrag * 100 + 0.5);
+        b += "0001234567" + datum.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "      " +
+             QByteArray::number(100000000 + relatie).rightJustified(10, '0') +
+             ("RELATIE " + QByteArray::number(relatie) + " B.V.").leftJustified(52, ' ') +
+             QByteArray::number(centen).rightJustified(12, '0') + teken + ' ' + omschrijving + "\r\n";
+    }
+    return b;
+}
+
+void BM_Girotel(benchmark::State& state)
+{
+    Importeren_Meten(state, "mnuPostbankMut", Girotel(), "G");
+}
+BENCHMARK(BM_Girotel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -44,6 +44,15 @@ struct Leesresultaat {
     qint64 regel = 0;     // Fout / Overdragen: the line that stopped the reader
     QString reden;        // Fout: why, in Dutch
     QString toonRegel;    // a line the reader shows before it hands over
+    // Giro readers: the number the giro numbering starts at (0 = after the
+    // latest numbered giro line).
+    qint64 startnummer = 0;
+};
+
+// The two wordings of the giro question.
+enum class Girovraag {
+    Girotel,   // "Laatste boekstuknummer van bankrekening ...?", "Importeren Giroboek"
+    Postbank,  // "Laatste boekstuknummer van girorekening ...?", "Importeren Bankboek"
 };
 
 // The questions a reader may ask. The import answers them from the
@@ -62,6 +71,14 @@ public:
     // date, or the highest number with hoogste), else reserve.
     virtual qint64 Afschriftnummer(const QString& getoond, const QString& opzoeken, qint64 reserve,
                                    bool hoogste) = 0;
+    // The last statement number of a giro account, asked until the answer is
+    // a number; returns the answer plus 1. Girotel proposes the number of
+    // the account's most recently written giro line, Postbank that of its
+    // giro line of the latest date.
+    virtual qint64 Giro_Boekstuknummer(const QString& hoofdreknr, Girovraag)
+    {
+        return Boekstuknummer(hoofdreknr);
+    }
 };
 
 // A reader stops at a line it cannot read by throwing this.

@@ -4,6 +4,7 @@
 #include "data/Bank.h"
 #include "data/Import_Bestand.h"
 #include "import/Boeking.h"
+#include "import/Giro.h"
 #include "import/Mt940.h"
 #include "import/Regellezers.h"
 #include "platform/Database.h"
@@ -55,10 +56,10 @@ private:
     QElapsedTimer klok_;
 };
 
-qint64 vragen(const QString& vraag, qint64 voorstel)
+qint64 vragen(const QString& vraag, qint64 voorstel, const QString& titel = QStringLiteral("Importeren Bankboek"))
 {
     while (true) {
-        const QString antwoord = Melding::Invoer(vraag, QStringLiteral("Importeren Bankboek"), QString::number(voorstel));
+        const QString antwoord = Melding::Invoer(vraag, titel, QString::number(voorstel));
         if (const std::optional<double> getal = Locale::Getal_Lezen(antwoord))
             return std::llround(*getal) + 1;
     }
@@ -99,6 +100,21 @@ qint64 Administratievrager::Afschriftnummer(const QString& getoond, const QStrin
         {Init::Klantnr, opzoeken});
     return vragen(QStringLiteral("Laatste afschriftnummer bankrekening %1?").arg(getoond),
                   laatste.isValid() ? laatste.toLongLong() : reserve);
+}
+
+qint64 Administratievrager::Giro_Boekstuknummer(const QString& hoofdreknr, Girovraag vraag)
+{
+    const bool girotel = vraag == Girovraag::Girotel;
+    const QVariant laatste = Init::Database_Administratie.waarde(
+        girotel ? QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
+                                 "AND Hoofdreknr = ? ORDER BY KopId DESC LIMIT 1")
+                : QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
+                                 "AND Hoofdreknr = ? ORDER BY Datum DESC, KopId DESC LIMIT 1"),
+        {Init::Klantnr, hoofdreknr});
+    return vragen(QStringLiteral("Laatste boekstuknummer van %1 %2?")
+                      .arg(girotel ? QStringLiteral("bankrekening") : QStringLiteral("girorekening"), hoofdreknr),
+                  laatste.toLongLong(),
+                  girotel ? QStringLiteral("Importeren Giroboek") : QStringLiteral("Importeren Bankboek"));
 }
 
 const std::vector<Formaat>& Formaten()
@@ -149,6 +165,20 @@ const std::vector<Formaat>& Formaten()
          geen("Van Lanschot MT940"),
          {{VanLanschot_MT940, inlezen("Van Lanschot Bankiers")},
           {VanLanschot_MT940_NS, inlezen("Van Lanschot MT940")}}},
+        // Girotel lines hand a file of giro ASCII records over themselves;
+        // an ING file goes to the giro MT940 reader. Only that reader can
+        // refuse a file.
+        {QStringLiteral("mnuPostbankMut"),
+         importeren("Postbank"),
+         QStringLiteral("In te lezen bestand bevat geen ING Giro mutaties"),
+         {{Postbank_Girotel, inlezen("Giro"), Nummering::Giro},
+          {ING_Giro_MT940, inlezen("Giro"), Nummering::UitBestand}},
+         QStringLiteral("G")},
+        {QStringLiteral("mnuPostbank_MT940"),
+         importeren("Postbank MT940"),
+         geen("Postbank MT940"),
+         {{Postbank_MT940, inlezen("Postbank MT940"), Nummering::Giro}},
+         QStringLiteral("G")},
     };
     return formaten;
 }
@@ -210,7 +240,7 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
                 if (!tot.isValid() || mutatie.datum > tot)
                     tot = mutatie.datum;
             }
-            Boeken boeken(formaat.dagboektype, false, van, tot);
+            Boeken boeken(formaat.dagboektype, schakel.nummering == Nummering::UitBestand, van, tot);
             Voortgang voortgang;
             for (const Afschriftregel& mutatie : gelezen.regels) {
                 regel = mutatie.regel;
@@ -222,7 +252,10 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
             // The new lines and those left unnumbered before get their
             // statement numbers in the same transaction.
             regel = 0;
-            Bank::Boekstuknummers_Toekennen(false);
+            if (schakel.nummering == Nummering::Bank)
+                Bank::Boekstuknummers_Toekennen(false);
+            else if (schakel.nummering == Nummering::Giro)
+                Giro_Hernummeren(gelezen.startnummer);
             transactie.bevestigen();
         } catch (const DatabaseFout& fout) {
             frmBankStatus::Sluiten();
@@ -244,14 +277,18 @@ void Menu_Importeren(const Formaat& formaat)
     if (!Opdrachten::Administratie_Vereist())
         return;
     Importeren(formaat);
-    QWidget* venster = Vensters::Laden(QStringLiteral("frmBankboekOvz"));
+    const bool giro = formaat.dagboektype == QLatin1String("G");
+    QWidget* venster = Vensters::Laden(giro ? QStringLiteral("frmGiroboekOvz") : QStringLiteral("frmBankboekOvz"));
     if (!venster)
-        return;  // the bank overview is not part of this build yet
-    Vensters::Zetten(venster, "Tag", QStringLiteral("Bankboek - Bankafschriftnummers"));
-    Vensters::Zetten(venster, "txtSysteem", QStringLiteral("Bankboek"));
-    Vensters::Zetten(venster, "txtDagboektype", QStringLiteral("B"));
-    QMetaObject::invokeMethod(venster, "Velden_Initialiseren");
-    QMetaObject::invokeMethod(venster, "Vernieuwen", Q_ARG(Zoekvraag, Opdrachten::Dagboek_Zoekvraag(QStringLiteral("B"))));
+        return;  // the overview is not part of this build yet
+    Vensters::Zetten(venster, "Tag",
+                     giro ? QStringLiteral("Giroboek - Afschriftnummers") : QStringLiteral("Bankboek - Bankafschriftnummers"));
+    Vensters::Zetten(venster, "txtSysteem", giro ? QStringLiteral("Giroboek") : QStringLiteral("Bankboek"));
+    Vensters::Zetten(venster, "txtDagboektype", formaat.dagboektype);
+    // The giro overview keeps the fields it has.
+    if (!giro)
+        QMetaObject::invokeMethod(venster, "Velden_Initialiseren");
+    QMetaObject::invokeMethod(venster, "Vernieuwen", Q_ARG(Zoekvraag, Opdrachten::Dagboek_Zoekvraag(formaat.dagboektype)));
     if (auto* formulier = qobject_cast<Formulier*>(venster))
         formulier->Tonen();
     else

@@ -11,11 +11,19 @@
 
 namespace Import {
 
+// How the lines of a reader get their statement numbers.
+enum class Nummering {
+    Bank,        // every unnumbered bank line, per own account and date
+    Giro,        // every unnumbered giro line by date, from the reader's start number
+    UitBestand,  // the numbers the file gives, stored with the lines
+};
+
 // One reader of a chain: its progress caption, and its refusal when the
 // file is not its layout and no reader follows.
 struct Schakel {
     Lezer lezer;
     QString bijschrift;  // "Inlezen ING Bank MT940 - Mutaties"
+    Nummering nummering = Nummering::Bank;
 };
 
 // What a menu item starts.
@@ -43,8 +51,8 @@ struct Uitslag {
 // lines. Every outcome is told to the user through the message layer.
 Uitslag Importeren(const Formaat& formaat, const QString& pad = QString());
 
-// The menu command: an administration first, the import, then the bank
-// overview (also after a cancelled file choice).
+// The menu command: an administration first, the import, then the bank or
+// giro overview (also after a cancelled file choice).
 void Menu_Importeren(const Formaat& formaat);
 
 // The question of the last statement number, answered by the user
@@ -55,6 +63,7 @@ public:
     qint64 Boekstuknummer(const QString& hoofdreknr) override;
     qint64 Boekstuknummer_Giro(const QString& hoofdreknr) override;
     qint64 Afschriftnummer(const QString& getoond, const QString& opzoeken, qint64 reserve, bool hoogste) override;
+    qint64 Giro_Boekstuknummer(const QString& hoofdreknr, Girovraag vraag) override;
 };
 
 }  // namespace Import

@@ -3,6 +3,7 @@
 // a file or stop at a line, but it never crashes or hangs, and what it does
 // read is well formed.
 #include "data/Import_Bestand.h"
+#include "import/Giro.h"
 #include "import/Mt940.h"
 #include "import/Regellezers.h"
 #include "platform/Tekenset.h"
@@ -86,6 +87,10 @@ TEST(Fuzz, LezersOverleven)
         {Rabobank_Vast, "rabobank_vast.txt"},
         {Rabobank_CSV, "rabobank.csv"},
         {Rabobank_Records, "rabobank_records.txt"},
+        {Postbank_Girotel, "girotel.txt"},
+        {Postbank_Girotel, "giro_ascii.txt"},
+        {ING_Giro_MT940, "ing_giro.txt"},
+        {Postbank_MT940, "postbank_mt940.txt"},
     };
     std::mt19937 kans(20101);
     Stil vrager;

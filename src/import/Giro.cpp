@@ -1,0 +1,400 @@
+#include "import/Giro.h"
+
+#include "core/Init.h"
+#include "import/Mt940.h"
+#include "platform/Database.h"
+#include "platform/Locale.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
+
+namespace Import {
+
+namespace {
+
+bool alleCijfers(const QString& t)
+{
+    return !t.isEmpty() &&
+           std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+// A field of digits, blanks around it allowed; anything else (also a blank
+// field) is a value that does not convert.
+qint64 cijfers(const QString& veld, const QString& wat)
+{
+    const QString t = veld.trimmed();
+    if (!alleCijfers(t) || t.size() > 15)
+        throw Leesfout{QStringLiteral("%1 \"%2\" is geen getal").arg(wat, t)};
+    return t.toLongLong();
+}
+
+QDate datumJJJJMMDD(const QString& tekst)
+{
+    const QDate datum = alleCijfers(tekst) && tekst.size() == 8
+                            ? QDate(tekst.left(4).toInt(), tekst.mid(4, 2).toInt(), tekst.mid(6, 2).toInt())
+                            : QDate();
+    if (!datum.isValid())
+        throw Leesfout{QStringLiteral("de datum \"%1\" is geen datum").arg(tekst)};
+    return datum;
+}
+
+// The own giro account is kept exactly as the file writes it (its lines are
+// looked up under those ten characters), but must be an account.
+QString eigenGiro(const QString& veld)
+{
+    cijfers(veld, QStringLiteral("de eigen rekening"));
+    return veld;
+}
+
+// Whole units and hundredths; "A" (af) makes the amount paid, "B" (bij)
+// received.
+void bedragAB(const QString& heel, const QString& honderdsten, const QString& teken, Afschriftregel& m)
+{
+    const qint64 h = cijfers(heel, QStringLiteral("het bedrag"));
+    if (!alleCijfers(honderdsten) || honderdsten.size() != 2)
+        throw Leesfout{QStringLiteral("de centen \"%1\" zijn geen getal").arg(honderdsten)};
+    const double bedrag = Locale::Afronden(double(h) + honderdsten.toInt() / 100.0);
+    if (teken == QLatin1String("A")) {
+        m.betaald = bedrag;
+        m.ontvangen = 0;
+    } else if (teken == QLatin1String("B")) {
+        m.ontvangen = bedrag;
+        m.betaald = 0;
+    } else {
+        throw Leesfout{QStringLiteral("het teken \"%1\" is geen A of B").arg(teken)};
+    }
+}
+
+// Single quotes become blanks in every piece of a giro description.
+QString stuk(QString tekst)
+{
+    return tekst.replace(QLatin1Char('\''), QLatin1Char(' '));
+}
+
+QString opschonen(const QString& tekst)
+{
+    return Omschrijving_Opschonen(Blanken_Samenvoegen(tekst));
+}
+
+bool isIng(const QString& eersteRegel)
+{
+    return Deel(eersteRegel, 8, 3) == QLatin1String("ING");
+}
+
+Leesresultaat overdragen()
+{
+    Leesresultaat r;
+    r.einde = Einde::Overdragen;
+    r.regel = 1;
+    return r;
+}
+
+Leesresultaat fout(qint64 regel, const QString& reden)
+{
+    Leesresultaat r;
+    r.einde = Einde::Fout;
+    r.regel = regel;
+    r.reden = reden;
+    return r;
+}
+
+}  // namespace
+
+QString Blanken_Samenvoegen(QString tekst)
+{
+    while (tekst.contains(QLatin1String("  ")))
+        tekst.replace(QLatin1String("  "), QLatin1String(" "));
+    return tekst;
+}
+
+// ---- Girotel and giro ASCII -------------------------------------------------
+
+Leesresultaat Postbank_Girotel(const QStringList& regels, Vrager& vrager)
+{
+    Leesresultaat r;
+    qint64 nummer = 0;
+    bool gevraagd = false;
+    qsizetype i = 0;
+    try {
+        for (; i < regels.size(); ++i) {
+            const QString& regel = regels.at(i);
+            if (i == 0 && isIng(regel))
+                return overdragen();
+            if (regel.trimmed().isEmpty())
+                continue;
+            // A line without the mark's position is no Girotel line: the
+            // file is read again as giro ASCII records.
+            if (regel.size() < 99)
+                return Giro_ASCII(regels, vrager, nummer);
+            Afschriftregel m;
+            m.regel = i + 1;
+            m.hoofdreknr = eigenGiro(Deel(regel, 1, 10));
+            m.datum = datumJJJJMMDD(Deel(regel, 11, 8));
+            if (!gevraagd) {
+                gevraagd = true;
+                nummer = vrager.Giro_Boekstuknummer(m.hoofdreknr, Girovraag::Girotel);
+            }
+            m.omschrijving = opschonen(stuk(Deel(regel, 101, 160)) + stuk(Deel(regel, 35, 52)));
+            bedragAB(Deel(regel, 87, 10), Deel(regel, 97, 2), Deel(regel, 99, 1), m);
+            m.tegenrekening = double(cijfers(Deel(regel, 25, 10), QStringLiteral("de tegenrekening")));
+            r.regels.push_back(std::move(m));
+        }
+    } catch (const Leesfout& f) {
+        return fout(i + 1, f.reden);
+    }
+    r.startnummer = nummer;
+    return r;
+}
+
+Leesresultaat Giro_ASCII(const QStringList& regels, Vrager&, qint64 startnummer)
+{
+    Leesresultaat r;
+    r.startnummer = startnummer;
+    qsizetype i = 0;  // the next line to read
+    const auto volgende = [&]() -> const QString& {
+        if (i >= regels.size())
+            throw Leesfout{QStringLiteral("het bestand eindigt midden in een mutatie")};
+        return regels.at(i++);
+    };
+    try {
+        while (i < regels.size()) {
+            if (regels.at(i).trimmed().isEmpty()) {
+                ++i;
+                continue;
+            }
+            const qint64 begin = i + 1;
+            const QString eerste = volgende();
+            if (begin == 1 && isIng(eerste))
+                return overdragen();
+            Afschriftregel m;
+            m.regel = begin;
+            m.hoofdreknr = eigenGiro(Deel(eerste, 1, 10));
+            m.datum = datumJJJJMMDD(Deel(eerste, 11, 8));
+            m.tegenrekening = double(cijfers(Deel(eerste, 25, 10), QStringLiteral("de tegenrekening")));
+
+            const int len = int(eerste.size());
+            const QString teken = Deel(eerste, len - 1, 1);
+            QString omschrijving;
+            if (len >= 14 && (teken == QLatin1String("A") || teken == QLatin1String("B")) &&
+                alleCijfers(Deel(eerste, len - 13, 12).trimmed())) {
+                // Amount and mark at the end of the first line.
+                omschrijving = stuk(Deel(eerste, 35, len - 48));
+                bedragAB(Deel(eerste, len - 13, 10), Deel(eerste, len - 3, 2), teken, m);
+            } else {
+                const QString tweede = volgende();
+                if (tweede.size() > 0 && tweede.at(0).isDigit()) {
+                    bedragAB(Deel(tweede, 1, 10), Deel(tweede, 11, 2), Deel(tweede, 13, 1), m);
+                    omschrijving = stuk(Vanaf(eerste, 35)) + QLatin1Char(' ') + stuk(Vanaf(tweede, 15));
+                } else {
+                    bedragAB(Deel(tweede, 21, 10), Deel(tweede, 31, 2), Deel(tweede, 33, 1), m);
+                    omschrijving = stuk(Vanaf(eerste, 35)) + stuk(Deel(tweede, 1, 20)) + QLatin1Char(' ') +
+                                   stuk(Vanaf(tweede, 35));
+                }
+            }
+            const QString slot = volgende();
+            if (!slot.startsWith(QLatin1String("EUR"))) {
+                omschrijving += stuk(slot);
+                volgende();  // the "EUR" line of this record
+            }
+            m.omschrijving = opschonen(omschrijving);
+            r.regels.push_back(std::move(m));
+        }
+    } catch (const Leesfout& f) {
+        return fout(std::max<qint64>(1, i), f.reden);
+    }
+    return r;
+}
+
+// ---- MT940 ------------------------------------------------------------------
+
+namespace {
+
+// ING statements into the giro journal: statement numbers from ":28C", the
+// date of a mutation from the opening balance before it.
+class IngGiroMt940 : public Mt940 {
+public:
+    IngGiroMt940() { probe = QStringLiteral("ING"); }
+
+protected:
+    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    {
+        if (tag == QLatin1String(":25:")) {
+            eigenRekening = Vanaf(regel, 5).trimmed();
+            return true;
+        }
+        if (tag == QLatin1String(":28C")) {
+            afschrift = cijfers(Vanaf(regel, 6), QStringLiteral("het afschriftnummer"));
+            return true;
+        }
+        if (tag == QLatin1String(":60F")) {
+            datum = Datum_JJMMDD(Deel(regel, 7, 6));
+            if (lopend && !mutatie.datum.isValid())
+                mutatie.datum = datum;
+            return true;
+        }
+        return false;
+    }
+
+    void Regel_61(const QString& regel, Afschriftregel& m) override
+    {
+        m.datum = datum;
+        m.boekstuknr = afschrift;
+        Bedrag_61(regel, 11, m);
+    }
+
+    void Eerste_86(const QString& regel, Afschriftregel& m) override
+    {
+        if (Deel(regel, 5, 1) == QLatin1String("P"))
+            m.tegenrekening = double(cijfers(Deel(regel, 6, 9), QStringLiteral("het gironummer")));
+        else
+            m.tegenrekening = Tegenrekening_86(regel);
+        m.omschrijving = Vanaf(regel, 15);
+    }
+
+    void Volgende_86(const QString& regel, Afschriftregel& m) override { m.omschrijving += Vanaf(regel, 5); }
+    // Lines without a tag are no part of a mutation here.
+    void Vervolg(const QString&, Afschriftregel&) override {}
+
+    void Afronden(Afschriftregel& m, Voltooiing hoe) override
+    {
+        // The file's first mutation, and the one the file ends with, take
+        // the statement number in force when they are written.
+        if (uit.empty() || hoe == Voltooiing::EindeBestand)
+            m.boekstuknr = afschrift;
+        if (!m.datum.isValid())
+            throw Leesfout{QStringLiteral("de mutatie heeft geen beginsaldo (:60F:) en dus geen datum")};
+        m.omschrijving = Blanken_Samenvoegen(m.omschrijving);
+    }
+
+private:
+    QDate datum;
+    qint64 afschrift = 0;
+};
+
+class PostbankMt940 : public Mt940 {
+public:
+    PostbankMt940()
+    {
+        probe = QStringLiteral("PSTB");
+        eindeBericht = QStringLiteral("-XXX");
+    }
+    qint64 nummer = 0;
+
+protected:
+    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    {
+        if (tag == QLatin1String(":25:")) {
+            eigenRekening = Vanaf(regel, 5).trimmed();
+            if (!gevraagd) {
+                gevraagd = true;
+                nummer = vrager->Giro_Boekstuknummer(eigenRekening, Girovraag::Postbank);
+            }
+            return true;
+        }
+        return tag == QLatin1String(":28C") || tag == QLatin1String(":60F");
+    }
+
+    void Regel_61(const QString& regel, Afschriftregel& m) override
+    {
+        m.datum = Datum_JJMMDD(Deel(regel, 5, 6));
+        Bedrag_61(regel, 11, m);
+    }
+
+    void Eerste_86(const QString& regel, Afschriftregel& m) override
+    {
+        if (regel.size() < 14)
+            throw Leesfout{QStringLiteral("de regel :86: is te kort voor een tegenrekening")};
+        m.tegenrekening = Tegenrekening_86(regel);
+        const qsizetype p = regel.indexOf(QLatin1String("NL"), 0, Qt::CaseInsensitive);
+        if (m.tegenrekening == 0)
+            m.omschrijving = Vanaf(regel, 5).trimmed();
+        else if (p >= 0)
+            m.omschrijving = Vanaf(regel, int(p) + 1 + 19).trimmed();
+        else
+            m.omschrijving = Vanaf(regel, 15).trimmed();
+    }
+
+    // A line that repeats the whole description is not added again.
+    void Vervolg(const QString& regel, Afschriftregel& m) override
+    {
+        const QString tekst = regel.trimmed();
+        if (m.omschrijving.isEmpty())
+            m.omschrijving = tekst;
+        else if (!tekst.contains(m.omschrijving.trimmed(), Qt::CaseInsensitive))
+            m.omschrijving += QLatin1Char(' ') + tekst;
+    }
+
+    void Afronden(Afschriftregel& m, Voltooiing) override { m.omschrijving = Blanken_Samenvoegen(m.omschrijving); }
+
+private:
+    bool gevraagd = false;
+};
+
+}  // namespace
+
+Leesresultaat ING_Giro_MT940(const QStringList& regels, Vrager& vrager)
+{
+    return IngGiroMt940().Lezen(regels, vrager);
+}
+
+Leesresultaat Postbank_MT940(const QStringList& regels, Vrager& vrager)
+{
+    PostbankMt940 lezer;
+    Leesresultaat r = lezer.Lezen(regels, vrager);
+    r.startnummer = lezer.nummer;
+    return r;
+}
+
+// ---- numbering --------------------------------------------------------------
+
+void Giro_Hernummeren(qint64 start)
+{
+    const Database& db = Init::Database_Administratie;
+    Bewaarpunt bewaarpunt(db, QStringLiteral("gironummers"));
+    qint64 nummer = start;
+    if (nummer == 0) {
+        const QVariant laatste =
+            db.waarde(QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
+                                     "AND Boekstuknr > 0 ORDER BY Datum DESC, KopId DESC LIMIT 1"),
+                      {Init::Klantnr});
+        nummer = laatste.isNull() ? 1 : laatste.toLongLong() + 1;
+    }
+
+    struct Rij {
+        qint64 kopId;
+        QString datum;
+    };
+    std::vector<Rij> rijen;
+    QSqlQuery q = db.uitvoeren(QStringLiteral("SELECT KopId, Datum FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
+                                              "AND Boekstuknr = 0 ORDER BY Datum, KopId"),
+                               {Init::Klantnr});
+    while (q.next())
+        rijen.push_back({q.value(0).toLongLong(), q.value(1).toString()});
+    if (rijen.empty()) {
+        bewaarpunt.bevestigen();
+        return;
+    }
+
+    QSqlQuery bijwerken(db.qt());
+    if (!bijwerken.prepare(QStringLiteral("UPDATE tblKop SET Boekstuknr = ? WHERE KopId = ?")))
+        throw DatabaseFout(
+            QStringLiteral("De giroregels kunnen niet worden genummerd: %1").arg(bijwerken.lastError().text()));
+    QString datum = rijen.front().datum;
+    for (const Rij& rij : rijen) {
+        if (rij.datum != datum) {
+            ++nummer;
+            datum = rij.datum;
+        }
+        bijwerken.addBindValue(nummer);
+        bijwerken.addBindValue(rij.kopId);
+        if (!bijwerken.exec())
+            throw DatabaseFout(
+                QStringLiteral("De giroregels kunnen niet worden genummerd: %1").arg(bijwerken.lastError().text()));
+    }
+    bewaarpunt.bevestigen();
+}
+
+}  // namespace Import
