@@ -3,6 +3,7 @@
 // a file or stop at a line, but it never crashes or hangs, and what it does
 // read is well formed.
 #include "data/Import_Bestand.h"
+#include "import/Boek_CSV.h"
 #include "import/Giro.h"
 #include "import/Mt940.h"
 #include "import/Regellezers.h"
@@ -24,9 +25,9 @@ struct Stil : Vrager {
     qint64 Afschriftnummer(const QString&, const QString&, qint64, bool) override { return 1; }
 };
 
-QByteArray lees(const char* naam)
+QByteArray lees(const char* naam, const char* map = "afschriften")
 {
-    QFile f(QStringLiteral(TALLO_FIXTURES "/afschriften/") + QLatin1String(naam));
+    QFile f(QStringLiteral(TALLO_FIXTURES "/") + QLatin1String(map) + QLatin1Char('/') + QLatin1String(naam));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << naam;
     return f.readAll();
 }
@@ -125,6 +126,49 @@ TEST(Fuzz, LezersOverleven)
             case Einde::Geweigerd:
                 ASSERT_TRUE(r.regels.empty()) << toon();
                 break;
+            }
+        }
+    }
+}
+
+// The journal files the program exports, read back in both layouts.
+TEST(Fuzz, JournaalbestandenOverleven)
+{
+    const struct {
+        const char* naam;
+        const char* letter;
+        Boekindeling indeling;
+    } lezers[] = {
+        {"server_verkoop.csv", "V", Boekindeling::Journaal},
+        {"server_bank.csv", "B", Boekindeling::Bank_Giro},
+        {"server_bank.csv", "K", Boekindeling::Journaal},
+    };
+    std::mt19937 kans(20102);
+    for (const auto& l : lezers) {
+        const QByteArray zaad = lees(l.naam, "export");
+        // The cash reading needs the cash letter to get past the first line.
+        const QByteArray seed = QByteArray(l.letter) == "K" ? QByteArray(zaad).replace("\"B\"", "\"K\"") : zaad;
+        for (int ronde = 0; ronde < 3000; ++ronde) {
+            QByteArray b = seed;
+            const int wijzigingen = 1 + int(kans() % 8);
+            for (int i = 0; i < wijzigingen; ++i)
+                muteren(b, kans);
+            const QStringList regels = Importbestand::Regels_Splitsen(Tekenset::Van_Windows1252(b));
+            const Boekgelezen r = Boek_Lezen(regels, QLatin1String(l.letter), l.indeling);
+            const auto toon = [&] { return std::string(l.naam) + ": " + b.toStdString(); };
+            if (r.einde == Boekgelezen::Einde::Fout) {
+                ASSERT_FALSE(r.reden.isEmpty()) << toon();
+                ASSERT_GE(r.regel, 1) << toon();
+                ASSERT_LE(r.regel, regels.size()) << toon();
+            }
+            if (r.einde != Boekgelezen::Einde::Gelezen) {
+                ASSERT_TRUE(r.regels.empty()) << toon();
+                continue;
+            }
+            for (const Journaalregel& j : r.regels) {
+                ASSERT_TRUE(j.Datum && j.Datum->isValid()) << toon();
+                ASSERT_TRUE(std::isfinite(*j.BedragInclBTW) && std::isfinite(*j.BTWBedrag)) << toon();
+                ASSERT_EQ(*j.Dagboektype, QLatin1String(l.letter)) << toon();
             }
         }
     }

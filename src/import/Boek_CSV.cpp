@@ -1,0 +1,520 @@
+#include "import/Boek_CSV.h"
+
+#include "core/Init.h"
+#include "core/Teksten.h"
+#include "data/Import_Bestand.h"
+#include "platform/Database.h"
+#include "platform/Formulier.h"
+#include "platform/Melding.h"
+#include "platform/Opdrachtenregister.h"
+#include "platform/Vensters.h"
+#include "shell/Opdrachten.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace Import {
+
+namespace {
+
+struct Regelfout {
+    QString reden;
+};
+
+bool leeg(const QString& veld) { return veld.trimmed().isEmpty(); }
+
+bool numeriek(const QString& veld) { return Importbestand::Getal(veld).has_value(); }
+
+int geheel(const QString& veld, const QString& wat)
+{
+    if (const std::optional<QString> fout = Importbestand::Nummer_Controleren(veld.trimmed(), wat))
+        throw Regelfout{*fout};
+    return int(*Importbestand::Geheel_Getal(veld.trimmed()));
+}
+
+int btwcode(const QString& veld)
+{
+    const int code = geheel(veld, QStringLiteral("de btw-code"));
+    if (code < std::numeric_limits<qint16>::min() || code > std::numeric_limits<qint16>::max())
+        throw Regelfout{QStringLiteral("de btw-code %1 is te groot").arg(veld.trimmed())};
+    return code;
+}
+
+double bedrag(const QString& veld, const QString& wat)
+{
+    const std::optional<double> getal = Importbestand::Getal(veld);
+    if (!getal)
+        throw Regelfout{QStringLiteral("%1 \"%2\" is geen bedrag").arg(wat, veld.trimmed())};
+    return std::round(*getal * 100) / 100;
+}
+
+// "ddmmyyyy", or "ddmmyy" in this century.
+QString datumtekst(const QString& veld)
+{
+    const QString tekst = veld.trimmed();
+    if (tekst.size() == 6)
+        return tekst.left(4) + QStringLiteral("20") + tekst.mid(4);
+    return tekst;
+}
+
+QDate datum(const QString& tekst)
+{
+    const QDate d = tekst.size() == 8 ? QDate::fromString(tekst, QStringLiteral("ddMMyyyy")) : QDate();
+    if (!d.isValid())
+        throw Regelfout{tekst.isEmpty() ? QStringLiteral("de regel heeft geen datum")
+                                        : QStringLiteral("de datum \"%1\" is geen geldige datum").arg(tekst)};
+    return d;
+}
+
+// The values that carry from line to line.
+struct Stand {
+    int boekstuknr = 0;
+    QString omschrijving;
+    QString datum;
+    int debiteur = 0;
+    int crediteur = 0;
+    int factuurnr = 0;
+    QString hoofdreknr;
+    double tegenrekening = 0;
+};
+
+class Lezer {
+public:
+    Lezer(const QString& letter, Boekindeling indeling)
+        : letter_(letter),
+          indeling_(indeling),
+          verkoop_(letter == QLatin1String("V") || letter == QLatin1String("I")),
+          bank_(letter == QLatin1String("B") || letter == QLatin1String("G"))
+    {
+    }
+
+    Boekgelezen Lezen(const QStringList& regels)
+    {
+        Boekgelezen uit;
+        // The first pass: the shortest and longest line decide whether a
+        // description with a comma is to be repaired.
+        int kleinste = 0, grootste = 0;
+        for (const QString& regel : regels) {
+            if (Importbestand::Is_Leeg(regel))
+                continue;
+            const int laatste = int(regel.count(QLatin1Char(',')));
+            if (laatste > grootste || grootste == 0)
+                grootste = laatste;
+            if (laatste < kleinste || kleinste == 0)
+                kleinste = laatste;
+            if (laatste == 36)
+                uit.getoond << regel;
+        }
+        kleinste_ = kleinste;
+        herstel_ = kleinste != grootste;
+
+        for (qsizetype i = 0; i < regels.size(); ++i) {
+            if (Importbestand::Is_Leeg(regels[i]))
+                continue;
+            try {
+                if (!Regel(regels[i], uit)) {
+                    uit.einde = Boekgelezen::Einde::Andere_Letter;
+                    uit.regels.clear();
+                    return uit;
+                }
+            } catch (const Regelfout& fout) {
+                uit.einde = Boekgelezen::Einde::Fout;
+                uit.regel = i + 1;
+                uit.reden = fout.reden;
+                uit.regels.clear();
+                return uit;
+            }
+        }
+        return uit;
+    }
+
+private:
+    // False when the file is of another journal.
+    bool Regel(QString regel, Boekgelezen& uit)
+    {
+        const bool bankGiro = indeling_ == Boekindeling::Bank_Giro;
+        if (!bankGiro && regel.contains(QLatin1Char('"')))
+            herstel_ = false;
+        regel.remove(QLatin1Char('"'));
+        if (bankGiro)
+            regel.replace(QStringLiteral(", "), QStringLiteral(","));
+        QStringList v = regel.split(QLatin1Char(','));
+        if (bankGiro) {
+            for (QString& veld : v)
+                veld = veld.trimmed();
+        }
+
+        const int laatste = int(v.size()) - 1;
+        if (herstel_ && laatste > kleinste_) {
+            if (kleinste_ < 6)
+                throw Regelfout{QStringLiteral("de regel heeft te weinig velden om de omschrijving met een komma te herstellen")};
+            const int k = laatste - kleinste_;
+            QString samen;
+            for (int i = 6; i <= 6 + k; ++i)
+                samen += QLatin1Char(' ') + (bankGiro ? v[i].trimmed() : v[i]);
+            samen = samen.trimmed();
+            v = v.mid(0, 6) + QStringList{samen} + v.mid(7 + k);
+            stand_.omschrijving = samen;
+        }
+
+        if (!letterGetoetst_ && v.size() >= 2) {
+            letterGetoetst_ = true;
+            if (v[1] != letter_)
+                return false;
+        }
+        const std::optional<double> soort = Importbestand::Getal(v[0]);
+        if (!soort)
+            throw Regelfout{QStringLiteral("veld 1 \"%1\" is geen getal").arg(v[0].trimmed())};
+        const auto veld = [&v](int nummer) -> const QString* {
+            return nummer <= v.size() ? &v[nummer - 1] : nullptr;
+        };
+
+        if (*soort == 0) {
+            Kop(v, veld);
+            return true;
+        }
+        uit.regels.push_back(Detail(veld));
+        return true;
+    }
+
+    template <typename Veld>
+    void Kop(const QStringList& v, const Veld& veld)
+    {
+        stand_.boekstuknr = 0;
+        stand_.omschrijving.clear();
+        stand_.datum.clear();
+        int relatie = 10;
+        if (verkoop_) {
+            if (const QString* f = veld(6); f && !leeg(*f))
+                stand_.boekstuknr = geheel(*f, QStringLiteral("het boekstuknummer"));
+            if (const QString* f = veld(7); f && !leeg(*f))
+                stand_.omschrijving = *f;
+            if (const QString* f = veld(8); f && !leeg(*f)) {
+                if (numeriek(*f)) {
+                    stand_.datum = datumtekst(*f);
+                } else if (indeling_ == Boekindeling::Bank_Giro) {
+                    // The description held one comma.
+                    stand_.omschrijving += *f;
+                    if (const QString* d = veld(9))
+                        stand_.datum = datumtekst(*d);
+                    relatie = 11;
+                } else {
+                    // The description held commas: its pieces stand up to
+                    // the date.
+                    const int k = int(v.size()) - 1 - kleinste_;
+                    for (int i = 8; i <= 7 + k && i <= v.size(); ++i)
+                        stand_.omschrijving += QLatin1Char(' ') + v[i - 1];
+                    if (const QString* d = veld(8 + k))
+                        stand_.datum = datumtekst(*d);
+                    relatie = 10 + k;
+                }
+            }
+        }
+        if (const QString* f = veld(relatie))
+            stand_.debiteur = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het debiteurnummer"));
+        if (const QString* f = veld(relatie + 1))
+            stand_.crediteur = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het crediteurnummer"));
+    }
+
+    template <typename Veld>
+    Journaalregel Detail(const Veld& veld)
+    {
+        int grootboek = 0, code = 0;
+        double ontvangen = 0, betaald = 0, btw = 0;
+        int schuif = 0;
+        if (verkoop_) {
+            if (const QString* f = veld(8); f && !leeg(*f) && !numeriek(*f))
+                schuif = 1;
+        } else {
+            if (const QString* f = veld(6); f && !leeg(*f) && f->trimmed() != QLatin1String("0"))
+                stand_.boekstuknr = geheel(*f, QStringLiteral("het boekstuknummer"));
+            if (const QString* f = veld(7); f && !leeg(*f))
+                stand_.omschrijving = *f;
+            if (const QString* f = veld(8); f && !leeg(*f) && numeriek(*f))
+                stand_.datum = datumtekst(*f);
+            if (const QString* f = veld(10))
+                stand_.debiteur = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het debiteurnummer"));
+            if (const QString* f = veld(11))
+                stand_.crediteur = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het crediteurnummer"));
+            if (const QString* f = veld(12))
+                stand_.factuurnr = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het factuurnummer"));
+        }
+        if (const QString* f = veld(9 + schuif); f && !leeg(*f))
+            grootboek = geheel(*f, QStringLiteral("de grootboekrekening"));
+        if (const QString* f = veld(21 + schuif); f && !leeg(*f))
+            code = btwcode(*f);
+        if (verkoop_) {
+            if (const QString* f = veld(13 + schuif))
+                ontvangen = bedrag(*f, QStringLiteral("het bedrag"));
+            if (const QString* f = veld(22 + schuif))
+                btw = bedrag(*f, QStringLiteral("het btw-bedrag"));
+        } else {
+            if (const QString* f = veld(13); f && !leeg(*f)) {
+                if (f->contains(QLatin1Char('-')))
+                    betaald = bedrag(QString(*f).remove(QLatin1Char('-')), QStringLiteral("het bedrag"));
+                else
+                    ontvangen = bedrag(*f, QStringLiteral("het bedrag"));
+            }
+            if (const QString* f = veld(22); f && !leeg(*f))
+                btw = bedrag(QString(*f).remove(QLatin1Char('-')), QStringLiteral("het btw-bedrag"));
+            if (bank_ && indeling_ == Boekindeling::Bank_Giro) {
+                if (const QString* f = veld(14)) {
+                    stand_.hoofdreknr = leeg(*f) ? QStringLiteral("0") : f->trimmed();
+                    if (!numeriek(stand_.hoofdreknr))
+                        throw Regelfout{QStringLiteral("de eigen rekening \"%1\" is geen rekeningnummer")
+                                            .arg(stand_.hoofdreknr)};
+                }
+                if (const QString* f = veld(27))
+                    stand_.tegenrekening = leeg(*f) ? 0 : rekening(*f);
+            }
+        }
+
+        Journaalregel r;
+        r.Boekstuknr = stand_.boekstuknr;
+        r.Dagboektype = letter_;
+        r.Datum = datum(stand_.datum);
+        r.BedragInclBTW = ontvangen;
+        r.Omschrijving = stand_.omschrijving.trimmed();
+        r.Grootboekrekening = grootboek;
+        r.BTWCode = code;
+        r.BTWBedrag = btw;
+        r.Bankrekeningnr = 0;
+        if (verkoop_) {
+            r.Nummer = letter_ == QLatin1String("V") ? stand_.debiteur : stand_.crediteur;
+            r.NummerDeb = 0;
+            r.NummerCred = 0;
+            r.Factuurnr = 0;
+        } else {
+            r.BedragInclBTWUitgave = betaald;
+            r.Nummer = 0;
+            r.NummerDeb = stand_.debiteur;
+            r.NummerCred = stand_.crediteur;
+            r.Factuurnr = stand_.factuurnr;
+            if (bank_) {
+                r.Bankrekeningnr = stand_.tegenrekening;
+                r.Hoofdreknr = stand_.hoofdreknr;
+            }
+        }
+        return r;
+    }
+
+    static double rekening(const QString& veld)
+    {
+        const std::optional<qint64> nummer = Importbestand::Geheel_Getal(veld);
+        if (!nummer || *nummer < 0)
+            throw Regelfout{QStringLiteral("de tegenrekening \"%1\" is geen rekeningnummer").arg(veld.trimmed())};
+        return double(*nummer);
+    }
+
+    QString letter_;
+    Boekindeling indeling_;
+    bool verkoop_;
+    bool bank_;
+    int kleinste_ = 0;
+    bool herstel_ = false;
+    bool letterGetoetst_ = false;
+    Stand stand_;
+};
+
+QString titel(const QString& naam) { return Teksten::Tekst_Importeren + QLatin1Char(' ') + naam; }
+
+void tonen(const QStringList& getoond)
+{
+    for (const QString& regel : getoond)
+        Melding::Toon(regel);
+}
+
+bool Afsluiten(qint64 aantal, const QString& naam)
+{
+    Melding::Toon(QStringLiteral("Er zijn %1 %2 geimporteerd.").arg(aantal).arg(naam), Melding::Stijl::Informatie,
+                  Melding::Knoppen::OK, Init::Programma_Titel);
+    return true;
+}
+
+void Andere_Letter(const QString& naam)
+{
+    Melding::Toon(QStringLiteral("Dit bestand bevat geen %1.").arg(naam), Melding::Stijl::Informatie,
+                  Melding::Knoppen::OK, Init::Programma_Titel);
+}
+
+// Writes what was read and tells the user; false when nothing was written.
+bool Schrijven(const Boekgelezen& gelezen, const QString& pad, const QString& dagboektype, const QString& naam,
+               Boekindeling indeling)
+{
+    try {
+        return Afsluiten(Boek_Schrijven(gelezen.regels, dagboektype, indeling), naam);
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(Importbestand::Melding_Database(pad, 0, fout.melding()), Melding::Stijl::Kritiek);
+        return false;
+    }
+}
+
+}  // namespace
+
+Boekgelezen Boek_Lezen(const QStringList& regels, const QString& dagboektype, Boekindeling indeling)
+{
+    return Lezer(dagboektype, indeling).Lezen(regels);
+}
+
+qint64 Boek_Schrijven(const std::vector<Journaalregel>& regels, const QString& dagboektype, Boekindeling indeling)
+{
+    const bool verkoop = dagboektype == QLatin1String("V") || dagboektype == QLatin1String("I");
+    const QString test =
+        verkoop ? QStringLiteral("SELECT 1 FROM tblKop WHERE Dagboektype = ? AND Boekstuknr = ? AND "
+                                 "Grootboekrekening = ? AND BTWCode = ? AND substr(Datum, 1, 4) = ? AND Klantnr = ?")
+                : QStringLiteral("SELECT 1 FROM tblKop WHERE Dagboektype = ? AND Boekstuknr = ? AND Omschrijving = ? "
+                                 "AND Grootboekrekening = ? AND BTWCode = ? AND Datum = ? "
+                                 "AND abs(BedragInclBTW - ?) < 0.005 AND abs(BedragInclBTWUitgave - ?) < 0.005 "
+                                 "AND Klantnr = ?") +
+                      (indeling == Boekindeling::Bank_Giro
+                           ? QStringLiteral(" AND NummerDeb = ? AND NummerCred = ? AND Factuurnr = ?")
+                           : QString());
+    Database& db = Init::Database_Administratie;
+    Transactie transactie(db);
+    Journaal::Invoeger invoeger;
+    qint64 geschreven = 0;
+    for (Journaalregel regel : regels) {
+        regel.Klantnr = Init::Klantnr;
+        if (geschreven == 0) {
+            QVariantList waarden{dagboektype, *regel.Boekstuknr};
+            if (verkoop) {
+                waarden << *regel.Grootboekrekening << *regel.BTWCode << QString::number(regel.Datum->year())
+                        << Init::Klantnr;
+            } else {
+                waarden << *regel.Omschrijving << *regel.Grootboekrekening << *regel.BTWCode
+                        << regel.Datum->toString(Qt::ISODate) << *regel.BedragInclBTW << *regel.BedragInclBTWUitgave
+                        << Init::Klantnr;
+                if (indeling == Boekindeling::Bank_Giro)
+                    waarden << *regel.NummerDeb << *regel.NummerCred << *regel.Factuurnr;
+            }
+            if (db.heeftRij(test, waarden))
+                continue;
+        }
+        invoeger.Toevoegen(regel);
+        ++geschreven;
+    }
+    transactie.bevestigen();
+    return geschreven;
+}
+
+bool Importeren_Bank_Giro_CSV(const QString& dagboektype, const QString& naam, const QString& gekozen)
+{
+    const QString pad =
+        gekozen.isEmpty() ? Melding::Bestand_Openen(titel(naam), QStringLiteral("(*.csv)|*.csv"), QString()) : gekozen;
+    if (pad.isEmpty())
+        return false;
+    const std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    if (!regels) {
+        Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
+        return false;
+    }
+    const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, Boekindeling::Bank_Giro);
+    tonen(gelezen.getoond);
+    switch (gelezen.einde) {
+    case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
+    case Boekgelezen::Einde::Fout:
+        Melding::Toon(Importbestand::Melding_Regel(pad, int(gelezen.regel), gelezen.reden), Melding::Stijl::Uitroep);
+        return false;
+    case Boekgelezen::Einde::Gelezen: break;
+    }
+    return Schrijven(gelezen, pad, dagboektype, naam, Boekindeling::Bank_Giro);
+}
+
+bool Importeren_Boek_CSV(const QString& dagboektype, const QString& naam)
+{
+    const QString pad = Melding::Bestand_Openen(titel(naam), QStringLiteral("(*.csv)|*.csv"), QString());
+    if (pad.isEmpty())
+        return false;
+    const std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    if (!regels) {
+        Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
+        return false;
+    }
+    const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, Boekindeling::Journaal);
+    tonen(gelezen.getoond);
+    switch (gelezen.einde) {
+    case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
+    case Boekgelezen::Einde::Fout:
+        // A cash file gets its second reading; a sales or purchase file is
+        // no cash file, so its own error is the one to tell.
+        if (dagboektype == QLatin1String("K"))
+            return Importeren_Bank_Giro_CSV(dagboektype, Teksten::Tekst_Kasboek_Boekstuknummers, pad);
+        Melding::Toon(Importbestand::Melding_Regel(pad, int(gelezen.regel), gelezen.reden), Melding::Stijl::Uitroep);
+        return false;
+    case Boekgelezen::Einde::Gelezen: break;
+    }
+    return Schrijven(gelezen, pad, dagboektype, naam, Boekindeling::Journaal);
+}
+
+namespace {
+
+// The menu commands: an administration first, the import, then the
+// journal's overview (also after a cancelled file choice).
+struct Boekopdracht {
+    const char* item;
+    const char* letter;
+    const char* venster;
+    QString (*naam)();
+    QString (*systeem)();
+    const char* sql;
+};
+
+const Boekopdracht opdrachten[] = {
+    {"mnuImportVerkoopboek", "V", "frmVerkoopboekOvz", [] { return Teksten::Tekst_Verkoopfacturen; },
+     [] { return Teksten::Tekst_Verkoopboek; },
+     "SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'V' ORDER BY Datum DESC, KopId DESC"},
+    {"mnuImportInkoopboek", "I", "frmInkoopboekOvz", [] { return Teksten::Tekst_Inkoopfacturen; },
+     [] { return Teksten::Tekst_Inkoopboek; },
+     "SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'I' ORDER BY Boekstuknr DESC, KopId DESC"},
+    {"mnuImporterenKasboek", "K", "frmKasboekOvz", [] { return Teksten::Tekst_Kasboek_Boekstuknummers; },
+     [] { return Teksten::Tekst_Kasboek; },
+     "SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'K' ORDER BY Boekstuknr DESC, KopId DESC"},
+    {"mnuImporterenBankboek", "B", "frmBankboekOvz", [] { return QStringLiteral("Bankboek - Bankafschriftnummers"); },
+     [] { return QStringLiteral("Bankboek"); },
+     "SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' ORDER BY Datum DESC, Boekstuknr DESC, KopId DESC"},
+    {"mnuImporterenGiroboek", "G", "frmGiroboekOvz", [] { return QStringLiteral("Giroboek - Afschriftnummers"); },
+     [] { return QStringLiteral("Giroboek"); },
+     "SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' ORDER BY Datum DESC, Boekstuknr DESC, KopId DESC"},
+};
+
+void Uitvoeren(const Boekopdracht& o)
+{
+    if (!Opdrachten::Administratie_Vereist())
+        return;
+    const QString letter = QLatin1String(o.letter);
+    const bool bankGiro = letter == QLatin1String("B") || letter == QLatin1String("G");
+    if (bankGiro)
+        Importeren_Bank_Giro_CSV(letter, o.naam());
+    else
+        Importeren_Boek_CSV(letter, o.naam());
+
+    QWidget* venster = Vensters::Laden(QLatin1String(o.venster));
+    if (!venster)
+        return;  // that overview is not part of this build
+    Vensters::Zetten(venster, "Tag", o.naam());
+    Vensters::Zetten(venster, "txtSysteem", o.systeem());
+    Vensters::Zetten(venster, "txtDagboektype", letter);
+    // The giro overview is opened without its field set-up, as its own
+    // statement imports open it.
+    if (letter != QLatin1String("G"))
+        QMetaObject::invokeMethod(venster, "Velden_Initialiseren");
+    QMetaObject::invokeMethod(venster, "Vernieuwen", Q_ARG(Zoekvraag, (Zoekvraag{QLatin1String(o.sql), {Init::Klantnr}})));
+    if (auto* formulier = qobject_cast<Formulier*>(venster))
+        formulier->Tonen();
+    else
+        venster->show();
+}
+
+const bool geregistreerd = [] {
+    for (const Boekopdracht& o : opdrachten)
+        Opdrachtenregister::Registreren(QLatin1String(o.item), [&o] { Uitvoeren(o); });
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace Import

@@ -1,0 +1,273 @@
+// The journal files read back: the sales, purchase and cash layout and the
+// bank and giro layout, with their letter check, the repair of a description
+// with a comma, the carried statement numbers, the errors that name their
+// line and write nothing, and the round trip through the program's own
+// server-installation export.
+#include "data/DataTest.h"
+
+#include "core/Teksten.h"
+#include "data/Journaal.h"
+#include "export/formats/Export_Exact.h"
+#include "import/Boek_CSV.h"
+#include "platform/Opdrachtenregister.h"
+#include "platform/Vensters.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Import;
+
+namespace {
+
+class BoekCsvTest : public DataTest {
+protected:
+    QString bestand(const QByteArray& inhoud)
+    {
+        const QString p = pad(QStringLiteral("journaal.csv"));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(inhoud);
+        return p;
+    }
+
+    // Imports the text through the menu command of the item.
+    void importeren(const char* item, const QByteArray& inhoud)
+    {
+        meldingen.bestandAntwoorden << bestand(inhoud);
+        ASSERT_TRUE(Opdrachtenregister::Uitvoeren(QLatin1String(item)));
+    }
+
+    static QStringList kop(const QString& kolommen, const QString& letter)
+    {
+        return rijen(QStringLiteral("SELECT %1 FROM tblKop WHERE Dagboektype = ? ORDER BY KopId").arg(kolommen),
+                     {letter});
+    }
+};
+
+// Lines of forty fields, as the export writes them; a "~" is a comma inside
+// a description, which gives its line one field more.
+QByteArray veertig(std::initializer_list<const char*> regels)
+{
+    QByteArray uit;
+    for (const char* regel : regels) {
+        QByteArray r(regel);
+        if (!r.isEmpty()) {
+            while (r.count(',') < 39)
+                r += ',';
+        }
+        uit += r.replace('~', ',') + "\r\n";
+    }
+    return uit;
+}
+
+const QByteArray verkoop = veertig({
+    "0,V,70,3,12,101,Levering brood,03032012,,12345,,,116.00,,EUR",
+    "1,V,70,3,12,101,Levering brood,03032012,0800,,,101,121.00,,EUR,,,,,,2,21.00",
+    "2,V,70,3,12,101,Levering brood,03032012,0810,,,101,-5.00,,EUR,,,,,,2,-0.87",
+    "0,V,70,3,12,102,Taart,040312,,12346,,,60.50,,EUR",
+    "1,V,70,3,12,102,Taart,040312,8000,,,102,60.50,,EUR,,,,,,1,3.43",
+    "",
+});
+
+TEST_F(BoekCsvTest, VerkoopbestandKomtTerugEnEenTweedeKeerNiets)
+{
+    importeren("mnuImportVerkoopboek", verkoop);
+    EXPECT_EQ(meldingen.bestandTitels, QStringList{QStringLiteral("Importeren Verkoopfacturen")});
+    EXPECT_EQ(meldingen.bestandFilters, QStringList{QStringLiteral("(*.csv)|*.csv")});
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn 3 Verkoopfacturen geimporteerd.")});
+    // A six-digit date is of this century.
+    EXPECT_EQ(kop(QStringLiteral("Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave IS NULL, Nummer, "
+                                 "Omschrijving, Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, Klantnr"),
+                  QStringLiteral("V")),
+              (QStringList{QStringLiteral("101|2012-03-03|121|1|12345|Levering brood|800|2|21|0|1"),
+                           QStringLiteral("101|2012-03-03|-5|1|12345|Levering brood|810|2|-0.87|0|1"),
+                           QStringLiteral("102|2012-03-04|60.5|1|12346|Taart|8000|1|3.43|0|1")}));
+    EXPECT_NE(Vensters::Zoeken(QStringLiteral("frmVerkoopboekOvz")), nullptr);
+
+    meldingen.berichten.clear();
+    importeren("mnuImportVerkoopboek", verkoop);
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn 0 Verkoopfacturen geimporteerd.")});
+    EXPECT_EQ(kop(QStringLiteral("KopId"), QStringLiteral("V")).size(), 3);
+}
+
+TEST_F(BoekCsvTest, WeigeringenEnFoutenSchrijvenNiets)
+{
+    const struct {
+        const char* item;
+        QByteArray inhoud;
+        const char* melding;
+    } gevallen[] = {
+        {"mnuImportVerkoopboek", veertig({"0,I,70,3,12,9,Meel,10032012,,,10000", "1,I,70,3,12,9,Meel,10032012,7000"}),
+         "Dit bestand bevat geen Verkoopfacturen."},
+        {"mnuImporterenBankboek", veertig({"0,G,20,3,12,1,x,01032012", "1,G,20,3,12,1,x,01032012"}),
+         "Dit bestand bevat geen Bankboek - Bankafschriftnummers."},
+        // A sales file stays with its own error: it is no cash file.
+        {"mnuImportVerkoopboek", verkoop + veertig({"x,V,70"}), "journaal.csv\nRegel 7"},
+        {"mnuImportInkoopboek",
+         veertig({"0,I,70,3,12,9,Meel,10032012,,,10000", "1,I,70,3,12,9,Meel,10032012,7000,,,9,,,EUR,,,,,,2,1.00"}),
+         "Regel 2"},
+        {"mnuImportVerkoopboek", veertig({"0,V,70,3,12,9,Brood,31022012,,12345", "1,V,70,3,12,9,Brood,31022012,8000,,,9,1.00"}),
+         "Regel 2"},
+    };
+    for (const auto& g : gevallen) {
+        meldingen.berichten.clear();
+        importeren(g.item, g.inhoud);
+        ASSERT_EQ(meldingen.berichten.size(), 1) << g.melding;
+        const QString tekst = meldingen.berichten[0].tekst;
+        for (const QString& deel : QString::fromUtf8(g.melding).split(QLatin1Char('\n')))
+            EXPECT_TRUE(tekst.contains(deel)) << tekst.toStdString();
+        EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0) << g.melding;
+    }
+}
+
+TEST_F(BoekCsvTest, OmschrijvingMetKomma)
+{
+    const struct {
+        const char* item;
+        const char* letter;
+        QByteArray inhoud;
+        const char* rij;  // Omschrijving, Datum, relation
+    } gevallen[] = {
+        // The repair joins the pieces with one blank.
+        {"mnuImportVerkoopboek", "V",
+         veertig({"0,V,70,3,12,5,Brood~wit,03032012,,12345,,,1.00", "1,V,70,3,12,5,Brood,03032012,8000,,,5,1.00,,,,,,,,2,0.06"}),
+         "Brood wit|2012-03-03|12345"},
+        // A quote before it turns the repair off: field 8 is text, the date
+        // and the relation stand one place further on.
+        {"mnuImportVerkoopboek", "V",
+         veertig({"0,V,70,3,12,4,\"Taart\",03032012,,12340,,,1.00",
+                  "1,V,70,3,12,4,Taart,03032012,8000,,,4,1.00,,,,,,,,2,0.06",
+                  "0,V,70,3,12,5,Brood~wit,03032012,,12345,,,1.00",
+                  "1,V,70,3,12,5,Brood,03032012,8000,,,5,1.00,,,,,,,,2,0.06"}),
+         "Taart|2012-03-03|12340;Brood wit|2012-03-03|12345"},
+    };
+    for (const auto& g : gevallen) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        meldingen.berichten.clear();
+        importeren(g.item, g.inhoud);
+        EXPECT_EQ(kop(QStringLiteral("Omschrijving, Datum, Nummer"), QLatin1String(g.letter)),
+                  QString::fromUtf8(g.rij).split(QLatin1Char(';')))
+            << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(BoekCsvTest, KasboekBedragenEnTweedeLezing)
+{
+    // The quote turns the plain repair off, so the comma in line 3 shifts
+    // the fields: the second reading, which keeps the repair, reads it.
+    importeren("mnuImporterenKasboek",
+               veertig({"0,K,10,3,2012,,Koffie,05032012",
+                        "1,K,10,3,2012,       3,\"Koffie\",05032012,     4100,,10003,,-12.50,,EUR,1,,,,,2,-2.17",
+                        "1,K,10,3,2012,4,Kas~storting~contant,06032012,1000,10007,,77,+12.50,,EUR,1,,,,,0,0.00"}));
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn 2 Kasboek - Boekstuknummers geimporteerd.")});
+    EXPECT_EQ(kop(QStringLiteral("Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
+                                 "Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr"),
+                  QStringLiteral("K")),
+              (QStringList{QStringLiteral("3|2012-03-05|0|12.5|Koffie|4100|2|2.17|0|10003|0"),
+                           QStringLiteral("4|2012-03-06|12.5|0|Kas storting contant|1000|0|0|10007|0|77")}));
+}
+
+TEST_F(BoekCsvTest, BankAfschriftnummersEnRekeningen)
+{
+    // A blank after each comma reads as none; an empty field 6 keeps the
+    // number of the line before, and after an entry line it is 0.
+    importeren("mnuImporterenBankboek",
+               veertig({"0, B, 20, 3, 2012, 7, Afschrift, 01032012",
+                        "1, B, 20, 3, 2012, 7, Huur, 01032012, 4100, , 10003, , -40.00, 0123456789, EUR, , , , , , 2, "
+                        "-6.94, , , , , 987654321",
+                        "2, B, 20, 3, 2012, , Rente, 02032012, 8900, , , , 1.25, 0123456789, , , , , , , , , , , , , "
+                        "987654321",
+                        "0, B, 20, 3, 2012, 8, Afschrift, 03032012",
+                        "1, B, 20, 3, 2012, , Kosten, 03032012, 4500, , , , -3.00, 123456789"}));
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Er zijn 3 Bankboek - Bankafschriftnummers geimporteerd.")});
+    EXPECT_EQ(kop(QStringLiteral("Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Hoofdreknr, "
+                                 "Bankrekeningnr, BTWBedrag, NummerCred"),
+                  QStringLiteral("B")),
+              (QStringList{QStringLiteral("7|2012-03-01|0|40|0123456789|987654321|6.94|10003"),
+                           QStringLiteral("7|2012-03-02|1.25|0|0123456789|987654321|0|0"),
+                           QStringLiteral("0|2012-03-03|0|3|123456789|0|0|0")}));
+    EXPECT_NE(Vensters::Zoeken(QStringLiteral("frmBankboekOvz")), nullptr);
+}
+
+// Lines written by the program's own server-installation export import back
+// with the same values.
+TEST_F(BoekCsvTest, ExportKomtTerug)
+{
+    const auto r = [](const char* letter, int boekstuk, QDate datum, double in, double uit, const char* oms,
+                      int gb, int code, double btw) {
+        Journaalregel j;
+        j.Dagboektype = QLatin1String(letter);
+        j.Boekstuknr = boekstuk;
+        j.Datum = datum;
+        j.BedragInclBTW = in;
+        j.BedragInclBTWUitgave = uit;
+        j.Omschrijving = QLatin1String(oms);
+        j.Grootboekrekening = gb;
+        j.BTWCode = code;
+        j.BTWBedrag = btw;
+        j.Klantnr = Init::Klantnr;
+        j.Bankrekeningnr = 0;
+        j.NummerDeb = 0;
+        j.NummerCred = 0;
+        j.Factuurnr = 0;
+        return j;
+    };
+    std::vector<Journaalregel> regels;
+    auto v1 = r("V", 101, {2012, 3, 3}, 121, 0, "Levering brood", 800, 2, 21);
+    v1.Nummer = 12345;
+    auto v2 = v1;
+    v2.Grootboekrekening = 810;
+    v2.BedragInclBTW = -5;
+    v2.BTWBedrag = -0.87;
+    auto i1 = r("I", 9, {2012, 5, 10}, 120, 0, "Meel", 7000, 2, 20);
+    i1.Nummer = 10050;
+    auto k1 = r("K", 3, {2012, 3, 5}, 0, 12.5, "Koffie", 4100, 2, 2.17);
+    auto k2 = r("K", 4, {2012, 3, 6}, 50, 0, "Storting", 1000, 0, 0);
+    k2.NummerDeb = 10007;
+    k2.Factuurnr = 77;
+    auto b1 = r("B", 5, {2012, 3, 1}, 250, 0, "Ontvangst factuur 101", 1300, 0, 0);
+    b1.Hoofdreknr = QStringLiteral("123456789");
+    b1.Bankrekeningnr = 987654321;
+    b1.NummerDeb = 10007;
+    b1.Factuurnr = 101;
+    auto b2 = r("B", 5, {2012, 3, 1}, 0, 40, "Huur januari", 4100, 2, 6.94);
+    b2.Hoofdreknr = QStringLiteral("123456789");
+    b2.Bankrekeningnr = 11223344;
+    b2.NummerCred = 10003;
+    auto g1 = b2;
+    g1.Dagboektype = QStringLiteral("G");
+    g1.Hoofdreknr = QStringLiteral("1234567");
+    for (const Journaalregel& j : {v1, v2, i1, k1, k2, b1, b2, g1})
+        Journaal::Toevoegen(j);
+
+    const QString kolommen = QStringLiteral(
+        "Boekstuknr, Datum, BedragInclBTW, coalesce(BedragInclBTWUitgave, 0), coalesce(Nummer, 0), Omschrijving, "
+        "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, NummerDeb, NummerCred, Factuurnr, Hoofdreknr");
+    const struct {
+        const char* letter;
+        const char* item;
+        bool verkoop;
+    } dagboeken[] = {{"V", "mnuImportVerkoopboek", true},   {"I", "mnuImportInkoopboek", true},
+                     {"K", "mnuImporterenKasboek", false},  {"B", "mnuImporterenBankboek", false},
+                     {"G", "mnuImporterenGiroboek", false}};
+    for (const auto& d : dagboeken) {
+        const QString letter = QLatin1String(d.letter);
+        const QStringList voor = kop(kolommen, letter);
+        const Export::Exportvraag vraag{letter,          Export::Periode_Van(QStringLiteral("3"), 0, 2012),
+                                        QString(),       QStringLiteral("2012"),
+                                        0,               QStringLiteral("EEN"),
+                                        QStringLiteral("3")};
+        const QString pad = d.verkoop ? Export::Export_Server_Verkoop(vraag) : Export::Export_Server_Kas_Bank_Giro(vraag);
+        ASSERT_FALSE(pad.isEmpty()) << d.letter;
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop WHERE Dagboektype = ?"), {letter});
+        meldingen.berichten.clear();
+        meldingen.bestandAntwoorden << pad;
+        ASSERT_TRUE(Opdrachtenregister::Uitvoeren(QLatin1String(d.item)));
+        EXPECT_EQ(meldingen.berichten.size(), 1) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(kop(kolommen, letter), voor) << d.letter;
+    }
+}
+
+}  // namespace
