@@ -15,6 +15,7 @@
 #include "platform/controls/Tekstvak.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -249,6 +250,13 @@ TEST_F(frmBankboekTest, OmschrijvingIsEenRegelMetDeCursorAchteraan)
     f->txtDatum->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(f->txtOmschrijving->text(), QStringLiteral("HUURJANUARI"));
     EXPECT_TRUE(f->Gewijzigd());
+
+    // Each label's letter leads to its field.
+    for (QLabel* bijschrift : f->findChildren<QLabel*>()) {
+        if (bijschrift->text().contains(QLatin1Char('&'))) {
+            EXPECT_TRUE(bijschrift->buddy()) << bijschrift->text().toStdString();
+        }
+    }
 }
 
 }  // namespace

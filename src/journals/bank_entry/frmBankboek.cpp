@@ -208,14 +208,18 @@ void frmBankboek::opbouwen()
     txtDatum->setMaxLength(10);
     txtBoekstuknr = new Tekstvak(QStringLiteral("txtBoekstuknr"), vlak);
     txtOmschrijving = new Tekstvak(QStringLiteral("txtOmschrijving"), vlak);
-    const auto label = [&](const QString& tekst, int r, int k) {
-        raster->addWidget(new QLabel(tekst, vlak), r, k);
+    // A label's "&" letter takes the user to its field (Alt and the letter),
+    // so every label has the field it names as its buddy.
+    const auto label = [&](const QString& tekst, int r, int k, QWidget* veld) {
+        auto* bijschrift = new QLabel(tekst, vlak);
+        bijschrift->setBuddy(veld);
+        raster->addWidget(bijschrift, r, k);
     };
-    label(QStringLiteral("Datu&m Afschrift"), 0, 0);
+    label(QStringLiteral("Datu&m Afschrift"), 0, 0, txtDatum);
     raster->addWidget(txtDatum, 0, 1, 1, 2);
-    label(QStringLiteral("&Afschriftnummer"), 1, 0);
+    label(QStringLiteral("&Afschriftnummer"), 1, 0, txtBoekstuknr);
     raster->addWidget(txtBoekstuknr, 1, 1, 1, 2);
-    label(QStringLiteral("&Omschrijving"), 2, 0);
+    label(QStringLiteral("&Omschrijving"), 2, 0, txtOmschrijving);
     raster->addWidget(txtOmschrijving, 2, 1, 1, 9);
     for (int index = 0; index < 2; ++index) {
         cboRelatie[index] = new Keuzelijst(genummerd("cboRelatie", index), vlak);
@@ -223,16 +227,14 @@ void frmBankboek::opbouwen()
         txtRelatie[index] = new Tekstvak(genummerd("txtRelatie", index), vlak);
         txtRelatie[index]->setReadOnly(true);
         txtRelatie[index]->setFocusPolicy(Qt::NoFocus);
-        label(index == 0 ? QStringLiteral("&Debiteurnummer") : QStringLiteral("&Crediteurnummer"), 3 + index, 0);
+        label(index == 0 ? QStringLiteral("&Debiteurnummer") : QStringLiteral("&Crediteurnummer"), 3 + index, 0,
+              cboRelatie[index]);
         raster->addWidget(cboRelatie[index], 3 + index, 1);
         raster->addWidget(cmdRelatie[index], 3 + index, 2);
         raster->addWidget(txtRelatie[index], 3 + index, 3, 1, 4);
     }
     const char* koppen[] = {"&Factuurnummer", "", "&Ontv. Incl. BTW", "&Uitg. Incl. BTW", "&Grbk", "", "",
                             "&BTW-C",         "", "",                "B&edrag BTW"};
-    for (int k = 0; k < 11; ++k)
-        if (*koppen[k])
-            label(QLatin1String(koppen[k]), 5, k);
     cmdMultiRegel = new Opdrachtknop(QStringLiteral("+"), vlak);
     cmdMultiRegel->setObjectName(QStringLiteral("cmdMultiRegel"));
     cmdMultiRegel->setFixedWidth(Twips::Naar_Pixels(375));
@@ -255,6 +257,11 @@ void frmBankboek::opbouwen()
                              r.cmdBTWCode,           r.txtBTWCode, r.txtBTWBedrag};
         for (int k = 0; k < 11; ++k)
             raster->addWidget(velden[k], 6 + i, k);
+        if (i == 0) {
+            for (int k = 0; k < 11; ++k)
+                if (*koppen[k])
+                    label(QLatin1String(koppen[k]), 5, k, velden[k]);
+        }
         for (Tekstvak* naast : {r.txtGrootboekrekening, r.txtBTWCode}) {
             naast->setReadOnly(true);
             naast->setFocusPolicy(Qt::NoFocus);
