@@ -10,6 +10,8 @@
 //
 // Each run starts from a fresh copy of the same administration (made once,
 // outside the timing).
+#include "BenchHulp.h"
+
 #include "core/Data.h"
 #include "core/Init.h"
 #include "core/Schema.h"
@@ -23,8 +25,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -189,13 +189,6 @@ QByteArray Rabobank_Afschriften()
     return b;
 }
 
-long piekMB()
-{
-    rusage gebruik{};
-    getrusage(RUSAGE_SELF, &gebruik);
-    return gebruik.ru_maxrss / 1024;
-}
-
 // One statement file imported through a menu item's formats, each run into
 // a fresh copy of the administration.
 void Importeren_Meten(benchmark::State& state, const char* item, const QByteArray& inhoud, const char* dagboektype)
@@ -235,7 +228,7 @@ void Importeren_Meten(benchmark::State& state, const char* item, const QByteArra
     Melding::Installeren(nullptr);
     state.SetItemsProcessed(state.iterations() * Mutaties);
     state.counters["gekoppeld"] = double(gekoppeld);
-    state.counters["piek_MB"] = double(piekMB());
+    state.counters["piek_MB"] = double(Piek_MB());
 }
 
 void BM_ING_MT940(benchmark::State& state)
@@ -297,10 +290,7 @@ BENCHMARK(BM_Girotel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Zonder_Scherm();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Benchmarks_Uitvoeren(argc, argv);
 }

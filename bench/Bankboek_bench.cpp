@@ -5,6 +5,8 @@
 // with its proposal from the latest alike line, well under 100 ms.
 //
 // The data is made once per run, in a temporary folder.
+#include "BenchHulp.h"
+
 #include "core/Bijwerken.h"
 #include "core/Data.h"
 #include "core/Init.h"
@@ -16,7 +18,6 @@
 #include "platform/Vensters.h"
 
 #include <QApplication>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -34,22 +35,13 @@ constexpr double Huurder = 417000123;  // the counter account of the 10,000 alik
 
 int teBoeken = 0;  // the unbooked line that is saved and booked alike
 
-void uitvoeren(QSqlQuery& query)
-{
-    if (!query.exec())
-        throw DatabaseFout(query.lastError().text());
-}
-
 // Sales and purchases 40 %, bank lines the rest, over ten years; every bank
 // line names its counter party in its own description. The 10,000 monthly
 // rents of one counter account are unbooked, two earlier ones booked.
 void Maken()
 {
-    Init::Klantnr = 1;
+    Administratie_Maken(1);
     Database& db = Init::Database_Administratie;
-    db.openen(Init::Pad_Van_Administratie(1));
-    Schema::Sjabloon_Aanmaken(db);
-    Bijwerken::Database_Bijwerken();
     std::mt19937 toeval(20121001u);
     const auto kans = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(toeval); };
     const QDate begin(2008, 1, 1);
@@ -62,18 +54,18 @@ void Maken()
             q.addBindValue(n);
             q.addBindValue(QStringLiteral("Relatie %1").arg(n));
             q.addBindValue(n % 5 == 0 ? 1 : 0);
-            uitvoeren(q);
+            Query_Uitvoeren(q);
         }
         q.prepare(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr, BTWVerplicht) "
                                  "VALUES ('Grootboekrekening', ?, ?, 7, 1, 0)"));
         for (int rekening : {1301, 1606, 4000, 4100, 4500, 8000, 8100}) {
             q.addBindValue(rekening);
             q.addBindValue(QStringLiteral("Rekening %1").arg(rekening));
-            uitvoeren(q);
+            Query_Uitvoeren(q);
         }
         q.prepare(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) VALUES "
                                  "(21, 'Hoog', '7', 1, 0)"));
-        uitvoeren(q);
+        Query_Uitvoeren(q);
     }
     QSqlQuery kop(db.qt());
     kop.prepare(QStringLiteral(
@@ -91,7 +83,7 @@ void Maken()
         kop.addBindValue(grootboek);
         kop.addBindValue(tegen);
         kop.addBindValue(QStringLiteral("NL12BANK0000000321"));
-        uitvoeren(kop);
+        Query_Uitvoeren(kop);
     };
     const auto bedrag = [&] { return Locale::Afronden(kans(500000) / 100.0 + 1.0); };
     const int overig = Regels - Alike - 2;
@@ -219,16 +211,13 @@ BENCHMARK(BM_Relatielijsten)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Zonder_Scherm();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!Benchmarks_Beginnen(argc, argv))
         return 1;
 
     QTemporaryDir tijdelijk;
-    Init::Map_Programma = tijdelijk.path() + QLatin1Char('/');
-    Init::Map_Administraties = Init::Map_Programma;
-    Init::Ini_Bestand = Init::Map_Programma + QStringLiteral("talloaccount.ini");
+    Mappen_Zetten(tijdelijk.path());
     try {
         std::fprintf(stderr, "Administratie van %d regels maken...\n", Regels);
         Maken();

@@ -10,6 +10,8 @@
 // large one (1,000,000 bank lines) and one a tenth of its size, to compare.
 #include "journals/bank_giro/frmBankboekOvz.h"
 
+#include "BenchHulp.h"
+
 #include "core/Bijwerken.h"
 #include "core/Data.h"
 #include "core/Init.h"
@@ -27,8 +29,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QSettings>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -45,36 +45,14 @@ constexpr int Relaties = 20000;
 int regels[3] = {0, 0, 0};
 const char* const rekeningen[] = {"NL12BANK0123456789", "NL34BANK0987654321", "NL56BANK0555555555"};
 
-class Meldingen final : public Melding::Afhandeling {
-public:
-    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
-    {
-        std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
-        return Melding::Antwoord::OK;
-    }
-    QString invoer(const QString&, const QString&, const QString&) override { return {}; }
-    QString bestandOpenen(const QString&, const QString&, const QString&) override { return {}; }
-    int modaal(QDialog*, QWidget*) override { return 0; }
-    bool printerInstellen(QWidget*) override { return false; }
-};
-
-void uitvoeren(QSqlQuery& query)
-{
-    if (!query.exec())
-        throw DatabaseFout(query.lastError().text());
-}
-
 // Ten years of statements of three own accounts: a statement per account
 // per working day, each line paid to or received from one of the
 // relations, with the payment reference that makes its description its
 // own; most lines booked, some waiting.
 void Maken(int klantnr, int aantal)
 {
-    Init::Klantnr = klantnr;
+    Administratie_Maken(klantnr);
     Database& db = Init::Database_Administratie;
-    db.openen(Init::Pad_Van_Administratie(klantnr));
-    Schema::Sjabloon_Aanmaken(db);
-    Bijwerken::Database_Bijwerken();
     regels[klantnr] = aantal;
 
     std::mt19937 toeval(20130315u + klantnr);
@@ -109,7 +87,7 @@ void Maken(int klantnr, int aantal)
             relatie.addBindValue(QStringLiteral("Relatie %1 B.V.").arg(n));
             relatie.addBindValue(n % 3 == 0 ? 1 : 0);
             relatie.addBindValue(klantnr);
-            uitvoeren(relatie);
+            Query_Uitvoeren(relatie);
         }
     }
 
@@ -141,7 +119,7 @@ void Maken(int klantnr, int aantal)
                 kop.addBindValue(double(100000000 + relatie));
                 kop.addBindValue(klantnr);
                 kop.addBindValue(QLatin1String(rekeningen[r]));
-                uitvoeren(kop);
+                Query_Uitvoeren(kop);
             }
         }
     }
@@ -278,22 +256,15 @@ BENCHMARK(BM_Regel_Toevoegen)->Arg(Klein)->Arg(Groot)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Zonder_Scherm();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!Benchmarks_Beginnen(argc, argv))
         return 1;
 
     QTemporaryDir tijdelijk;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tijdelijk.path() + QStringLiteral("/gebruiker"));
-    Meldingen meldingen;
+    Bench_Meldingen meldingen;
     Melding::Installeren(&meldingen);
-    Init::Map_Programma = tijdelijk.path() + QLatin1Char('/');
-    Init::Map_Administraties = Init::Map_Programma;
-    Init::Ini_Bestand = Init::Map_Programma + QStringLiteral("talloaccount.ini");
-    Init::Programma_Titel = QStringLiteral("Tallo Account");
-    Algemeen::Teksten_Initialiseren();
+    Programma_Zetten(tijdelijk.path());
     try {
         for (const auto& [klantnr, aantal] : {std::pair{Groot, 1000000}, std::pair{Klein, 100000}}) {
             QElapsedTimer klok;
@@ -308,9 +279,6 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Vensters::Alle_Verwijderen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Melding::Installeren(nullptr);
-    Init::Database_Administratie.sluiten();
+    Afsluiten();
     return 0;
 }

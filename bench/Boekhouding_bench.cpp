@@ -9,7 +9,7 @@
 //     time of only reading the rows they write.
 // The administration is made once per run in a temporary folder. The
 // machine and the figures are printed with the results.
-#include "Machine.h"
+#include "BenchHulp.h"
 
 #include "core/Algemeen.h"
 #include "core/Bijwerken.h"
@@ -34,7 +34,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -61,38 +60,25 @@ struct Dagboek {
 const Dagboek dagboeken[] = {{"V", 40000}, {"I", 20000}, {"K", 10000}, {"B", 20000}, {"G", 10000}};
 
 // Every message is printed; the removal's question is answered yes.
-class Meldingen final : public Melding::Afhandeling {
+class Meldingen final : public Bench_Meldingen {
 public:
-    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
+    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget* ouder) override
     {
         if (bericht.knoppen == Melding::Knoppen::JaNee)
             return Melding::Antwoord::Ja;
-        if (!stil)
-            std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
-        return Melding::Antwoord::OK;
+        if (stil)
+            return Melding::Antwoord::OK;
+        return Bench_Meldingen::toon(bericht, ouder);
     }
-    QString invoer(const QString&, const QString&, const QString&) override { return {}; }
-    QString bestandOpenen(const QString&, const QString&, const QString&) override { return {}; }
-    int modaal(QDialog*, QWidget*) override { return 0; }
-    bool printerInstellen(QWidget*) override { return false; }
     bool stil = false;
 };
 
 Meldingen* meldingen = nullptr;
 
-void uitvoeren(QSqlQuery& query)
-{
-    if (!query.exec())
-        throw DatabaseFout(query.lastError().text());
-}
-
 void Maken()
 {
-    Init::Klantnr = Klantnr;
+    Administratie_Maken(Klantnr);
     Database& db = Init::Database_Administratie;
-    db.openen(Init::Pad_Van_Administratie(Klantnr));
-    Schema::Sjabloon_Aanmaken(db);
-    Bijwerken::Database_Bijwerken();
 
     std::mt19937 toeval(20121231u);
     const auto kans = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(toeval); };
@@ -113,18 +99,7 @@ void Maken()
         db.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr) "
                                     "VALUES ('Grootboekrekening', ?, ?, 2, ?)"),
                      {1000 + r * 100, QStringLiteral("Rekening %1").arg(1000 + r * 100), Klantnr});
-    {
-        QSqlQuery relatie(db.qt());
-        relatie.prepare(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (?, ?, ?, ?)"));
-        for (int rol = 0; rol <= 1; ++rol)
-            for (int n = 1; n <= (rol == 0 ? Debiteuren : Crediteuren); ++n) {
-                relatie.addBindValue(n);
-                relatie.addBindValue(QStringLiteral("Relatie %1").arg(n));
-                relatie.addBindValue(rol);
-                relatie.addBindValue(Klantnr);
-                uitvoeren(relatie);
-            }
-    }
+    Relaties_Maken(Klantnr, Debiteuren, Crediteuren);
 
     QSqlQuery kop(db.qt());
     kop.prepare(QStringLiteral(
@@ -167,7 +142,7 @@ void Maken()
                     kop.addBindValue(!factuur && !ontvangen ? 1 + kans(Crediteuren) : 0);
                     kop.addBindValue(afschrift ? QStringLiteral("NL%1BANK000000%2").arg(10 + kans(2)).arg(type == QLatin1String("B") ? 1234 : 5678)
                                                : QString());
-                    uitvoeren(kop);
+                    Query_Uitvoeren(kop);
                 }
             }
         }
@@ -295,11 +270,9 @@ BENCHMARK(BM_Verwijderen_Jaar)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Zonder_Scherm();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!Benchmarks_Beginnen(argc, argv))
         return 1;
     Machine_Vastleggen();
     benchmark::AddCustomContext("doel", "btw-aangifte van een jaar onder 50 ms; verwijderen van een jaar onder 1 s; export binnen 1,5 x het lezen van de regels");
@@ -338,9 +311,6 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Vensters::Alle_Verwijderen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Melding::Installeren(nullptr);
-    Init::Database_Administratie.sluiten();
+    Afsluiten();
     return 0;
 }

@@ -2,6 +2,8 @@
 // with a description of its own, for 20,000 debtors that all changed, as a
 // server installation runs it: the checks, the writer of the export target
 // and the master-data files. Timed per export target.
+#include "BenchHulp.h"
+
 #include "core/Administratie.h"
 #include "core/Teksten.h"
 #include "core/Init.h"
@@ -192,10 +194,7 @@ BENCHMARK(BM_Export_Verkoopboek_Jaar_Upload)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Zonder_Scherm();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Benchmarks_Uitvoeren(argc, argv);
 }

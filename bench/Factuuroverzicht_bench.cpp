@@ -18,7 +18,7 @@
 
 #include "journals/cash/frmKasboekOvz.h"
 
-#include "Machine.h"
+#include "BenchHulp.h"
 
 #include "core/Bijwerken.h"
 #include "core/Data.h"
@@ -38,8 +38,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -59,36 +57,13 @@ int regelsPerDagboek[3] = {0, 0, 0};
 // Journal 0 sales, 1 purchases, 2 cash.
 const char* const dagboeken[] = {"V", "I", "K"};
 
-// No message box may wait for a user here: every message is printed.
-class Meldingen final : public Melding::Afhandeling {
-public:
-    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
-    {
-        std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
-        return Melding::Antwoord::OK;
-    }
-    QString invoer(const QString&, const QString&, const QString&) override { return {}; }
-    QString bestandOpenen(const QString&, const QString&, const QString&) override { return {}; }
-    int modaal(QDialog*, QWidget*) override { return 0; }
-    bool printerInstellen(QWidget*) override { return false; }
-};
-
-void uitvoeren(QSqlQuery& query)
-{
-    if (!query.exec())
-        throw DatabaseFout(query.lastError().text());
-}
-
 // The three journals over ten years, two lines per invoice with the
 // invoice's own description and one line per cash entry, with VAT codes,
 // ledger accounts, relations and the journals' defaults.
 void Maken(int klantnr, int regels)
 {
-    Init::Klantnr = klantnr;
+    Administratie_Maken(klantnr);
     Database& db = Init::Database_Administratie;
-    db.openen(Init::Pad_Van_Administratie(klantnr));
-    Schema::Sjabloon_Aanmaken(db);
-    Bijwerken::Database_Bijwerken();
     regelsPerDagboek[klantnr] = regels;
 
     std::mt19937 toeval(20121001u + klantnr);
@@ -120,18 +95,7 @@ void Maken(int klantnr, int regels)
     db.uitvoeren(QStringLiteral("INSERT INTO tblDefault (Dagboektype, Grootboekrekening, BTWId, Klantnr) VALUES "
                                 "('V', ?, ?, ?), ('I', ?, ?, ?)"),
                  {omzet, btwHoog, klantnr, inkoop, btwHoog, klantnr});
-    {
-        QSqlQuery relatie(db.qt());
-        relatie.prepare(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (?, ?, ?, ?)"));
-        for (int rol = 0; rol <= 1; ++rol)
-            for (int n = 1; n <= (rol == 0 ? Debiteuren : Crediteuren); ++n) {
-                relatie.addBindValue(n);
-                relatie.addBindValue(QStringLiteral("Relatie %1").arg(n));
-                relatie.addBindValue(rol);
-                relatie.addBindValue(klantnr);
-                uitvoeren(relatie);
-            }
-    }
+    Relaties_Maken(klantnr, Debiteuren, Crediteuren);
 
     QSqlQuery kop(db.qt());
     kop.prepare(QStringLiteral(
@@ -157,7 +121,7 @@ void Maken(int klantnr, int regels)
                 kop.addBindValue(verkoop ? 8000 : 4000);
                 kop.addBindValue(Locale::Afronden(bedrag * 21 / 121));
                 kop.addBindValue(klantnr);
-                uitvoeren(kop);
+                Query_Uitvoeren(kop);
             }
         }
     }
@@ -179,7 +143,7 @@ void Maken(int klantnr, int regels)
         kas.addBindValue(ontvangst ? 8000 : 4000);
         kas.addBindValue(Locale::Afronden(bedrag * 21 / 121));
         kas.addBindValue(klantnr);
-        uitvoeren(kas);
+        Query_Uitvoeren(kas);
     }
     transactie.bevestigen();
     Data::Indexen_Aanmaken(db);
@@ -328,24 +292,17 @@ BENCHMARK(BM_Regel_Toevoegen)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Zonder_Scherm();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!Benchmarks_Beginnen(argc, argv))
         return 1;
     Machine_Vastleggen();
     benchmark::AddCustomContext("doel", "openen en een regel toevoegen elk onder 100 ms, geheugen groeit niet met de omschrijvingen");
 
     QTemporaryDir tijdelijk;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tijdelijk.path() + QStringLiteral("/gebruiker"));
-    Meldingen meldingen;
+    Bench_Meldingen meldingen;
     Melding::Installeren(&meldingen);
-    Init::Map_Programma = tijdelijk.path() + QLatin1Char('/');
-    Init::Map_Administraties = Init::Map_Programma;
-    Init::Ini_Bestand = Init::Map_Programma + QStringLiteral("talloaccount.ini");
-    Init::Programma_Titel = QStringLiteral("Tallo Account");
-    Algemeen::Teksten_Initialiseren();
+    Programma_Zetten(tijdelijk.path());
     try {
         for (const auto& [klantnr, regels] : {std::pair{Groot, 1000000}, std::pair{Klein, 100000}}) {
             QElapsedTimer klok;
@@ -360,9 +317,6 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Vensters::Alle_Verwijderen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Melding::Installeren(nullptr);
-    Init::Database_Administratie.sluiten();
+    Afsluiten();
     return 0;
 }

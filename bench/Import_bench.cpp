@@ -1,5 +1,7 @@
 // Import of 100,000 ledger accounts and 100,000 debtors into an empty
 // administration, and the same files once more over the rows they made.
+#include "BenchHulp.h"
+
 #include "core/Init.h"
 #include "core/Schema.h"
 #include "data/Import_Grootboek.h"
@@ -115,10 +117,7 @@ BENCHMARK(BM_Debiteuren)->Arg(0)->Arg(1)->ArgName("opnieuw")->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Zonder_Scherm();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Benchmarks_Uitvoeren(argc, argv);
 }

@@ -7,6 +7,8 @@
 // The data is made once per run, in a temporary folder: a large
 // administration (1) and one a tenth of its size with the same number of
 // lines per relation (2), to compare the per-debtor look-ups.
+#include "BenchHulp.h"
+
 #include "core/Bijwerken.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
@@ -20,7 +22,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -52,23 +53,14 @@ struct Administratie {
 
 Administratie administraties[3];
 
-void uitvoeren(QSqlQuery& query)
-{
-    if (!query.exec())
-        throw DatabaseFout(query.lastError().text());
-}
-
 // Sales 40 %, purchases 20 %, bank 30 %, cash and giro 5 % each, over ten
 // years; one relation for every 20 lines, four debtors to one creditor.
 // Invoices have two lines; seven in ten are paid by a bank line that names
 // them.
 void Maken(int klantnr, int regels)
 {
-    Init::Klantnr = klantnr;
+    Administratie_Maken(klantnr);
     Database& db = Init::Database_Administratie;
-    db.openen(Init::Pad_Van_Administratie(klantnr));
-    Schema::Sjabloon_Aanmaken(db);
-    Bijwerken::Database_Bijwerken();
 
     Administratie& adm = administraties[klantnr];
     adm.regels = regels;
@@ -91,7 +83,7 @@ void Maken(int klantnr, int regels)
                 relatie.addBindValue(rol);
                 relatie.addBindValue(klantnr);
                 relatie.addBindValue(double(100000000 + n));
-                uitvoeren(relatie);
+                Query_Uitvoeren(relatie);
             }
     }
 
@@ -118,7 +110,7 @@ void Maken(int klantnr, int regels)
         kop.addBindValue(cred);
         kop.addBindValue(factuur);
         kop.addBindValue(hoofdreknr);
-        uitvoeren(kop);
+        Query_Uitvoeren(kop);
     };
 
     const int verkoop = regels * 4 / 10 / 2;
@@ -304,7 +296,7 @@ void openstaand(benchmark::State& state, const QString& sql, bool debiteuren)
         const int nummer = willekeurig(toeval, debiteuren ? adm.debiteuren : adm.crediteuren);
         query.addBindValue(nummer);
         query.addBindValue(klantnr);
-        uitvoeren(query);
+        Query_Uitvoeren(query);
         double totaal = 0;
         while (query.next()) {
             totaal += query.value(3).toDouble();
@@ -383,14 +375,11 @@ BENCHMARK(BM_Boekstuknummers_Alles)->Unit(benchmark::kMillisecond)->Iterations(3
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!Benchmarks_Beginnen(argc, argv))
         return 1;
 
     QTemporaryDir tijdelijk;
-    Init::Map_Programma = tijdelijk.path() + QLatin1Char('/');
-    Init::Map_Administraties = Init::Map_Programma;
-    Init::Ini_Bestand = Init::Map_Programma + QStringLiteral("talloaccount.ini");
+    Mappen_Zetten(tijdelijk.path());
     try {
         for (const auto& [klantnr, regels] : {std::pair{Groot, 1000000}, std::pair{Klein, 100000}}) {
             QElapsedTimer klok;

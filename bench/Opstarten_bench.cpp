@@ -5,7 +5,7 @@
 // window (without the splash picture's deliberate wait). Must come within
 // 0.5 s. Each round starts on a new empty folder.
 // The machine and the figures are printed with the results.
-#include "Machine.h"
+#include "BenchHulp.h"
 
 #include "core/Opstarten.h"
 #include "core/Programma.h"
@@ -29,15 +29,8 @@ namespace {
 
 // The clock stops when the new-administration form is shown; the form is
 // then left and the program ends, as when the user closes it.
-class Meldingen final : public Melding::Afhandeling {
+class Meldingen final : public Bench_Meldingen {
 public:
-    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
-    {
-        std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
-        return Melding::Antwoord::OK;
-    }
-    QString invoer(const QString&, const QString&, const QString&) override { return {}; }
-    QString bestandOpenen(const QString&, const QString&, const QString&) override { return {}; }
     int modaal(QDialog* formulier, QWidget*) override
     {
         if (!getoond && formulier->objectName() == QLatin1String("frmRelatie"))
@@ -46,7 +39,6 @@ public:
         Programma::Beeindigen();
         return 0;
     }
-    bool printerInstellen(QWidget*) override { return false; }
 
     QElapsedTimer klok;
     qint64 tijd = 0;
@@ -87,12 +79,10 @@ BENCHMARK(BM_Eerste_Start)->UseManualTime()->Iterations(10)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Zonder_Scherm();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!Benchmarks_Beginnen(argc, argv))
         return 1;
     Machine_Vastleggen();
     benchmark::AddCustomContext("doel", "eerste start tot het formulier voor de nieuwe administratie onder 0,5 s");

@@ -1,0 +1,62 @@
+// What every benchmark program does around its measurements: the machine
+// printed with the results, the peak memory, the program's folders in a
+// temporary place, a fresh administration, messages that never wait for a
+// user, and the start and end of main().
+#pragma once
+
+#include "platform/Melding.h"
+
+#include <QString>
+
+class QSqlQuery;
+
+// The processor's model and the memory, printed with the results (Google
+// Benchmark prints the number of CPUs, their caches and the load itself).
+void Machine_Vastleggen();
+
+// The largest resident memory of the process so far, in MB.
+long Piek_MB();
+
+// Runs forms without a screen unless QT_QPA_PLATFORM says otherwise; call
+// before the QApplication is made.
+void Zonder_Scherm();
+
+// Google Benchmark's own arguments taken from the command line; false when
+// some other argument remains (and has been reported).
+bool Benchmarks_Beginnen(int& argc, char** argv);
+
+// Google Benchmark's run and end, for programs that set up nothing else.
+int Benchmarks_Uitvoeren(int argc, char** argv);
+
+// The program's folder, its administrations and its ini file in `map`.
+void Mappen_Zetten(const QString& map);
+
+// As Mappen_Zetten, and the user settings, the program title and the texts
+// the forms need, as the program has them once started.
+void Programma_Zetten(const QString& map);
+
+// A new administration `klantnr` from the program's own schema, brought up
+// to date, and made the current one.
+void Administratie_Maken(int klantnr);
+
+// Debtors 1..debiteuren (role 0) and creditors 1..crediteuren (role 1),
+// named "Relatie n", in the current administration.
+void Relaties_Maken(int klantnr, int debiteuren, int crediteuren);
+
+// Executes a prepared query; a failure throws DatabaseFout.
+void Query_Uitvoeren(QSqlQuery& query);
+
+// Windows closed, the message handler removed and the administration
+// closed, as at the end of a run.
+void Afsluiten();
+
+// No message box may wait for a user here: every message is printed and
+// answered OK, every modal form is left at once.
+class Bench_Meldingen : public Melding::Afhandeling {
+public:
+    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override;
+    QString invoer(const QString&, const QString&, const QString&) override { return {}; }
+    QString bestandOpenen(const QString&, const QString&, const QString&) override { return {}; }
+    int modaal(QDialog*, QWidget*) override { return 0; }
+    bool printerInstellen(QWidget*) override { return false; }
+};
