@@ -53,69 +53,15 @@ void frmKasboekOvz::opbouwen()
     indeling->setContentsMargins(0, 0, 0, 0);
     indeling->setSpacing(0);
 
-    lblKop = new QLabel(this);
-    lblKop->setObjectName(QStringLiteral("lblKop"));
-    QFont letter(QStringLiteral("Arial"));
-    letter.setPointSizeF(15.75);
-    letter.setBold(true);
-    lblKop->setFont(letter);
+    Kop_Maken(this);
     lblKop->setContentsMargins(8, 4, 8, 4);
     indeling->addWidget(lblKop);
 
     auto* Picture2 = new QWidget(this);
-    auto* rij = new QGridLayout(Picture2);
-    rij->setContentsMargins(8, 2, 8, 4);
-    rij->setHorizontalSpacing(4);
-    rij->setVerticalSpacing(2);
     // The first line: date up to the VAT amount; lblfields(2) is the
     // expense's label, as it always was.
-    const int kolom[8] = {0, 1, 4, 2, 3, 5, 6, 7};
-    for (int i = 0; i < 8; ++i) {
-        lblfields[i] = new QLabel(Picture2);
-        lblfields[i]->setObjectName(QStringLiteral("lblfields%1").arg(i));
-        rij->addWidget(lblfields[i], 0, kolom[i]);
-    }
-    txtDatum = new Tekstvak(QStringLiteral("txtDatum"), Picture2);
-    txtDatum->setMaxLength(10);
-    txtBoekstuknr = new Tekstvak(QStringLiteral("txtBoekstuknr"), Picture2);
-    cboOmschrijving = new Keuzelijst(QStringLiteral("cboOmschrijving"), Picture2);
-    txtBedraginclBTW = new Tekstvak(QStringLiteral("txtBedraginclBTW"), Picture2);
-    txtUitgaveInclBTW = new Tekstvak(QStringLiteral("txtUitgaveInclBTW"), Picture2);
-    cboGrootboekrekening = new Keuzelijst(QStringLiteral("cboGrootboekrekening"), Picture2);
-    cboBTWCode = new Keuzelijst(QStringLiteral("cboBTWCode"), Picture2);
-    txtBTWBedrag = new Tekstvak(QStringLiteral("txtBTWBedrag"), Picture2);
-    cmdGrootboek = Dagboek::Kiesknop(QStringLiteral("cmdGrootboek"), Picture2);
-    cmdBTWCode = Dagboek::Kiesknop(QStringLiteral("cmdBTWCode"), Picture2);
-    const auto metKnop = [](QWidget* veld, Opdrachtknop* knop) {
-        auto* vak = new QHBoxLayout;
-        vak->setSpacing(0);
-        vak->addWidget(veld, 1);
-        vak->addWidget(knop);
-        return vak;
-    };
-    rij->addWidget(txtDatum, 1, 0);
-    rij->addWidget(txtBoekstuknr, 1, 1);
-    rij->addWidget(cboOmschrijving, 1, 2);
-    rij->addWidget(txtBedraginclBTW, 1, 3);
-    rij->addWidget(txtUitgaveInclBTW, 1, 4);
-    rij->addLayout(metKnop(cboGrootboekrekening, cmdGrootboek), 1, 5);
-    rij->addLayout(metKnop(cboBTWCode, cmdBTWCode), 1, 6);
-    rij->addWidget(txtBTWBedrag, 1, 7);
-    cboOmschrijving->setMinimumWidth(Twips::Naar_Pixels(3000));
-    // The code boxes keep room for a code beside their arrow.
-    cboGrootboekrekening->setMinimumWidth(Twips::Naar_Pixels(1200));
-    cboBTWCode->setMinimumWidth(Twips::Naar_Pixels(900));
-    for (Tekstvak* b : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
-        b->setAlignment(Qt::AlignRight);
-    rij->setColumnStretch(2, 1);
-
-    txtGrootboekrekening = new Tekstvak(QStringLiteral("txtGrootboekrekening"), Picture2);
-    txtBTWCode = new Tekstvak(QStringLiteral("txtBTWCode"), Picture2);
-    rij->addWidget(txtGrootboekrekening, 2, 5);
-    rij->addWidget(txtBTWCode, 2, 6, 1, 2);
-    chkBTWVerplicht = new Vinkvak(QString(), Picture2);
-    chkBTWVerplicht->setObjectName(QStringLiteral("chkBTWVerplicht"));
-    chkBTWVerplicht->hide();
+    QGridLayout* rij = Invoerrij_Maken(Picture2, {0, 1, 4, 2, 3, 5, 6, 7});
+    Ontvangst_Uitgave_Velden(Picture2, rij, txtUitgaveInclBTW);
 
     // The second line: debtor, creditor and the invoice settled.
     Label13 = new QLabel(Picture2);
@@ -132,20 +78,15 @@ void frmKasboekOvz::opbouwen()
         cmdRelatie[i] = Dagboek::Kiesknop(QStringLiteral("cmdRelatie_%1").arg(i), Picture2);
         txtRelatie[i] = new Tekstvak(QStringLiteral("txtRelatie_%1").arg(i), Picture2);
         tweede->addWidget(i == 0 ? Label13 : Label6);
-        tweede->addLayout(metKnop(cboRelatie[i], cmdRelatie[i]));
+        tweede->addLayout(Met_Knop(cboRelatie[i], cmdRelatie[i]));
         tweede->addWidget(txtRelatie[i], 1);
     }
     txtFactuurnr = new Tekstvak(QStringLiteral("txtFactuurnr"), Picture2);
     cmdFactuur = Dagboek::Kiesknop(QStringLiteral("cmdFactuur_0"), Picture2);
     tweede->addWidget(Label5);
-    tweede->addLayout(metKnop(txtFactuurnr, cmdFactuur));
+    tweede->addLayout(Met_Knop(txtFactuurnr, cmdFactuur));
     rij->addLayout(tweede, 3, 0, 1, 8);
-    for (Tekstvak* omschrijving : {txtGrootboekrekening, txtBTWCode, txtRelatie[0], txtRelatie[1]}) {
-        // Names to read, not fields of the line.
-        omschrijving->setReadOnly(true);
-        omschrijving->setFocusPolicy(Qt::NoFocus);
-        omschrijving->setBackgroundRole(QPalette::Button);
-    }
+    Alleen_Lezen({txtGrootboekrekening, txtBTWCode, txtRelatie[0], txtRelatie[1]});
     indeling->addWidget(Picture2);
 
     Werkbalk_Maken(true);

@@ -10,14 +10,20 @@
 #include "core/Teksten.h"
 #include "platform/Grid.h"
 #include "platform/Melding.h"
+#include "platform/Twips.h"
 #include "platform/Vensters.h"
 #include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 #include "platform/controls/Toetsen.h"
 #include "shell/Lijstweergave.h"
 #include "shell/Opdrachten.h"
 
 #include <QCloseEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QIcon>
 #include <QStyle>
 #include <QMetaObject>
@@ -33,6 +39,89 @@ QString eersteKlein(const QString& woord)
 }
 
 }  // namespace
+
+// ---- the window's shared pieces ---------------------------------------------
+
+void Dagboekoverzicht::Kop_Maken(QWidget* ouder)
+{
+    lblKop = new QLabel(ouder);
+    lblKop->setObjectName(QStringLiteral("lblKop"));
+    QFont letter(QStringLiteral("Arial"));
+    letter.setPointSizeF(15.75);
+    letter.setBold(true);
+    lblKop->setFont(letter);
+}
+
+QGridLayout* Dagboekoverzicht::Invoerrij_Maken(QWidget* Picture2, const std::array<int, 8>& kolom)
+{
+    auto* rij = new QGridLayout(Picture2);
+    rij->setContentsMargins(8, 2, 8, 4);
+    rij->setHorizontalSpacing(4);
+    rij->setVerticalSpacing(2);
+    for (int i = 0; i < 8; ++i) {
+        lblfields[i] = new QLabel(Picture2);
+        lblfields[i]->setObjectName(QStringLiteral("lblfields%1").arg(i));
+        rij->addWidget(lblfields[i], 0, kolom[i]);
+    }
+    return rij;
+}
+
+void Dagboekoverzicht::Ontvangst_Uitgave_Velden(QWidget* Picture2, QGridLayout* rij, Tekstvak*& uitgave)
+{
+    // Made in the order of the tab keys.
+    txtDatum = new Tekstvak(QStringLiteral("txtDatum"), Picture2);
+    txtDatum->setMaxLength(10);
+    txtBoekstuknr = new Tekstvak(QStringLiteral("txtBoekstuknr"), Picture2);
+    cboOmschrijving = new Keuzelijst(QStringLiteral("cboOmschrijving"), Picture2);
+    txtBedraginclBTW = new Tekstvak(QStringLiteral("txtBedraginclBTW"), Picture2);
+    uitgave = new Tekstvak(QStringLiteral("txtUitgaveInclBTW"), Picture2);
+    cboGrootboekrekening = new Keuzelijst(QStringLiteral("cboGrootboekrekening"), Picture2);
+    cboBTWCode = new Keuzelijst(QStringLiteral("cboBTWCode"), Picture2);
+    txtBTWBedrag = new Tekstvak(QStringLiteral("txtBTWBedrag"), Picture2);
+    cmdGrootboek = Dagboek::Kiesknop(QStringLiteral("cmdGrootboek"), Picture2);
+    cmdBTWCode = Dagboek::Kiesknop(QStringLiteral("cmdBTWCode"), Picture2);
+    rij->addWidget(txtDatum, 1, 0);
+    rij->addWidget(txtBoekstuknr, 1, 1);
+    rij->addWidget(cboOmschrijving, 1, 2);
+    rij->addWidget(txtBedraginclBTW, 1, 3);
+    rij->addWidget(uitgave, 1, 4);
+    rij->addLayout(Met_Knop(cboGrootboekrekening, cmdGrootboek), 1, 5);
+    rij->addLayout(Met_Knop(cboBTWCode, cmdBTWCode), 1, 6);
+    rij->addWidget(txtBTWBedrag, 1, 7);
+    cboOmschrijving->setMinimumWidth(Twips::Naar_Pixels(3000));
+    // The code boxes keep room for a code beside their arrow.
+    cboGrootboekrekening->setMinimumWidth(Twips::Naar_Pixels(1200));
+    cboBTWCode->setMinimumWidth(Twips::Naar_Pixels(900));
+    for (Tekstvak* b : {txtBedraginclBTW, uitgave, txtBTWBedrag})
+        b->setAlignment(Qt::AlignRight);
+    rij->setColumnStretch(2, 1);
+
+    txtGrootboekrekening = new Tekstvak(QStringLiteral("txtGrootboekrekening"), Picture2);
+    txtBTWCode = new Tekstvak(QStringLiteral("txtBTWCode"), Picture2);
+    rij->addWidget(txtGrootboekrekening, 2, 5);
+    rij->addWidget(txtBTWCode, 2, 6, 1, 2);
+    chkBTWVerplicht = new Vinkvak(QString(), Picture2);
+    chkBTWVerplicht->setObjectName(QStringLiteral("chkBTWVerplicht"));
+    chkBTWVerplicht->hide();
+}
+
+QHBoxLayout* Dagboekoverzicht::Met_Knop(QWidget* veld, Opdrachtknop* knop)
+{
+    auto* vak = new QHBoxLayout;
+    vak->setSpacing(0);
+    vak->addWidget(veld, 1);
+    vak->addWidget(knop);
+    return vak;
+}
+
+void Dagboekoverzicht::Alleen_Lezen(std::initializer_list<Tekstvak*> velden)
+{
+    for (Tekstvak* omschrijving : velden) {
+        omschrijving->setReadOnly(true);
+        omschrijving->setFocusPolicy(Qt::NoFocus);
+        omschrijving->setBackgroundRole(QPalette::Button);
+    }
+}
 
 Dagboekoverzicht::Dagboekoverzicht(const QString& naam, const QString& dagboektype)
     : Formulier(Weergave::Kind), dagboektype_(dagboektype)

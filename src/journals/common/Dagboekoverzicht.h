@@ -31,11 +31,14 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 class Grid;
 class Keuzelijst;
 class Opdrachtknop;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class Tekstvak;
 class Vinkvak;
@@ -90,6 +93,22 @@ public:
 
 protected:
     Dagboekoverzicht(const QString& naam, const QString& dagboektype);
+
+    // ---- the window's shared pieces, for the journal's opbouwen ----
+    // Makes lblKop in `ouder`: the journal's name in large bold letters.
+    void Kop_Maken(QWidget* ouder);
+    // Lays out the entry row in `Picture2`: lblfields(i) above column
+    // kolom[i] of the returned grid, the fields on its second line.
+    QGridLayout* Invoerrij_Maken(QWidget* Picture2, const std::array<int, 8>& kolom = {0, 1, 2, 3, 4, 5, 6, 7});
+    // The entry row of a journal of receipts and expenses (cash, bank, giro):
+    // date, number, description, receipt, expense (made here into `uitgave`),
+    // ledger account and VAT code each with its picker button, VAT amount,
+    // and under the codes their names; chkBTWVerplicht hidden.
+    void Ontvangst_Uitgave_Velden(QWidget* Picture2, QGridLayout* rij, Tekstvak*& uitgave);
+    // A field with its picker button right beside it.
+    static QHBoxLayout* Met_Knop(QWidget* veld, Opdrachtknop* knop);
+    // Name fields to read, not fields of the line: no focus, greyed.
+    static void Alleen_Lezen(std::initializer_list<Tekstvak*> velden);
 
     // Makes Toolbar1: Toevoegen, Wijzigen, Verwijderen, then (for a journal
     // with a running balance) Saldo, then Afdrukken and Annuleren.

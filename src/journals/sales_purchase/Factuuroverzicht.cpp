@@ -76,26 +76,13 @@ void Factuuroverzicht::opbouwen()
     Picture1->setFixedHeight(Twips::Naar_Pixels(495));
     auto* kop = new QHBoxLayout(Picture1);
     kop->setContentsMargins(8, 0, 8, 0);
-    lblKop = new QLabel(Picture1);
-    lblKop->setObjectName(QStringLiteral("lblKop"));
-    QFont letter(QStringLiteral("Arial"));
-    letter.setPointSizeF(15.75);
-    letter.setBold(true);
-    lblKop->setFont(letter);
+    Kop_Maken(Picture1);
     kop->addWidget(lblKop);
     indeling->addWidget(Picture1);
 
     auto* Picture2 = new QWidget(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    auto* rij = new QGridLayout(Picture2);
-    rij->setContentsMargins(8, 2, 8, 4);
-    rij->setHorizontalSpacing(4);
-    rij->setVerticalSpacing(2);
-    for (int i = 0; i < 8; ++i) {
-        lblfields[i] = new QLabel(Picture2);
-        lblfields[i]->setObjectName(QStringLiteral("lblfields%1").arg(i));
-        rij->addWidget(lblfields[i], 0, i);
-    }
+    QGridLayout* rij = Invoerrij_Maken(Picture2);
     txtDatum = new Tekstvak(QStringLiteral("txtDatum"), Picture2);
     txtDatum->setMaxLength(10);
     txtBoekstuknr = new Tekstvak(QStringLiteral("txtBoekstuknr"), Picture2);
@@ -122,11 +109,7 @@ void Factuuroverzicht::opbouwen()
             rij->addWidget(velden[i], 1, i);
             continue;
         }
-        auto* vak = new QHBoxLayout;
-        vak->setSpacing(0);
-        vak->addWidget(velden[i], 1);
-        vak->addWidget(knop);
-        rij->addLayout(vak, 1, i);
+        rij->addLayout(Met_Knop(velden[i], knop), 1, i);
     }
     for (QLineEdit* bedrag : {static_cast<QLineEdit*>(txtBedraginclBTW), static_cast<QLineEdit*>(txtBTWBedrag)})
         bedrag->setAlignment(Qt::AlignRight);
