@@ -198,7 +198,7 @@ bool frmBTW::Controleer_BTWPct()
     return true;
 }
 
-void frmBTW::Schrijven()
+bool frmBTW::Schrijven()
 {
     const double pct = Locale::Afronden(Locale::Getal_Lezen(txtBTWPct->text()).value_or(0), 2);
     const Database& db = Init::Database_Administratie;
@@ -209,11 +209,12 @@ void frmBTW::Schrijven()
                          {pct, txtBTWCode->text(), txtOmschrijving->text(), id_.toInt()});
         if (query.numRowsAffected() == 0)
             throw DatabaseFout(QStringLiteral("De BTW-Code is niet meer aanwezig."));
-        return;
+        return true;
     }
     db.uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
                                 "VALUES (?, ?, ?, ?, -1)"),
                  {pct, txtOmschrijving->text(), txtBTWCode->text(), Init::Klantnr});
+    return true;
 }
 
 QPair<QString, QVariant> frmBTW::Zoeken_Na_Opslaan() const

@@ -228,7 +228,7 @@ bool frmDagboek::Controleer_Dagboektype()
     return true;
 }
 
-void frmDagboek::Schrijven()
+bool frmDagboek::Schrijven()
 {
     const QString type = txtDagboektype->Tekst().trimmed();
     const QString bank = txtBankrekeningnr->text().trimmed();
@@ -241,11 +241,12 @@ void frmDagboek::Schrijven()
             {type, txtDagboeknummer->text(), txtOmschrijving->text(), bank, tegen, id_.toInt()});
         if (query.numRowsAffected() == 0)
             throw DatabaseFout(QStringLiteral("Het dagboek nummer is niet meer aanwezig."));
-        return;
+        return true;
     }
     db.uitvoeren(QStringLiteral("INSERT INTO tblDagboeknummer (Dagboektype, Omschrijving, Dagboeknummer, "
                                 "Bankrekeningnr, Tegenrekening, Klantnr) VALUES (?, ?, ?, ?, ?, ?)"),
                  {type, txtOmschrijving->text(), txtDagboeknummer->text(), bank, tegen, Init::Klantnr});
+    return true;
 }
 
 QPair<QString, QVariant> frmDagboek::Zoeken_Na_Opslaan() const

@@ -89,7 +89,7 @@ bool frmOmschrijvingBank::Controleer_Velden()
     return true;
 }
 
-void frmOmschrijvingBank::Schrijven()
+bool frmOmschrijvingBank::Schrijven()
 {
     const Database& db = Init::Database_Administratie;
     if (Bestaand_Record()) {
@@ -98,10 +98,11 @@ void frmOmschrijvingBank::Schrijven()
             {waarde(), Init::Klantnr, id_.toInt()});
         if (query.numRowsAffected() == 0)
             throw DatabaseFout(QStringLiteral("De omschrijving is niet meer aanwezig."));
-        return;
+        return true;
     }
     db.uitvoeren(QStringLiteral("INSERT INTO tblOmschrijving (Omschrijving, Klantnr) VALUES (?, ?)"),
                  {waarde(), Init::Klantnr});
+    return true;
 }
 
 QPair<QString, QVariant> frmOmschrijvingBank::Zoeken_Na_Opslaan() const
