@@ -54,28 +54,17 @@ frmRelatie::frmRelatie()
     const auto cijfers = [](int& KeyAscii) { KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii)); };
     connect(txtNummer, &Tekstvak::KeyPress, this, cijfers);
     connect(txtBankrekeningnr, &Tekstvak::KeyPress, this, cijfers);
-    connect(txtNummer, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtNummer, [this] {
         if (Controleer_Nummer())
             txtNaam->setFocus();
     });
-    connect(txtNaam, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtNaam, [this] {
         if (bankZichtbaar())
             txtBankrekeningnr->setFocus();
         else
             Opslaan_En_Sluiten();
     });
-    connect(txtBankrekeningnr, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
-        Opslaan_En_Sluiten();
-    });
+    Bij_Enter(txtBankrekeningnr, [this] { Opslaan_En_Sluiten(); });
 
     auto* velden = new QGridLayout;
     velden->addWidget(lblWaarde, 0, 0);

@@ -51,10 +51,7 @@ frmBTW::frmBTW()
             KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii));
     });
 
-    connect(txtBTWCode, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtBTWCode, [this] {
         if (!Controleer_BTWCode())
             return;
         txtBTWPct->selectAll();
@@ -71,12 +68,7 @@ frmBTW::frmBTW()
         if (Controleer_BTWPct())
             txtOmschrijving->setFocus();
     });
-    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
-        Opslaan_En_Sluiten();
-    });
+    Bij_Enter(txtOmschrijving, [this] { Opslaan_En_Sluiten(); });
 
     auto* velden = new QGridLayout;
     velden->addWidget(lblWaarde, 0, 0);

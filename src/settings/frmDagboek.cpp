@@ -64,41 +64,20 @@ frmDagboek::frmDagboek()
     connect(txtTegenrekening, &Tekstvak::KeyPress, this,
             [](int& KeyAscii) { KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii)); });
 
-    connect(txtDagboeknummer, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtDagboeknummer, [this] {
         if (Controleer_Dagboeknummer()) {
             txtDagboektype->Zet_SelStart(0);
             txtDagboektype->Zet_SelLength(txtDagboektype->Tekst().size());
             txtDagboektype->setFocus();
         }
     });
-    connect(txtDagboektype, &Keuzelijst::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtDagboektype, [this] {
         if (Controleer_Dagboektype())
             txtOmschrijving->setFocus();
     });
-    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
-        txtBankrekeningnr->setFocus();
-    });
-    connect(txtBankrekeningnr, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
-        txtTegenrekening->setFocus();
-    });
-    connect(txtTegenrekening, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
-        Opslaan_En_Sluiten();
-    });
+    Bij_Enter(txtOmschrijving, [this] { txtBankrekeningnr->setFocus(); });
+    Bij_Enter(txtBankrekeningnr, [this] { txtTegenrekening->setFocus(); });
+    Bij_Enter(txtTegenrekening, [this] { Opslaan_En_Sluiten(); });
 
     auto* label5 = new QLabel(QStringLiteral("&Giro-/Bankrekeningnummer"), this);
     label5->setBuddy(txtBankrekeningnr);

@@ -110,24 +110,15 @@ frmLijst::frmLijst()
     };
     connect(txtWaardeNum, &Tekstvak::KeyPress, this,
             [](int& KeyAscii) { KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0; });
-    connect(txtWaardeNum, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtWaardeNum, [this] {
         if (Controleer_Grootboekrekening())
             txtOmschrijving->setFocus();
     });
-    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtOmschrijving, [this] {
         if (Controleer_Grootboekrekening())
             cboBTWCode->setFocus();
     });
-    connect(cboBTWCode, &Keuzelijst::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(cboBTWCode, [this] {
         if (Controleer_BTWCode())
             Opslaan_En_Sluiten();
     });

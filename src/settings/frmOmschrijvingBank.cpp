@@ -27,12 +27,7 @@ frmOmschrijvingBank::frmOmschrijvingBank()
     // The column holds 255 characters.
     txtOmschrijving->setMaxLength(255);
     connect(txtOmschrijving, &Tekstvak::Change, this, [this] { Wijziging(); });
-    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
-        Opslaan_En_Sluiten();
-    });
+    Bij_Enter(txtOmschrijving, [this] { Opslaan_En_Sluiten(); });
     auto* velden = new QGridLayout;
     velden->addWidget(Label1, 0, 0);
     velden->addWidget(txtOmschrijving, 0, 1, 1, 2);

@@ -20,6 +20,7 @@
 #include <QPair>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class Keuzelijst;
@@ -102,6 +103,18 @@ protected:
 
     // Change handlers connect here.
     void Wijziging() { gewijzigd_ = true; }
+    // Enter in a field (without Shift, Ctrl or Alt) runs handeling; the key
+    // is used up.
+    template <class Veld>
+    void Bij_Enter(Veld* veld, std::function<void()> handeling)
+    {
+        QObject::connect(veld, &Veld::KeyDown, this, [handeling = std::move(handeling)](int& KeyCode, int Shift) {
+            if (!Toets::Is_Enter(KeyCode, Shift))
+                return;
+            KeyCode = 0;
+            handeling();
+        });
+    }
     // Save and close, as "OpslaanSluiten" and Enter in the last field do.
     void Opslaan_En_Sluiten();
     void melden(const QString& tekst, QWidget* veld);
