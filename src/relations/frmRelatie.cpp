@@ -15,8 +15,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <optional>
 
@@ -104,19 +102,14 @@ QString frmRelatie::Foutkop(Fout fout) const
 bool frmRelatie::Lezen(int id)
 {
     const int r = rol();
-    QSqlQuery query =
-        Relaties::Database_Van_Rol(r).uitvoeren(QStringLiteral("SELECT * FROM tblRelatie WHERE RelatieId = ?"), {id});
-    if (!query.next())
+    const std::optional<Relaties::Weergave> rij = Relaties::Lezen(r, id);
+    if (!rij)
         return false;
-    const QSqlRecord rij = query.record();
-    relatieId_ = QString::number(query.value(rij.indexOf(QStringLiteral("RelatieId"))).toLongLong());
-    txtNummer->setText(QString::number(query.value(rij.indexOf(QStringLiteral("Nummer"))).toLongLong()));
-    txtNaam->setText(query.value(rij.indexOf(QStringLiteral("Naam"))).toString());
-    if (r == Relaties::Rol_Crediteur) {
-        const int kolom = rij.indexOf(QStringLiteral("Bankrekeningnr"));
-        const QVariant bank = kolom >= 0 ? query.value(kolom) : QVariant();
-        txtBankrekeningnr->setText(bank.isNull() ? QString() : QString::number(qRound64(bank.toDouble())));
-    }
+    relatieId_ = QString::number(id);
+    txtNummer->setText(rij->nummer);
+    txtNaam->setText(rij->naam);
+    if (r == Relaties::Rol_Crediteur)
+        txtBankrekeningnr->setText(rij->bank);
     return true;
 }
 

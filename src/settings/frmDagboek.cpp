@@ -1,7 +1,7 @@
 #include "settings/frmDagboek.h"
 
-#include "core/Algemeen.h"
-#include "core/Navigatie.h"
+#include "settings/Dagboeknummers.h"
+
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
@@ -9,25 +9,14 @@
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Tekstvak.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVBoxLayout>
 
 #include <optional>
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDagboek"), [] { return new frmDagboek; });
-
-QString tekst(const QSqlQuery& query, const char* veld)
-{
-    const int kolom = query.record().indexOf(QLatin1String(veld));
-    return kolom < 0 || query.value(kolom).isNull() ? QString() : query.value(kolom).toString();
-}
-
 }  // namespace
 
 // ---- the journal number -------------------------------------------------------------------
@@ -103,25 +92,15 @@ frmDagboek::frmDagboek()
 
 bool frmDagboek::Lezen(int id)
 {
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT * FROM tblDagboeknummer WHERE DagboeknummerId = ?"), {id});
-    if (!query.next())
+    const std::optional<Dagboeknummers::Gegevens> g = Dagboeknummers::Lezen(id);
+    if (!g)
         return false;
-    id_ = tekst(query, "DagboeknummerId");
-    txtDagboeknummer->setText(tekst(query, "Dagboeknummer"));
-    txtOmschrijving->setText(tekst(query, "Omschrijving"));
-    const QString type = tekst(query, "DagboekType");
-    txtDagboektype->Zet_Tekst(type);
-    txtBankrekeningnr->setText(tekst(query, "Bankrekeningnr"));
-    QString tegen = tekst(query, "Tegenrekening");
-    if (tegen.isEmpty()) {
-        // A journal stored without contra account shows the usual one.
-        if (type == QLatin1String("B") || type == QLatin1String("G"))
-            tegen = QStringLiteral("1010");
-        else if (type == QLatin1String("K"))
-            tegen = QStringLiteral("1000");
-    }
-    txtTegenrekening->setText(tegen);
+    id_ = QString::number(id);
+    txtDagboeknummer->setText(g->dagboeknummer);
+    txtOmschrijving->setText(g->omschrijving);
+    txtDagboektype->Zet_Tekst(g->dagboektype);
+    txtBankrekeningnr->setText(g->bankrekeningnr);
+    txtTegenrekening->setText(g->tegenrekening);
     return true;
 }
 
@@ -168,18 +147,7 @@ bool frmDagboek::Controleer_Dagboeknummer()
         return false;
     }
     try {
-        const Database& db = Init::Database_Administratie;
-        bool vrijNodig = true;
-        if (Bestaand_Record()) {
-            const QVariant opgeslagen = db.waarde(
-                QStringLiteral("SELECT Dagboeknummer FROM tblDagboeknummer WHERE DagboeknummerId = ? AND Klantnr = ?"),
-                {id_.toInt(), Init::Klantnr});
-            // The record's own number, exactly as stored, needs no test.
-            vrijNodig = opgeslagen.isValid() && opgeslagen.toString() != nummer;
-        }
-        if (vrijNodig &&
-            db.heeftRij(QStringLiteral("SELECT 1 FROM tblDagboeknummer WHERE Dagboeknummer = ? AND Klantnr = ?"),
-                        {nummer, Init::Klantnr})) {
+        if (Dagboeknummers::Nummer_Bezet(nummer, Bestaand_Record() ? std::optional<int>(id_.toInt()) : std::nullopt)) {
             melden(Teksten::Tekst_Dagboeknummer + Teksten::Tekst_Is_Reeds_Aanwezig, txtDagboeknummer);
             return false;
         }
@@ -209,22 +177,13 @@ bool frmDagboek::Controleer_Dagboektype()
 
 bool frmDagboek::Schrijven()
 {
-    const QString type = txtDagboektype->Tekst().trimmed();
-    const QString bank = txtBankrekeningnr->text().trimmed();
-    const int tegen = txtTegenrekening->text().trimmed().toInt();
-    const Database& db = Init::Database_Administratie;
-    if (Bestaand_Record()) {
-        const QSqlQuery query = db.uitvoeren(
-            QStringLiteral("UPDATE tblDagboeknummer SET Dagboektype = ?, Dagboeknummer = ?, Omschrijving = ?, "
-                           "Bankrekeningnr = ?, Tegenrekening = ? WHERE DagboeknummerId = ?"),
-            {type, txtDagboeknummer->text(), txtOmschrijving->text(), bank, tegen, id_.toInt()});
-        if (query.numRowsAffected() == 0)
-            throw DatabaseFout(QStringLiteral("Het dagboek nummer is niet meer aanwezig."));
-        return true;
+    const Dagboeknummers::Gegevens gegevens{txtDagboeknummer->text(), txtDagboektype->Tekst(), txtOmschrijving->text(),
+                                            txtBankrekeningnr->text(), txtTegenrekening->text()};
+    if (!Bestaand_Record()) {
+        Dagboeknummers::Toevoegen(gegevens);
+    } else if (!Dagboeknummers::Wijzigen(id_.toInt(), gegevens)) {
+        throw DatabaseFout(QStringLiteral("Het dagboek nummer is niet meer aanwezig."));
     }
-    db.uitvoeren(QStringLiteral("INSERT INTO tblDagboeknummer (Dagboektype, Omschrijving, Dagboeknummer, "
-                                "Bankrekeningnr, Tegenrekening, Klantnr) VALUES (?, ?, ?, ?, ?, ?)"),
-                 {type, txtOmschrijving->text(), txtDagboeknummer->text(), bank, tegen, Init::Klantnr});
     return true;
 }
 

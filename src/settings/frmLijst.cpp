@@ -1,12 +1,13 @@
 #include "settings/frmLijst.h"
 
-#include "settings/frmLijstOvz.h"
+#include "settings/Grootboekrekeningen.h"
+#include "settings/Standaardwaarden.h"
+
 
 #include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
-#include "platform/Locale.h"
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
 #include "platform/controls/Keuzelijst.h"
@@ -19,7 +20,6 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <optional>
@@ -27,30 +27,8 @@
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmLijst"), [] { return new frmLijst; });
 
-// The administration's VAT codes for the look-ahead of cboBTWCode: the
-// list, the codes that begin with a text (with the description) and one
-// code exactly.
-Vooruitzienveld::Bron btwBron()
-{
-    Vooruitzienveld::Bron bron;
-    bron.lijst = QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode");
-    bron.vooruit = QStringLiteral(
-        "SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? ESCAPE '\\' "
-        "ORDER BY BTWCode");
-    bron.exact = QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? ORDER BY BTWCode");
-    bron.waarden = [] { return QVariantList{Init::Klantnr}; };
-    bron.numeriek = false;
-    return bron;
-}
-
-// A number typed into a digits-only field; nothing for an empty or
-// otherwise unreadable text.
-std::optional<qlonglong> getal(const QString& tekst)
-{
-    bool goed = false;
-    const qlonglong waarde = tekst.trimmed().toLongLong(&goed);
-    return goed ? std::optional<qlonglong>(waarde) : std::nullopt;
-}
+using Grootboekrekeningen::Getal;
+using Grootboekrekeningen::Markering;
 
 }  // namespace
 
@@ -91,7 +69,7 @@ frmLijst::frmLijst()
     for (Vinkvak* vak :
          {chkKorting_Debiteuren, chkKorting_Crediteuren, ChkTegenrekening_Debiteuren, ChkTegenrekening_Crediteuren})
         connect(vak, &Vinkvak::Click, this, [this] { Wijziging(); });
-    btwVeld_ = new Vooruitzienveld(cboBTWCode, btwStand_, Teksten::Tekst_BTWCode, btwBron());
+    btwVeld_ = new Vooruitzienveld(cboBTWCode, btwStand_, Teksten::Tekst_BTWCode, Standaardwaarden::Bron_BTW());
     btwVeld_->Leeg = [this] {
         if (zelf_ == 0)
             txtBTWCode->clear();
@@ -206,29 +184,18 @@ void frmLijst::Vernieuwen_BTWCode()
 
 bool frmLijst::Lezen(int id)
 {
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT LijstId, WaardeNum, Omschrijving, BTWCode, Korting_Debiteuren, "
-                       "Korting_Crediteuren, Tegenrekening_Debiteuren, Tegenrekening_Crediteuren "
-                       "FROM tblLijst WHERE LijstId = ?"),
-        {id});
-    if (!query.next())
+    const std::optional<Grootboekrekeningen::Rekening> rekening = Grootboekrekeningen::Lezen(id);
+    if (!rekening)
         return false;
-    const auto tekst = [&query](int kolom) {
-        const QVariant waarde = query.value(kolom);
-        if (waarde.isNull())
-            return QString();
-        bool goed = false;
-        const double getal = waarde.toDouble(&goed);
-        return goed && waarde.typeId() != QMetaType::QString ? QString::number(qRound64(getal)) : waarde.toString();
-    };
-    lijstId_ = tekst(0);
-    txtWaardeNum->setText(tekst(1));
-    txtOmschrijving->setText(query.value(2).toString());
-    cboBTWCode->Zet_Tekst(tekst(3));
-    chkKorting_Debiteuren->Zet_Value(query.value(4).toInt() != 0 ? 1 : 0);
-    chkKorting_Crediteuren->Zet_Value(query.value(5).toInt() != 0 ? 1 : 0);
-    ChkTegenrekening_Debiteuren->Zet_Value(query.value(6).toInt() != 0 ? 1 : 0);
-    ChkTegenrekening_Crediteuren->Zet_Value(query.value(7).toInt() != 0 ? 1 : 0);
+    lijstId_ = QString::number(id);
+    txtWaardeNum->setText(rekening->nummer);
+    txtOmschrijving->setText(rekening->omschrijving);
+    cboBTWCode->Zet_Tekst(rekening->btwCode);
+    const auto& m = rekening->markeringen;
+    chkKorting_Debiteuren->Zet_Value(m[int(Markering::Korting_Debiteuren)] ? 1 : 0);
+    chkKorting_Crediteuren->Zet_Value(m[int(Markering::Korting_Crediteuren)] ? 1 : 0);
+    ChkTegenrekening_Debiteuren->Zet_Value(m[int(Markering::Tegenrekening_Debiteuren)] ? 1 : 0);
+    ChkTegenrekening_Crediteuren->Zet_Value(m[int(Markering::Tegenrekening_Crediteuren)] ? 1 : 0);
     return true;
 }
 
@@ -282,23 +249,14 @@ bool frmLijst::Controleer_Grootboekrekening()
         melden(systeem + Teksten::Tekst_Moet_Worden_Ingevuld, txtWaardeNum);
         return false;
     }
-    const std::optional<qlonglong> nummer = getal(txtWaardeNum->text());
+    const std::optional<qlonglong> nummer = Getal(txtWaardeNum->text());
     if (!nummer) {
         melden(systeem + Teksten::Tekst_Is_Onjuist, txtWaardeNum);
         return false;
     }
     try {
-        bool vrijNodig = true;
-        if (Bestaand_Record()) {
-            const QVariant opgeslagen = Init::Database_Administratie.waarde(
-                QStringLiteral("SELECT WaardeNum FROM tblLijst WHERE LijstId = ? AND Klantnr = ?"),
-                {lijstId_.toLongLong(), Init::Klantnr});
-            vrijNodig = opgeslagen.isValid() && (opgeslagen.isNull() || opgeslagen.toLongLong() != *nummer);
-        }
-        if (vrijNodig && Init::Database_Administratie.heeftRij(
-                             QStringLiteral("SELECT 1 FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-                                            "AND WaardeNum = ?"),
-                             {Init::Klantnr, *nummer})) {
+        if (Grootboekrekeningen::Nummer_Bezet(*nummer, Bestaand_Record() ? std::optional<qlonglong>(lijstId_.toLongLong())
+                                                                         : std::nullopt)) {
             melden(systeem + Teksten::Tekst_Is_Reeds_Aanwezig, txtWaardeNum);
             return false;
         }
@@ -348,20 +306,12 @@ bool frmLijst::Controleer_BTWCode()
     return false;
 }
 
-bool frmLijst::markeringControleren(Vinkvak* vak, const char* kolom, const QString& melding)
+bool frmLijst::markeringControleren(Vinkvak* vak, Markering markering, const QString& melding)
 {
     if (vak->Value() != 1)
         return true;
-    // The column is one of four fixed names, never the user's text.
-    QString sql = QStringLiteral("SELECT 1 FROM tblLijst WHERE Naam = 'Grootboekrekening' AND Klantnr = ? AND ") +
-                  QLatin1String(kolom) + QStringLiteral(" <> 0");
-    QVariantList waarden{Init::Klantnr};
-    if (const std::optional<qlonglong> id = getal(lijstId_)) {
-        sql += QStringLiteral(" AND LijstId <> ?");
-        waarden.append(*id);
-    }
     try {
-        if (!Init::Database_Administratie.heeftRij(sql, waarden))
+        if (!Grootboekrekeningen::Markering_Elders(markering, Getal(lijstId_)))
             return true;
     } catch (const DatabaseFout& fout) {
         databasefout(QStringLiteral("De grootboekrekeningen kunnen niet worden gelezen."), fout);
@@ -374,25 +324,25 @@ bool frmLijst::markeringControleren(Vinkvak* vak, const char* kolom, const QStri
 
 bool frmLijst::Controleer_Korting_Debiteuren()
 {
-    return markeringControleren(chkKorting_Debiteuren, "Korting_Debiteuren",
+    return markeringControleren(chkKorting_Debiteuren, Markering::Korting_Debiteuren,
                                 QStringLiteral("Korting debiteuren mag maar bij 1 grootboekrekening!"));
 }
 
 bool frmLijst::Controleer_Korting_Crediteuren()
 {
-    return markeringControleren(chkKorting_Crediteuren, "Korting_Crediteuren",
+    return markeringControleren(chkKorting_Crediteuren, Markering::Korting_Crediteuren,
                                 QStringLiteral("Korting Crediteuren mag maar bij 1 grootboekrekening!"));
 }
 
 bool frmLijst::Controleer_Tegenrekening_Debiteuren()
 {
-    return markeringControleren(ChkTegenrekening_Debiteuren, "Tegenrekening_Debiteuren",
+    return markeringControleren(ChkTegenrekening_Debiteuren, Markering::Tegenrekening_Debiteuren,
                                 QStringLiteral("Tegenrekening debiteuren mag maar bij 1 grootboekrekening!"));
 }
 
 bool frmLijst::Controleer_Tegenrekening_Crediteuren()
 {
-    return markeringControleren(ChkTegenrekening_Crediteuren, "Tegenrekening_Crediteuren",
+    return markeringControleren(ChkTegenrekening_Crediteuren, Markering::Tegenrekening_Crediteuren,
                                 QStringLiteral("Tegenrekening Crediteuren mag maar bij 1 grootboekrekening!"));
 }
 
@@ -400,41 +350,30 @@ bool frmLijst::Controleer_Tegenrekening_Crediteuren()
 
 bool frmLijst::Schrijven()
 {
-    const std::optional<qlonglong> nummer = getal(txtWaardeNum->text());
-    if (!nummer)
+    if (!Getal(txtWaardeNum->text()))
         return false;
-    const std::optional<qlonglong> code = getal(cboBTWCode->Tekst());
-    const QVariant btwCode = code ? QVariant(*code) : QVariant(cboBTWCode->Tekst());
-    const QString vandaag = Locale::Iso(Init::Vandaag());
-    const auto vlag = [](const Vinkvak* vak) { return vak->Value() == 1 ? 1 : 0; };
-    if (Bestaand_Record()) {
-        QSqlQuery query = Init::Database_Administratie.uitvoeren(
-            QStringLiteral("UPDATE tblLijst SET WaardeNum = ?, Omschrijving = ?, BTWCode = ?, DatumWijz = ?, "
-                           "Korting_Debiteuren = ?, Korting_Crediteuren = ?, Tegenrekening_Debiteuren = ?, "
-                           "Tegenrekening_Crediteuren = ? WHERE LijstId = ? AND Klantnr = ?"),
-            {*nummer, txtOmschrijving->text(), btwCode, vandaag, vlag(chkKorting_Debiteuren),
-             vlag(chkKorting_Crediteuren), vlag(ChkTegenrekening_Debiteuren), vlag(ChkTegenrekening_Crediteuren),
-             lijstId_.toLongLong(), Init::Klantnr});
-        if (query.numRowsAffected() == 0) {
-            Melding::Toon(QStringLiteral("De grootboekrekening ") + txtWaardeNum->text() +
-                              QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
-                          Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-            return false;
-        }
-        return true;
+    Grootboekrekeningen::Rekening rekening;
+    rekening.nummer = txtWaardeNum->text();
+    rekening.omschrijving = txtOmschrijving->text();
+    rekening.btwCode = cboBTWCode->Tekst();
+    const Vinkvak* const vakken[] = {chkKorting_Debiteuren, chkKorting_Crediteuren, ChkTegenrekening_Debiteuren,
+                                     ChkTegenrekening_Crediteuren};
+    for (int i = 0; i < 4; ++i)
+        rekening.markeringen[i] = vakken[i]->Value() == 1;
+    if (!Bestaand_Record()) {
+        Grootboekrekeningen::Toevoegen(rekening);
+    } else if (!Grootboekrekeningen::Wijzigen(lijstId_.toLongLong(), rekening)) {
+        Melding::Toon(QStringLiteral("De grootboekrekening ") + txtWaardeNum->text() +
+                          QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
+                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return false;
     }
-    Init::Database_Administratie.uitvoeren(
-        QStringLiteral("INSERT INTO tblLijst (Naam, Omschrijving, WaardeNum, BTWCode, DatumNieuw, Klantnr, "
-                       "Korting_Debiteuren, Korting_Crediteuren, Tegenrekening_Debiteuren, "
-                       "Tegenrekening_Crediteuren) VALUES ('Grootboekrekening', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {txtOmschrijving->text(), *nummer, btwCode, vandaag, Init::Klantnr, vlag(chkKorting_Debiteuren),
-         vlag(chkKorting_Crediteuren), vlag(ChkTegenrekening_Debiteuren), vlag(ChkTegenrekening_Crediteuren)});
     return true;
 }
 
 QPair<QString, QVariant> frmLijst::Zoeken_Na_Opslaan() const
 {
-    return {QStringLiteral("WaardeNum"), QVariant(getal(txtWaardeNum->text()).value_or(0))};
+    return {QStringLiteral("WaardeNum"), QVariant(Getal(txtWaardeNum->text()).value_or(0))};
 }
 
 std::optional<Zoekvraag> frmLijst::Vraag_Na_Opslaan(const Tabeloverzicht&) const

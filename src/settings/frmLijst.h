@@ -13,6 +13,7 @@
 // Tag) makes the next activation fill it afresh.
 #pragma once
 
+#include "settings/Grootboekrekeningen.h"
 #include "shell/Tabelformulier.h"
 #include "shell/Vooruitzienveld.h"
 
@@ -71,7 +72,7 @@ protected:
     QString Foutkop(Fout fout) const override;
 
 private:
-    bool markeringControleren(Vinkvak* vak, const char* kolom, const QString& melding);
+    bool markeringControleren(Vinkvak* vak, Grootboekrekeningen::Markering markering, const QString& melding);
     void databasefout(const QString& wat, const DatabaseFout& fout);
 
     QString lijstId_;

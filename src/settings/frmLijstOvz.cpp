@@ -1,5 +1,7 @@
 #include "settings/frmLijstOvz.h"
 
+#include "settings/Grootboekrekeningen.h"
+
 #include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
@@ -31,7 +33,7 @@ const QString omschrijving = QStringLiteral("Omschrijving");
 frmLijstOvz::frmLijstOvz()
     : Tabeloverzicht({QStringLiteral("frmLijstOvz"), QStringLiteral("tblLijst"), QStringLiteral("LijstId"),
                       QStringLiteral("WaardeNum"), QStringLiteral("LijstId"), QStringLiteral("frmLijst"),
-                      &Init::Rij_Lijst, true, QStringLiteral(" AND Naam = 'Grootboekrekening'"), true})
+                      &Init::Rij_Lijst, true, QLatin1String(Grootboekrekeningen::Voorwaarde), true})
 {
     Zetten("txtNoResize", QStringLiteral("0"));
     // Whichever column the user resized, the description's width is kept.

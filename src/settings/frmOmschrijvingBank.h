@@ -27,6 +27,5 @@ protected:
     QString Vraag_Naam() const override;
 
 private:
-    QString waarde() const;
     QString id_;
 };
