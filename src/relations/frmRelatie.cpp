@@ -94,7 +94,8 @@ const Database& frmRelatie::Db() const
 
 QString frmRelatie::Foutkop(Fout fout) const
 {
-    return fout == Fout::Opslaan ? QStringLiteral("De relatie kan niet worden opgeslagen.") : Tabelformulier::Foutkop(fout);
+    return fout == Fout::Opslaan ? QStringLiteral("De relatie kan niet worden opgeslagen.")
+                                 : Tabelformulier::Foutkop(fout);
 }
 
 // ---- filling ----------------------------------------------------------------
@@ -218,7 +219,8 @@ bool frmRelatie::Schrijven()
     if (!Bestaand_Record()) {
         Relaties::Toevoegen(gegevens);
     } else if (!Relaties::Wijzigen(relatieId_.toInt(), gegevens)) {
-        Melding::Toon(QStringLiteral("De relatie ") + naam + QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
+        Melding::Toon(QStringLiteral("De relatie ") + naam +
+                          QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
                       Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return false;
     }

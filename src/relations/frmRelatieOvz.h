@@ -29,6 +29,7 @@ protected:
     QString Kopregel() const override { return Veld("txtSysteem"); }
     QList<Grid::Kolom> Kolommen() override;
     void Na_Indelen() override;
+    // Each row asks its own question in Verwijderen.
     QString Verwijdervraag() override { return {}; }
     // A new row starts without the overview's order: after its save the
     // overview shows the default order.

@@ -10,7 +10,8 @@ namespace Tabelwaarden {
 QVariant Opgeslagen(const QString& tabel, const QString& sleutel, const QString& kolom, qlonglong id)
 {
     return Init::Database_Administratie.waarde(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND Klantnr = ?").arg(kolom, tabel, sleutel), {id, Init::Klantnr});
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND Klantnr = ?").arg(kolom, tabel, sleutel),
+        {id, Init::Klantnr});
 }
 
 bool Aanwezig(const QString& tabel, const QString& kolom, const QVariant& waarde, const QString& voorwaarde)

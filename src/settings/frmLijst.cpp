@@ -255,8 +255,9 @@ bool frmLijst::Controleer_Grootboekrekening()
         return false;
     }
     try {
-        if (Grootboekrekeningen::Nummer_Bezet(*nummer, Bestaand_Record() ? std::optional<qlonglong>(lijstId_.toLongLong())
-                                                                         : std::nullopt)) {
+        const std::optional<qlonglong> eigen =
+            Bestaand_Record() ? std::optional<qlonglong>(lijstId_.toLongLong()) : std::nullopt;
+        if (Grootboekrekeningen::Nummer_Bezet(*nummer, eigen)) {
             melden(systeem + Teksten::Tekst_Is_Reeds_Aanwezig, txtWaardeNum);
             return false;
         }

@@ -37,7 +37,8 @@ frmLijstOvz::frmLijstOvz()
 {
     Zetten("txtNoResize", QStringLiteral("0"));
     // Whichever column the user resized, the description's width is kept.
-    connect(DBGrid1, &Grid::ColResize, this, [this](int, const QString&) { Breedte_Opslaan(sectie, omschrijving, omschrijving); });
+    connect(DBGrid1, &Grid::ColResize, this,
+            [this](int, const QString&) { Breedte_Opslaan(sectie, omschrijving, omschrijving); });
     Zet_Grootte(12000, 7000);
 }
 

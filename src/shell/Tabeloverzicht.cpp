@@ -17,6 +17,7 @@
 
 #include <climits>
 #include <optional>
+#include <utility>
 
 Tabeloverzicht::Tabeloverzicht(const Instelling& instelling)
     : DBGrid1(new Grid(QStringLiteral("DBGrid1"), this)),
@@ -185,16 +186,16 @@ void Tabeloverzicht::DBGrid1_KeyDown(int& KeyCode, int Shift)
 
 void Tabeloverzicht::Toolbar1_ButtonClick(const QString& sleutel)
 {
-    if (sleutel == QLatin1String("Toevoegen"))
-        Toevoegen();
-    else if (sleutel == QLatin1String("Wijzigen"))
-        Wijzigen();
-    else if (sleutel == QLatin1String("Verwijderen"))
-        Verwijderen();
-    else if (sleutel == QLatin1String("Afdrukken") && instelling_.afdrukken)
-        Afdrukken();
-    else if (sleutel == QLatin1String("Annuleren"))
-        Annuleren();
+    const std::pair<const char*, void (Tabeloverzicht::*)()> knoppen[] = {
+        {"Toevoegen", &Tabeloverzicht::Toevoegen},     {"Wijzigen", &Tabeloverzicht::Wijzigen},
+        {"Verwijderen", &Tabeloverzicht::Verwijderen}, {"Afdrukken", &Tabeloverzicht::Afdrukken},
+        {"Annuleren", &Tabeloverzicht::Annuleren},
+    };
+    for (const auto& [naam, handeling] : knoppen) {
+        // An overview without printing has no such button.
+        if (sleutel == QLatin1String(naam) && (handeling != &Tabeloverzicht::Afdrukken || instelling_.afdrukken))
+            (this->*handeling)();
+    }
 }
 
 Zoekvraag Tabeloverzicht::Invoervraag(bool) const
