@@ -3,7 +3,6 @@
 #include "settings/Grootboekrekeningen.h"
 #include "settings/Standaardwaarden.h"
 
-
 #include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Teksten.h"

@@ -17,10 +17,7 @@
 #include "shell/Tabelformulier.h"
 #include "shell/Vooruitzienveld.h"
 
-class Keuzelijst;
 class Opdrachtknop;
-class QLabel;
-class Tekstvak;
 class Vinkvak;
 
 class frmLijst : public Tabelformulierbasis<Formulier> {
