@@ -133,21 +133,10 @@ bool frmBTW::Controleer_Velden()
 
 bool frmBTW::Controleer_BTWCode()
 {
-    const QString code = txtBTWCode->text();
-    if (code.trimmed().isEmpty()) {
-        melden(Teksten::Tekst_BTWCode + Teksten::Tekst_Moet_Worden_Ingevuld, txtBTWCode);
-        return false;
-    }
-    try {
-        if (BTWCodes::Code_Bezet(code, id_.isEmpty() ? std::nullopt : std::optional<int>(id_.toInt()))) {
-            melden(Teksten::Tekst_BTWCode + Teksten::Tekst_Is_Reeds_Aanwezig, txtBTWCode);
-            return false;
-        }
-    } catch (const DatabaseFout& fout) {
-        melden(QStringLiteral("De BTW-Code kan niet worden gecontroleerd.\n") + fout.melding(), txtBTWCode);
-        return false;
-    }
-    return true;
+    const std::optional<int> eigen = id_.isEmpty() ? std::nullopt : std::optional<int>(id_.toInt());
+    return Controleer_Uniek(txtBTWCode, Teksten::Tekst_BTWCode,
+                            [eigen](const QString& code) { return BTWCodes::Code_Bezet(code, eigen); },
+                            QStringLiteral("De BTW-Code kan niet worden gecontroleerd."));
 }
 
 bool frmBTW::Controleer_BTWPct()

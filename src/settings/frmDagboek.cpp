@@ -141,21 +141,10 @@ bool frmDagboek::Controleer_Velden()
 
 bool frmDagboek::Controleer_Dagboeknummer()
 {
-    const QString nummer = txtDagboeknummer->text();
-    if (nummer.trimmed().isEmpty()) {
-        melden(Teksten::Tekst_Dagboeknummer + Teksten::Tekst_Moet_Worden_Ingevuld, txtDagboeknummer);
-        return false;
-    }
-    try {
-        if (Dagboeknummers::Nummer_Bezet(nummer, Bestaand_Record() ? std::optional<int>(id_.toInt()) : std::nullopt)) {
-            melden(Teksten::Tekst_Dagboeknummer + Teksten::Tekst_Is_Reeds_Aanwezig, txtDagboeknummer);
-            return false;
-        }
-    } catch (const DatabaseFout& fout) {
-        melden(QStringLiteral("Het dagboek nummer kan niet worden gecontroleerd.\n") + fout.melding(), txtDagboeknummer);
-        return false;
-    }
-    return true;
+    const std::optional<int> eigen = Bestaand_Record() ? std::optional<int>(id_.toInt()) : std::nullopt;
+    return Controleer_Uniek(txtDagboeknummer, Teksten::Tekst_Dagboeknummer,
+                            [eigen](const QString& nummer) { return Dagboeknummers::Nummer_Bezet(nummer, eigen); },
+                            QStringLiteral("Het dagboek nummer kan niet worden gecontroleerd."));
 }
 
 bool frmDagboek::Controleer_Dagboektype()

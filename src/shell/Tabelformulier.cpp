@@ -72,6 +72,28 @@ void Tabelformulierbasis<Venster>::melden(const QString& tekst, QWidget* veld)
 }
 
 template <class Venster>
+bool Tabelformulierbasis<Venster>::Controleer_Uniek(Tekstvak* veld, const QString& naam,
+                                                    const std::function<bool(const QString&)>& bezet,
+                                                    const QString& foutkop)
+{
+    const QString tekst = veld->text();
+    if (tekst.trimmed().isEmpty()) {
+        melden(naam + Teksten::Tekst_Moet_Worden_Ingevuld, veld);
+        return false;
+    }
+    try {
+        if (bezet(tekst)) {
+            melden(naam + Teksten::Tekst_Is_Reeds_Aanwezig, veld);
+            return false;
+        }
+    } catch (const DatabaseFout& fout) {
+        melden(foutkop + QLatin1Char('\n') + fout.melding(), veld);
+        return false;
+    }
+    return true;
+}
+
+template <class Venster>
 const Database& Tabelformulierbasis<Venster>::Db() const
 {
     return Init::Database_Administratie;

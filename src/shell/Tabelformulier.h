@@ -118,6 +118,12 @@ protected:
     // Save and close, as "OpslaanSluiten" and Enter in the last field do.
     void Opslaan_En_Sluiten();
     void melden(const QString& tekst, QWidget* veld);
+    // A field that must be filled and whose text no other record may hold
+    // (bezet reads the database): otherwise the field's name (naam) with
+    // "moet worden ingevuld!" or "is reeds aanwezig!", or the failed read
+    // after foutkop, is said at the field, and the result is false.
+    bool Controleer_Uniek(Tekstvak* veld, const QString& naam, const std::function<bool(const QString&)>& bezet,
+                          const QString& foutkop);
     // The fields in rows of label and field.
     void Indelen(QGridLayout* velden);
     // A form opened afresh: a new record, every button usable, filled again
