@@ -7,6 +7,9 @@
 #include "core/Relatie.h"
 #include "data/Import_Relatie.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 namespace Relaties {
 namespace {
 
@@ -192,6 +195,24 @@ Rapport::Verzoek Lijst_Verzoek(int rol, const QString& titel)
     verzoek.selectie = QStringLiteral("{tblRelatie.Rol}=%1 AND {tblRelatie.Klantnr}=%2").arg(rol).arg(Init::Klantnr);
     verzoek.database = &Init::Database_Administratie;
     return verzoek;
+}
+
+std::optional<Weergave> Lezen(int rol, int relatieId)
+{
+    QSqlQuery query =
+        Database_Van_Rol(rol).uitvoeren(QStringLiteral("SELECT * FROM tblRelatie WHERE RelatieId = ?"), {relatieId});
+    if (!query.next())
+        return std::nullopt;
+    const QSqlRecord rij = query.record();
+    Weergave weergave;
+    weergave.nummer = QString::number(query.value(rij.indexOf(QStringLiteral("Nummer"))).toLongLong());
+    weergave.naam = query.value(rij.indexOf(QStringLiteral("Naam"))).toString();
+    if (rol == Rol_Crediteur) {
+        const int kolom = rij.indexOf(QStringLiteral("Bankrekeningnr"));
+        const QVariant bank = kolom >= 0 ? query.value(kolom) : QVariant();
+        weergave.bank = bank.isNull() ? QString() : QString::number(qRound64(bank.toDouble()));
+    }
+    return weergave;
 }
 
 }  // namespace Relaties

@@ -57,6 +57,19 @@ enum class Bankcontrole { Goed, Leeg, Onjuist, Elfproef };
 // digits only (Onjuist) that pass the eleven test (Elfproef).
 Bankcontrole Controleer_Bankrekeningnr(const QString& tekst);
 
+// ---- reading one row ----
+
+// A row as the entry form shows it: its number, its name and, for a
+// creditor, its bank account ("" for none).
+struct Weergave {
+    QString nummer;
+    QString naam;
+    QString bank;
+};
+// Row relatieId of the role's database; nothing when it is not there.
+// Throws DatabaseFout.
+std::optional<Weergave> Lezen(int rol, int relatieId);
+
 // ---- writing a debtor or creditor ----
 
 struct Gegevens {

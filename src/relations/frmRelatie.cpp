@@ -2,26 +2,19 @@
 
 #include "relations/Administraties.h"
 #include "relations/Relaties.h"
-#include "relations/frmRelatieOvz.h"
 
 #include "core/Algemeen.h"
-#include "core/Navigatie.h"
 #include "core/Init.h"
 #include "core/Programma.h"
 #include "core/Relatie.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
-#include "platform/Melding.h"
 #include "platform/Vensters.h"
 #include "platform/controls/Tekstvak.h"
-#include "shell/Tabelformulier.h"
+#include "shell/Tabeloverzicht.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVBoxLayout>
 
 #include <optional>
 
@@ -31,44 +24,45 @@ const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmRelatie"), [
 }  // namespace
 
 frmRelatie::frmRelatie()
-    : txtNummer(new Tekstvak(QStringLiteral("txtNummer"), this)),
+    : Tabelformulier({QStringLiteral("frmRelatie"), QStringLiteral("frmRelatieOvz"), QStringLiteral("tblRelatie"),
+                      QStringLiteral("RelatieId"), &Init::Rij_Relatie}),
+      txtNummer(new Tekstvak(QStringLiteral("txtNummer"), this)),
       txtNaam(new Tekstvak(QStringLiteral("txtNaam"), this)),
       txtBankrekeningnr(new Tekstvak(QStringLiteral("txtBankrekeningnr"), this)),
       lblBankrekeningnr(new QLabel(QStringLiteral("&Bank-/Gironummer"), this)),
       lblWaarde(new QLabel(this)),
-      Label1(new QLabel(this)),
-      Label2(new QLabel(this)),
-      lblKop(new QLabel(this)),
-      Toolbar1(new Werkbalk(this))
+      Label1(new QLabel(this))
 {
-    Tabelformulier::Werkbalk_Vullen(Toolbar1);
-    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmRelatie::Toolbar1_ButtonClick);
-
     lblBankrekeningnr->setObjectName(QStringLiteral("lblBankrekeningnr"));
     lblWaarde->setObjectName(QStringLiteral("lblWaarde"));
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    lblKop->setObjectName(QStringLiteral("lblKop"));
     Label2->setText(Teksten::Tekst_Nummer_En_Naam);
     lblWaarde->setText(Teksten::Tekst_Nummer);
     Label1->setText(Teksten::Tekst_Naam);
     lblBankrekeningnr->setBuddy(txtBankrekeningnr);
-    QFont kop = lblKop->font();
+    QFont kop = font();
     kop.setBold(true);
     lblKop->setFont(kop);
     txtNaam->setMaxLength(255);
     txtBankrekeningnr->setHidden(true);
     lblBankrekeningnr->setHidden(true);
 
-    connect(txtNummer, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
-    connect(txtNaam, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
-    connect(txtBankrekeningnr, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
-    connect(txtNummer, &Tekstvak::KeyDown, this, &frmRelatie::txtNummer_KeyDown);
-    connect(txtNaam, &Tekstvak::KeyDown, this, &frmRelatie::txtNaam_KeyDown);
-    connect(txtBankrekeningnr, &Tekstvak::KeyDown, this, &frmRelatie::txtBankrekeningnr_KeyDown);
+    for (Tekstvak* vak : {txtNummer, txtNaam, txtBankrekeningnr})
+        connect(vak, &Tekstvak::Change, this, [this] { Wijziging(); });
     const auto cijfers = [](int& KeyAscii) { KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii)); };
     connect(txtNummer, &Tekstvak::KeyPress, this, cijfers);
     connect(txtBankrekeningnr, &Tekstvak::KeyPress, this, cijfers);
+    Bij_Enter(txtNummer, [this] {
+        if (Controleer_Nummer())
+            txtNaam->setFocus();
+    });
+    Bij_Enter(txtNaam, [this] {
+        if (bankZichtbaar())
+            txtBankrekeningnr->setFocus();
+        else
+            Opslaan_En_Sluiten();
+    });
+    Bij_Enter(txtBankrekeningnr, [this] { Opslaan_En_Sluiten(); });
 
     auto* velden = new QGridLayout;
     velden->addWidget(lblWaarde, 0, 0);
@@ -77,14 +71,9 @@ frmRelatie::frmRelatie()
     velden->addWidget(txtNaam, 1, 1);
     velden->addWidget(lblBankrekeningnr, 2, 0);
     velden->addWidget(txtBankrekeningnr, 2, 1);
+    Indelen(velden);
     velden->setColumnStretch(1, 1);
-
-    auto* indeling = new QVBoxLayout(this);
-    indeling->setMenuBar(Toolbar1);
-    indeling->addWidget(lblKop);
-    indeling->addWidget(Label2);
-    indeling->addLayout(velden);
-    indeling->addStretch();
+    velden->setColumnStretch(2, 0);
     resize(480, 200);
 }
 
@@ -98,129 +87,55 @@ bool frmRelatie::bankZichtbaar() const
     return rol() == Relaties::Rol_Crediteur;
 }
 
-void frmRelatie::melden(const QString& tekst, QWidget* veld)
+const Database& frmRelatie::Db() const
 {
-    Algemeen::Veldmelding(veld, tekst, this);
+    return Relaties::Database_Van_Rol(rol());
 }
 
-// ---- showing and filling ----------------------------------------------------
-
-void frmRelatie::Toestand_Herstellen()
+QString frmRelatie::Foutkop(Fout fout) const
 {
-    bestaand_ = false;
-    sluitenNaOpslaan_ = false;
-    navigatieRelatieId_ = 0;
-    gesloten_ = false;
-    gevuld_ = false;
-    Tabelformulier::Werkbalk_Herstellen(Toolbar1);
+    return fout == Fout::Opslaan ? QStringLiteral("De relatie kan niet worden opgeslagen.")
+                                 : Tabelformulier::Foutkop(fout);
 }
 
-void frmRelatie::Tonen()
-{
-    if (gesloten_)
-        Toestand_Herstellen();
-    modeloos_ = true;
-    gevuld_ = true;  // filled below, once it shows
-    QWidget* hoofd = Vensters::Zoeken(QStringLiteral("MDIHoofd"));
-    if (hoofd && parentWidget() != hoofd)
-        setParent(hoofd, windowFlags() | Qt::Dialog);
-    setModal(false);
-    // Closed by its close box it goes as well, after the same question.
-    setAttribute(Qt::WA_DeleteOnClose);
-    show();
-    raise();
-    activateWindow();
-    Activeren();
-}
+// ---- filling ----------------------------------------------------------------
 
-void frmRelatie::Activeren()
+bool frmRelatie::Lezen(int id)
 {
-    if (gesloten_)
-        Toestand_Herstellen();
-    Scherm_Vullen();
-    gevuld_ = true;
-}
-
-void frmRelatie::showEvent(QShowEvent* event)
-{
-    Dialoog::showEvent(event);
-    // Shown by a caller that did not activate it first.
-    if (gesloten_)
-        Toestand_Herstellen();
-    if (!gevuld_) {
-        Scherm_Vullen();
-        gevuld_ = true;
-    }
-}
-
-// The fields an opener writes before the form shows: a number to start
-// with (a journal's missing relation) and an empty name.
-void frmRelatie::Overname()
-{
-    const std::pair<const char*, Tekstvak*> velden[] = {{"txtNummer", txtNummer}, {"txtNaam", txtNaam}};
-    for (const auto& [naam, vak] : velden) {
-        const QVariant waarde = property(naam);
-        if (waarde.isValid()) {
-            vak->setText(waarde.toString());
-            setProperty(naam, QVariant());
-        }
-    }
-}
-
-void frmRelatie::Scherm_Vullen()
-{
-    Overname();
     const int r = rol();
-    bool getal = false;
-    const int tag = Tag().trimmed().toInt(&getal);
-    bool gevonden = false;
-    const int id = navigatieRelatieId_ != 0 ? navigatieRelatieId_ : tag;
-    // No row has id 0: a new row is not looked up.
-    if (getal && id > 0) {
-        try {
-            QSqlQuery query = Relaties::Database_Van_Rol(r).uitvoeren(
-                QStringLiteral("SELECT * FROM tblRelatie WHERE RelatieId = ?"), {id});
-            if (query.next()) {
-                gevonden = true;
-                const QSqlRecord rij = query.record();
-                relatieId_ = QString::number(query.value(rij.indexOf(QStringLiteral("RelatieId"))).toLongLong());
-                txtNummer->setText(QString::number(query.value(rij.indexOf(QStringLiteral("Nummer"))).toLongLong()));
-                txtNaam->setText(query.value(rij.indexOf(QStringLiteral("Naam"))).toString());
-                if (r == Relaties::Rol_Crediteur) {
-                    const int kolom = rij.indexOf(QStringLiteral("Bankrekeningnr"));
-                    const QVariant bank = kolom >= 0 ? query.value(kolom) : QVariant();
-                    txtBankrekeningnr->setText(bank.isNull() ? QString()
-                                                             : QString::number(qRound64(bank.toDouble())));
-                }
-                bestaand_ = true;
-            }
-        } catch (const DatabaseFout& fout) {
-            Melding::Toon(QStringLiteral("De gegevens kunnen niet worden gelezen.\n") + fout.melding(),
-                          Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
-        }
-    }
-    if (!gevonden) {
-        // A number the opener put in stays.
-        relatieId_.clear();
-        txtNaam->clear();
-        txtBankrekeningnr->clear();
-    }
+    const std::optional<Relaties::Weergave> rij = Relaties::Lezen(r, id);
+    if (!rij)
+        return false;
+    relatieId_ = QString::number(id);
+    txtNummer->setText(rij->nummer);
+    txtNaam->setText(rij->naam);
+    if (r == Relaties::Rol_Crediteur)
+        txtBankrekeningnr->setText(rij->bank);
+    return true;
+}
 
+void frmRelatie::Legen()
+{
+    // A number the opener put in stays.
+    relatieId_.clear();
+    txtNaam->clear();
+    txtBankrekeningnr->clear();
+}
+
+void frmRelatie::Na_Vullen()
+{
     txtBankrekeningnr->setHidden(!bankZichtbaar());
     lblBankrekeningnr->setHidden(!bankZichtbaar());
-
-    const QString kop = Veld("txtSysteem") + QLatin1Char(' ') +
-                        (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
-    setWindowTitle(kop);
-    lblKop->setText(kop);
-    if (bestaand_) {
-        Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), false);
-    } else {
-        Toolbar1->Beschikbaar(QStringLiteral("Vorige"), false);
-        Toolbar1->Beschikbaar(QStringLiteral("Volgende"), false);
-    }
     txtNummer->setFocus();
-    gewijzigd_ = false;
+}
+
+void frmRelatie::Nieuw_Legen()
+{
+    relatieId_.clear();
+    txtNummer->clear();
+    txtNaam->clear();
+    txtBankrekeningnr->clear();
+    txtNummer->setFocus();
 }
 
 // ---- checks -------------------------------------------------------------------
@@ -234,7 +149,7 @@ bool frmRelatie::Controleer_Nummer()
 {
     Relaties::Nummercontrole uitkomst;
     try {
-        uitkomst = Relaties::Controleer_Nummer(rol(), txtNummer->text(), bestaand_, relatieId_.toInt());
+        uitkomst = Relaties::Controleer_Nummer(rol(), txtNummer->text(), Bestaand_Record(), relatieId_.toInt());
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("Het nummer kan niet worden gecontroleerd.\n") + fout.melding(),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
@@ -283,170 +198,64 @@ bool frmRelatie::Controleer_Bankrekeningnr()
 
 // ---- saving ---------------------------------------------------------------------
 
-bool frmRelatie::Opslaan()
+bool frmRelatie::Schrijven()
 {
-    if (!Controleer_Invoer())
-        return false;
     const int r = rol();
     const std::optional<int> nummer = Relaties::Nummer_Van_Tekst(r, txtNummer->text());
     if (r < 0 || !nummer)
         return false;
     const QString naam = txtNaam->text();
-    try {
-        if (r == Relaties::Rol_Administratie) {
-            const bool gelukt = bestaand_ ? Administraties::Wijzigen_Administratie(relatieId_.toInt(), *nummer, naam)
-                                          : Administraties::Aanmaken_Administratie(*nummer, naam);
-            if (!gelukt)
-                return false;
-        } else {
-            Relaties::Gegevens gegevens;
-            gegevens.rol = r;
-            gegevens.nummer = *nummer;
-            gegevens.naam = naam;
-            gegevens.metBank = bankZichtbaar();
-            const QString bank = txtBankrekeningnr->text().trimmed();
-            if (gegevens.metBank && !bank.isEmpty())
-                gegevens.bank = bank.toLongLong();
-            if (!bestaand_) {
-                Relaties::Toevoegen(gegevens);
-            } else if (!Relaties::Wijzigen(relatieId_.toInt(), gegevens)) {
-                Melding::Toon(QStringLiteral("De relatie ") + naam +
-                                  QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
-                              Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-                return false;
-            }
-        }
-    } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De relatie kan niet worden opgeslagen.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+    if (r == Relaties::Rol_Administratie)
+        return Bestaand_Record() ? Administraties::Wijzigen_Administratie(relatieId_.toInt(), *nummer, naam)
+                                 : Administraties::Aanmaken_Administratie(*nummer, naam);
+    Relaties::Gegevens gegevens;
+    gegevens.rol = r;
+    gegevens.nummer = *nummer;
+    gegevens.naam = naam;
+    gegevens.metBank = bankZichtbaar();
+    const QString bank = txtBankrekeningnr->text().trimmed();
+    if (gegevens.metBank && !bank.isEmpty())
+        gegevens.bank = bank.toLongLong();
+    if (!Bestaand_Record()) {
+        Relaties::Toevoegen(gegevens);
+    } else if (!Relaties::Wijzigen(relatieId_.toInt(), gegevens)) {
+        Melding::Toon(QStringLiteral("De relatie ") + naam +
+                          QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
+                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return false;
     }
-    gewijzigd_ = false;
-
-    if (auto* overzicht = qobject_cast<frmRelatieOvz*>(Vensters::Zoeken(QStringLiteral("frmRelatieOvz"))))
-        overzicht->Na_Opslaan(txtSql, *nummer);
     return true;
 }
 
-void frmRelatie::Opslaan_En_Sluiten()
+QPair<QString, QVariant> frmRelatie::Zoeken_Na_Opslaan() const
 {
-    if (!Controleer_Invoer() || !Opslaan())
-        return;
-    sluitenNaOpslaan_ = true;
-    Ontladen();
+    return {QStringLiteral("Nummer"), QVariant(Relaties::Nummer_Van_Tekst(rol(), txtNummer->text()).value_or(0))};
 }
 
-// ---- the toolbar and the keys ------------------------------------------------------
-
-void frmRelatie::Toolbar1_ButtonClick(const QString& tag)
+std::optional<Zoekvraag> frmRelatie::Vraag_Na_Opslaan(const Tabeloverzicht& overzicht) const
 {
-    if (tag == QLatin1String("OpslaanSluiten")) {
-        Opslaan_En_Sluiten();
-    } else if (tag == QLatin1String("OpslaanNieuw")) {
-        if (!Controleer_Invoer() || !Opslaan())
-            return;
-        // Still a form for a new row: the next save inserts again.
-        relatieId_.clear();
-        txtNummer->clear();
-        txtNaam->clear();
-        txtBankrekeningnr->clear();
-        txtNummer->setFocus();
-    } else if (tag == QLatin1String("Annuleren")) {
-        Ontladen();
-    } else if (tag == QLatin1String("Vorige")) {
-        Navigeren(true);
-    } else if (tag == QLatin1String("Volgende")) {
-        Navigeren(false);
-    }
+    return txtSql.leeg() ? Zoekvraag{} : overzicht.Sql_Overzicht();
 }
 
-void frmRelatie::txtNummer_KeyDown(int& KeyCode, int Shift)
+QString frmRelatie::Vraag_Naam() const
 {
-    if (!Toets::Is_Enter(KeyCode, Shift))
-        return;
-    KeyCode = 0;
-    if (Controleer_Nummer())
-        txtNaam->setFocus();
+    return txtNaam->text();
 }
 
-void frmRelatie::txtNaam_KeyDown(int& KeyCode, int Shift)
+Melding::Antwoord frmRelatie::Vraag_Opslaan()
 {
-    if (!Toets::Is_Enter(KeyCode, Shift))
-        return;
-    KeyCode = 0;
-    if (bankZichtbaar())
-        txtBankrekeningnr->setFocus();
-    else
-        Opslaan_En_Sluiten();
-}
-
-void frmRelatie::txtBankrekeningnr_KeyDown(int& KeyCode, int Shift)
-{
-    if (!Toets::Is_Enter(KeyCode, Shift))
-        return;
-    KeyCode = 0;
-    Opslaan_En_Sluiten();
-}
-
-// ---- previous and next ---------------------------------------------------------------
-
-int frmRelatie::Vraag_Opslaan()
-{
-    const Melding::Antwoord antwoord =
-        Melding::Toon(QStringLiteral("De relatie ") + txtNaam->text() +
-                          QStringLiteral(" is gewijzigd.\r\nWilt u de wijzigingen opslaan?"),
-                      Melding::Stijl::Vraag, Melding::Knoppen::JaNeeAnnuleren, Init::Programma_Titel, this);
-    return static_cast<int>(antwoord);
-}
-
-void frmRelatie::Navigeren(bool vorige)
-{
-    if (gewijzigd_ && !sluitenNaOpslaan_ &&
-        !Tabelformulier::Na_Vraag(static_cast<Melding::Antwoord>(Vraag_Opslaan()),
-                                  [this] { return Controleer_Invoer() && Opslaan(); }))
-        return;
-    if (txtSql.leeg())
-        return;
-
-    // The rows in the overview's order: the one before or after the row shown.
-    const int huidig = relatieId_.toInt();
-    std::optional<int> doel;
-    Algemeen::Stap(
-        [&] {
-            doel = Navigatie::Stap(this, Relaties::Database_Van_Rol(rol()), txtSql, QStringLiteral("RelatieId"),
-                                   huidig, vorige ? -1 : 1);
-        },
-        this);
-    if (!doel)
-        return;
-    navigatieRelatieId_ = *doel;
-    Scherm_Vullen();
+    return Melding::Toon(QStringLiteral("De relatie ") + txtNaam->text() +
+                             QStringLiteral(" is gewijzigd.\r\nWilt u de wijzigingen opslaan?"),
+                         Melding::Stijl::Vraag, Melding::Knoppen::JaNeeAnnuleren, Init::Programma_Titel, this);
 }
 
 // ---- closing ------------------------------------------------------------------------
 
-void frmRelatie::Ontladen()
-{
-    if (!Mag_Sluiten())
-        return;
-    if (modeloos_)
-        Vensters::Ontladen(this);
-    else
-        done(sluitenNaOpslaan_ ? QDialog::Accepted : QDialog::Rejected);
-}
-
 bool frmRelatie::Mag_Sluiten()
 {
-    if (gesloten_)
-        return true;
-    if (gewijzigd_ && !sluitenNaOpslaan_) {
-        // Saved on leaving: the form closes without activating.
-        if (!Tabelformulier::Na_Vraag(static_cast<Melding::Antwoord>(Vraag_Opslaan()),
-                                      [this] { return Controleer_Invoer() && Opslaan(); }))
-            return false;
-        gesloten_ = true;
-        return true;
-    }
+    // Saved on leaving: the form closes without activating.
+    if (gesloten_ || (Gewijzigd() && !nietVragen_))
+        return Tabelformulier::Mag_Sluiten();
 
     bool aanwezig = true;
     Algemeen::Stap([&] { aanwezig = Relatie::Administratie_Aanwezig(); }, this);

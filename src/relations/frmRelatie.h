@@ -1,6 +1,6 @@
 // The entry form of one debtor (txtRol "0"), creditor ("1") or
-// administration ("3"): its number, its name and, for a creditor, its bank
-// or giro account.
+// administration ("3") on the shared table entry form: its number, its name
+// and, for a creditor, its bank or giro account.
 //
 // Its opener loads it, sets Tag ("0" for a new row, else the RelatieId),
 // txtRol, txtSysteem (the word in the caption), optionally txtNummer (a
@@ -13,13 +13,9 @@
 // administration is current makes the administration it shows current.
 #pragma once
 
-#include "platform/Database.h"
-#include "platform/Formulier.h"
+#include "shell/Tabelformulier.h"
 
-class QLabel;
-class Tekstvak;
-
-class frmRelatie : public Dialoog {
+class frmRelatie : public Tabelformulier {
     Q_OBJECT
 public:
     frmRelatie();
@@ -30,64 +26,41 @@ public:
     QLabel* lblBankrekeningnr;
     QLabel* lblWaarde;
     QLabel* Label1;
-    QLabel* Label2;
-    QLabel* lblKop;
-    Werkbalk* Toolbar1;
 
-    // The overview's query (txtSql): the order of Vorige and Volgende, and
-    // what the overview shows again after a save.
-    Zoekvraag txtSql;
-
-    // Shows the form modeless, owned by the main window, and fills it.
-    void Tonen();
-
-    void Scherm_Vullen();
+    bool Controleer_Velden() override { return Controleer_Invoer(); }
     bool Controleer_Invoer();
     bool Controleer_Nummer();
     bool Controleer_Bankrekeningnr();
-    // Writes the row; false (after a message) when a check refused it, the
-    // row has gone meanwhile or the database failed: the form keeps its
-    // input.
-    bool Opslaan();
     void Activeren_Administratie();
 
     // The RelatieId of the row shown, "" for a new row.
     QString txtRelatieId() const { return relatieId_; }
-    bool Bestaande_Relatie() const { return bestaand_; }
-    bool Gewijzigd() const { return gewijzigd_; }
+    bool Bestaande_Relatie() const { return Bestaand_Record(); }
 
 protected:
-    void Activeren() override;
+    bool Lezen(int id) override;
+    void Legen() override;
+    void Na_Vullen() override;
+    QString Sleutel() const override { return relatieId_; }
+    // A row that has gone meanwhile says so and writes nothing.
+    bool Schrijven() override;
+    QPair<QString, QVariant> Zoeken_Na_Opslaan() const override;
+    // A new row (no query) brings the overview back to its default order;
+    // otherwise it keeps its own order.
+    std::optional<Zoekvraag> Vraag_Na_Opslaan(const Tabeloverzicht& overzicht) const override;
+    void Nieuw_Legen() override;
+    QString Vraag_Naam() const override;
+    Melding::Antwoord Vraag_Opslaan() override;
+    const Database& Db() const override;
+    QString Foutkop(Fout fout) const override;
     // Leaving the form: the question on unsaved changes, the activation of
     // the administration shown, or without any administration the question
     // whether to leave the program.
     bool Mag_Sluiten() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    void Toolbar1_ButtonClick(const QString& tag);
-    void txtNummer_KeyDown(int& KeyCode, int Shift);
-    void txtNaam_KeyDown(int& KeyCode, int Shift);
-    void txtBankrekeningnr_KeyDown(int& KeyCode, int Shift);
-    void Navigeren(bool vorige);
-    // Save and close, as "OpslaanSluiten" and Enter in the last field do.
-    void Opslaan_En_Sluiten();
-    // The form unloads itself (through Mag_Sluiten).
-    void Ontladen();
-    void Overname();
-    void Toestand_Herstellen();
     int rol() const;
     bool bankZichtbaar() const;
-    void melden(const QString& tekst, QWidget* veld);
-    // Yes, No or Cancel on unsaved changes.
-    int Vraag_Opslaan();
 
     QString relatieId_;
-    bool bestaand_ = false;
-    bool gewijzigd_ = false;
-    bool sluitenNaOpslaan_ = false;
-    int navigatieRelatieId_ = 0;
-    bool modeloos_ = false;
-    bool gevuld_ = false;
-    bool gesloten_ = false;
 };

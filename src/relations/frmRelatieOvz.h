@@ -1,7 +1,7 @@
 // The overview of the debtors (txtRol "0"), the creditors ("1") or the
-// administrations ("3") in a grid: sorting by a header click, the name
-// column's width remembered per role, and from the toolbar, a double click
-// or the keyboard adding, changing, deleting and printing.
+// administrations ("3") on the shared table overview: sorting by a header
+// click, the name column's width remembered per role, and from the toolbar,
+// a double click or the keyboard adding, changing, deleting and printing.
 //
 // The menu loads it afresh, sets Tag (the role word: "Debiteuren",
 // "Crediteuren", "Administratie"), txtSysteem (the heading) and txtRol, and
@@ -9,63 +9,39 @@
 // own.
 #pragma once
 
-#include "platform/Database.h"
-#include "platform/Formulier.h"
+#include "shell/Tabeloverzicht.h"
 
-#include <array>
-
-class Grid;
-class QLabel;
-
-class frmRelatieOvz : public Formulier {
+class frmRelatieOvz : public Tabeloverzicht {
     Q_OBJECT
 public:
     frmRelatieOvz();
 
-    Grid* DBGrid1;
-    Werkbalk* Toolbar1;
-    QWidget* Picture1;
-    QLabel* lblKop;
-    QLabel* lblLeeg;
-
-    Q_INVOKABLE void Velden_Initialiseren();
-    // Binds the grid to the overview's query and lays it out; an empty query
-    // first builds the role's own query. The grid goes back to the
-    // remembered row.
-    Q_INVOKABLE void Vernieuwen(const Zoekvraag& sql);
-
-    void Toevoegen();
-    void Wijzigen();
     // Deletes the selected rows and the current row, each after its
     // question (debtors, creditors) or confirmation (administrations).
-    void Verwijderen();
-    void Afdrukken();
-    void Annuleren();
-
-    // After the entry form saved: refreshed with the query the form had
-    // (empty after Toevoegen: the default order) and put on the saved number.
-    void Na_Opslaan(const Zoekvraag& sql, int nummer);
-
-    const Zoekvraag& Sql_Overzicht() const { return sql_; }
+    void Verwijderen() override;
+    void Afdrukken() override;
 
 protected:
-    void Activeren() override;
-    bool Mag_Sluiten() override;
+    const Database& Db() const override;
+    Zoekvraag Standaardvraag() const override;
+    Zoekvraag Sorteervraag(const QString& veld, bool oplopend) const override;
+    QString Kop() const override { return Tag(); }
+    QString Kopregel() const override { return Veld("txtSysteem"); }
+    QList<Grid::Kolom> Kolommen() override;
+    void Na_Indelen() override;
+    // Each row asks its own question in Verwijderen.
+    QString Verwijdervraag() override { return {}; }
+    // A new row starts without the overview's order: after its save the
+    // overview shows the default order.
+    Zoekvraag Invoervraag(bool nieuw) const override;
+    void Overdragen(QWidget* invoer, bool nieuw) override;
+    // A resize fits the name column; the rows and the current row stay.
+    bool Herlezen_Bij_Resize() const override { return false; }
     void resizeEvent(QResizeEvent* event) override;
+    bool Mag_Sluiten() override;
 
 private:
     int rol() const;
     QString naamSleutel() const;
     void naamBreedteZetten();
-    void naamBreedteOpslaan();
-    void gridFocus();
-    void entryFormOpenen(const QString& tag, const Zoekvraag& sql);
-    void Toolbar1_ButtonClick(const QString& sleutel);
-    void DBGrid1_HeadClick(int kolom, const QString& veld);
-    void DBGrid1_KeyDown(int& KeyCode, int Shift);
-
-    Zoekvraag sql_;
-    bool nietVernieuwd_ = true;
-    int huidigeRij_ = 0;
-    std::array<bool, 21> sorteerOplopend_{};
 };

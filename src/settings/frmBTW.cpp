@@ -1,5 +1,7 @@
 #include "settings/frmBTW.h"
 
+#include "settings/BTWCodes.h"
+
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
@@ -9,18 +11,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmBTW"), [] { return new frmBTW; });
-
-QVariant veld(const QSqlQuery& query, const char* naam)
-{
-    const int kolom = query.record().indexOf(QLatin1String(naam));
-    return kolom < 0 ? QVariant() : query.value(kolom);
-}
-
 }  // namespace
 
 frmBTW::frmBTW()
@@ -51,10 +44,7 @@ frmBTW::frmBTW()
             KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii));
     });
 
-    connect(txtBTWCode, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtBTWCode, [this] {
         if (!Controleer_BTWCode())
             return;
         txtBTWPct->selectAll();
@@ -71,12 +61,7 @@ frmBTW::frmBTW()
         if (Controleer_BTWPct())
             txtOmschrijving->setFocus();
     });
-    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
-        Opslaan_En_Sluiten();
-    });
+    Bij_Enter(txtOmschrijving, [this] { Opslaan_En_Sluiten(); });
 
     auto* velden = new QGridLayout;
     velden->addWidget(lblWaarde, 0, 0);
@@ -93,19 +78,14 @@ bool frmBTW::Lezen(int id)
 {
     txtBTWPct->setEnabled(true);
     txtOmschrijving->setEnabled(true);
-    QSqlQuery query =
-        Init::Database_Administratie.uitvoeren(QStringLiteral("SELECT * FROM tblBTW WHERE BTWId = ?"), {id});
-    if (!query.next())
+    const std::optional<BTWCodes::Gegevens> g = BTWCodes::Lezen(id);
+    if (!g)
         return false;
-    id_ = veld(query, "BTWId").toString();
-    const QVariant code = veld(query, "BTWCode");
-    txtBTWCode->setText(code.isNull() ? QString() : code.toString());
-    const QVariant omschrijving = veld(query, "Omschrijving");
-    txtOmschrijving->setText(omschrijving.isNull() ? QString() : omschrijving.toString());
-    const QVariant pct = veld(query, "BTWPct");
-    txtBTWPct->setText(pct.isNull() ? QString() : Locale::Formaat(pct.toDouble(), QStringLiteral("0.00"), true));
-    const QVariant vast = veld(query, "BTWCode_TALLO");
-    if (!vast.isNull() && vast.toInt() != -1) {
+    id_ = QString::number(id);
+    txtBTWCode->setText(g->code);
+    txtOmschrijving->setText(g->omschrijving);
+    txtBTWPct->setText(g->percentage);
+    if (g->vast) {
         // The VAT return relies on the percentage and the description.
         txtBTWPct->setEnabled(false);
         txtOmschrijving->setEnabled(false);
@@ -153,30 +133,10 @@ bool frmBTW::Controleer_Velden()
 
 bool frmBTW::Controleer_BTWCode()
 {
-    const QString code = txtBTWCode->text();
-    if (code.trimmed().isEmpty()) {
-        melden(Teksten::Tekst_BTWCode + Teksten::Tekst_Moet_Worden_Ingevuld, txtBTWCode);
-        return false;
-    }
-    try {
-        const Database& db = Init::Database_Administratie;
-        bool vrijNodig = true;
-        if (!id_.isEmpty()) {
-            const QVariant opgeslagen =
-                db.waarde(QStringLiteral("SELECT BTWCode FROM tblBTW WHERE BTWId = ? AND Klantnr = ?"),
-                          {id_.toInt(), Init::Klantnr});
-            vrijNodig = !opgeslagen.isValid() || opgeslagen.toString() != code;
-        }
-        if (vrijNodig && db.heeftRij(QStringLiteral("SELECT 1 FROM tblBTW WHERE BTWCode = ? AND Klantnr = ?"),
-                                     {code, Init::Klantnr})) {
-            melden(Teksten::Tekst_BTWCode + Teksten::Tekst_Is_Reeds_Aanwezig, txtBTWCode);
-            return false;
-        }
-    } catch (const DatabaseFout& fout) {
-        melden(QStringLiteral("De BTW-Code kan niet worden gecontroleerd.\n") + fout.melding(), txtBTWCode);
-        return false;
-    }
-    return true;
+    const std::optional<int> eigen = id_.isEmpty() ? std::nullopt : std::optional<int>(id_.toInt());
+    return Controleer_Uniek(txtBTWCode, Teksten::Tekst_BTWCode,
+                            [eigen](const QString& code) { return BTWCodes::Code_Bezet(code, eigen); },
+                            QStringLiteral("De BTW-Code kan niet worden gecontroleerd."));
 }
 
 bool frmBTW::Controleer_BTWPct()
@@ -198,22 +158,15 @@ bool frmBTW::Controleer_BTWPct()
     return true;
 }
 
-void frmBTW::Schrijven()
+bool frmBTW::Schrijven()
 {
-    const double pct = Locale::Afronden(Locale::Getal_Lezen(txtBTWPct->text()).value_or(0), 2);
-    const Database& db = Init::Database_Administratie;
-    if (Bestaand_Record()) {
-        // A code that came with the administration keeps its category.
-        const QSqlQuery query =
-            db.uitvoeren(QStringLiteral("UPDATE tblBTW SET BTWPct = ?, BTWCode = ?, Omschrijving = ? WHERE BTWId = ?"),
-                         {pct, txtBTWCode->text(), txtOmschrijving->text(), id_.toInt()});
-        if (query.numRowsAffected() == 0)
-            throw DatabaseFout(QStringLiteral("De BTW-Code is niet meer aanwezig."));
-        return;
+    const BTWCodes::Gegevens gegevens{txtBTWCode->text(), txtBTWPct->text(), txtOmschrijving->text()};
+    if (!Bestaand_Record()) {
+        BTWCodes::Toevoegen(gegevens);
+    } else if (!BTWCodes::Wijzigen(id_.toInt(), gegevens)) {
+        throw DatabaseFout(QStringLiteral("De BTW-Code is niet meer aanwezig."));
     }
-    db.uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
-                                "VALUES (?, ?, ?, ?, -1)"),
-                 {pct, txtOmschrijving->text(), txtBTWCode->text(), Init::Klantnr});
+    return true;
 }
 
 QPair<QString, QVariant> frmBTW::Zoeken_Na_Opslaan() const

@@ -77,11 +77,6 @@ void frmBTWOvz::Overdragen(QWidget* invoer, bool nieuw)
         Vensters::Zetten(invoer, "txtBTWCode", QString());
 }
 
-bool frmBTWOvz::Herlezen_Bij_Resize() const
-{
-    return Veld("txtNoResize").toInt() == 0;
-}
-
 bool frmBTWOvz::Mag_Sluiten()
 {
     DBGrid1->Breedtes_Opslaan();
@@ -90,15 +85,6 @@ bool frmBTWOvz::Mag_Sluiten()
 
 void frmBTWOvz::Afdrukken()
 {
-    Rapport::Verzoek verzoek;
-    verzoek.map = Init::Map_Overzichten;
-    verzoek.sjabloon = QStringLiteral("btwcode.rpt");
-    verzoek.titel = windowTitle();
-    verzoek.datum = Init::Vandaag();
-    QString naam;
-    Algemeen::Stap([&] { naam = Relatie::Naam_Administratie(Init::Klantnr); }, this);
-    verzoek.formules = {{QStringLiteral("ADMINISTRATIE"), naam}};
-    verzoek.selectie = QStringLiteral("{tblBTW.Klantnr}=%1").arg(Init::Klantnr);
-    verzoek.database = &Init::Database_Administratie;
-    Rapport::Afdrukken(verzoek, this);
+    Lijst_Afdrukken(QStringLiteral("btwcode.rpt"),
+                    QStringLiteral("{tblBTW.Klantnr}=%1").arg(Init::Klantnr));
 }

@@ -19,7 +19,6 @@ protected:
     QString Verwijdervraag() override;
     bool Verwijderen_Toegestaan() override;
     void Overdragen(QWidget* invoer, bool nieuw) override;
-    bool Herlezen_Bij_Resize() const override;
     bool Mag_Sluiten() override;
 
 private:

@@ -1,7 +1,7 @@
 #include "settings/frmDagboek.h"
 
-#include "core/Algemeen.h"
-#include "core/Navigatie.h"
+#include "settings/Dagboeknummers.h"
+
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
@@ -9,25 +9,14 @@
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Tekstvak.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVBoxLayout>
 
 #include <optional>
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDagboek"), [] { return new frmDagboek; });
-
-QString tekst(const QSqlQuery& query, const char* veld)
-{
-    const int kolom = query.record().indexOf(QLatin1String(veld));
-    return kolom < 0 || query.value(kolom).isNull() ? QString() : query.value(kolom).toString();
-}
-
 }  // namespace
 
 // ---- the journal number -------------------------------------------------------------------
@@ -64,41 +53,20 @@ frmDagboek::frmDagboek()
     connect(txtTegenrekening, &Tekstvak::KeyPress, this,
             [](int& KeyAscii) { KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii)); });
 
-    connect(txtDagboeknummer, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtDagboeknummer, [this] {
         if (Controleer_Dagboeknummer()) {
             txtDagboektype->Zet_SelStart(0);
             txtDagboektype->Zet_SelLength(txtDagboektype->Tekst().size());
             txtDagboektype->setFocus();
         }
     });
-    connect(txtDagboektype, &Keuzelijst::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtDagboektype, [this] {
         if (Controleer_Dagboektype())
             txtOmschrijving->setFocus();
     });
-    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
-        txtBankrekeningnr->setFocus();
-    });
-    connect(txtBankrekeningnr, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
-        txtTegenrekening->setFocus();
-    });
-    connect(txtTegenrekening, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
-        Opslaan_En_Sluiten();
-    });
+    Bij_Enter(txtOmschrijving, [this] { txtBankrekeningnr->setFocus(); });
+    Bij_Enter(txtBankrekeningnr, [this] { txtTegenrekening->setFocus(); });
+    Bij_Enter(txtTegenrekening, [this] { Opslaan_En_Sluiten(); });
 
     auto* label5 = new QLabel(QStringLiteral("&Giro-/Bankrekeningnummer"), this);
     label5->setBuddy(txtBankrekeningnr);
@@ -124,25 +92,15 @@ frmDagboek::frmDagboek()
 
 bool frmDagboek::Lezen(int id)
 {
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT * FROM tblDagboeknummer WHERE DagboeknummerId = ?"), {id});
-    if (!query.next())
+    const std::optional<Dagboeknummers::Gegevens> g = Dagboeknummers::Lezen(id);
+    if (!g)
         return false;
-    id_ = tekst(query, "DagboeknummerId");
-    txtDagboeknummer->setText(tekst(query, "Dagboeknummer"));
-    txtOmschrijving->setText(tekst(query, "Omschrijving"));
-    const QString type = tekst(query, "DagboekType");
-    txtDagboektype->Zet_Tekst(type);
-    txtBankrekeningnr->setText(tekst(query, "Bankrekeningnr"));
-    QString tegen = tekst(query, "Tegenrekening");
-    if (tegen.isEmpty()) {
-        // A journal stored without contra account shows the usual one.
-        if (type == QLatin1String("B") || type == QLatin1String("G"))
-            tegen = QStringLiteral("1010");
-        else if (type == QLatin1String("K"))
-            tegen = QStringLiteral("1000");
-    }
-    txtTegenrekening->setText(tegen);
+    id_ = QString::number(id);
+    txtDagboeknummer->setText(g->dagboeknummer);
+    txtOmschrijving->setText(g->omschrijving);
+    txtDagboektype->Zet_Tekst(g->dagboektype);
+    txtBankrekeningnr->setText(g->bankrekeningnr);
+    txtTegenrekening->setText(g->tegenrekening);
     return true;
 }
 
@@ -183,32 +141,10 @@ bool frmDagboek::Controleer_Velden()
 
 bool frmDagboek::Controleer_Dagboeknummer()
 {
-    const QString nummer = txtDagboeknummer->text();
-    if (nummer.trimmed().isEmpty()) {
-        melden(Teksten::Tekst_Dagboeknummer + Teksten::Tekst_Moet_Worden_Ingevuld, txtDagboeknummer);
-        return false;
-    }
-    try {
-        const Database& db = Init::Database_Administratie;
-        bool vrijNodig = true;
-        if (Bestaand_Record()) {
-            const QVariant opgeslagen = db.waarde(
-                QStringLiteral("SELECT Dagboeknummer FROM tblDagboeknummer WHERE DagboeknummerId = ? AND Klantnr = ?"),
-                {id_.toInt(), Init::Klantnr});
-            // The record's own number, exactly as stored, needs no test.
-            vrijNodig = opgeslagen.isValid() && opgeslagen.toString() != nummer;
-        }
-        if (vrijNodig &&
-            db.heeftRij(QStringLiteral("SELECT 1 FROM tblDagboeknummer WHERE Dagboeknummer = ? AND Klantnr = ?"),
-                        {nummer, Init::Klantnr})) {
-            melden(Teksten::Tekst_Dagboeknummer + Teksten::Tekst_Is_Reeds_Aanwezig, txtDagboeknummer);
-            return false;
-        }
-    } catch (const DatabaseFout& fout) {
-        melden(QStringLiteral("Het dagboek nummer kan niet worden gecontroleerd.\n") + fout.melding(), txtDagboeknummer);
-        return false;
-    }
-    return true;
+    const std::optional<int> eigen = Bestaand_Record() ? std::optional<int>(id_.toInt()) : std::nullopt;
+    return Controleer_Uniek(txtDagboeknummer, Teksten::Tekst_Dagboeknummer,
+                            [eigen](const QString& nummer) { return Dagboeknummers::Nummer_Bezet(nummer, eigen); },
+                            QStringLiteral("Het dagboek nummer kan niet worden gecontroleerd."));
 }
 
 bool frmDagboek::Controleer_Dagboektype()
@@ -228,24 +164,16 @@ bool frmDagboek::Controleer_Dagboektype()
     return true;
 }
 
-void frmDagboek::Schrijven()
+bool frmDagboek::Schrijven()
 {
-    const QString type = txtDagboektype->Tekst().trimmed();
-    const QString bank = txtBankrekeningnr->text().trimmed();
-    const int tegen = txtTegenrekening->text().trimmed().toInt();
-    const Database& db = Init::Database_Administratie;
-    if (Bestaand_Record()) {
-        const QSqlQuery query = db.uitvoeren(
-            QStringLiteral("UPDATE tblDagboeknummer SET Dagboektype = ?, Dagboeknummer = ?, Omschrijving = ?, "
-                           "Bankrekeningnr = ?, Tegenrekening = ? WHERE DagboeknummerId = ?"),
-            {type, txtDagboeknummer->text(), txtOmschrijving->text(), bank, tegen, id_.toInt()});
-        if (query.numRowsAffected() == 0)
-            throw DatabaseFout(QStringLiteral("Het dagboek nummer is niet meer aanwezig."));
-        return;
+    const Dagboeknummers::Gegevens gegevens{txtDagboeknummer->text(), txtDagboektype->Tekst(), txtOmschrijving->text(),
+                                            txtBankrekeningnr->text(), txtTegenrekening->text()};
+    if (!Bestaand_Record()) {
+        Dagboeknummers::Toevoegen(gegevens);
+    } else if (!Dagboeknummers::Wijzigen(id_.toInt(), gegevens)) {
+        throw DatabaseFout(QStringLiteral("Het dagboek nummer is niet meer aanwezig."));
     }
-    db.uitvoeren(QStringLiteral("INSERT INTO tblDagboeknummer (Dagboektype, Omschrijving, Dagboeknummer, "
-                                "Bankrekeningnr, Tegenrekening, Klantnr) VALUES (?, ?, ?, ?, ?, ?)"),
-                 {type, txtOmschrijving->text(), txtDagboeknummer->text(), bank, tegen, Init::Klantnr});
+    return true;
 }
 
 QPair<QString, QVariant> frmDagboek::Zoeken_Na_Opslaan() const

@@ -74,15 +74,6 @@ void frmDagboekOvz::Overdragen(QWidget* invoer, bool nieuw)
 
 void frmDagboekOvz::Afdrukken()
 {
-    Rapport::Verzoek verzoek;
-    verzoek.map = Init::Map_Overzichten;
-    verzoek.sjabloon = QStringLiteral("dagboeknummers.rpt");
-    verzoek.titel = windowTitle();
-    verzoek.datum = Init::Vandaag();
-    QString naam;
-    Algemeen::Stap([&] { naam = Relatie::Naam_Administratie(Init::Klantnr); }, this);
-    verzoek.formules = {{QStringLiteral("ADMINISTRATIE"), naam}};
-    verzoek.selectie = QStringLiteral("{tblDagboeknummer.Klantnr}=%1").arg(Init::Klantnr);
-    verzoek.database = &Init::Database_Administratie;
-    Rapport::Afdrukken(verzoek, this);
+    Lijst_Afdrukken(QStringLiteral("dagboeknummers.rpt"),
+                    QStringLiteral("{tblDagboeknummer.Klantnr}=%1").arg(Init::Klantnr));
 }

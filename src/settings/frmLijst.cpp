@@ -1,65 +1,40 @@
 #include "settings/frmLijst.h"
 
-#include "settings/frmLijstOvz.h"
+#include "settings/Grootboekrekeningen.h"
+#include "settings/Standaardwaarden.h"
 
 #include "core/Algemeen.h"
-#include "core/Navigatie.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
-#include "platform/Locale.h"
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 #include "shell/Opzoeken.h"
-#include "shell/Tabelformulier.h"
+#include "shell/Tabeloverzicht.h"
 #include "shell/Vooruitzienveld.h"
 
-#include <QAction>
-#include <QDialog>
 #include <QDynamicPropertyChangeEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QSqlRecord>
-#include <QVBoxLayout>
 
 #include <optional>
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmLijst"), [] { return new frmLijst; });
 
-// The administration's VAT codes for the look-ahead of cboBTWCode: the
-// list, the codes that begin with a text (with the description) and one
-// code exactly.
-Vooruitzienveld::Bron btwBron()
-{
-    Vooruitzienveld::Bron bron;
-    bron.lijst = QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode");
-    bron.vooruit = QStringLiteral(
-        "SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? ESCAPE '\\' "
-        "ORDER BY BTWCode");
-    bron.exact = QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? ORDER BY BTWCode");
-    bron.waarden = [] { return QVariantList{Init::Klantnr}; };
-    bron.numeriek = false;
-    return bron;
-}
-
-// A number typed into a digits-only field; nothing for an empty or
-// otherwise unreadable text.
-std::optional<qlonglong> getal(const QString& tekst)
-{
-    bool goed = false;
-    const qlonglong waarde = tekst.trimmed().toLongLong(&goed);
-    return goed ? std::optional<qlonglong>(waarde) : std::nullopt;
-}
+using Grootboekrekeningen::Getal;
+using Grootboekrekeningen::Markering;
 
 }  // namespace
 
 frmLijst::frmLijst()
-    : txtWaardeNum(new Tekstvak(QStringLiteral("txtWaardeNum"), this)),
+    : Tabelformulierbasis({QStringLiteral("frmLijst"), QStringLiteral("frmLijstOvz"), QStringLiteral("tblLijst"),
+                           QStringLiteral("LijstId"), &Init::Rij_Lijst}),
+      txtWaardeNum(new Tekstvak(QStringLiteral("txtWaardeNum"), this)),
       txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
       cboBTWCode(new Keuzelijst(QStringLiteral("cboBTWCode"), this)),
       cmdBTWCode(new Opdrachtknop(QStringLiteral("..."), this)),
@@ -68,40 +43,32 @@ frmLijst::frmLijst()
       chkKorting_Crediteuren(new Vinkvak(QString(), this)),
       ChkTegenrekening_Debiteuren(new Vinkvak(QString(), this)),
       ChkTegenrekening_Crediteuren(new Vinkvak(QString(), this)),
-      lblKop(new QLabel(this)),
       lblWaarde(new QLabel(this)),
       Label1(new QLabel(this)),
-      Label2(new QLabel(this)),
-      Label12(new QLabel(this)),
-      Toolbar1(new Werkbalk(this))
+      Label12(new QLabel(this))
 {
-    Tabelformulier::Werkbalk_Vullen(Toolbar1);
-    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &frmLijst::Toolbar1_ButtonClick);
-
     cmdBTWCode->setObjectName(QStringLiteral("cmdBTWCode"));
     chkKorting_Debiteuren->setObjectName(QStringLiteral("chkKorting_Debiteuren"));
     chkKorting_Crediteuren->setObjectName(QStringLiteral("chkKorting_Crediteuren"));
     ChkTegenrekening_Debiteuren->setObjectName(QStringLiteral("ChkTegenrekening_Debiteuren"));
     ChkTegenrekening_Crediteuren->setObjectName(QStringLiteral("ChkTegenrekening_Crediteuren"));
-    lblKop->setObjectName(QStringLiteral("lblKop"));
     lblWaarde->setObjectName(QStringLiteral("lblWaarde"));
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
     Label12->setObjectName(QStringLiteral("Label12"));
-    QFont kop = lblKop->font();
+    QFont kop = font();
     kop.setBold(true);
     lblKop->setFont(kop);
     txtBTWCode->setReadOnly(true);
     txtBTWCode->setFocusPolicy(Qt::NoFocus);
     txtBTWCode->setFrame(false);
 
-    connect(txtWaardeNum, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
-    connect(txtOmschrijving, &Tekstvak::Change, this, [this] { gewijzigd_ = true; });
+    connect(txtWaardeNum, &Tekstvak::Change, this, [this] { Wijziging(); });
+    connect(txtOmschrijving, &Tekstvak::Change, this, [this] { Wijziging(); });
     // A mark ticked or cleared is a change too: closing asks before it is lost.
     for (Vinkvak* vak :
          {chkKorting_Debiteuren, chkKorting_Crediteuren, ChkTegenrekening_Debiteuren, ChkTegenrekening_Crediteuren})
-        connect(vak, &Vinkvak::Click, this, [this] { gewijzigd_ = true; });
-    btwVeld_ = new Vooruitzienveld(cboBTWCode, btwStand_, Teksten::Tekst_BTWCode, btwBron());
+        connect(vak, &Vinkvak::Click, this, [this] { Wijziging(); });
+    btwVeld_ = new Vooruitzienveld(cboBTWCode, btwStand_, Teksten::Tekst_BTWCode, Standaardwaarden::Bron_BTW());
     btwVeld_->Leeg = [this] {
         if (zelf_ == 0)
             txtBTWCode->clear();
@@ -116,28 +83,19 @@ frmLijst::frmLijst()
     };
     btwVeld_->Daarna = [this](bool) {
         if (zelf_ == 0)
-            gewijzigd_ = true;
+            Wijziging();
     };
     connect(txtWaardeNum, &Tekstvak::KeyPress, this,
             [](int& KeyAscii) { KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0; });
-    connect(txtWaardeNum, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtWaardeNum, [this] {
         if (Controleer_Grootboekrekening())
             txtOmschrijving->setFocus();
     });
-    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(txtOmschrijving, [this] {
         if (Controleer_Grootboekrekening())
             cboBTWCode->setFocus();
     });
-    connect(cboBTWCode, &Keuzelijst::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
+    Bij_Enter(cboBTWCode, [this] {
         if (Controleer_BTWCode())
             Opslaan_En_Sluiten();
     });
@@ -164,20 +122,10 @@ frmLijst::frmLijst()
         velden->addWidget(vak, regel, 3);
         ++regel;
     }
+    Indelen(velden);
+    velden->setColumnStretch(2, 0);
     velden->setColumnStretch(3, 1);
-
-    auto* indeling = new QVBoxLayout(this);
-    indeling->setMenuBar(Toolbar1);
-    indeling->addWidget(lblKop);
-    indeling->addWidget(Label2);
-    indeling->addLayout(velden);
-    indeling->addStretch();
     Zet_Grootte(9500, 5200);
-}
-
-void frmLijst::melden(const QString& tekst, QWidget* veld)
-{
-    Algemeen::Veldmelding(veld, tekst, this);
 }
 
 void frmLijst::databasefout(const QString& wat, const DatabaseFout& fout)
@@ -195,23 +143,29 @@ bool frmLijst::event(QEvent* gebeurtenis)
                                 : QByteArray();
     // A journal hands over a number with the same Tag "0" as before.
     if (naam == "Tag" || (naam == "txtWaardeNum" && property("txtWaardeNum").isValid())) {
-        eersteKeer_ = true;
-        bestaand_ = false;
-        nietVragen_ = false;
-        navigatieId_ = 0;
+        Toestand_Herstellen();
         if (naam == "Tag")
             txtSql = Zoekvraag{};
-        Tabelformulier::Werkbalk_Herstellen(Toolbar1);
     }
-    return Formulier::event(gebeurtenis);
+    return Tabelformulierbasis::event(gebeurtenis);
 }
 
 void frmLijst::Activeren()
 {
-    if (!eersteKeer_)
+    if (gevuld_)
         return;
     Vernieuwen_BTWCode();
-    Scherm_Vullen();
+    Tabelformulierbasis::Activeren();
+}
+
+QString frmLijst::Foutkop(Fout fout) const
+{
+    switch (fout) {
+    case Fout::Lezen: return QStringLiteral("De grootboekrekening kan niet worden gelezen.");
+    case Fout::Stappen: return QStringLiteral("De grootboekrekeningen kunnen niet worden gelezen.");
+    case Fout::Opslaan: return QStringLiteral("De grootboekrekening kan niet worden opgeslagen.");
+    }
+    return {};
 }
 
 // ---- filling --------------------------------------------------------------------------
@@ -227,76 +181,55 @@ void frmLijst::Vernieuwen_BTWCode()
     --zelf_;
 }
 
-void frmLijst::Scherm_Vullen()
+bool frmLijst::Lezen(int id)
+{
+    const std::optional<Grootboekrekeningen::Rekening> rekening = Grootboekrekeningen::Lezen(id);
+    if (!rekening)
+        return false;
+    lijstId_ = QString::number(id);
+    txtWaardeNum->setText(rekening->nummer);
+    txtOmschrijving->setText(rekening->omschrijving);
+    cboBTWCode->Zet_Tekst(rekening->btwCode);
+    const auto& m = rekening->markeringen;
+    chkKorting_Debiteuren->Zet_Value(m[int(Markering::Korting_Debiteuren)] ? 1 : 0);
+    chkKorting_Crediteuren->Zet_Value(m[int(Markering::Korting_Crediteuren)] ? 1 : 0);
+    ChkTegenrekening_Debiteuren->Zet_Value(m[int(Markering::Tegenrekening_Debiteuren)] ? 1 : 0);
+    ChkTegenrekening_Crediteuren->Zet_Value(m[int(Markering::Tegenrekening_Crediteuren)] ? 1 : 0);
+    return true;
+}
+
+void frmLijst::Legen()
 {
     // A number the opener put in (a journal's missing account) stays.
-    const QVariant overgedragen = property("txtWaardeNum");
-    if (overgedragen.isValid()) {
-        txtWaardeNum->setText(overgedragen.toString());
-        setProperty("txtWaardeNum", QVariant());
-    }
-    bool getalTag = false;
-    const int tag = Tag().trimmed().toInt(&getalTag);
-    const int id = navigatieId_ != 0 ? navigatieId_ : tag;
-    bool gevonden = false;
-    if ((getalTag || navigatieId_ != 0) && id > 0) {
-        try {
-            QSqlQuery query = Init::Database_Administratie.uitvoeren(
-                QStringLiteral("SELECT LijstId, WaardeNum, Omschrijving, BTWCode, Korting_Debiteuren, "
-                               "Korting_Crediteuren, Tegenrekening_Debiteuren, Tegenrekening_Crediteuren "
-                               "FROM tblLijst WHERE LijstId = ?"),
-                {id});
-            if (query.next()) {
-                gevonden = true;
-                const auto tekst = [&query](int kolom) {
-                    const QVariant waarde = query.value(kolom);
-                    if (waarde.isNull())
-                        return QString();
-                    bool goed = false;
-                    const double getal = waarde.toDouble(&goed);
-                    return goed && waarde.typeId() != QMetaType::QString ? QString::number(qRound64(getal))
-                                                                         : waarde.toString();
-                };
-                lijstId_ = tekst(0);
-                txtWaardeNum->setText(tekst(1));
-                txtOmschrijving->setText(query.value(2).toString());
-                cboBTWCode->Zet_Tekst(tekst(3));
-                chkKorting_Debiteuren->Zet_Value(query.value(4).toInt() != 0 ? 1 : 0);
-                chkKorting_Crediteuren->Zet_Value(query.value(5).toInt() != 0 ? 1 : 0);
-                ChkTegenrekening_Debiteuren->Zet_Value(query.value(6).toInt() != 0 ? 1 : 0);
-                ChkTegenrekening_Crediteuren->Zet_Value(query.value(7).toInt() != 0 ? 1 : 0);
-                bestaand_ = true;
-            }
-        } catch (const DatabaseFout& fout) {
-            databasefout(QStringLiteral("De grootboekrekening kan niet worden gelezen."), fout);
-        }
-    }
-    if (!gevonden) {
-        lijstId_.clear();
-        txtOmschrijving->clear();
-        cboBTWCode->Zet_Tekst(QString());
-        for (Vinkvak* vak : {chkKorting_Debiteuren, chkKorting_Crediteuren, ChkTegenrekening_Debiteuren,
-                             ChkTegenrekening_Crediteuren})
-            vak->Zet_Value(0);
-    }
+    lijstId_.clear();
+    txtOmschrijving->clear();
+    cboBTWCode->Zet_Tekst(QString());
+    for (Vinkvak* vak :
+         {chkKorting_Debiteuren, chkKorting_Crediteuren, ChkTegenrekening_Debiteuren, ChkTegenrekening_Crediteuren})
+        vak->Zet_Value(0);
+}
 
-    const QString kop =
-        Veld("txtSysteem") + QLatin1Char(' ') + (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
-    setWindowTitle(kop);
-    lblKop->setText(kop);
-    if (bestaand_) {
-        Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), false);
-    } else {
-        Toolbar1->Beschikbaar(QStringLiteral("Vorige"), false);
-        Toolbar1->Beschikbaar(QStringLiteral("Volgende"), false);
-    }
+void frmLijst::Na_Vullen()
+{
     Label1->setText(Teksten::Tekst_Omschrijving);
     Label2->setText(Teksten::Tekst_Waarde_En_Omschrijving);
     Label12->setText(Teksten::Tekst_BTWCode);
     lblWaarde->setText(Teksten::Tekst_Grootboekrekening);
-    gewijzigd_ = false;
-    eersteKeer_ = false;
     txtWaardeNum->setFocus();
+}
+
+void frmLijst::Nieuw_Legen()
+{
+    lijstId_.clear();
+    txtWaardeNum->clear();
+    txtOmschrijving->clear();
+    cboBTWCode->Zet_Tekst(QString());
+    txtWaardeNum->setFocus();
+}
+
+QString frmLijst::Vraag_Naam() const
+{
+    return txtWaardeNum->text() + QStringLiteral(" - ") + txtOmschrijving->text();
 }
 
 // ---- checks -----------------------------------------------------------------------
@@ -315,23 +248,15 @@ bool frmLijst::Controleer_Grootboekrekening()
         melden(systeem + Teksten::Tekst_Moet_Worden_Ingevuld, txtWaardeNum);
         return false;
     }
-    const std::optional<qlonglong> nummer = getal(txtWaardeNum->text());
+    const std::optional<qlonglong> nummer = Getal(txtWaardeNum->text());
     if (!nummer) {
         melden(systeem + Teksten::Tekst_Is_Onjuist, txtWaardeNum);
         return false;
     }
     try {
-        bool vrijNodig = true;
-        if (bestaand_) {
-            const QVariant opgeslagen = Init::Database_Administratie.waarde(
-                QStringLiteral("SELECT WaardeNum FROM tblLijst WHERE LijstId = ? AND Klantnr = ?"),
-                {lijstId_.toLongLong(), Init::Klantnr});
-            vrijNodig = opgeslagen.isValid() && (opgeslagen.isNull() || opgeslagen.toLongLong() != *nummer);
-        }
-        if (vrijNodig && Init::Database_Administratie.heeftRij(
-                             QStringLiteral("SELECT 1 FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-                                            "AND WaardeNum = ?"),
-                             {Init::Klantnr, *nummer})) {
+        const std::optional<qlonglong> eigen =
+            Bestaand_Record() ? std::optional<qlonglong>(lijstId_.toLongLong()) : std::nullopt;
+        if (Grootboekrekeningen::Nummer_Bezet(*nummer, eigen)) {
             melden(systeem + Teksten::Tekst_Is_Reeds_Aanwezig, txtWaardeNum);
             return false;
         }
@@ -381,20 +306,12 @@ bool frmLijst::Controleer_BTWCode()
     return false;
 }
 
-bool frmLijst::markeringControleren(Vinkvak* vak, const char* kolom, const QString& melding)
+bool frmLijst::markeringControleren(Vinkvak* vak, Markering markering, const QString& melding)
 {
     if (vak->Value() != 1)
         return true;
-    // The column is one of four fixed names, never the user's text.
-    QString sql = QStringLiteral("SELECT 1 FROM tblLijst WHERE Naam = 'Grootboekrekening' AND Klantnr = ? AND ") +
-                  QLatin1String(kolom) + QStringLiteral(" <> 0");
-    QVariantList waarden{Init::Klantnr};
-    if (const std::optional<qlonglong> id = getal(lijstId_)) {
-        sql += QStringLiteral(" AND LijstId <> ?");
-        waarden.append(*id);
-    }
     try {
-        if (!Init::Database_Administratie.heeftRij(sql, waarden))
+        if (!Grootboekrekeningen::Markering_Elders(markering, Getal(lijstId_)))
             return true;
     } catch (const DatabaseFout& fout) {
         databasefout(QStringLiteral("De grootboekrekeningen kunnen niet worden gelezen."), fout);
@@ -407,147 +324,61 @@ bool frmLijst::markeringControleren(Vinkvak* vak, const char* kolom, const QStri
 
 bool frmLijst::Controleer_Korting_Debiteuren()
 {
-    return markeringControleren(chkKorting_Debiteuren, "Korting_Debiteuren",
+    return markeringControleren(chkKorting_Debiteuren, Markering::Korting_Debiteuren,
                                 QStringLiteral("Korting debiteuren mag maar bij 1 grootboekrekening!"));
 }
 
 bool frmLijst::Controleer_Korting_Crediteuren()
 {
-    return markeringControleren(chkKorting_Crediteuren, "Korting_Crediteuren",
+    return markeringControleren(chkKorting_Crediteuren, Markering::Korting_Crediteuren,
                                 QStringLiteral("Korting Crediteuren mag maar bij 1 grootboekrekening!"));
 }
 
 bool frmLijst::Controleer_Tegenrekening_Debiteuren()
 {
-    return markeringControleren(ChkTegenrekening_Debiteuren, "Tegenrekening_Debiteuren",
+    return markeringControleren(ChkTegenrekening_Debiteuren, Markering::Tegenrekening_Debiteuren,
                                 QStringLiteral("Tegenrekening debiteuren mag maar bij 1 grootboekrekening!"));
 }
 
 bool frmLijst::Controleer_Tegenrekening_Crediteuren()
 {
-    return markeringControleren(ChkTegenrekening_Crediteuren, "Tegenrekening_Crediteuren",
+    return markeringControleren(ChkTegenrekening_Crediteuren, Markering::Tegenrekening_Crediteuren,
                                 QStringLiteral("Tegenrekening Crediteuren mag maar bij 1 grootboekrekening!"));
 }
 
 // ---- saving ---------------------------------------------------------------------
 
-bool frmLijst::Opslaan()
+bool frmLijst::Schrijven()
 {
-    if (!Controleer_Velden())
+    if (!Getal(txtWaardeNum->text()))
         return false;
-    const std::optional<qlonglong> nummer = getal(txtWaardeNum->text());
-    if (!nummer)
+    Grootboekrekeningen::Rekening rekening;
+    rekening.nummer = txtWaardeNum->text();
+    rekening.omschrijving = txtOmschrijving->text();
+    rekening.btwCode = cboBTWCode->Tekst();
+    const Vinkvak* const vakken[] = {chkKorting_Debiteuren, chkKorting_Crediteuren, ChkTegenrekening_Debiteuren,
+                                     ChkTegenrekening_Crediteuren};
+    for (int i = 0; i < 4; ++i)
+        rekening.markeringen[i] = vakken[i]->Value() == 1;
+    if (!Bestaand_Record()) {
+        Grootboekrekeningen::Toevoegen(rekening);
+    } else if (!Grootboekrekeningen::Wijzigen(lijstId_.toLongLong(), rekening)) {
+        Melding::Toon(QStringLiteral("De grootboekrekening ") + txtWaardeNum->text() +
+                          QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
+                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return false;
-    const std::optional<qlonglong> code = getal(cboBTWCode->Tekst());
-    const QVariant btwCode = code ? QVariant(*code) : QVariant(cboBTWCode->Tekst());
-    const QString vandaag = Locale::Iso(Init::Vandaag());
-    const auto vlag = [](const Vinkvak* vak) { return vak->Value() == 1 ? 1 : 0; };
-    try {
-        if (bestaand_) {
-            QSqlQuery query = Init::Database_Administratie.uitvoeren(
-                QStringLiteral("UPDATE tblLijst SET WaardeNum = ?, Omschrijving = ?, BTWCode = ?, DatumWijz = ?, "
-                               "Korting_Debiteuren = ?, Korting_Crediteuren = ?, Tegenrekening_Debiteuren = ?, "
-                               "Tegenrekening_Crediteuren = ? WHERE LijstId = ? AND Klantnr = ?"),
-                {*nummer, txtOmschrijving->text(), btwCode, vandaag, vlag(chkKorting_Debiteuren),
-                 vlag(chkKorting_Crediteuren), vlag(ChkTegenrekening_Debiteuren), vlag(ChkTegenrekening_Crediteuren),
-                 lijstId_.toLongLong(), Init::Klantnr});
-            if (query.numRowsAffected() == 0) {
-                Melding::Toon(QStringLiteral("De grootboekrekening ") + txtWaardeNum->text() +
-                                  QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
-                              Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
-                return false;
-            }
-        } else {
-            Init::Database_Administratie.uitvoeren(
-                QStringLiteral("INSERT INTO tblLijst (Naam, Omschrijving, WaardeNum, BTWCode, DatumNieuw, Klantnr, "
-                               "Korting_Debiteuren, Korting_Crediteuren, Tegenrekening_Debiteuren, "
-                               "Tegenrekening_Crediteuren) VALUES ('Grootboekrekening', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {txtOmschrijving->text(), *nummer, btwCode, vandaag, Init::Klantnr, vlag(chkKorting_Debiteuren),
-                 vlag(chkKorting_Crediteuren), vlag(ChkTegenrekening_Debiteuren), vlag(ChkTegenrekening_Crediteuren)});
-        }
-    } catch (const DatabaseFout& fout) {
-        databasefout(QStringLiteral("De grootboekrekening kan niet worden opgeslagen."), fout);
-        return false;
-    }
-    gewijzigd_ = false;
-
-    // Only a form that the overview opened puts the overview on the account.
-    if (!txtSql.leeg()) {
-        if (auto* overzicht = qobject_cast<frmLijstOvz*>(Vensters::Zoeken(QStringLiteral("frmLijstOvz"))))
-            overzicht->Na_Opslaan(txtSql, *nummer);
     }
     return true;
 }
 
-void frmLijst::Opslaan_En_Sluiten()
+QPair<QString, QVariant> frmLijst::Zoeken_Na_Opslaan() const
 {
-    if (!Controleer_Velden() || !Opslaan())
-        return;
-    nietVragen_ = true;
-    Vensters::Ontladen(this);
+    return {QStringLiteral("WaardeNum"), QVariant(Getal(txtWaardeNum->text()).value_or(0))};
 }
 
-// ---- the toolbar ---------------------------------------------------------------------
-
-void frmLijst::Toolbar1_ButtonClick(const QString& tag)
+std::optional<Zoekvraag> frmLijst::Vraag_Na_Opslaan(const Tabeloverzicht&) const
 {
-    if (tag == QLatin1String("OpslaanSluiten")) {
-        Opslaan_En_Sluiten();
-    } else if (tag == QLatin1String("OpslaanNieuw")) {
-        if (!Controleer_Velden() || !Opslaan())
-            return;
-        // Still a form for a new account; the marks stay as they are.
-        lijstId_.clear();
-        txtWaardeNum->clear();
-        txtOmschrijving->clear();
-        cboBTWCode->Zet_Tekst(QString());
-        txtWaardeNum->setFocus();
-    } else if (tag == QLatin1String("Annuleren")) {
-        Vensters::Ontladen(this);
-    } else if (tag == QLatin1String("Vorige")) {
-        Navigeren(true);
-    } else if (tag == QLatin1String("Volgende")) {
-        Navigeren(false);
-    }
-}
-
-int frmLijst::vraagOpslaan()
-{
-    const QString tekst = QStringLiteral("De ") + Veld("txtSysteem") + QStringLiteral(" \"") + txtWaardeNum->text() +
-                          QStringLiteral(" - ") + txtOmschrijving->text() +
-                          QStringLiteral("\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
-    return static_cast<int>(Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren,
-                                          Init::Programma_Titel, this));
-}
-
-void frmLijst::Navigeren(bool vorige)
-{
-    if (gewijzigd_ && !nietVragen_ &&
-        !Tabelformulier::Na_Vraag(static_cast<Melding::Antwoord>(vraagOpslaan()),
-                                  [this] { return Controleer_Velden() && Opslaan(); }))
-        return;
     if (txtSql.leeg())
-        return;
-    std::optional<int> doel;
-    try {
-        doel = Navigatie::Stap(this, Init::Database_Administratie, txtSql, QStringLiteral("LijstId"),
-                               lijstId_.toInt(), vorige ? -1 : 1);
-    } catch (const DatabaseFout& fout) {
-        databasefout(QStringLiteral("De grootboekrekeningen kunnen niet worden gelezen."), fout);
-        return;
-    }
-    if (!doel)
-        return;
-    navigatieId_ = *doel;
-    Scherm_Vullen();
-}
-
-// ---- closing ------------------------------------------------------------------------
-
-bool frmLijst::Mag_Sluiten()
-{
-    if (!gewijzigd_ || nietVragen_)
-        return true;
-    return Tabelformulier::Na_Vraag(static_cast<Melding::Antwoord>(vraagOpslaan()),
-                                    [this] { return Controleer_Velden() && Opslaan(); });
+        return std::nullopt;
+    return txtSql;
 }

@@ -13,17 +13,14 @@
 // Tag) makes the next activation fill it afresh.
 #pragma once
 
-#include "platform/Database.h"
-#include "platform/Formulier.h"
+#include "settings/Grootboekrekeningen.h"
+#include "shell/Tabelformulier.h"
 #include "shell/Vooruitzienveld.h"
 
-class Keuzelijst;
 class Opdrachtknop;
-class QLabel;
-class Tekstvak;
 class Vinkvak;
 
-class frmLijst : public Formulier {
+class frmLijst : public Tabelformulierbasis<Formulier> {
     Q_OBJECT
 public:
     frmLijst();
@@ -37,15 +34,9 @@ public:
     Vinkvak* chkKorting_Crediteuren;
     Vinkvak* ChkTegenrekening_Debiteuren;
     Vinkvak* ChkTegenrekening_Crediteuren;
-    QLabel* lblKop;
     QLabel* lblWaarde;
     QLabel* Label1;
-    QLabel* Label2;
     QLabel* Label12;
-    Werkbalk* Toolbar1;
-
-    // The overview's query; empty when a journal opened the form.
-    Zoekvraag txtSql;
 
     bool Controleer_Korting_Debiteuren();
     bool Controleer_Tegenrekening_Debiteuren();
@@ -53,39 +44,35 @@ public:
     bool Controleer_Tegenrekening_Crediteuren();
     bool Controleer_BTWCode();
     bool Controleer_Grootboekrekening();
-    void Scherm_Vullen();
     void Vernieuwen_BTWCode();
-    bool Controleer_Velden();
-    // Writes the account after Controleer_Velden; false (after a message)
-    // when a check refused it, the row has gone or the database failed: the
-    // form keeps its input.
-    bool Opslaan();
+    bool Controleer_Velden() override;
 
     // The LijstId of the account shown, "" for a new one.
     QString txtLijstId() const { return lijstId_; }
-    bool Bestaand_Record() const { return bestaand_; }
-    bool Gewijzigd() const { return gewijzigd_; }
 
 protected:
+    // Only the first activation after a hand-over fills the form.
     void Activeren() override;
-    bool Mag_Sluiten() override;
     bool event(QEvent* gebeurtenis) override;
+    bool Lezen(int id) override;
+    void Legen() override;
+    void Na_Vullen() override;
+    QString Sleutel() const override { return lijstId_; }
+    // An account that has gone meanwhile says so and writes nothing.
+    bool Schrijven() override;
+    QPair<QString, QVariant> Zoeken_Na_Opslaan() const override;
+    // Only a form that the overview opened puts the overview on the account.
+    std::optional<Zoekvraag> Vraag_Na_Opslaan(const Tabeloverzicht& overzicht) const override;
+    // Still a form for a new account; the marks stay as they are.
+    void Nieuw_Legen() override;
+    QString Vraag_Naam() const override;
+    QString Foutkop(Fout fout) const override;
 
 private:
-    void Toolbar1_ButtonClick(const QString& tag);
-    void Opslaan_En_Sluiten();
-    void Navigeren(bool vorige);
-    bool markeringControleren(Vinkvak* vak, const char* kolom, const QString& melding);
-    void melden(const QString& tekst, QWidget* veld);
+    bool markeringControleren(Vinkvak* vak, Grootboekrekeningen::Markering markering, const QString& melding);
     void databasefout(const QString& wat, const DatabaseFout& fout);
-    int vraagOpslaan();
 
     QString lijstId_;
-    bool bestaand_ = false;
-    bool gewijzigd_ = false;
-    bool nietVragen_ = false;
-    bool eersteKeer_ = true;
-    int navigatieId_ = 0;
     Vooruitzienstand btwStand_;
     Vooruitzienveld* btwVeld_ = nullptr;
     int zelf_ = 0;

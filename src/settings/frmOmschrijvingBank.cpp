@@ -1,5 +1,7 @@
 #include "settings/frmOmschrijvingBank.h"
 
+#include "settings/Bankomschrijvingen.h"
+
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Vensters.h"
@@ -7,8 +9,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 const bool geregistreerd =
@@ -27,33 +27,20 @@ frmOmschrijvingBank::frmOmschrijvingBank()
     // The column holds 255 characters.
     txtOmschrijving->setMaxLength(255);
     connect(txtOmschrijving, &Tekstvak::Change, this, [this] { Wijziging(); });
-    connect(txtOmschrijving, &Tekstvak::KeyDown, this, [this](int& KeyCode, int Shift) {
-        if (!Toets::Is_Enter(KeyCode, Shift))
-            return;
-        KeyCode = 0;
-        Opslaan_En_Sluiten();
-    });
+    Bij_Enter(txtOmschrijving, [this] { Opslaan_En_Sluiten(); });
     auto* velden = new QGridLayout;
     velden->addWidget(Label1, 0, 0);
     velden->addWidget(txtOmschrijving, 0, 1, 1, 2);
     Indelen(velden);
 }
 
-QString frmOmschrijvingBank::waarde() const
-{
-    return txtOmschrijving->text().toUpper().trimmed();
-}
-
 bool frmOmschrijvingBank::Lezen(int id)
 {
-    QSqlQuery query = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT OmschrijvingId, Omschrijving FROM tblOmschrijving WHERE Klantnr = ? AND "
-                       "OmschrijvingId = ?"),
-        {Init::Klantnr, id});
-    if (!query.next())
+    const std::optional<QString> tekst = Bankomschrijvingen::Lezen(id);
+    if (!tekst)
         return false;
-    id_ = query.value(0).toString();
-    txtOmschrijving->setText(query.value(1).isNull() ? QString() : query.value(1).toString());
+    id_ = QString::number(id);
+    txtOmschrijving->setText(*tekst);
     return true;
 }
 
@@ -89,22 +76,16 @@ bool frmOmschrijvingBank::Controleer_Velden()
     return true;
 }
 
-void frmOmschrijvingBank::Schrijven()
+bool frmOmschrijvingBank::Schrijven()
 {
-    const Database& db = Init::Database_Administratie;
-    if (Bestaand_Record()) {
-        const QSqlQuery query = db.uitvoeren(
-            QStringLiteral("UPDATE tblOmschrijving SET Omschrijving = ? WHERE Klantnr = ? AND OmschrijvingId = ?"),
-            {waarde(), Init::Klantnr, id_.toInt()});
-        if (query.numRowsAffected() == 0)
-            throw DatabaseFout(QStringLiteral("De omschrijving is niet meer aanwezig."));
-        return;
-    }
-    db.uitvoeren(QStringLiteral("INSERT INTO tblOmschrijving (Omschrijving, Klantnr) VALUES (?, ?)"),
-                 {waarde(), Init::Klantnr});
+    if (!Bestaand_Record())
+        Bankomschrijvingen::Toevoegen(txtOmschrijving->text());
+    else if (!Bankomschrijvingen::Wijzigen(id_.toInt(), txtOmschrijving->text()))
+        throw DatabaseFout(QStringLiteral("De omschrijving is niet meer aanwezig."));
+    return true;
 }
 
 QPair<QString, QVariant> frmOmschrijvingBank::Zoeken_Na_Opslaan() const
 {
-    return {QStringLiteral("Omschrijving"), QVariant(waarde())};
+    return {QStringLiteral("Omschrijving"), QVariant(Bankomschrijvingen::Waarde(txtOmschrijving->text()))};
 }

@@ -21,12 +21,11 @@ protected:
     void Legen() override;
     void Na_Vullen() override;
     QString Sleutel() const override { return id_; }
-    void Schrijven() override;
+    bool Schrijven() override;
     QPair<QString, QVariant> Zoeken_Na_Opslaan() const override;
     void Nieuw_Legen() override;
     QString Vraag_Naam() const override;
 
 private:
-    QString waarde() const;
     QString id_;
 };

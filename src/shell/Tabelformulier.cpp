@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -29,12 +29,21 @@ const char* const knoppen[][2] = {
 
 }  // namespace
 
-Tabelformulier::Tabelformulier(const Instelling& instelling)
+template <class Venster>
+Tabelformulierbasis<Venster>::Tabelformulierbasis(const Instelling& instelling)
     : Toolbar1(new Werkbalk(this)), lblKop(new QLabel(this)), Label2(new QLabel(this)), instelling_(instelling)
 {
-    setObjectName(instelling.naam);
-    Werkbalk_Vullen(Toolbar1);
-    connect(Toolbar1, &Werkbalk::Knop_Geklikt, this, &Tabelformulier::Toolbar1_ButtonClick);
+    this->setObjectName(instelling.naam);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    for (const auto& knop : knoppen) {
+        if (!knop[0]) {
+            Toolbar1->Scheiding();
+            continue;
+        }
+        Toolbar1->Knop(QLatin1String(knop[0]), QLatin1String(knop[1]))->setToolTip(QLatin1String(knop[1]));
+    }
+    QObject::connect(Toolbar1, &Werkbalk::Knop_Geklikt, this,
+                     [this](const QString& tag) { Toolbar1_ButtonClick(tag); });
     lblKop->setObjectName(QStringLiteral("lblKop"));
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont kop = lblKop->font();
@@ -43,36 +52,8 @@ Tabelformulier::Tabelformulier(const Instelling& instelling)
     lblKop->setFont(kop);
 }
 
-void Tabelformulier::Werkbalk_Vullen(Werkbalk* balk)
-{
-    balk->setObjectName(QStringLiteral("Toolbar1"));
-    for (const auto& knop : knoppen) {
-        if (!knop[0]) {
-            balk->Scheiding();
-            continue;
-        }
-        balk->Knop(QLatin1String(knop[0]), QLatin1String(knop[1]))->setToolTip(QLatin1String(knop[1]));
-    }
-}
-
-void Tabelformulier::Werkbalk_Herstellen(Werkbalk* balk)
-{
-    for (QAction* knop : balk->actions())
-        knop->setVisible(true);
-    for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
-        balk->Beschikbaar(QLatin1String(tag), true);
-}
-
-bool Tabelformulier::Na_Vraag(Melding::Antwoord antwoord, const std::function<bool()>& opslaan)
-{
-    switch (antwoord) {
-    case Melding::Antwoord::Ja: return opslaan();
-    case Melding::Antwoord::Nee: return true;
-    default: return false;
-    }
-}
-
-void Tabelformulier::Indelen(QGridLayout* velden)
+template <class Venster>
+void Tabelformulierbasis<Venster>::Indelen(QGridLayout* velden)
 {
     velden->setColumnStretch(2, 1);
     auto* indeling = new QVBoxLayout(this);
@@ -81,41 +62,89 @@ void Tabelformulier::Indelen(QGridLayout* velden)
     indeling->addWidget(Label2);
     indeling->addLayout(velden);
     indeling->addStretch();
-    resize(640, 260);
+    this->resize(640, 260);
 }
 
-void Tabelformulier::melden(const QString& tekst, QWidget* veld)
+template <class Venster>
+void Tabelformulierbasis<Venster>::melden(const QString& tekst, QWidget* veld)
 {
     Algemeen::Veldmelding(veld, tekst, this);
 }
 
-void Tabelformulier::Toestand_Herstellen()
+template <class Venster>
+bool Tabelformulierbasis<Venster>::Controleer_Uniek(Tekstvak* veld, const QString& naam,
+                                                    const std::function<bool(const QString&)>& bezet,
+                                                    const QString& foutkop)
+{
+    const QString tekst = veld->text();
+    if (tekst.trimmed().isEmpty()) {
+        melden(naam + Teksten::Tekst_Moet_Worden_Ingevuld, veld);
+        return false;
+    }
+    try {
+        if (bezet(tekst)) {
+            melden(naam + Teksten::Tekst_Is_Reeds_Aanwezig, veld);
+            return false;
+        }
+    } catch (const DatabaseFout& fout) {
+        melden(foutkop + QLatin1Char('\n') + fout.melding(), veld);
+        return false;
+    }
+    return true;
+}
+
+template <class Venster>
+const Database& Tabelformulierbasis<Venster>::Db() const
+{
+    return Init::Database_Administratie;
+}
+
+template <class Venster>
+QString Tabelformulierbasis<Venster>::Foutkop(Fout fout) const
+{
+    return fout == Fout::Opslaan ? QStringLiteral("De gegevens kunnen niet worden opgeslagen.")
+                                 : QStringLiteral("De gegevens kunnen niet worden gelezen.");
+}
+
+template <class Venster>
+void Tabelformulierbasis<Venster>::Toestand_Herstellen()
 {
     bestaand_ = false;
     nietVragen_ = false;
     navigatieId_ = 0;
     gesloten_ = false;
     gevuld_ = false;
-    Werkbalk_Herstellen(Toolbar1);
+    for (QAction* knop : Toolbar1->actions())
+        knop->setVisible(true);
+    for (const char* tag : {"OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende"})
+        Toolbar1->Beschikbaar(QLatin1String(tag), true);
 }
 
-void Tabelformulier::Tonen()
+template <class Venster>
+void Tabelformulierbasis<Venster>::Tonen()
 {
-    if (gesloten_)
-        Toestand_Herstellen();
-    modeloos_ = true;
-    QWidget* hoofd = Vensters::Zoeken(QStringLiteral("MDIHoofd"));
-    if (hoofd && parentWidget() != hoofd)
-        setParent(hoofd, windowFlags() | Qt::Dialog);
-    setModal(false);
-    setAttribute(Qt::WA_DeleteOnClose);
-    show();
-    raise();
-    activateWindow();
-    Activeren();
+    if constexpr (std::is_base_of_v<Dialoog, Venster>) {
+        if (gesloten_)
+            Toestand_Herstellen();
+        modeloos_ = true;
+        gevuld_ = true;  // filled below, once it shows
+        QWidget* hoofd = Vensters::Zoeken(QStringLiteral("MDIHoofd"));
+        if (hoofd && this->parentWidget() != hoofd)
+            this->setParent(hoofd, this->windowFlags() | Qt::Dialog);
+        this->setModal(false);
+        // Closed by its close box it goes as well, after the same question.
+        this->setAttribute(Qt::WA_DeleteOnClose);
+        this->show();
+        this->raise();
+        this->activateWindow();
+        Activeren();
+    } else {
+        Venster::Tonen();
+    }
 }
 
-void Tabelformulier::Activeren()
+template <class Venster>
+void Tabelformulierbasis<Venster>::Activeren()
 {
     if (gesloten_)
         Toestand_Herstellen();
@@ -123,32 +152,56 @@ void Tabelformulier::Activeren()
     gevuld_ = true;
 }
 
-void Tabelformulier::Scherm_Vullen()
+template <class Venster>
+void Tabelformulierbasis<Venster>::showEvent(QShowEvent* event)
+{
+    Venster::showEvent(event);
+    // A dialog shown by a caller that did not activate it first.
+    if constexpr (std::is_base_of_v<Dialoog, Venster>) {
+        if (gesloten_)
+            Toestand_Herstellen();
+        if (!gevuld_) {
+            Scherm_Vullen();
+            gevuld_ = true;
+        }
+    }
+}
+
+template <class Venster>
+void Tabelformulierbasis<Venster>::Scherm_Vullen()
 {
     // What the opener wrote into a field before the form showed (the first
-    // field emptied, or a code a journal offers to add).
-    for (Tekstvak* vak : findChildren<Tekstvak*>()) {
+    // field emptied, a number to start with, or a code a journal offers to
+    // add).
+    for (Tekstvak* vak : this->template findChildren<Tekstvak*>()) {
         const QByteArray naam = vak->objectName().toLatin1();
-        const QVariant waarde = property(naam.constData());
+        const QVariant waarde = this->property(naam.constData());
         if (waarde.isValid()) {
             vak->setText(waarde.toString());
-            setProperty(naam.constData(), QVariant());
+            this->setProperty(naam.constData(), QVariant());
         }
     }
     bool getal = false;
-    const int tag = Tag().trimmed().toInt(&getal);
+    const int tag = this->Tag().trimmed().toInt(&getal);
     const int id = navigatieId_ != 0 ? navigatieId_ : tag;
     bool gevonden = false;
-    if (getal && id > 0)
-        Algemeen::Stap([&] { gevonden = Lezen(id); }, this);
+    // No record has key 0: a new record is not looked up.
+    if (getal && id > 0) {
+        try {
+            gevonden = Lezen(id);
+        } catch (const DatabaseFout& fout) {
+            Melding::Toon(Foutkop(Fout::Lezen) + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek,
+                          Melding::Knoppen::OK, Init::Programma_Titel, this);
+        }
+    }
     if (gevonden)
         bestaand_ = true;
     else
         Legen();
 
-    const QString kop =
-        Veld("txtSysteem") + QLatin1Char(' ') + (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
-    setWindowTitle(kop);
+    const QString kop = this->Veld("txtSysteem") + QLatin1Char(' ') +
+                        (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
+    this->setWindowTitle(kop);
     lblKop->setText(kop);
     if (bestaand_) {
         Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), false);
@@ -160,28 +213,39 @@ void Tabelformulier::Scherm_Vullen()
     gewijzigd_ = false;
 }
 
-bool Tabelformulier::Opslaan()
+template <class Venster>
+std::optional<Zoekvraag> Tabelformulierbasis<Venster>::Vraag_Na_Opslaan(const Tabeloverzicht& overzicht) const
+{
+    // A form opened by another window has no query: the overview keeps its
+    // own.
+    return txtSql.leeg() ? overzicht.Sql_Overzicht() : txtSql;
+}
+
+template <class Venster>
+bool Tabelformulierbasis<Venster>::Opslaan()
 {
     if (!Controleer_Velden())
         return false;
     try {
-        Schrijven();
+        if (!Schrijven())
+            return false;
     } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De gegevens kunnen niet worden opgeslagen.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        Melding::Toon(Foutkop(Fout::Opslaan) + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek,
+                      Melding::Knoppen::OK, Init::Programma_Titel, this);
         return false;
     }
     gewijzigd_ = false;
     if (auto* overzicht = qobject_cast<Tabeloverzicht*>(Vensters::Zoeken(instelling_.overzicht))) {
-        const auto [veld, waarde] = Zoeken_Na_Opslaan();
-        // A form opened by another window has no query: the overview keeps
-        // its own.
-        overzicht->Na_Opslaan(txtSql.leeg() ? overzicht->Sql_Overzicht() : txtSql, veld, waarde);
+        if (const std::optional<Zoekvraag> vraag = Vraag_Na_Opslaan(*overzicht)) {
+            const auto [veld, waarde] = Zoeken_Na_Opslaan();
+            overzicht->Na_Opslaan(*vraag, veld, waarde);
+        }
     }
     return true;
 }
 
-void Tabelformulier::Opslaan_En_Sluiten()
+template <class Venster>
+void Tabelformulierbasis<Venster>::Opslaan_En_Sluiten()
 {
     if (!Controleer_Velden() || !Opslaan())
         return;
@@ -189,14 +253,16 @@ void Tabelformulier::Opslaan_En_Sluiten()
     Ontladen();
 }
 
-void Tabelformulier::Toolbar1_ButtonClick(const QString& tag)
+template <class Venster>
+void Tabelformulierbasis<Venster>::Toolbar1_ButtonClick(const QString& tag)
 {
     if (tag == QLatin1String("OpslaanSluiten")) {
         Opslaan_En_Sluiten();
     } else if (tag == QLatin1String("OpslaanNieuw")) {
         if (!Controleer_Velden() || !Opslaan())
             return;
-        // The emptied form counts as changed: leaving it asks.
+        // Still a form for a new record: the next save inserts again. The
+        // emptied form counts as changed: leaving it asks.
         Nieuw_Legen();
     } else if (tag == QLatin1String("Annuleren")) {
         Ontladen();
@@ -207,50 +273,73 @@ void Tabelformulier::Toolbar1_ButtonClick(const QString& tag)
     }
 }
 
-Melding::Antwoord Tabelformulier::Vraag_Opslaan()
+template <class Venster>
+Melding::Antwoord Tabelformulierbasis<Venster>::Vraag_Opslaan()
 {
-    return Melding::Toon(QStringLiteral("De ") + Veld("txtSysteem") + QStringLiteral(" \"") + Vraag_Naam() +
+    return Melding::Toon(QStringLiteral("De ") + this->Veld("txtSysteem") + QStringLiteral(" \"") + Vraag_Naam() +
                              QStringLiteral("\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?"),
                          Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren, Init::Programma_Titel, this);
 }
 
-void Tabelformulier::Navigeren(bool vorige)
+// The answer to the save question: Yes saves, No lets the changes go,
+// Cancel stays. True when the form may go on (leave the record or close).
+template <class Venster>
+bool Tabelformulierbasis<Venster>::Na_Vraag(Melding::Antwoord antwoord)
 {
-    if (gewijzigd_ && !nietVragen_ && !Na_Vraag(Vraag_Opslaan(), [this] { return Controleer_Velden() && Opslaan(); }))
+    switch (antwoord) {
+    case Melding::Antwoord::Ja: return Controleer_Velden() && Opslaan();
+    case Melding::Antwoord::Nee: return true;
+    default: return false;
+    }
+}
+
+template <class Venster>
+void Tabelformulierbasis<Venster>::Navigeren(bool vorige)
+{
+    if (gewijzigd_ && !nietVragen_ && !Na_Vraag(Vraag_Opslaan()))
         return;
     if (txtSql.leeg())
         return;
     // The records in the overview's order: the one before or after this one.
     const int huidig = Sleutel().toInt();
     std::optional<int> doel;
-    Algemeen::Stap(
-        [&] {
-            doel = Navigatie::Stap(this, Init::Database_Administratie, txtSql, instelling_.sleutel, huidig,
-                                   vorige ? -1 : 1);
-        },
-        this);
+    try {
+        doel = Navigatie::Stap(this, Db(), txtSql, instelling_.sleutel, huidig, vorige ? -1 : 1);
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(Foutkop(Fout::Stappen) + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek,
+                      Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return;
+    }
     if (!doel)
         return;
     navigatieId_ = *doel;
     Scherm_Vullen();
 }
 
-void Tabelformulier::Ontladen()
+template <class Venster>
+void Tabelformulierbasis<Venster>::Ontladen()
 {
     if (!Mag_Sluiten())
         return;
-    if (modeloos_)
-        Vensters::Ontladen(this);
-    else
-        done(nietVragen_ ? QDialog::Accepted : QDialog::Rejected);
+    if constexpr (std::is_base_of_v<Dialoog, Venster>) {
+        if (!modeloos_) {
+            this->done(nietVragen_ ? QDialog::Accepted : QDialog::Rejected);
+            return;
+        }
+    }
+    Vensters::Ontladen(this);
 }
 
-bool Tabelformulier::Mag_Sluiten()
+template <class Venster>
+bool Tabelformulierbasis<Venster>::Mag_Sluiten()
 {
     if (gesloten_)
         return true;
-    if (gewijzigd_ && !nietVragen_ && !Na_Vraag(Vraag_Opslaan(), [this] { return Controleer_Velden() && Opslaan(); }))
+    if (gewijzigd_ && !nietVragen_ && !Na_Vraag(Vraag_Opslaan()))
         return false;
     gesloten_ = true;
     return true;
 }
+
+template class Tabelformulierbasis<Dialoog>;
+template class Tabelformulierbasis<Formulier>;

@@ -1,14 +1,16 @@
 // The entry form that the table overviews share (journal numbers, bank
-// descriptions, VAT codes): filled from the Tag (the record's key, "0" for a
-// new record) on every activation, a changed mark with the save question on
-// leaving, Enter moving through the fields with their checks, the toolbar
-// ("OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige", "Volgende") and,
-// after a save, the overview put on the saved record.
+// descriptions, VAT codes, ledger accounts, relations): filled from the Tag
+// (the record's key, "0" for a new record), a changed mark with the save
+// question on leaving, Enter moving through the fields with their checks,
+// the toolbar ("OpslaanSluiten", "OpslaanNieuw", "Annuleren", "Vorige",
+// "Volgende") and, after a save, the overview put on the saved record.
 //
 // The overview hands over Tag, txtSysteem, txtNaam and its query (txtSql,
-// the order of Vorige and Volgende) and shows the form modeless, owned by
-// the main window (Tonen); other windows may show it modally
-// (Tonen_Modaal).
+// the order of Vorige and Volgende) and shows the form (Tonen). Most entry
+// forms are dialogs (Tabelformulier): modeless, owned by the main window,
+// or modal for other windows (Tonen_Modaal); they fill themselves on every
+// activation. The ledger-account form is a child window of the main window
+// (Tabelformulierbasis<Formulier>), which decides itself when it fills.
 #pragma once
 
 #include "platform/Database.h"
@@ -19,46 +21,45 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
+class Keuzelijst;
 class QGridLayout;
 class QLabel;
-class Keuzelijst;
+class QShowEvent;
 class Tabeloverzicht;
 class Tekstvak;
 
-class Tabelformulier : public Dialoog {
-    Q_OBJECT
+// What an overview hands its entry form, whichever kind of window that is.
+class Tabelinvoer {
+public:
+    virtual ~Tabelinvoer() = default;
+
+    // The overview's query (txtSql); empty when another window opened the
+    // form.
+    Zoekvraag txtSql;
+
+    // Shows the form modeless and fills it.
+    virtual void Tonen() = 0;
+};
+
+template <class Venster>
+class Tabelformulierbasis : public Venster, public Tabelinvoer {
 public:
     Werkbalk* Toolbar1;
     QLabel* lblKop;
     QLabel* Label2;
 
-    // The overview's query (txtSql).
-    Zoekvraag txtSql;
-
-    // Shows the form modeless, owned by the main window, and fills it.
-    void Tonen();
+    void Tonen() override;
     void Scherm_Vullen();
     // Checks, writes and puts the overview on the record; false (after a
-    // message) when a check refused it or the database failed: the form
-    // keeps its input.
+    // message) when a check refused it, the record has gone or the database
+    // failed: the form keeps its input.
     bool Opslaan();
     virtual bool Controleer_Velden() = 0;
 
     bool Gewijzigd() const { return gewijzigd_; }
     bool Bestaand_Record() const { return bestaand_; }
-
-    // What every entry form shares, also one that is not built on this
-    // base. The toolbar's buttons ("OpslaanSluiten", "OpslaanNieuw",
-    // "Annuleren", "Vorige", "Volgende") with their tool tips:
-    static void Werkbalk_Vullen(Werkbalk* balk);
-    // Every button of that toolbar shown and usable again (a form opened
-    // afresh).
-    static void Werkbalk_Herstellen(Werkbalk* balk);
-    // The answer to the save question: Yes saves (opslaan checks and
-    // writes), No lets the changes go, Cancel stays. True when the form may
-    // go on (leave the record or close).
-    static bool Na_Vraag(Melding::Antwoord antwoord, const std::function<bool()>& opslaan);
 
 protected:
     struct Instelling {
@@ -68,7 +69,7 @@ protected:
         QString sleutel;    // the key column
         short* rij;         // the overview's remembered row
     };
-    explicit Tabelformulier(const Instelling& instelling);
+    explicit Tabelformulierbasis(const Instelling& instelling);
 
     // Fills the fields from the record of this key; false when there is none.
     virtual bool Lezen(int id) = 0;
@@ -78,40 +79,84 @@ protected:
     virtual void Na_Vullen() = 0;
     // The key of the record shown ("" for a new one).
     virtual QString Sleutel() const = 0;
-    // Runs the INSERT or UPDATE; throws DatabaseFout.
-    virtual void Schrijven() = 0;
+    // Runs the INSERT or UPDATE; false when it refused after its own
+    // message. Throws DatabaseFout.
+    virtual bool Schrijven() = 0;
     // The field and value the overview is put on after a save.
     virtual QPair<QString, QVariant> Zoeken_Na_Opslaan() const = 0;
+    // The query the overview reads again after a save: the form's own, or
+    // the overview's when another window opened the form; nothing leaves
+    // the overview alone.
+    virtual std::optional<Zoekvraag> Vraag_Na_Opslaan(const Tabeloverzicht& overzicht) const;
     // "OpslaanNieuw": every field emptied, the focus on the first.
     virtual void Nieuw_Legen() = 0;
     // The record as the save question names it.
     virtual QString Vraag_Naam() const = 0;
+    // Yes, No or Cancel on unsaved changes.
+    virtual Melding::Antwoord Vraag_Opslaan();
+    // Where the records live (Vorige and Volgende).
+    virtual const Database& Db() const;
+    // The first line of the message when reading, stepping to another
+    // record or saving failed.
+    enum class Fout { Lezen, Stappen, Opslaan };
+    virtual QString Foutkop(Fout fout) const;
 
     // Change handlers connect here.
     void Wijziging() { gewijzigd_ = true; }
+    // Enter in a field (without Shift, Ctrl or Alt) runs handeling; the key
+    // is used up.
+    template <class Veld>
+    void Bij_Enter(Veld* veld, std::function<void()> handeling)
+    {
+        QObject::connect(veld, &Veld::KeyDown, this, [handeling = std::move(handeling)](int& KeyCode, int Shift) {
+            if (!Toets::Is_Enter(KeyCode, Shift))
+                return;
+            KeyCode = 0;
+            handeling();
+        });
+    }
     // Save and close, as "OpslaanSluiten" and Enter in the last field do.
     void Opslaan_En_Sluiten();
     void melden(const QString& tekst, QWidget* veld);
+    // A field that must be filled and whose text no other record may hold
+    // (bezet reads the database): otherwise the field's name (naam) with
+    // "moet worden ingevuld!" or "is reeds aanwezig!", or the failed read
+    // after foutkop, is said at the field, and the result is false.
+    bool Controleer_Uniek(Tekstvak* veld, const QString& naam, const std::function<bool(const QString&)>& bezet,
+                          const QString& foutkop);
     // The fields in rows of label and field.
     void Indelen(QGridLayout* velden);
+    // A form opened afresh: a new record, every button usable, filled again
+    // on the next activation.
+    void Toestand_Herstellen();
+    // The form unloads itself (through Mag_Sluiten).
+    void Ontladen();
 
     void Activeren() override;
     bool Mag_Sluiten() override;
+    void showEvent(QShowEvent* event) override;
 
     Instelling instelling_;
     int navigatieId_ = 0;
+    bool nietVragen_ = false;
+    bool gesloten_ = false;
+    bool gevuld_ = false;
 
 private:
     void Toolbar1_ButtonClick(const QString& tag);
     void Navigeren(bool vorige);
-    Melding::Antwoord Vraag_Opslaan();
-    void Ontladen();
-    void Toestand_Herstellen();
+    bool Na_Vraag(Melding::Antwoord antwoord);
 
     bool bestaand_ = false;
     bool gewijzigd_ = false;
-    bool nietVragen_ = false;
     bool modeloos_ = false;
-    bool gesloten_ = false;
-    bool gevuld_ = false;
+};
+
+extern template class Tabelformulierbasis<Dialoog>;
+extern template class Tabelformulierbasis<Formulier>;
+
+class Tabelformulier : public Tabelformulierbasis<Dialoog> {
+    Q_OBJECT
+protected:
+    using Tabelformulierbasis::Tabelformulierbasis;
 };

@@ -2,16 +2,22 @@
 
 #include "shell/Tabelformulier.h"
 
+#include "core/Algemeen.h"
 #include "core/Init.h"
+#include "core/Relatie.h"
 #include "core/Teksten.h"
 #include "shell/Lijstweergave.h"
+#include "platform/GebruikersInstellingen.h"
 #include "platform/Melding.h"
+#include "platform/Rapport.h"
 #include "platform/Vensters.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <climits>
+#include <optional>
+#include <utility>
 
 Tabeloverzicht::Tabeloverzicht(const Instelling& instelling)
     : DBGrid1(new Grid(QStringLiteral("DBGrid1"), this)),
@@ -68,33 +74,64 @@ void Tabeloverzicht::gridFocus()
         DBGrid1->setFocus();
 }
 
+const Database& Tabeloverzicht::Db() const
+{
+    return Init::Database_Administratie;
+}
+
+Zoekvraag Tabeloverzicht::Standaardvraag() const
+{
+    return Zoekvraag{QStringLiteral("SELECT * FROM %1 WHERE Klantnr = ?%2 ORDER BY %3")
+                         .arg(instelling_.tabel, instelling_.voorwaarde, instelling_.volgorde),
+                     {Init::Klantnr}};
+}
+
+Zoekvraag Tabeloverzicht::Sorteervraag(const QString& veld, bool oplopend) const
+{
+    // The field name comes from the table's own columns: it is a name, not
+    // a value, and goes quoted into the order.
+    QString naam = veld;
+    naam.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    const QString richting = oplopend ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    QString volgorde = QLatin1Char('"') + naam + QLatin1Char('"') + richting;
+    if (!instelling_.tweedeSleutel.isEmpty())
+        volgorde += QStringLiteral(", ") + instelling_.tweedeSleutel + richting;
+    return Zoekvraag{QStringLiteral("SELECT * FROM %1 WHERE Klantnr = ?%2 ORDER BY %3")
+                         .arg(instelling_.tabel, instelling_.voorwaarde, volgorde),
+                     {Init::Klantnr}};
+}
+
 void Tabeloverzicht::Velden_Initialiseren()
 {
     rijOnthouden(-1);
-    sql_ = Zoekvraag{QStringLiteral("SELECT * FROM %1 WHERE Klantnr = ? ORDER BY %2")
-                         .arg(instelling_.tabel, instelling_.volgorde),
-                     {Init::Klantnr}};
+    sql_ = Standaardvraag();
     setWindowTitle(Teksten::Tekst_Overzicht + QLatin1Char(' ') + Kop());
-    lblKop->setText(Kop());
+    lblKop->setText(Kopregel());
 }
 
 void Tabeloverzicht::Vernieuwen(const Zoekvraag& sql)
 {
     eersteKeer_ = false;
-    if (sql_.leeg())
+    if (sql.leeg())
+        Velden_Initialiseren();
+    else if (sql_.leeg())
         sql_ = sql;
     const Zoekvraag& vraag = sql.leeg() ? sql_ : sql;
     if (vraag.leeg())
         return;
     try {
-        const bool leeg = !Init::Database_Administratie.heeftRij(vraag.sql, vraag.waarden);
+        const bool leeg = !Db().heeftRij(vraag.sql, vraag.waarden);
         Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
-        if (leeg)
+        if (leeg) {
+            DBGrid1->Ontbinden();
             return;
-        DBGrid1->Binden(Init::Database_Administratie, vraag.sql, vraag.waarden);
+        }
+        DBGrid1->Binden(Db(), vraag.sql, vraag.waarden);
         DBGrid1->Indelen(Kolommen());
+        Na_Indelen();
     } catch (const DatabaseFout&) {
         // A list that cannot be read stays as it was.
+        gridFocus();
         return;
     }
     if (*instelling_.rij < 0)
@@ -124,69 +161,66 @@ void Tabeloverzicht::DBGrid1_HeadClick(int kolom, const QString& veld)
         DBGrid1->Hele_Rij_Markeren();
         return;
     }
-    // The field name comes from the table's own columns: it is a name, not
-    // a value, and goes quoted into the order.
-    QString naam = veld;
-    naam.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    const QString richting = sorteerOplopend_[kolom] ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    QString volgorde = QLatin1Char('"') + naam + QLatin1Char('"') + richting;
-    if (!instelling_.tweedeSleutel.isEmpty())
-        volgorde += QStringLiteral(", ") + instelling_.tweedeSleutel + richting;
-    sql_ = Zoekvraag{QStringLiteral("SELECT * FROM %1 WHERE Klantnr = ? ORDER BY %2").arg(instelling_.tabel, volgorde),
-                     {Init::Klantnr}};
+    const Zoekvraag gesorteerd = Sorteervraag(veld, sorteerOplopend_[kolom]);
+    if (gesorteerd.leeg())
+        return;
+    sql_ = gesorteerd;
     sorteerOplopend_[kolom] = !sorteerOplopend_[kolom];
     Vernieuwen(sql_);
 }
 
-void Tabeloverzicht::Grid_Toets(int& KeyCode, int Shift, const std::function<void()>& wijzigen,
-                                const std::function<void()>& verwijderen)
-{
-    if (Toets::Is_Enter(KeyCode, Shift)) {
-        KeyCode = 0;
-        wijzigen();
-    } else if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete)) {
-        KeyCode = 0;
-        verwijderen();
-    }
-}
-
-void Tabeloverzicht::Knop_Afhandelen(const QString& sleutel, const Handelingen& handelingen)
-{
-    const std::pair<const char*, const std::function<void()>*> knoppen[] = {
-        {"Toevoegen", &handelingen.toevoegen},     {"Wijzigen", &handelingen.wijzigen},
-        {"Verwijderen", &handelingen.verwijderen}, {"Afdrukken", &handelingen.afdrukken},
-        {"Annuleren", &handelingen.annuleren},
-    };
-    for (const auto& [naam, handeling] : knoppen) {
-        if (sleutel == QLatin1String(naam) && *handeling)
-            (*handeling)();
-    }
-}
-
 void Tabeloverzicht::DBGrid1_KeyDown(int& KeyCode, int Shift)
 {
-    Grid_Toets(
-        KeyCode, Shift,
-        [this] {
-            DBGrid1->Hele_Rij_Markeren();
-            Wijzigen();
-        },
-        [this] {
-            DBGrid1->Hele_Rij_Markeren();
-            Verwijderen();
-        });
+    // Enter changes the current row, Delete deletes it (neither with Shift,
+    // Ctrl or Alt); the key is used up then.
+    if (Toets::Is_Enter(KeyCode, Shift)) {
+        KeyCode = 0;
+        DBGrid1->Hele_Rij_Markeren();
+        Wijzigen();
+    } else if (Toets::Is_Toets(KeyCode, Shift, Toets::Delete)) {
+        KeyCode = 0;
+        DBGrid1->Hele_Rij_Markeren();
+        Verwijderen();
+    }
 }
 
 void Tabeloverzicht::Toolbar1_ButtonClick(const QString& sleutel)
 {
-    Knop_Afhandelen(sleutel, {[this] { Toevoegen(); }, [this] { Wijzigen(); }, [this] { Verwijderen(); },
-                              instelling_.afdrukken ? std::function<void()>([this] { Afdrukken(); }) : nullptr,
-                              [this] { Annuleren(); }});
+    const std::pair<const char*, void (Tabeloverzicht::*)()> knoppen[] = {
+        {"Toevoegen", &Tabeloverzicht::Toevoegen},     {"Wijzigen", &Tabeloverzicht::Wijzigen},
+        {"Verwijderen", &Tabeloverzicht::Verwijderen}, {"Afdrukken", &Tabeloverzicht::Afdrukken},
+        {"Annuleren", &Tabeloverzicht::Annuleren},
+    };
+    for (const auto& [naam, handeling] : knoppen) {
+        // An overview without printing has no such button.
+        if (sleutel == QLatin1String(naam) && (handeling != &Tabeloverzicht::Afdrukken || instelling_.afdrukken))
+            (this->*handeling)();
+    }
+}
+
+Zoekvraag Tabeloverzicht::Invoervraag(bool) const
+{
+    return sql_;
 }
 
 void Tabeloverzicht::Overdragen(QWidget* invoer, bool)
 {
     Vensters::Zetten(invoer, "txtNaam", Tag());
+}
+
+void Tabeloverzicht::Breedte_Zetten(const QString& sectie, const QString& sleutel, const QString& veld, int standaard)
+{
+    if (DBGrid1->Kolom_Index(veld) < 0)
+        return;
+    const std::optional<int> bewaard = GebruikersInstellingen::Lezen_Getal(sectie, sleutel);
+    DBGrid1->Kolom_Breedte(veld, bewaard && *bewaard > 0 ? *bewaard : standaard);
+}
+
+void Tabeloverzicht::Breedte_Opslaan(const QString& sectie, const QString& sleutel, const QString& veld)
+{
+    if (DBGrid1->Kolom_Index(veld) < 0 || !DBGrid1->Kolom_Zichtbaar(veld))
+        return;
+    GebruikersInstellingen::Schrijven_Getal(sectie, sleutel, DBGrid1->Kolom_Breedte(veld));
 }
 
 void Tabeloverzicht::invoerOpenen(const QString& tag)
@@ -196,13 +230,15 @@ void Tabeloverzicht::invoerOpenen(const QString& tag)
     // place of the one handed over now; one that stays keeps its record.
     if (!Vensters::Ontladen(instelling_.invoer) || !Vensters::Geladen().contains(this))
         return;
-    auto* invoer = Vensters::Laden<Tabelformulier>(instelling_.invoer);
+    QWidget* venster = Vensters::Laden(instelling_.invoer);
+    auto* invoer = dynamic_cast<Tabelinvoer*>(venster);
     if (!invoer)
         return;
-    invoer->Zet_Tag(tag);
-    invoer->Zetten("txtSysteem", Veld("txtSysteem"));
-    invoer->txtSql = sql_;
-    Overdragen(invoer, tag == QLatin1String("0"));
+    const bool nieuw = tag == QLatin1String("0");
+    Vensters::Zetten(venster, "Tag", tag);
+    Vensters::Zetten(venster, "txtSysteem", Veld("txtSysteem"));
+    invoer->txtSql = Invoervraag(nieuw);
+    Overdragen(venster, nieuw);
     invoer->Tonen();
 }
 
@@ -216,7 +252,7 @@ void Tabeloverzicht::Wijzigen()
     const int rij = DBGrid1->Huidige_Rij();
     const QVariant sleutel = DBGrid1->Waarde(instelling_.sleutel);
     if (DBGrid1->isHidden() || rij < 0 || !sleutel.isValid()) {
-        Vernieuwen(sql_);
+        Geen_Rij();
         gridFocus();
         return;
     }
@@ -240,11 +276,10 @@ void Tabeloverzicht::Verwijderen()
         return;
     }
     try {
-        Init::Database_Administratie.uitvoeren(
-            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(instelling_.tabel, instelling_.sleutel),
-            {DBGrid1->Waarde(instelling_.sleutel)});
+        Db().uitvoeren(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(instelling_.tabel, instelling_.sleutel),
+                       {DBGrid1->Waarde(instelling_.sleutel)});
     } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("De gegevens kunnen niet worden verwijderd.\n") + fout.melding(),
+        Melding::Toon(Verwijderfout() + QLatin1Char('\n') + fout.melding(),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
         gridFocus();
         return;
@@ -263,13 +298,30 @@ void Tabeloverzicht::Annuleren()
 
 void Tabeloverzicht::Na_Opslaan(const Zoekvraag& sql, const QString& veld, const QVariant& waarde)
 {
-    if (DBGrid1->isHidden())
+    if (DBGrid1->isHidden() && !instelling_.naOpslaanAltijd)
         return;
     Vernieuwen(sql);
     if (DBGrid1->isHidden())
         return;
     if (const int rij = veld.isEmpty() ? -1 : DBGrid1->Rij_Van(veld, waarde); rij >= 0)
         DBGrid1->Zet_Huidige_Rij(rij);
+    else if (instelling_.naOpslaanAltijd)
+        return;
     rijOnthouden(DBGrid1->Huidige_Rij());
     DBGrid1->setFocus();
+}
+
+void Tabeloverzicht::Lijst_Afdrukken(const QString& sjabloon, const QString& selectie)
+{
+    Rapport::Verzoek verzoek;
+    verzoek.map = Init::Map_Overzichten;
+    verzoek.sjabloon = sjabloon;
+    verzoek.titel = windowTitle();
+    verzoek.datum = Init::Vandaag();
+    QString naam;
+    Algemeen::Stap([&] { naam = Relatie::Naam_Administratie(Init::Klantnr); }, this);
+    verzoek.formules = {{QStringLiteral("ADMINISTRATIE"), naam}};
+    verzoek.selectie = selectie;
+    verzoek.database = &Init::Database_Administratie;
+    Rapport::Afdrukken(verzoek, this);
 }

@@ -1,13 +1,13 @@
-// The table overview that the settings' lists share: the grid over one
-// table of the administration with its toolbar ("Toevoegen", "Wijzigen",
+// The table overview that the settings' lists and the relations share: the
+// grid over one table with its toolbar ("Toevoegen", "Wijzigen",
 // "Verwijderen", "Afdrukken", "Annuleren"), sorting by a header click, the
 // remembered grid row shared with the entry form, deletion after a question
 // and the empty-list label.
 //
 // The menu loads an overview, sets Tag (the record kind's name) and
 // txtSysteem, calls Velden_Initialiseren and Vernieuwen with the default
-// query and shows it; loaded afresh without those calls it builds itself on
-// its first activation.
+// query (or with an empty one, which stands for it) and shows it; loaded
+// afresh without those calls it builds itself on its first activation.
 #pragma once
 
 #include "platform/Database.h"
@@ -15,7 +15,6 @@
 #include "platform/Grid.h"
 
 #include <array>
-#include <functional>
 
 class QLabel;
 
@@ -31,35 +30,27 @@ public:
     // The default query, the caption and the header; forgets the remembered
     // row.
     Q_INVOKABLE void Velden_Initialiseren();
-    // Binds the grid to the query (an empty one: the overview's own), lays
-    // out the columns and goes back to the remembered row.
+    // Binds the grid to the query, lays out the columns and goes back to the
+    // remembered row. An empty query stands for the default one: the
+    // overview starts over with Velden_Initialiseren. A query that fails
+    // leaves the grid as it was.
     Q_INVOKABLE void Vernieuwen(const Zoekvraag& sql);
 
-    void Toevoegen();
+    virtual void Toevoegen();
     void Wijzigen();
-    void Verwijderen();
+    virtual void Verwijderen();
     void Annuleren();
     virtual void Afdrukken() {}
 
     // After the entry form saved: refreshed with the form's query and put on
     // the first row whose field holds the value (no field: the row the
-    // refresh chose), which is remembered. A
-    // hidden grid (an empty list) stays as it is.
+    // refresh chose), which is remembered. A hidden grid (an empty list)
+    // stays as it is, unless the overview reads it again after every save
+    // (naOpslaanAltijd); such an overview leaves a grid that does not hold
+    // the saved row where the refresh put it.
     void Na_Opslaan(const Zoekvraag& sql, const QString& veld, const QVariant& waarde);
 
     const Zoekvraag& Sql_Overzicht() const { return sql_; }
-
-    // What every table overview does, also one that is not built on this
-    // base. The toolbar's keys, each to its operation (an empty one is not
-    // on the toolbar):
-    struct Handelingen {
-        std::function<void()> toevoegen, wijzigen, verwijderen, afdrukken, annuleren;
-    };
-    static void Knop_Afhandelen(const QString& sleutel, const Handelingen& handelingen);
-    // Enter in the grid changes the current row, Delete deletes it (neither
-    // with Shift, Ctrl or Alt); the key is used up then.
-    static void Grid_Toets(int& KeyCode, int Shift, const std::function<void()>& wijzigen,
-                           const std::function<void()>& verwijderen);
 
 protected:
     struct Instelling {
@@ -71,25 +62,57 @@ protected:
         QString invoer;           // the entry form's name
         short* rij;               // the remembered row
         bool afdrukken;           // with the button "Afdrukken"
+        // A fixed condition on the rows beside the administration's number
+        // (" AND Naam = 'Grootboekrekening'"), or "".
+        QString voorwaarde = {};
+        // A save reads even an empty list again (see Na_Opslaan).
+        bool naOpslaanAltijd = false;
     };
     explicit Tabeloverzicht(const Instelling& instelling);
 
-    // The caption after "Overzicht " and the header.
+    // Where the rows live.
+    virtual const Database& Db() const;
+    // The overview's own query: the administration's rows in the default
+    // order.
+    virtual Zoekvraag Standaardvraag() const;
+    // The rows ordered by one column (a header click), the second key
+    // breaking ties in the same direction; empty when it cannot sort so.
+    virtual Zoekvraag Sorteervraag(const QString& veld, bool oplopend) const;
+    // The caption after "Overzicht ", and the header.
     virtual QString Kop() const { return Tag() + QLatin1Char('s'); }
+    virtual QString Kopregel() const { return Kop(); }
     virtual QList<Grid::Kolom> Kolommen() = 0;
+    // After the columns are laid out (a remembered width).
+    virtual void Na_Indelen() {}
+    // Wijzigen without a current row: the list is read again.
+    virtual void Geen_Rij() { Vernieuwen(sql_); }
     // The question before deleting the current row.
     virtual QString Verwijdervraag() = 0;
+    // The first line of the message when the delete failed.
+    virtual QString Verwijderfout() const { return QStringLiteral("De gegevens kunnen niet worden verwijderd."); }
     // A row that may not go says so and gives false.
     virtual bool Verwijderen_Toegestaan() { return true; }
+    // The query the entry form gets (txtSql).
+    virtual Zoekvraag Invoervraag(bool nieuw) const;
     // What the entry form gets beside Tag, txtSysteem and txtSql.
     virtual void Overdragen(QWidget* invoer, bool nieuw);
-    // Whether a resize of the window reads the table again.
-    virtual bool Herlezen_Bij_Resize() const { return true; }
+    // Whether a resize of the window reads the table again: until the menu
+    // has brought the open window forward (txtNoResize "1").
+    virtual bool Herlezen_Bij_Resize() const { return Veld("txtNoResize").toInt() == 0; }
+
+    // Prints the list through a report template with the administration's
+    // name as ADMINISTRATIE and the record selection of the rows.
+    void Lijst_Afdrukken(const QString& sjabloon, const QString& selectie);
+    // One column whose width the user sets, kept in the settings store
+    // under sectie and sleutel; standaard (twips) while none is kept.
+    void Breedte_Zetten(const QString& sectie, const QString& sleutel, const QString& veld, int standaard);
+    void Breedte_Opslaan(const QString& sectie, const QString& sleutel, const QString& veld);
 
     void Activeren() override;
     void resizeEvent(QResizeEvent* event) override;
     void gridFocus();
     void rijOnthouden(int rij);
+    int huidigeRij_ = 0;
 
     Instelling instelling_;
 
@@ -101,6 +124,5 @@ private:
 
     Zoekvraag sql_;
     bool eersteKeer_ = true;
-    int huidigeRij_ = 0;
     std::array<bool, 21> sorteerOplopend_{};
 };
