@@ -4,8 +4,15 @@
 #include "ExportTest.h"
 
 #include "export/formats/Export_Exact.h"
+#include "platform/Locale.h"
 
 #include <QFileInfo>
+
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <vector>
 
 using namespace Export;
 
@@ -224,3 +231,33 @@ TEST_F(ExportbestandTest, EenServerZonderEmailMeldtWaarHetBestandStaat)
 }
 
 }  // namespace
+
+// The amount of the files is written without Locale::Formaat but must give
+// its text for every value: the rounding edges, the signs, zero, the values
+// past the 15 digits a double holds and the ones that are not a number.
+TEST(ExportBedrag, GelijkAanDeOpmaakVanLocale)
+{
+    const auto opmaak = [](double w) {
+        return Locale::Formaat(w, QStringLiteral("#0.00"), false).replace(QLatin1Char(','), QLatin1Char('.')).trimmed();
+    };
+    std::vector<double> waarden = {0.0, -0.0, 0.005, -0.005, 0.004999, 0.015, 1.005, 2.675, -2.675, 0.995, 9.995,
+                                   -9.995, 99.995, 999999.995, 0.01, -0.01, 1e-300, -1e-300, 5e-3, 4.9999999e-3,
+                                   123456789012.345, 99999999999999.99, 999999999999999.9, 1e15, -1e15, 1.5e15,
+                                   1234567890123456789.0, 1e300, -1.7e308, 12345678901.23, 2142625345.13,
+                                   std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
+    std::mt19937_64 toeval(20121231u);
+    for (int i = 0; i < 200000; ++i) {
+        // Cents, and values with more decimals, over many magnitudes.
+        const double schaal = std::pow(10.0, int(toeval() % 16) - 3);
+        const double w = double(qint64(toeval() % 2000000001) - 1000000000) / 100.0 * schaal;
+        waarden.push_back(w);
+        waarden.push_back(double(qint64(toeval() % 20000001) - 10000000) / 1000.0 + 0.005);
+    }
+    for (double w : waarden) {
+        char tekst[Bedrag_Ruimte];
+        const QString snel = QString::fromLatin1(tekst, Bedrag_Tekens(w, tekst));
+        ASSERT_EQ(snel, opmaak(w)) << std::setprecision(17) << w;
+        ASSERT_EQ(Bedrag(w), snel);
+    }
+}

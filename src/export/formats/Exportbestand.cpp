@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <charconv>
+#include <cmath>
+
 namespace Export {
 
 ExportFout::ExportFout(const QString& melding, bool map_ontbreekt)
@@ -128,8 +131,16 @@ bool Selecteren(const Exportvraag& vraag, QSqlQuery& query)
     return false;
 }
 
+namespace {
+
+// Bytes gathered before they go to the file.
+constexpr qsizetype Blok = 256 * 1024;
+
+}  // namespace
+
 Bestand::Bestand(const QString& pad) : pad_(pad), bestand_(std::make_unique<QSaveFile>(pad))
 {
+    buffer_.reserve(Blok + 4096);
     const QFileInfo info(pad);
     if (!info.absoluteDir().exists())
         throw ExportFout(QStringLiteral("Het pad kan niet worden gevonden: ") + QDir::toNativeSeparators(info.absolutePath()),
@@ -143,14 +154,33 @@ Bestand::~Bestand() = default;
 
 void Bestand::Schrijven(const QString& record)
 {
-    const QByteArray regel = Tekenset::Naar_Windows1252(record) + "\r\n";
-    if (bestand_->write(regel) != regel.size())
+    buffer_ += Tekenset::Naar_Windows1252(record);
+    buffer_ += "\r\n";
+    if (buffer_.size() >= Blok)
+        Leegschrijven();
+}
+
+void Bestand::Schrijven(const Recordbuffer& record)
+{
+    buffer_ += record.Bytes();
+    buffer_ += "\r\n";
+    if (buffer_.size() >= Blok)
+        Leegschrijven();
+}
+
+void Bestand::Leegschrijven()
+{
+    if (buffer_.isEmpty())
+        return;
+    if (bestand_->write(buffer_) != buffer_.size())
         throw ExportFout(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(pad_)
                          + QStringLiteral(" kan niet worden geschreven: ") + bestand_->errorString());
+    buffer_.clear();
 }
 
 void Bestand::Sluiten()
 {
+    Leegschrijven();
     if (!bestand_->commit())
         throw ExportFout(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(pad_)
                          + QStringLiteral(" kan niet worden opgeslagen: ") + bestand_->errorString());
@@ -202,9 +232,194 @@ Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum)
 
 // ---- value forms ---------------------------------------------------------
 
+int Bedrag_Tekens(double bedrag, char* uit)
+{
+    // The digits as Locale::Formaat takes them: 15 significant ones below
+    // 1e15, the shortest exact ones above; then half away from zero at the
+    // second decimal. Written out here because the files hold one or two
+    // amounts on every record.
+    if (!std::isfinite(bedrag))
+        return 0;
+    const bool negatief = std::signbit(bedrag);
+    const double absoluut = std::fabs(bedrag);
+    char cijfers[40];
+    int n = 0;
+    int exponent = 0;
+    if (absoluut != 0.0) {
+        char tekst[64];
+        const auto r = absoluut < 1e15
+                           ? std::to_chars(tekst, tekst + sizeof tekst, absoluut, std::chars_format::scientific, 14)
+                           : std::to_chars(tekst, tekst + sizeof tekst, absoluut, std::chars_format::scientific);
+        const char* e = tekst;
+        while (e < r.ptr && *e != 'e')
+            ++e;
+        for (const char* c = tekst; c < e; ++c)
+            if (*c != '.')
+                cijfers[n++] = *c;
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exponent);
+    }
+    // Significant digit i stands at place i - voorPunt from the point (the
+    // first decimal at place 0); '0' outside the significant digits.
+    const int voorPunt = absoluut != 0.0 ? exponent + 1 : 0;
+    const auto cijfer = [&](int i) { return i >= 0 && i < n ? cijfers[i] : '0'; };
+
+    // The whole digits and two decimals, then the carry of the third.
+    char alles[Bedrag_Ruimte];
+    int lengte = 0;
+    alles[lengte++] = '0';  // room for a carry into a new digit
+    for (int i = 0; i < voorPunt; ++i)
+        alles[lengte++] = cijfer(i);
+    alles[lengte++] = cijfer(voorPunt);
+    alles[lengte++] = cijfer(voorPunt + 1);
+    if (cijfer(voorPunt + 2) >= '5') {
+        int i = lengte - 1;
+        while (alles[i] == '9')
+            alles[i--] = '0';
+        ++alles[i];
+    }
+    int begin = 0;
+    while (begin < lengte - 3 && alles[begin] == '0')
+        ++begin;
+    bool nul = true;
+    for (int i = begin; i < lengte; ++i)
+        nul = nul && alles[i] == '0';
+
+    char* p = uit;
+    if (negatief && !nul)
+        *p++ = '-';
+    for (int i = begin; i < lengte - 2; ++i)
+        *p++ = alles[i];
+    *p++ = '.';
+    *p++ = alles[lengte - 2];
+    *p++ = alles[lengte - 1];
+    return int(p - uit);
+}
+
 QString Bedrag(double bedrag)
 {
-    return Locale::Formaat(bedrag, QStringLiteral("#0.00"), false).replace(QLatin1Char(','), QLatin1Char('.')).trimmed();
+    char tekst[Bedrag_Ruimte];
+    return QString::fromLatin1(tekst, Bedrag_Tekens(bedrag, tekst));
+}
+
+// ---- the record buffer ---------------------------------------------------
+
+Recordbuffer::Recordbuffer(bool gevat, int aantalVelden) : gevat_(gevat), velden_(aantalVelden)
+{
+    bytes_.reserve(1024);
+}
+
+void Recordbuffer::Leegmaken()
+{
+    bytes_.resize(0);
+    aantal_ = 0;
+}
+
+void Recordbuffer::Openen(int nummer)
+{
+    Q_ASSERT(nummer > aantal_);
+    while (aantal_ < nummer - 1)
+        Leeg(aantal_ + 1);
+    if (aantal_ > 0)
+        bytes_ += ',';
+    if (gevat_)
+        bytes_ += '"';
+    aantal_ = nummer;
+}
+
+void Recordbuffer::Sluiten()
+{
+    if (gevat_)
+        bytes_ += '"';
+}
+
+void Recordbuffer::Leeg(int nummer)
+{
+    Openen(nummer);
+    Sluiten();
+}
+
+void Recordbuffer::Afmaken()
+{
+    while (aantal_ < velden_)
+        Leeg(aantal_ + 1);
+}
+
+void Recordbuffer::Tekst(int nummer, QStringView tekst)
+{
+    Openen(nummer);
+    const qsizetype begin = bytes_.size();
+    bytes_.resize(begin + tekst.size());
+    char* p = bytes_.data() + begin;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t u = tekst[i].unicode();
+        // The code page equals Latin-1 outside 0x80 to 0x9F.
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            p[i] = static_cast<char>(u);
+        else
+            p[i] = Tekenset::Naar_Windows1252(QString(QChar(u))).at(0);
+    }
+    Sluiten();
+}
+
+void Recordbuffer::Latin1(int nummer, QLatin1StringView tekst)
+{
+    Openen(nummer);
+    bytes_.append(tekst.data(), tekst.size());
+    Sluiten();
+}
+
+void Recordbuffer::Bedrag(int nummer, double bedrag)
+{
+    Openen(nummer);
+    char tekst[Bedrag_Ruimte];
+    bytes_.append(tekst, Bedrag_Tekens(bedrag, tekst));
+    Sluiten();
+}
+
+void Recordbuffer::Heel(int nummer, qint64 getal)
+{
+    Openen(nummer);
+    char tekst[24];
+    const auto r = std::to_chars(tekst, tekst + sizeof tekst, getal);
+    bytes_.append(tekst, r.ptr - tekst);
+    Sluiten();
+}
+
+void Recordbuffer::Nullen(int nummer, qint64 getal, int breedte)
+{
+    Openen(nummer);
+    Cijfers(getal, breedte);
+    Sluiten();
+}
+
+void Recordbuffer::Cijfers(qint64 getal, int breedte)
+{
+    const quint64 absoluut = getal < 0 ? 0 - static_cast<quint64>(getal) : static_cast<quint64>(getal);
+    char tekst[24];
+    const auto r = std::to_chars(tekst, tekst + sizeof tekst, absoluut);
+    const int lengte = int(r.ptr - tekst);
+    if (getal < 0)
+        bytes_ += '-';
+    for (int i = lengte; i < breedte; ++i)
+        bytes_ += '0';
+    bytes_.append(tekst, lengte);
+}
+
+void Recordbuffer::Datum(int nummer, const QDate& datum, char scheiding)
+{
+    Openen(nummer);
+    if (datum.isValid()) {
+        int jaar = 0, maand = 0, dag = 0;
+        datum.getDate(&jaar, &maand, &dag);
+        Cijfers(dag, 2);
+        if (scheiding)
+            bytes_ += scheiding;
+        Cijfers(maand, 2);
+        if (scheiding)
+            bytes_ += scheiding;
+        Cijfers(jaar, 4);
+    }
+    Sluiten();
 }
 
 bool Leeg(const QVariant& waarde)

@@ -94,9 +94,48 @@ QSqlQuery Selectie(const Exportvraag& vraag);
 // shows Melding_Geen_Boekingen and gives false.
 bool Selecteren(const Exportvraag& vraag, QSqlQuery& query);
 
+// One record built straight into the bytes of the file: fields joined by
+// commas, each in double quotes when gevat (an empty one too), text in the
+// code page of the accounting packages. Fields are given by their number
+// from 1, in rising order; the fields skipped stay empty, and Afmaken
+// fills the record up to its number of fields. One is made per file and
+// used again for every record, so that a record costs no allocation.
+class Recordbuffer {
+public:
+    Recordbuffer(bool gevat, int aantalVelden = 0);
+    // Starts the next record.
+    void Leegmaken();
+    void Tekst(int nummer, QStringView tekst);
+    void Latin1(int nummer, QLatin1StringView tekst);
+    // Bedrag(double) below.
+    void Bedrag(int nummer, double bedrag);
+    void Heel(int nummer, qint64 getal);
+    // Nullen(): at least `breedte` digits, zeros in front.
+    void Nullen(int nummer, qint64 getal, int breedte);
+    // A date as "ddmmyyyy" or, with a separator, "dd-mm-yyyy"; an invalid
+    // date gives an empty field.
+    void Datum(int nummer, const QDate& datum, char scheiding = 0);
+    void Leeg(int nummer);
+    // Only the fields up to the number of the record.
+    void Afmaken();
+    // The number of the field written last.
+    int Nummer() const { return aantal_; }
+    const QByteArray& Bytes() const { return bytes_; }
+
+private:
+    void Openen(int nummer);
+    void Sluiten();
+    void Cijfers(qint64 getal, int breedte);
+    QByteArray bytes_;
+    bool gevat_;
+    int velden_;
+    int aantal_ = 0;
+};
+
 // One export file: opened as new, records written in the code page of the
 // accounting packages with CR LF, put in place only by Sluiten (an older
-// file stays as it was until then).
+// file stays as it was until then). Records are gathered in memory and
+// written in large blocks.
 class Bestand {
 public:
     explicit Bestand(const QString& pad);
@@ -104,12 +143,15 @@ public:
     Bestand(const Bestand&) = delete;
     Bestand& operator=(const Bestand&) = delete;
     void Schrijven(const QString& record);
+    void Schrijven(const Recordbuffer& record);
     void Sluiten();
     QString pad() const { return pad_; }
 
 private:
+    void Leegschrijven();
     QString pad_;
     std::unique_ptr<QSaveFile> bestand_;
+    QByteArray buffer_;
 };
 
 // "Bestand x is opgeslagen in map ..." where a server installation keeps its
@@ -138,8 +180,14 @@ Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum);
 
 // ---- value forms ---------------------------------------------------------
 
-// "#0.00" with a decimal point, e.g. -12.50.
+// "#0.00" with a decimal point, e.g. -12.50: half away from zero, after
+// taking the value to the 15 digits a double holds; no minus sign when it
+// rounds to zero; "" for a value that is not a number.
 QString Bedrag(double bedrag);
+// The same into a buffer of at least Bedrag_Ruimte characters; gives the
+// number of characters written.
+constexpr int Bedrag_Ruimte = 352;
+int Bedrag_Tekens(double bedrag, char* uit);
 // An empty value counts as 0.
 double Getal(const QVariant& waarde);
 bool Leeg(const QVariant& waarde);
