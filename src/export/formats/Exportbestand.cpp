@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlRecord>
 
 #include <charconv>
 #include <cmath>
@@ -120,6 +121,26 @@ QSqlQuery Selectie(const Exportvraag& vraag)
         QStringLiteral("SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum <= ? "
                        "ORDER BY Datum, Boekstuknr, KopId"),
         {Init::Klantnr, vraag.dagboektype, Locale::Iso(vraag.periode.van), Locale::Iso(vraag.periode.tot)});
+}
+
+Kopkolommen::Kopkolommen(const QSqlQuery& query)
+{
+    const QSqlRecord r = query.record();
+    boekstuknr = r.indexOf(QStringLiteral("Boekstuknr"));
+    dagboektype = r.indexOf(QStringLiteral("Dagboektype"));
+    datum = r.indexOf(QStringLiteral("Datum"));
+    ontvangen = r.indexOf(QStringLiteral("BedragInclBTW"));
+    betaald = r.indexOf(QStringLiteral("BedragInclBTWUitgave"));
+    nummer = r.indexOf(QStringLiteral("Nummer"));
+    omschrijving = r.indexOf(QStringLiteral("Omschrijving"));
+    grootboekrekening = r.indexOf(QStringLiteral("Grootboekrekening"));
+    btwCode = r.indexOf(QStringLiteral("BTWCode"));
+    btwBedrag = r.indexOf(QStringLiteral("BTWBedrag"));
+    bankrekeningnr = r.indexOf(QStringLiteral("Bankrekeningnr"));
+    nummerDeb = r.indexOf(QStringLiteral("NummerDeb"));
+    nummerCred = r.indexOf(QStringLiteral("NummerCred"));
+    factuurnr = r.indexOf(QStringLiteral("Factuurnr"));
+    hoofdreknr = r.indexOf(QStringLiteral("Hoofdreknr"));
 }
 
 bool Selecteren(const Exportvraag& vraag, QSqlQuery& query)
@@ -385,9 +406,10 @@ void Recordbuffer::Heel(int nummer, qint64 getal)
     Sluiten();
 }
 
-void Recordbuffer::Nullen(int nummer, qint64 getal, int breedte)
+void Recordbuffer::Nullen(int nummer, qint64 getal, int breedte, QLatin1StringView voor)
 {
     Openen(nummer);
+    bytes_.append(voor.data(), voor.size());
     Cijfers(getal, breedte);
     Sluiten();
 }
@@ -432,11 +454,14 @@ double Getal(const QVariant& waarde)
     return Leeg(waarde) ? 0.0 : waarde.toDouble();
 }
 
+qint64 Relatiegetal(qint64 nummer, bool exact)
+{
+    return exact && nummer < 10000 ? nummer + 10000 : nummer;
+}
+
 QString Relatienummer(qint64 nummer, bool exact)
 {
-    if (exact && nummer < 10000)
-        nummer += 10000;
-    return Locale::Nullen(nummer, 5);
+    return Locale::Nullen(Relatiegetal(nummer, exact), 5);
 }
 
 QString Tekst(const QVariant& waarde)

@@ -90,6 +90,13 @@ QString Basisnaam(const Exportvraag& vraag);
 
 // The lines of the journal in the period, in date and entry order.
 QSqlQuery Selectie(const Exportvraag& vraag);
+// The numbers of the columns of tblKop in a selection of whole rows, looked
+// up once per export rather than by name on every row.
+struct Kopkolommen {
+    explicit Kopkolommen(const QSqlQuery& query);
+    int boekstuknr, dagboektype, datum, ontvangen, betaald, nummer, omschrijving, grootboekrekening, btwCode,
+        btwBedrag, bankrekeningnr, nummerDeb, nummerCred, factuurnr, hoofdreknr;
+};
 // Runs the selection and stands on its first line; when it holds none,
 // shows Melding_Geen_Boekingen and gives false.
 bool Selecteren(const Exportvraag& vraag, QSqlQuery& query);
@@ -110,8 +117,9 @@ public:
     // Bedrag(double) below.
     void Bedrag(int nummer, double bedrag);
     void Heel(int nummer, qint64 getal);
-    // Nullen(): at least `breedte` digits, zeros in front.
-    void Nullen(int nummer, qint64 getal, int breedte);
+    // Locale::Nullen(): at least `breedte` digits, zeros in front; `voor`
+    // is written before them.
+    void Nullen(int nummer, qint64 getal, int breedte, QLatin1StringView voor = {});
     // A date as "ddmmyyyy" or, with a separator, "dd-mm-yyyy"; an invalid
     // date gives an empty field.
     void Datum(int nummer, const QDate& datum, char scheiding = 0);
@@ -193,6 +201,8 @@ double Getal(const QVariant& waarde);
 bool Leeg(const QVariant& waarde);
 // Relation number "00000"; the Exact files first add 10000 below 10000.
 QString Relatienummer(qint64 nummer, bool exact);
+// The number itself, to be written with five digits.
+qint64 Relatiegetal(qint64 nummer, bool exact);
 // A text column as text; an empty one gives "".
 QString Tekst(const QVariant& waarde);
 // A whole number in plain digits; "" when empty.
