@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace Export {
 namespace {
 
@@ -39,13 +41,40 @@ Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening)
         perRekening
             ? QStringLiteral("SELECT Boekstuknr, Hoofdreknr, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave), "
                              "MIN(Datum) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND "
-                             "Datum < ? AND Boekstuknr IS NOT NULL GROUP BY Hoofdreknr, Boekstuknr")
+                             "Datum < ? AND Boekstuknr IS NOT NULL%1 GROUP BY Hoofdreknr, Boekstuknr")
             : QStringLiteral("SELECT Boekstuknr, NULL, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave), MIN(Datum) "
                              "FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum < ? AND "
-                             "Boekstuknr IS NOT NULL GROUP BY Boekstuknr");
+                             "Boekstuknr IS NOT NULL%1 GROUP BY Boekstuknr");
+    // Without own accounts only the entries with a line in the period are
+    // read: the index walk then spans their numbers instead of the
+    // journal's entries of every year. A value just outside them still
+    // counts, as a number that is not whole is taken to a whole one.
+    QString bereik;
+    QVariantList grenzen;
+    if (!perRekening) {
+        QSqlQuery randen = Init::Database_Administratie.uitvoeren(
+            QStringLiteral("SELECT MIN(Boekstuknr), MAX(Boekstuknr) FROM tblKop WHERE Klantnr = ? AND "
+                           "Dagboektype = ? AND Datum >= ? AND Datum <= ?"),
+            {Init::Klantnr, vraag.dagboektype, Locale::Iso(vraag.periode.van), Locale::Iso(vraag.periode.tot)});
+        randen.next();
+        const QVariant laagste = randen.value(0);
+        const QVariant hoogste = randen.value(1);
+        if (laagste.isNull() && hoogste.isNull())
+            return;
+        const auto heel = [](const QVariant& w) {
+            return w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::Int;
+        };
+        if (heel(laagste) && heel(hoogste) && laagste.toLongLong() > std::numeric_limits<qint64>::min() &&
+            hoogste.toLongLong() < std::numeric_limits<qint64>::max()) {
+            bereik = QStringLiteral(" AND Boekstuknr >= ? AND Boekstuknr <= ?");
+            grenzen = {laagste.toLongLong() - 1, hoogste.toLongLong() + 1};
+        }
+    }
     for (int jaar = vraag.periode.van.year(); jaar <= vraag.periode.tot.year(); ++jaar) {
-        QSqlQuery query = Init::Database_Administratie.uitvoeren(
-            sql, {Init::Klantnr, vraag.dagboektype, Locale::Iso(QDate(jaar, 1, 1)), Locale::Iso(QDate(jaar + 1, 1, 1))});
+        QVariantList waarden{Init::Klantnr, vraag.dagboektype, Locale::Iso(QDate(jaar, 1, 1)),
+                             Locale::Iso(QDate(jaar + 1, 1, 1))};
+        waarden += grenzen;
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(sql.arg(bereik), waarden);
         while (query.next()) {
             const qint64 nummer = query.value(0).toLongLong();
             const double ontvangen = query.value(2).toDouble();

@@ -6,7 +6,8 @@
 // Each answer equals the journal query it stands for (Kop::Totaal_Boekstuk_Jaar,
 // Kop::Totaal_Boekstuk_Hoofdrekening, Kop::Eerste_Datum_Boekstuk): the lines of
 // the whole calendar years that the export's period touches are read, also
-// those outside the period, and only those years can be asked for.
+// those outside the period, and only those years can be asked for; without
+// own accounts, only entries with a line in the period can.
 #pragma once
 
 #include "export/formats/Exportbestand.h"
