@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstring>
 #include <iomanip>
 #include <limits>
 #include <random>
@@ -235,7 +236,7 @@ TEST_F(ExportbestandTest, EenServerZonderEmailMeldtWaarHetBestandStaat)
 // The amount of the files is written without Locale::Formaat but must give
 // its text for every value: the rounding edges, the signs, zero, the values
 // past the 15 digits a double holds and the ones that are not a number.
-TEST(ExportBedrag, GelijkAanDeOpmaakVanLocale)
+TEST(ExportBedrag, GelijkAanDeOpmaakEnAfrondingVanLocale)
 {
     const auto opmaak = [](double w) {
         return Locale::Formaat(w, QStringLiteral("#0.00"), false).replace(QLatin1Char(','), QLatin1Char('.')).trimmed();
@@ -259,5 +260,12 @@ TEST(ExportBedrag, GelijkAanDeOpmaakVanLocale)
         const QString snel = QString::fromLatin1(tekst, Bedrag_Tekens(w, tekst));
         ASSERT_EQ(snel, opmaak(w)) << std::setprecision(17) << w;
         ASSERT_EQ(Bedrag(w), snel);
+        // Bit for bit: a zero without a sign.
+        const double cent = Export::Afronden(w);
+        const double verwacht = Locale::Afronden(w);
+        if (std::isnan(w))
+            ASSERT_TRUE(std::isnan(cent));
+        else
+            ASSERT_EQ(std::memcmp(&cent, &verwacht, sizeof cent), 0) << std::setprecision(17) << w;
     }
 }

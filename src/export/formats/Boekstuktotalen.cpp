@@ -25,7 +25,7 @@ QString zonderHoofdletters(const QString& tekst)
 
 double saldo(double ontvangen, double betaald)
 {
-    return Locale::Afronden(Locale::Afronden(ontvangen) - Locale::Afronden(betaald));
+    return Afronden(Afronden(ontvangen) - Afronden(betaald));
 }
 
 }  // namespace

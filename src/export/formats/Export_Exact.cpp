@@ -212,8 +212,8 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
             record.Datum(8, datum);
             if (kas) {
                 // A cash entry is its one line.
-                record.Bedrag(13, Locale::Afronden(Locale::Afronden(Getal(rij.value(k.ontvangen))) -
-                                                   Locale::Afronden(Getal(rij.value(k.betaald)))));
+                record.Bedrag(13, Afronden(Afronden(Getal(rij.value(k.ontvangen))) -
+                                    Afronden(Getal(rij.value(k.betaald)))));
                 record.Latin1(15, "EUR"_L1);
             } else {
                 record.Bedrag(13, totalen.Totaal(boekstuknr.toInt(), datum.year()));

@@ -316,6 +316,19 @@ int Bedrag_Tekens(double bedrag, char* uit)
     return int(p - uit);
 }
 
+double Afronden(double bedrag)
+{
+    if (!std::isfinite(bedrag))
+        return bedrag;
+    char tekst[Bedrag_Ruimte];
+    const int lengte = Bedrag_Tekens(bedrag, tekst);
+    double uit = 0;
+    const auto r = std::from_chars(tekst, tekst + lengte, uit);
+    if (r.ec != std::errc() || !std::isfinite(uit))
+        return bedrag;
+    return uit == 0 ? 0.0 : uit;
+}
+
 QString Bedrag(double bedrag)
 {
     char tekst[Bedrag_Ruimte];
@@ -335,11 +348,21 @@ void Recordbuffer::Leegmaken()
     aantal_ = 0;
 }
 
+void Recordbuffer::Overslaan(int tot)
+{
+    // Each skipped field is its separator and, quoted, its two quotes.
+    static constexpr char leeg[] = ",\"\"";
+    const int stap = gevat_ ? 3 : 1;
+    while (aantal_ < tot) {
+        bytes_.append(aantal_ == 0 ? leeg + 1 : leeg, aantal_ == 0 ? stap - 1 : stap);
+        ++aantal_;
+    }
+}
+
 void Recordbuffer::Openen(int nummer)
 {
     Q_ASSERT(nummer > aantal_);
-    while (aantal_ < nummer - 1)
-        Leeg(aantal_ + 1);
+    Overslaan(nummer - 1);
     if (aantal_ > 0)
         bytes_ += ',';
     if (gevat_)
@@ -361,8 +384,7 @@ void Recordbuffer::Leeg(int nummer)
 
 void Recordbuffer::Afmaken()
 {
-    while (aantal_ < velden_)
-        Leeg(aantal_ + 1);
+    Overslaan(velden_);
 }
 
 void Recordbuffer::Tekst(int nummer, QStringView tekst)

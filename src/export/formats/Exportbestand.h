@@ -131,6 +131,7 @@ public:
     const QByteArray& Bytes() const { return bytes_; }
 
 private:
+    void Overslaan(int tot);
     void Openen(int nummer);
     void Sluiten();
     void Cijfers(qint64 getal, int breedte);
@@ -196,6 +197,8 @@ QString Bedrag(double bedrag);
 // number of characters written.
 constexpr int Bedrag_Ruimte = 352;
 int Bedrag_Tekens(double bedrag, char* uit);
+// Locale::Afronden(bedrag) to cents, by way of the same digits.
+double Afronden(double bedrag);
 // An empty value counts as 0.
 double Getal(const QVariant& waarde);
 bool Leeg(const QVariant& waarde);
