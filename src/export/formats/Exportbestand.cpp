@@ -189,14 +189,23 @@ void Bestand::Schrijven(const Recordbuffer& record)
         Leegschrijven();
 }
 
+void Bestand::Toevoegen(const QByteArray& records)
+{
+    Leegschrijven();
+    Wegschrijven(records);
+}
+
 void Bestand::Leegschrijven()
 {
-    if (buffer_.isEmpty())
-        return;
-    if (bestand_->write(buffer_) != buffer_.size())
+    Wegschrijven(buffer_);
+    buffer_.resize(0);
+}
+
+void Bestand::Wegschrijven(const QByteArray& bytes)
+{
+    if (!bytes.isEmpty() && bestand_->write(bytes) != bytes.size())
         throw ExportFout(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(pad_)
                          + QStringLiteral(" kan niet worden geschreven: ") + bestand_->errorString());
-    buffer_.clear();
 }
 
 void Bestand::Sluiten()
@@ -237,18 +246,32 @@ Periode_Jaar Verschuiven(const Exportvraag& vraag)
     return uit;
 }
 
+Regelperiodes::Regelperiodes(const Exportvraag& vraag)
+{
+    const QString jaar = vraag.jaarTekst.left(4);
+    const bool maandOfKwartaal = vraag.periodeSoort == QLatin1String("1") || vraag.periodeSoort == QLatin1String("2");
+    const bool verschoven = maandOfKwartaal && Default::Default_PeriodeStart(vraag.dagboektype) > 1;
+    if (!maandOfKwartaal || (!verschoven && vraag.periodeSoort == QLatin1String("2"))) {
+        perMaand_ = true;
+        teksten_[0] = {QString(), jaar};
+        for (int maand = 1; maand <= 12; ++maand)
+            teksten_[maand] = {QString::number(maand), jaar};
+    } else if (!verschoven) {
+        teksten_[0] = {QString::number(vraag.periodeNummer), jaar};
+    } else {
+        const Periode_Jaar pj = Verschuiven(vraag);
+        teksten_[0] = {QString::number(pj.periode), pj.jaar.left(4)};
+    }
+}
+
+const Periode_Tekst& Regelperiodes::Van(const QDate& datum) const
+{
+    return perMaand_ && datum.isValid() ? teksten_[datum.month()] : teksten_[0];
+}
+
 Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum)
 {
-    const QString maand = datum.isValid() ? QString::number(datum.month()) : QString();
-    if (vraag.periodeSoort != QLatin1String("1") && vraag.periodeSoort != QLatin1String("2"))
-        return {maand, vraag.jaarTekst.left(4)};
-    if (Default::Default_PeriodeStart(vraag.dagboektype) <= 1) {
-        if (vraag.periodeSoort == QLatin1String("1"))
-            return {QString::number(vraag.periodeNummer), vraag.jaarTekst.left(4)};
-        return {maand, vraag.jaarTekst.left(4)};
-    }
-    const Periode_Jaar pj = Verschuiven(vraag);
-    return {QString::number(pj.periode), pj.jaar.left(4)};
+    return Regelperiodes(vraag).Van(datum);
 }
 
 // ---- value forms ---------------------------------------------------------

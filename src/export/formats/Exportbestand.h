@@ -153,11 +153,14 @@ public:
     Bestand& operator=(const Bestand&) = delete;
     void Schrijven(const QString& record);
     void Schrijven(const Recordbuffer& record);
+    // Records gathered elsewhere, each already closed with CR LF.
+    void Toevoegen(const QByteArray& records);
     void Sluiten();
     QString pad() const { return pad_; }
 
 private:
     void Leegschrijven();
+    void Wegschrijven(const QByteArray& bytes);
     QString pad_;
     std::unique_ptr<QSaveFile> bestand_;
     QByteArray buffer_;
@@ -186,6 +189,18 @@ struct Periode_Tekst {
     QString jaar;
 };
 Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum);
+// The same for every line of one export, the defaults read once.
+class Regelperiodes {
+public:
+    explicit Regelperiodes(const Exportvraag& vraag);
+    const Periode_Tekst& Van(const QDate& datum) const;
+
+private:
+    bool perMaand_ = false;
+    // One per month (1 to 12) and one without a date (0); the first alone
+    // when the period does not follow the line's month.
+    Periode_Tekst teksten_[13];
+};
 
 // ---- value forms ---------------------------------------------------------
 
