@@ -84,7 +84,9 @@ const QString Kolommen_Kas_Bank_Giro = QStringLiteral(
 QString Export_AFAS_Verkoop(const Exportvraag& vraag)
 {
     QSqlQuery rij;
-    if (!Selecteren(vraag, rij))
+    if (!Selecteren(vraag, rij,
+                    "Boekstuknr, Datum, BedragInclBTW, Nummer, Omschrijving, Grootboekrekening, BTWCode, "
+                    "BTWBedrag"_L1))
         return QString();
     const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
     Bestand bestand(pad);
@@ -233,7 +235,9 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
     };
     // One pass over the period in date and entry order: the lines of each
     // own account come in the order its own selection would give them.
-    QSqlQuery rij = Selectie(vraag);
+    QSqlQuery rij = Selectie(vraag, "Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
+                                    "Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, "
+                                    "Hoofdreknr"_L1);
     std::optional<Kopkolommen> kolommen;
     while (rij.next()) {
         if (!kolommen)

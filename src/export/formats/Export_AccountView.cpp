@@ -122,7 +122,10 @@ private:
 QString Schrijven(const Exportvraag& vraag)
 {
     QSqlQuery rij;
-    if (!Selecteren(vraag, rij))
+    if (!Selecteren(vraag, rij,
+                    QLatin1StringView("Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Nummer, Omschrijving, "
+                                      "Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, "
+                                      "Hoofdreknr")))
         return QString();
     const QString basis = Exportmap() + Basisnaam(vraag);
     const QString kopPad = basis + QStringLiteral("_HEADER.csv");

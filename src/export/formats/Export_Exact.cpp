@@ -63,7 +63,9 @@ Bedragen Regelbedragen(const QSqlQuery& rij, const Kopkolommen& k)
 QString Verkoop(Lid lid, const Exportvraag& vraag)
 {
     QSqlQuery rij;
-    if (!Selecteren(vraag, rij))
+    if (!Selecteren(vraag, rij,
+                    "Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Nummer, Omschrijving, "
+                    "Grootboekrekening, BTWCode, BTWBedrag"_L1))
         return QString();
     const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
     Bestand bestand(pad);
@@ -162,7 +164,10 @@ void Bankrekeningnummer(Recordbuffer& record, int veld, const QVariant& waarde)
 QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
 {
     QSqlQuery rij;
-    if (!Selecteren(vraag, rij))
+    if (!Selecteren(vraag, rij,
+                    "Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
+                    "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, NummerDeb, NummerCred, Factuurnr, "
+                    "Hoofdreknr"_L1))
         return QString();
     const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
     Bestand bestand(pad);

@@ -115,11 +115,12 @@ QString Basisnaam(const Exportvraag& vraag)
     return naam;
 }
 
-QSqlQuery Selectie(const Exportvraag& vraag)
+QSqlQuery Selectie(const Exportvraag& vraag, QLatin1StringView kolommen)
 {
     return Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum <= ? "
-                       "ORDER BY Datum, Boekstuknr, KopId"),
+        QStringLiteral("SELECT ") + kolommen
+            + QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum <= ? "
+                             "ORDER BY Datum, Boekstuknr, KopId"),
         {Init::Klantnr, vraag.dagboektype, Locale::Iso(vraag.periode.van), Locale::Iso(vraag.periode.tot)});
 }
 
@@ -143,9 +144,9 @@ Kopkolommen::Kopkolommen(const QSqlQuery& query)
     hoofdreknr = r.indexOf(QStringLiteral("Hoofdreknr"));
 }
 
-bool Selecteren(const Exportvraag& vraag, QSqlQuery& query)
+bool Selecteren(const Exportvraag& vraag, QSqlQuery& query, QLatin1StringView kolommen)
 {
-    query = Selectie(vraag);
+    query = Selectie(vraag, kolommen);
     if (query.next())
         return true;
     Melding_Geen_Boekingen(vraag.dagboektype);

@@ -88,8 +88,10 @@ QString Exportmap();
 // Klantnr, journal type, code, period and year: "000012_V_ABCDEF_Maart2012".
 QString Basisnaam(const Exportvraag& vraag);
 
-// The lines of the journal in the period, in date and entry order.
-QSqlQuery Selectie(const Exportvraag& vraag);
+// The lines of the journal in the period, in date and entry order: every
+// column, or only the named ones (a fixed list, comma-separated) that a
+// writer writes.
+QSqlQuery Selectie(const Exportvraag& vraag, QLatin1StringView kolommen = QLatin1StringView("*"));
 // The numbers of the columns of tblKop in a selection of whole rows, looked
 // up once per export rather than by name on every row.
 struct Kopkolommen {
@@ -99,7 +101,7 @@ struct Kopkolommen {
 };
 // Runs the selection and stands on its first line; when it holds none,
 // shows Melding_Geen_Boekingen and gives false.
-bool Selecteren(const Exportvraag& vraag, QSqlQuery& query);
+bool Selecteren(const Exportvraag& vraag, QSqlQuery& query, QLatin1StringView kolommen = QLatin1StringView("*"));
 
 // One record built straight into the bytes of the file: fields joined by
 // commas, each in double quotes when gevat (an empty one too), text in the
