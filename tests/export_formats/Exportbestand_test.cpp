@@ -254,6 +254,7 @@ TEST(ExportBedrag, GelijkAanDeOpmaakEnAfrondingVanLocale)
         const double w = double(qint64(toeval() % 2000000001) - 1000000000) / 100.0 * schaal;
         waarden.push_back(w);
         waarden.push_back(double(qint64(toeval() % 20000001) - 10000000) / 1000.0 + 0.005);
+        waarden.push_back(double(qint64(toeval() % 2000000000001) - 1000000000000) / 100.0);
     }
     for (double w : waarden) {
         char tekst[Bedrag_Ruimte];

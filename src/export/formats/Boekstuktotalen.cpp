@@ -30,8 +30,9 @@ double saldo(double ontvangen, double betaald)
 
 }  // namespace
 
-Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening)
+Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening, bool eersteDatum)
 {
+    eersteDatum = eersteDatum || perRekening;
     if (!vraag.periode.van.isValid() || !vraag.periode.tot.isValid())
         return;
     // One query per calendar year (an export's period lies within one), each
@@ -42,9 +43,10 @@ Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening)
             ? QStringLiteral("SELECT Boekstuknr, Hoofdreknr, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave), "
                              "MIN(Datum) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND "
                              "Datum < ? AND Boekstuknr IS NOT NULL%1 GROUP BY Hoofdreknr, Boekstuknr")
-            : QStringLiteral("SELECT Boekstuknr, NULL, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave), MIN(Datum) "
-                             "FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum < ? AND "
-                             "Boekstuknr IS NOT NULL%1 GROUP BY Boekstuknr");
+            : QStringLiteral("SELECT Boekstuknr, NULL, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave)")
+                  + (eersteDatum ? QStringLiteral(", MIN(Datum)") : QString())
+                  + QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum < ? AND "
+                                   "Boekstuknr IS NOT NULL%1 GROUP BY Boekstuknr");
     // Without own accounts only the entries with a line in the period are
     // read: the index walk then spans their numbers instead of the
     // journal's entries of every year. A value just outside them still
@@ -79,11 +81,12 @@ Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening)
             const qint64 nummer = query.value(0).toLongLong();
             const double ontvangen = query.value(2).toDouble();
             const double betaald = query.value(3).toDouble();
-            const QString eerste = query.value(4).toString();
+            const QString eerste = eersteDatum ? query.value(4).toString() : QString();
             const auto optellen = [&](Sommen& s) {
                 s.ontvangen += ontvangen;
                 s.betaald += betaald;
-                if (s.eerste.isEmpty() || QString::compare(eerste, s.eerste, Qt::CaseInsensitive) < 0)
+                if (eersteDatum &&
+                    (s.eerste.isEmpty() || QString::compare(eerste, s.eerste, Qt::CaseInsensitive) < 0))
                     s.eerste = eerste;
             };
             optellen(boekstukken_[{nummer, jaar}]);

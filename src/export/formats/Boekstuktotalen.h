@@ -22,8 +22,9 @@ namespace Export {
 
 class Boekstuktotalen {
 public:
-    // perRekening: also per own account (Totaal_Rekening).
-    explicit Boekstuktotalen(const Exportvraag& vraag, bool perRekening = false);
+    // perRekening: also per own account (Totaal_Rekening); eersteDatum:
+    // also the first dates (Eerste_Datum), always read per own account.
+    explicit Boekstuktotalen(const Exportvraag& vraag, bool perRekening = false, bool eersteDatum = true);
 
     // The entry's total (received less paid, in cents) in the year.
     double Totaal(int boekstuknr, int jaar) const;

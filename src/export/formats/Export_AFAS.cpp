@@ -94,7 +94,7 @@ QString Export_AFAS_Verkoop(const Exportvraag& vraag)
 
     const bool verkoop = vraag.dagboektype == QLatin1String("V");
     const QString code = Dagboekcode(vraag.dagboektype, QString());
-    const Boekstuktotalen totalen(vraag);
+    const Boekstuktotalen totalen(vraag, false, false);
     const Kopkolommen k(rij);
     const Regelperiodes periodes(vraag);
     const Nummervoorzet voorzet(vraag);

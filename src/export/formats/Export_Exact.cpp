@@ -75,7 +75,7 @@ QString Verkoop(Lid lid, const Exportvraag& vraag)
     const QString jaar = pj.jaar.mid(2, 2);
     QString geenRekening;
     const QString dagboek = Bank::Dagboeknummer_Bank(vraag.dagboektype, geenRekening);
-    const Boekstuktotalen totalen(vraag);
+    const Boekstuktotalen totalen(vraag, false, false);
     const Kopkolommen k(rij);
     Recordbuffer record(false, Aantal_Velden(lid));
     // The fields every record of the file begins with.
@@ -178,7 +178,7 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
     const QString periode = QString::number(pj.periode);
     const QString jaar = pj.jaar.left(4);
 
-    const Boekstuktotalen totalen(vraag);
+    const Boekstuktotalen totalen(vraag, false, false);
     const Kopkolommen k(rij);
     Recordbuffer record(true, Aantal_Velden(lid));
     // The journal number of each own account, looked up once per export.

@@ -16,8 +16,10 @@
 #include <QSaveFile>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace Export {
 
@@ -277,12 +279,41 @@ Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum)
 
 // ---- value forms ---------------------------------------------------------
 
+namespace {
+
+// The whole number of cents n when the amount is the double nearest to
+// n / 100: its 15 significant digits are then exactly those of n / 100
+// (a double is off by less than half a unit in the 15th digit), and no
+// third decimal rounds. Nearly every stored amount is one.
+std::optional<qint64> Centen(double bedrag)
+{
+    if (!(std::fabs(bedrag) < 1e12))
+        return std::nullopt;
+    const qint64 centen = std::llround(bedrag * 100);
+    if (double(centen) / 100 != bedrag)
+        return std::nullopt;
+    return centen;
+}
+
+}  // namespace
+
 int Bedrag_Tekens(double bedrag, char* uit)
 {
     // The digits as Locale::Formaat takes them: 15 significant ones below
     // 1e15, the shortest exact ones above; then half away from zero at the
     // second decimal. Written out here because the files hold one or two
     // amounts on every record.
+    if (const auto centen = Centen(bedrag)) {
+        const quint64 absoluut = *centen < 0 ? 0 - quint64(*centen) : quint64(*centen);
+        char* p = uit;
+        if (*centen < 0)
+            *p++ = '-';
+        p = std::to_chars(p, p + 24, absoluut / 100).ptr;
+        *p++ = '.';
+        *p++ = char('0' + absoluut % 100 / 10);
+        *p++ = char('0' + absoluut % 10);
+        return int(p - uit);
+    }
     if (!std::isfinite(bedrag))
         return 0;
     const bool negatief = std::signbit(bedrag);
@@ -342,6 +373,8 @@ int Bedrag_Tekens(double bedrag, char* uit)
 
 double Afronden(double bedrag)
 {
+    if (const auto centen = Centen(bedrag))
+        return *centen == 0 ? 0.0 : bedrag;
     if (!std::isfinite(bedrag))
         return bedrag;
     char tekst[Bedrag_Ruimte];
@@ -375,11 +408,18 @@ void Recordbuffer::Leegmaken()
 void Recordbuffer::Overslaan(int tot)
 {
     // Each skipped field is its separator and, quoted, its two quotes.
-    static constexpr char leeg[] = ",\"\"";
+    static constexpr char gevat[] = ",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"";
+    static constexpr char los[] = ",,,,,,,,,,,,,,,,";
+    const char* const leeg = gevat_ ? gevat : los;
     const int stap = gevat_ ? 3 : 1;
-    while (aantal_ < tot) {
-        bytes_.append(aantal_ == 0 ? leeg + 1 : leeg, aantal_ == 0 ? stap - 1 : stap);
+    if (aantal_ == 0 && tot > 0) {
+        bytes_.append(leeg + 1, stap - 1);
         ++aantal_;
+    }
+    while (aantal_ < tot) {
+        const int n = std::min(tot - aantal_, 16);
+        bytes_.append(leeg, n * stap);
+        aantal_ += n;
     }
 }
 
