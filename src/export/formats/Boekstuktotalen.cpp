@@ -32,21 +32,18 @@ double saldo(double ontvangen, double betaald)
 
 Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening, bool eersteDatum)
 {
-    eersteDatum = eersteDatum || perRekening;
     if (!vraag.periode.van.isValid() || !vraag.periode.tot.isValid())
         return;
     // One query per calendar year (an export's period lies within one), each
     // walking the index on the entry number (and own account) of the journal
     // in its order, so that no sort is needed.
     const QString sql =
-        perRekening
-            ? QStringLiteral("SELECT Boekstuknr, Hoofdreknr, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave), "
-                             "MIN(Datum) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND "
-                             "Datum < ? AND Boekstuknr IS NOT NULL%1 GROUP BY Hoofdreknr, Boekstuknr")
-            : QStringLiteral("SELECT Boekstuknr, NULL, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave)")
-                  + (eersteDatum ? QStringLiteral(", MIN(Datum)") : QString())
-                  + QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum < ? AND "
-                                   "Boekstuknr IS NOT NULL%1 GROUP BY Boekstuknr");
+        (perRekening ? QStringLiteral("SELECT Boekstuknr, Hoofdreknr, ") : QStringLiteral("SELECT Boekstuknr, NULL, "))
+        + QStringLiteral("TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave)")
+        + (eersteDatum ? QStringLiteral(", MIN(Datum)") : QString())
+        + QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum < ? AND "
+                         "Boekstuknr IS NOT NULL%1 GROUP BY ")
+        + (perRekening ? QStringLiteral("Hoofdreknr, Boekstuknr") : QStringLiteral("Boekstuknr"));
     // Without own accounts only the entries with a line in the period are
     // read: the index walk then spans their numbers instead of the
     // journal's entries of every year. A value just outside them still
@@ -77,6 +74,7 @@ Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening, boo
                              Locale::Iso(QDate(jaar + 1, 1, 1))};
         waarden += grenzen;
         QSqlQuery query = Init::Database_Administratie.uitvoeren(sql.arg(bereik), waarden);
+        QString vorigeRekening, gevouwen;
         while (query.next()) {
             const qint64 nummer = query.value(0).toLongLong();
             const double ontvangen = query.value(2).toDouble();
@@ -92,16 +90,19 @@ Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening, boo
             optellen(boekstukken_[{nummer, jaar}]);
             // A line without an own account and one with an empty account
             // are both "without one".
-            if (perRekening)
-                optellen(rekeningen_[sleutel(nummer, jaar, query.value(1).toString())]);
+            if (perRekening) {
+                // The groups come per account: its folded form is made once.
+                const QString rekening = query.value(1).toString();
+                if (rekening != vorigeRekening || gevouwen.isNull()) {
+                    vorigeRekening = rekening;
+                    gevouwen = zonderHoofdletters(rekening);
+                }
+                optellen(rekeningen_[{nummer, jaar, gevouwen}]);
+            }
         }
     }
 }
 
-QString Boekstuktotalen::sleutel(qint64 boekstuknr, int jaar, const QString& hoofdreknr)
-{
-    return QString::number(boekstuknr) + u'/' + QString::number(jaar) + u'/' + zonderHoofdletters(hoofdreknr);
-}
 
 double Boekstuktotalen::Totaal(int boekstuknr, int jaar) const
 {
@@ -111,7 +112,7 @@ double Boekstuktotalen::Totaal(int boekstuknr, int jaar) const
 
 double Boekstuktotalen::Totaal_Rekening(int boekstuknr, int jaar, const QString& hoofdreknr) const
 {
-    const auto s = rekeningen_.constFind(sleutel(boekstuknr, jaar, hoofdreknr));
+    const auto s = rekeningen_.constFind({boekstuknr, jaar, zonderHoofdletters(hoofdreknr)});
     return s == rekeningen_.cend() ? 0.0 : saldo(s->ontvangen, s->betaald);
 }
 

@@ -23,7 +23,7 @@ namespace Export {
 class Boekstuktotalen {
 public:
     // perRekening: also per own account (Totaal_Rekening); eersteDatum:
-    // also the first dates (Eerste_Datum), always read per own account.
+    // also the first dates (Eerste_Datum).
     explicit Boekstuktotalen(const Exportvraag& vraag, bool perRekening = false, bool eersteDatum = true);
 
     // The entry's total (received less paid, in cents) in the year.
@@ -41,8 +41,18 @@ private:
         double betaald = 0;
         QString eerste;
     };
-    static QString sleutel(qint64 boekstuknr, int jaar, const QString& hoofdreknr);
-    QHash<QString, Sommen> rekeningen_;
+    // Entry number, year and own account folded as NOCASE folds it.
+    struct Sleutel {
+        qint64 boekstuknr;
+        int jaar;
+        QString rekening;
+        bool operator==(const Sleutel&) const = default;
+        friend size_t qHash(const Sleutel& s, size_t seed = 0)
+        {
+            return qHashMulti(seed, s.boekstuknr, s.jaar, s.rekening);
+        }
+    };
+    QHash<Sleutel, Sommen> rekeningen_;
     QHash<std::pair<qint64, int>, Sommen> boekstukken_;
 };
 

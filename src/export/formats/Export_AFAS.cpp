@@ -193,7 +193,7 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
     const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
     Bestand bestand(pad);
     bestand.Schrijven(Kolommen_Kas_Bank_Giro);
-    const Boekstuktotalen totalen(vraag, !kas);
+    const Boekstuktotalen totalen(vraag, !kas, kas);
     const Regelperiodes periodes(vraag);
     const Nummervoorzet voorzet(vraag);
     const bool dagboekcodes = Dagboekcodes();
