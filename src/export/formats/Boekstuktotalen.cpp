@@ -44,13 +44,14 @@ Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening, boo
         + QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum < ? AND "
                          "Boekstuknr IS NOT NULL%1 GROUP BY ")
         + (perRekening ? QStringLiteral("Hoofdreknr, Boekstuknr") : QStringLiteral("Boekstuknr"));
-    // Without own accounts only the entries with a line in the period are
-    // read: the index walk then spans their numbers instead of the
-    // journal's entries of every year. A value just outside them still
-    // counts, as a number that is not whole is taken to a whole one.
+    // A period without entries needs no totals. Without own accounts only
+    // the entries with a line in the period are read: the index walk then
+    // spans their numbers instead of the journal's entries of every year. A
+    // value just outside them still counts, as a number that is not whole
+    // is taken to a whole one.
     QString bereik;
     QVariantList grenzen;
-    if (!perRekening) {
+    {
         QSqlQuery randen = Init::Database_Administratie.uitvoeren(
             QStringLiteral("SELECT MIN(Boekstuknr), MAX(Boekstuknr) FROM tblKop WHERE Klantnr = ? AND "
                            "Dagboektype = ? AND Datum >= ? AND Datum <= ?"),
@@ -63,7 +64,7 @@ Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening, boo
         const auto heel = [](const QVariant& w) {
             return w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::Int;
         };
-        if (heel(laagste) && heel(hoogste) && laagste.toLongLong() > std::numeric_limits<qint64>::min() &&
+        if (!perRekening && heel(laagste) && heel(hoogste) && laagste.toLongLong() > std::numeric_limits<qint64>::min() &&
             hoogste.toLongLong() < std::numeric_limits<qint64>::max()) {
             bereik = QStringLiteral(" AND Boekstuknr >= ? AND Boekstuknr <= ?");
             grenzen = {laagste.toLongLong() - 1, hoogste.toLongLong() + 1};

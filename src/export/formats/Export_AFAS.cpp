@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <map>
 #include <optional>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -166,43 +166,16 @@ QString Export_AFAS_Verkoop(const Exportvraag& vraag)
 QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
 {
     const bool kas = vraag.dagboektype == QLatin1String("K");
-    const QString van = Locale::Iso(vraag.periode.van);
-    const QString tot = Locale::Iso(vraag.periode.tot);
-
-    // The own accounts of the period, each written as a block of its own in
-    // this order; the cash journal is one block.
-    QStringList passen;
-    if (kas) {
-        if (Init::Database_Administratie.heeftRij(
-                QStringLiteral("SELECT 1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum <= ?"),
-                {Init::Klantnr, vraag.dagboektype, van, tot}))
-            passen << QString();
-    } else {
-        QSqlQuery lijst = Init::Database_Administratie.uitvoeren(
-            QStringLiteral("SELECT DISTINCT IFNULL(Hoofdreknr, '') AS Rekening FROM tblKop WHERE Klantnr = ? AND "
-                           "Dagboektype = ? AND Datum >= ? AND Datum <= ? ORDER BY Rekening"),
-            {Init::Klantnr, vraag.dagboektype, van, tot});
-        while (lijst.next())
-            passen << lijst.value(0).toString();
-    }
-    if (passen.isEmpty()) {
-        Melding_Geen_Boekingen(vraag.dagboektype);
-        return QString();
-    }
-
-    const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
-    Bestand bestand(pad);
-    bestand.Schrijven(Kolommen_Kas_Bank_Giro);
     const Boekstuktotalen totalen(vraag, !kas, kas);
     const Regelperiodes periodes(vraag);
     const Nummervoorzet voorzet(vraag);
     const bool dagboekcodes = Dagboekcodes();
     const bool accountant = Accountant();
 
-    // Each block, with the journal code and counter account of its own
-    // account looked up in the order of the blocks (a look-up can add a
-    // journal that a later one finds). The first block goes straight to
-    // the file, the others wait in memory until the lines have been read.
+    // The file holds a block per own account (the empty one first), in the
+    // order of the accounts' bytes; the cash journal is one block. Each block
+    // is gathered in memory while the period is read once, with the journal
+    // code and counter account of its account looked up at its first line.
     struct Pas {
         QString code;
         QString tegenrekening;
@@ -210,28 +183,40 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
         int regelteller = 0;
         QByteArray records;
     };
-    std::vector<Pas> blokken(size_t(passen.size()));
-    QHash<QString, qsizetype> blokVan;
-    for (qsizetype i = 0; i < passen.size(); ++i) {
-        Pas& pas = blokken[size_t(i)];
-        pas.code = Dagboekcode(vraag.dagboektype, passen[i]);
-        if (kas || !dagboekcodes) {
-            QString account = passen[i];
-            pas.tegenrekening = Locale::Nullen(Bank::Tegenrekening_Dagboek(vraag.dagboektype, account), 4);
-        } else {
-            pas.tegenrekening = QStringLiteral("1050");
+    std::map<QByteArray, Pas> blokken;
+    const auto pasVan = [&](const QString& rekening) -> Pas& {
+        const auto [plaats, nieuw] = blokken.try_emplace(rekening.toUtf8());
+        Pas& pas = plaats->second;
+        if (nieuw) {
+            pas.code = Dagboekcode(vraag.dagboektype, rekening);
+            if (kas || !dagboekcodes) {
+                QString account = rekening;
+                pas.tegenrekening = Locale::Nullen(Bank::Tegenrekening_Dagboek(vraag.dagboektype, account), 4);
+            } else {
+                pas.tegenrekening = QStringLiteral("1050");
+            }
+            pas.records.reserve(64 * 1024);
         }
-        blokVan.insert(passen[i], i);
+        return pas;
+    };
+    // A look-up can add the journal of a fixed own account, which the
+    // accounts after it (in the order of the blocks) may then find: those
+    // are looked up in that order first. Looking up the empty account adds
+    // nothing, and it comes first.
+    pasVan(QString());
+    if (!kas && !Bank::Vaste_Bankdagboeken.isEmpty()) {
+        QSqlQuery lijst = Init::Database_Administratie.uitvoeren(
+            QStringLiteral("SELECT DISTINCT IFNULL(Hoofdreknr, '') AS Rekening FROM tblKop WHERE Klantnr = ? AND "
+                           "Dagboektype = ? AND Datum >= ? AND Datum <= ? ORDER BY Rekening"),
+            {Init::Klantnr, vraag.dagboektype, Locale::Iso(vraag.periode.van), Locale::Iso(vraag.periode.tot)});
+        while (lijst.next())
+            pasVan(lijst.value(0).toString());
     }
 
     Recordbuffer record(true, 13);
     const auto schrijven = [&](Pas& pas) {
-        if (&pas == &blokken.front()) {
-            bestand.Schrijven(record);
-        } else {
-            pas.records += record.Bytes();
-            pas.records += "\r\n";
-        }
+        pas.records += record.Bytes();
+        pas.records += "\r\n";
     };
     // One pass over the period in date and entry order: the lines of each
     // own account come in the order its own selection would give them.
@@ -239,15 +224,14 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
                                     "Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, "
                                     "Hoofdreknr"_L1);
     std::optional<Kopkolommen> kolommen;
+    int regels = 0;
     while (rij.next()) {
         if (!kolommen)
             kolommen.emplace(rij);
         const Kopkolommen& k = *kolommen;
+        ++regels;
         const QString hoofdreknr = kas ? QString() : Tekst(rij.value(k.hoofdreknr));
-        const auto blok = blokVan.constFind(hoofdreknr);
-        if (blok == blokVan.cend())
-            continue;
-        Pas& pas = blokken[size_t(*blok)];
+        Pas& pas = pasVan(hoofdreknr);
 
         const QVariant boekstuknr = rij.value(k.boekstuknr);
         QDate datum = Datum_Van(rij.value(k.datum));
@@ -322,8 +306,15 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
         record.Bedrag(13, x >= 0 ? btw : -btw);
         schrijven(pas);
     }
-    for (size_t i = 1; i < blokken.size(); ++i)
-        bestand.Toevoegen(blokken[i].records);
+    if (regels == 0) {
+        Melding_Geen_Boekingen(vraag.dagboektype);
+        return QString();
+    }
+    const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
+    Bestand bestand(pad);
+    bestand.Schrijven(Kolommen_Kas_Bank_Giro);
+    for (const auto& [rekening, pas] : blokken)
+        bestand.Toevoegen(pas.records);
     bestand.Sluiten();
     Melding_Opgeslagen({QFileInfo(pad).fileName()});
     return pad;

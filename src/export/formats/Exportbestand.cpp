@@ -401,7 +401,7 @@ Recordbuffer::Recordbuffer(bool gevat, int aantalVelden) : gevat_(gevat), velden
 
 void Recordbuffer::Leegmaken()
 {
-    bytes_.resize(0);
+    bytes_.clear();
     aantal_ = 0;
 }
 
@@ -413,12 +413,12 @@ void Recordbuffer::Overslaan(int tot)
     const char* const leeg = gevat_ ? gevat : los;
     const int stap = gevat_ ? 3 : 1;
     if (aantal_ == 0 && tot > 0) {
-        bytes_.append(leeg + 1, stap - 1);
+        bytes_.append(leeg + 1, size_t(stap - 1));
         ++aantal_;
     }
     while (aantal_ < tot) {
         const int n = std::min(tot - aantal_, 16);
-        bytes_.append(leeg, n * stap);
+        bytes_.append(leeg, size_t(n * stap));
         aantal_ += n;
     }
 }
@@ -454,8 +454,8 @@ void Recordbuffer::Afmaken()
 void Recordbuffer::Tekst(int nummer, QStringView tekst)
 {
     Openen(nummer);
-    const qsizetype begin = bytes_.size();
-    bytes_.resize(begin + tekst.size());
+    const size_t begin = bytes_.size();
+    bytes_.resize(begin + size_t(tekst.size()));
     char* p = bytes_.data() + begin;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const char16_t u = tekst[i].unicode();
@@ -471,7 +471,7 @@ void Recordbuffer::Tekst(int nummer, QStringView tekst)
 void Recordbuffer::Latin1(int nummer, QLatin1StringView tekst)
 {
     Openen(nummer);
-    bytes_.append(tekst.data(), tekst.size());
+    bytes_.append(tekst.data(), size_t(tekst.size()));
     Sluiten();
 }
 
@@ -479,7 +479,7 @@ void Recordbuffer::Bedrag(int nummer, double bedrag)
 {
     Openen(nummer);
     char tekst[Bedrag_Ruimte];
-    bytes_.append(tekst, Bedrag_Tekens(bedrag, tekst));
+    bytes_.append(tekst, size_t(Bedrag_Tekens(bedrag, tekst)));
     Sluiten();
 }
 
@@ -488,14 +488,14 @@ void Recordbuffer::Heel(int nummer, qint64 getal)
     Openen(nummer);
     char tekst[24];
     const auto r = std::to_chars(tekst, tekst + sizeof tekst, getal);
-    bytes_.append(tekst, r.ptr - tekst);
+    bytes_.append(tekst, size_t(r.ptr - tekst));
     Sluiten();
 }
 
 void Recordbuffer::Nullen(int nummer, qint64 getal, int breedte, QLatin1StringView voor)
 {
     Openen(nummer);
-    bytes_.append(voor.data(), voor.size());
+    bytes_.append(voor.data(), size_t(voor.size()));
     Cijfers(getal, breedte);
     Sluiten();
 }
@@ -510,7 +510,7 @@ void Recordbuffer::Cijfers(qint64 getal, int breedte)
         bytes_ += '-';
     for (int i = lengte; i < breedte; ++i)
         bytes_ += '0';
-    bytes_.append(tekst, lengte);
+    bytes_.append(tekst, size_t(lengte));
 }
 
 void Recordbuffer::Datum(int nummer, const QDate& datum, char scheiding)

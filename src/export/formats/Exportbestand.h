@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <string>
 #include <stdexcept>
 
 class QSaveFile;
@@ -130,14 +131,15 @@ public:
     void Afmaken();
     // The number of the field written last.
     int Nummer() const { return aantal_; }
-    const QByteArray& Bytes() const { return bytes_; }
+    QByteArrayView Bytes() const { return QByteArrayView(bytes_.data(), qsizetype(bytes_.size())); }
 
 private:
     void Overslaan(int tot);
     void Openen(int nummer);
     void Sluiten();
     void Cijfers(qint64 getal, int breedte);
-    QByteArray bytes_;
+    // A plain string: a record is built from many small appends.
+    std::string bytes_;
     bool gevat_;
     int velden_;
     int aantal_ = 0;
