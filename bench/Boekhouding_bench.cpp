@@ -5,8 +5,9 @@
 //   - the VAT return of a year (all its boxes), within 50 ms;
 //   - removing a year's sales lines through the removal window, within 1 s,
 //     the count, the question and the delete included;
-//   - the sales and statement exports of a year, each within 1.5 times the
-//     time of only reading the rows they write.
+//   - the sales and bank exports of a year to every export target, each
+//     within 1.5 times the time of only reading the rows they write, the
+//     two timed in the same round.
 // The administration is made once per run in a temporary folder. The
 // machine and the figures are printed with the results.
 #include "BenchHulp.h"

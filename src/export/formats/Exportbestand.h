@@ -1,9 +1,9 @@
 // What every journal export file shares: the arguments of a writer, the
 // selection of the journal lines of a period, the message for a period
-// without lines, the file name and folder, the writing of the records, the
-// shift of period and year to a financial year that does not start in
-// January, the value forms, and the table that picks the writer of an
-// export target.
+// without lines, the file name and folder, the record buffer and the
+// writing of the records, the shift of period and year to a financial year
+// that does not start in January, the value forms, and the table that
+// picks the writer of an export target.
 //
 // A writer returns the full path of the file it wrote, or "" when it wrote
 // none. It traps no error: a file that cannot be written, or a database
