@@ -272,11 +272,6 @@ const Periode_Tekst& Regelperiodes::Van(const QDate& datum) const
     return perMaand_ && datum.isValid() ? teksten_[datum.month()] : teksten_[0];
 }
 
-Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum)
-{
-    return Regelperiodes(vraag).Van(datum);
-}
-
 // ---- value forms ---------------------------------------------------------
 
 namespace {
@@ -563,18 +558,6 @@ QString Heel(const QVariant& waarde)
 QDate Datum_Van(const QVariant& waarde)
 {
     return Leeg(waarde) ? QDate() : Locale::Van_Iso(waarde.toString());
-}
-
-QString Datum(const QVariant& waarde, const QString& opmaak)
-{
-    return Locale::Datum_Formaat(Datum_Van(waarde), opmaak);
-}
-
-QString Record(const QStringList& velden, bool gevat)
-{
-    if (!gevat)
-        return velden.join(QLatin1Char(','));
-    return QLatin1Char('"') + velden.join(QStringLiteral("\",\"")) + QLatin1Char('"');
 }
 
 }  // namespace Export

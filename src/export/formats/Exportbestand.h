@@ -192,8 +192,7 @@ struct Periode_Tekst {
     QString periode;
     QString jaar;
 };
-Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum);
-// The same for every line of one export, the defaults read once.
+// Made once per export: the defaults are read once.
 class Regelperiodes {
 public:
     explicit Regelperiodes(const Exportvraag& vraag);
@@ -229,11 +228,7 @@ qint64 Relatiegetal(qint64 nummer, bool exact);
 QString Tekst(const QVariant& waarde);
 // A whole number in plain digits; "" when empty.
 QString Heel(const QVariant& waarde);
-// A date column in a file form ("ddmmyyyy", "dd-mm-yyyy"); "" when empty.
-QString Datum(const QVariant& waarde, const QString& opmaak);
+// A date column as a date; invalid when empty.
 QDate Datum_Van(const QVariant& waarde);
-
-// Joins fields with commas, each in double quotes when gevat.
-QString Record(const QStringList& velden, bool gevat);
 
 }  // namespace Export
