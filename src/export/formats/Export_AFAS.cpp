@@ -167,7 +167,6 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
 {
     const bool kas = vraag.dagboektype == QLatin1String("K");
     const Boekstuktotalen totalen(vraag, !kas, kas);
-    const Regelperiodes periodes(vraag);
     const Nummervoorzet voorzet(vraag);
     const bool dagboekcodes = Dagboekcodes();
     const bool accountant = Accountant();
@@ -224,10 +223,15 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
                                     "Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, "
                                     "Hoofdreknr"_L1);
     std::optional<Kopkolommen> kolommen;
+    std::optional<Regelperiodes> periodes;
     int regels = 0;
     while (rij.next()) {
-        if (!kolommen)
+        // Made at the first line: a period that cannot be moved to the
+        // financial year is only an error when there is a line to write.
+        if (!kolommen) {
             kolommen.emplace(rij);
+            periodes.emplace(vraag);
+        }
         const Kopkolommen& k = *kolommen;
         ++regels;
         const QString hoofdreknr = kas ? QString() : Tekst(rij.value(k.hoofdreknr));
@@ -239,7 +243,7 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
         // A cash entry carries the date of its first line of the year.
         if (kas && !Leeg(boekstuknr) && datum.isValid())
             datum = totalen.Eerste_Datum(boekstuknr.toInt(), datum.year());
-        const Periode_Tekst& pj = periodes.Van(datum);
+        const Periode_Tekst& pj = periodes->Van(datum);
         const QString omschrijving = Utility::Tekst_Export_80(Tekst(rij.value(k.omschrijving)));
         const auto begin = [&]() {
             record.Tekst(3, pas.code);
