@@ -270,3 +270,41 @@ TEST(ExportBedrag, GelijkAanDeOpmaakEnAfrondingVanLocale)
             ASSERT_EQ(std::memcmp(&cent, &verwacht, sizeof cent), 0) << std::setprecision(17) << w;
     }
 }
+
+// Records go to the file in blocks: however they are given (a text, a
+// record buffer, gathered records), the file holds them in their order,
+// also past the size of a block, and only once it is closed.
+TEST_F(ExportbestandTest, EenGrootBestandHoudtDeRecordsInHunVolgorde)
+{
+    const QString pad = map() + "/groot.csv";
+    QByteArray verwacht;
+    {
+        Bestand bestand(pad);
+        Recordbuffer record(true, 3);
+        QByteArray verzameld;
+        for (int i = 0; i < 45000; ++i) {
+            switch (i % 3) {
+            case 0:
+                bestand.Schrijven(QStringLiteral("Caf\u00e9,%1").arg(i));
+                verwacht += "Caf\xe9," + QByteArray::number(i) + "\r\n";
+                break;
+            case 1:
+                record.Leegmaken();
+                record.Heel(1, i);
+                record.Bedrag(3, i / 100.0);
+                record.Afmaken();
+                bestand.Schrijven(record);
+                verwacht += "\"" + QByteArray::number(i) + "\",\"\",\"" + Bedrag(i / 100.0).toLatin1() + "\"\r\n";
+                break;
+            default:
+                verzameld = "regel " + QByteArray::number(i) + "\r\n";
+                bestand.Toevoegen(verzameld);
+                verwacht += verzameld;
+            }
+        }
+        EXPECT_FALSE(QFileInfo::exists(pad));
+        bestand.Sluiten();
+    }
+    EXPECT_GT(verwacht.size(), 512 * 1024);
+    EXPECT_EQ(inhoud(pad), verwacht);
+}
