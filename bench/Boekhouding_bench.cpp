@@ -5,8 +5,9 @@
 //   - the VAT return of a year (all its boxes), within 50 ms;
 //   - removing a year's sales lines through the removal window, within 1 s,
 //     the count, the question and the delete included;
-//   - the sales and statement exports of a year, each within 1.5 times the
-//     time of only reading the rows they write.
+//   - the sales and bank exports of a year to every export target, each
+//     within 1.5 times the time of only reading the rows they write, the
+//     two timed in the same round.
 // The administration is made once per run in a temporary folder. The
 // machine and the figures are printed with the results.
 #include "BenchHulp.h"
@@ -40,6 +41,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -190,36 +192,61 @@ Export::Exportvraag vraag(const char* dagboektype)
 
 // Only reading the rows an export writes, every column of each: what the
 // writers are measured against.
+int Rijen_Lezen(const Export::Exportvraag& v)
+{
+    QSqlQuery rij = Export::Selectie(v);
+    int rijen = 0;
+    while (rij.next()) {
+        const QSqlRecord r = rij.record();
+        for (int k = 0; k < r.count(); ++k)
+            benchmark::DoNotOptimize(rij.value(k));
+        ++rijen;
+    }
+    return rijen;
+}
+
 void BM_Export_Rijen_Lezen(benchmark::State& state)
 {
     const Export::Exportvraag v = vraag(state.range(0) == 0 ? "V" : "B");
     int rijen = 0;
-    for (auto _ : state) {
-        QSqlQuery rij = Export::Selectie(v);
-        rijen = 0;
-        while (rij.next()) {
-            const QSqlRecord r = rij.record();
-            for (int k = 0; k < r.count(); ++k)
-                benchmark::DoNotOptimize(rij.value(k));
-            ++rijen;
-        }
-    }
+    for (auto _ : state)
+        rijen = Rijen_Lezen(v);
     state.counters["rijen"] = rijen;
 }
 
-// Argument 0: the Exact sales export; 1: the AFAS bank statements.
+// The writer of an export target (first argument, Default_ExactType) for the
+// sales journal (second argument 0) or the bank journal (1), through the
+// writer table as the export dialog calls it. Each round also reads the
+// rows alone, so that the writer is compared with reading them under the
+// same load of the machine: the time shown is the writer's, lezen_ms the
+// fastest read, x_lezen the fastest write over the fastest read (goal 1.5).
 void BM_Export_Schrijven(benchmark::State& state)
 {
-    const bool verkoop = state.range(0) == 0;
+    const int doel = int(state.range(0));
+    const bool verkoop = state.range(1) == 0;
     const Export::Exportvraag v = vraag(verkoop ? "V" : "B");
+    const Export::Groep groep = verkoop ? Export::Groep::Verkoop_Inkoop : Export::Groep::Kas_Bank_Giro;
     QString pad;
+    double lezen = 1e300, schrijven = 1e300;
     for (auto _ : state) {
-        pad = verkoop ? Export::Export_Exact_Verkoop(v) : Export::Export_AFAS_Kas_Bank_Giro(v);
+        QElapsedTimer klok;
+        klok.start();
+        benchmark::DoNotOptimize(Rijen_Lezen(v));
+        lezen = std::min(lezen, klok.nsecsElapsed() / 1e6);
+        klok.restart();
+        pad = Export::Exporteren(doel, groep, v);
+        const double ms = klok.nsecsElapsed() / 1e6;
+        schrijven = std::min(schrijven, ms);
+        state.SetIterationTime(ms / 1000);
         if (pad.isEmpty())
             state.SkipWithError("no file was written");
     }
     state.counters["regels"] = regelsVan(v.dagboektype, Gemeten_Jaar);
     state.counters["bestand_kB"] = double(QFileInfo(pad).size()) / 1024;
+    state.counters["lezen_ms"] = lezen;
+    state.counters["schrijven_ms"] = schrijven;
+    state.counters["x_lezen"] = schrijven / lezen;
+    state.counters["doel_x"] = 1.5;
 }
 
 // The removal window as the user fills it in: the sales journal, the year,
@@ -265,7 +292,12 @@ void BM_Verwijderen_Jaar(benchmark::State& state)
 
 BENCHMARK(BM_BTW_Aangifte_Jaar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export_Rijen_Lezen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export_Schrijven)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Exact 3.71, Exact Globe, AFAS, AccountView and the server installation.
+BENCHMARK(BM_Export_Schrijven)
+    ->ArgsProduct({{0, 1, 2, 3, 5}, {0, 1}})
+    ->ArgNames({"doel", "bank"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verwijderen_Jaar)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

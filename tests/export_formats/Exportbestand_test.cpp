@@ -4,8 +4,16 @@
 #include "ExportTest.h"
 
 #include "export/formats/Export_Exact.h"
+#include "platform/Locale.h"
 
 #include <QFileInfo>
+
+#include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <vector>
 
 using namespace Export;
 
@@ -224,3 +232,79 @@ TEST_F(ExportbestandTest, EenServerZonderEmailMeldtWaarHetBestandStaat)
 }
 
 }  // namespace
+
+// The amount of the files is written without Locale::Formaat but must give
+// its text for every value: the rounding edges, the signs, zero, the values
+// past the 15 digits a double holds and the ones that are not a number.
+TEST(ExportBedrag, GelijkAanDeOpmaakEnAfrondingVanLocale)
+{
+    const auto opmaak = [](double w) {
+        return Locale::Formaat(w, QStringLiteral("#0.00"), false).replace(QLatin1Char(','), QLatin1Char('.')).trimmed();
+    };
+    std::vector<double> waarden = {0.0, -0.0, 0.005, -0.005, 0.004999, 0.015, 1.005, 2.675, -2.675, 0.995, 9.995,
+                                   -9.995, 99.995, 999999.995, 0.01, -0.01, 1e-300, -1e-300, 5e-3, 4.9999999e-3,
+                                   123456789012.345, 99999999999999.99, 999999999999999.9, 1e15, -1e15, 1.5e15,
+                                   1234567890123456789.0, 1e300, -1.7e308, 12345678901.23, 2142625345.13,
+                                   std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
+    std::mt19937_64 toeval(20121231u);
+    for (int i = 0; i < 200000; ++i) {
+        // Cents, and values with more decimals, over many magnitudes.
+        const double schaal = std::pow(10.0, int(toeval() % 16) - 3);
+        const double w = double(qint64(toeval() % 2000000001) - 1000000000) / 100.0 * schaal;
+        waarden.push_back(w);
+        waarden.push_back(double(qint64(toeval() % 20000001) - 10000000) / 1000.0 + 0.005);
+        waarden.push_back(double(qint64(toeval() % 2000000000001) - 1000000000000) / 100.0);
+    }
+    for (double w : waarden) {
+        char tekst[Bedrag_Ruimte];
+        const QString snel = QString::fromLatin1(tekst, Bedrag_Tekens(w, tekst));
+        ASSERT_EQ(snel, opmaak(w)) << std::setprecision(17) << w;
+        ASSERT_EQ(Bedrag(w), snel);
+        // Bit for bit: a zero without a sign.
+        const double cent = Export::Afronden(w);
+        const double verwacht = Locale::Afronden(w);
+        if (std::isnan(w))
+            ASSERT_TRUE(std::isnan(cent));
+        else
+            ASSERT_EQ(std::memcmp(&cent, &verwacht, sizeof cent), 0) << std::setprecision(17) << w;
+    }
+}
+
+// Records go to the file in blocks: however they are given (a text, a
+// record buffer, gathered records), the file holds them in their order,
+// also past the size of a block, and only once it is closed.
+TEST_F(ExportbestandTest, EenGrootBestandHoudtDeRecordsInHunVolgorde)
+{
+    const QString pad = map() + "/groot.csv";
+    QByteArray verwacht;
+    {
+        Bestand bestand(pad);
+        Recordbuffer record(true, 3);
+        QByteArray verzameld;
+        for (int i = 0; i < 45000; ++i) {
+            switch (i % 3) {
+            case 0:
+                bestand.Schrijven(QStringLiteral("Caf\u00e9,%1").arg(i));
+                verwacht += "Caf\xe9," + QByteArray::number(i) + "\r\n";
+                break;
+            case 1:
+                record.Leegmaken();
+                record.Heel(1, i);
+                record.Bedrag(3, i / 100.0);
+                record.Afmaken();
+                bestand.Schrijven(record);
+                verwacht += "\"" + QByteArray::number(i) + "\",\"\",\"" + Bedrag(i / 100.0).toLatin1() + "\"\r\n";
+                break;
+            default:
+                verzameld = "regel " + QByteArray::number(i) + "\r\n";
+                bestand.Toevoegen(verzameld);
+                verwacht += verzameld;
+            }
+        }
+        EXPECT_FALSE(QFileInfo::exists(pad));
+        bestand.Sluiten();
+    }
+    EXPECT_GT(verwacht.size(), 512 * 1024);
+    EXPECT_EQ(inhoud(pad), verwacht);
+}

@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace Export {
 namespace {
 
@@ -23,12 +25,12 @@ QString zonderHoofdletters(const QString& tekst)
 
 double saldo(double ontvangen, double betaald)
 {
-    return Locale::Afronden(Locale::Afronden(ontvangen) - Locale::Afronden(betaald));
+    return Afronden(Afronden(ontvangen) - Afronden(betaald));
 }
 
 }  // namespace
 
-Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening)
+Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening, bool eersteDatum)
 {
     if (!vraag.periode.van.isValid() || !vraag.periode.tot.isValid())
         return;
@@ -36,40 +38,72 @@ Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening)
     // walking the index on the entry number (and own account) of the journal
     // in its order, so that no sort is needed.
     const QString sql =
-        perRekening
-            ? QStringLiteral("SELECT Boekstuknr, Hoofdreknr, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave), "
-                             "MIN(Datum) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND "
-                             "Datum < ? AND Boekstuknr IS NOT NULL GROUP BY Hoofdreknr, Boekstuknr")
-            : QStringLiteral("SELECT Boekstuknr, NULL, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave), MIN(Datum) "
-                             "FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum < ? AND "
-                             "Boekstuknr IS NOT NULL GROUP BY Boekstuknr");
+        (perRekening ? QStringLiteral("SELECT Boekstuknr, Hoofdreknr, ") : QStringLiteral("SELECT Boekstuknr, NULL, "))
+        + QStringLiteral("TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave)")
+        + (eersteDatum ? QStringLiteral(", MIN(Datum)") : QString())
+        + QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum < ? AND "
+                         "Boekstuknr IS NOT NULL%1 GROUP BY ")
+        + (perRekening ? QStringLiteral("Hoofdreknr, Boekstuknr") : QStringLiteral("Boekstuknr"));
+    // A period without entries needs no totals. Without own accounts only
+    // the entries with a line in the period are read: the index walk then
+    // spans their numbers instead of the journal's entries of every year. A
+    // value just outside them still counts, as a number that is not whole
+    // is taken to a whole one.
+    QString bereik;
+    QVariantList grenzen;
+    {
+        QSqlQuery randen = Init::Database_Administratie.uitvoeren(
+            QStringLiteral("SELECT MIN(Boekstuknr), MAX(Boekstuknr) FROM tblKop WHERE Klantnr = ? AND "
+                           "Dagboektype = ? AND Datum >= ? AND Datum <= ?"),
+            {Init::Klantnr, vraag.dagboektype, Locale::Iso(vraag.periode.van), Locale::Iso(vraag.periode.tot)});
+        randen.next();
+        const QVariant laagste = randen.value(0);
+        const QVariant hoogste = randen.value(1);
+        if (laagste.isNull() && hoogste.isNull())
+            return;
+        const auto heel = [](const QVariant& w) {
+            return w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::Int;
+        };
+        if (!perRekening && heel(laagste) && heel(hoogste) && laagste.toLongLong() > std::numeric_limits<qint64>::min() &&
+            hoogste.toLongLong() < std::numeric_limits<qint64>::max()) {
+            bereik = QStringLiteral(" AND Boekstuknr >= ? AND Boekstuknr <= ?");
+            grenzen = {laagste.toLongLong() - 1, hoogste.toLongLong() + 1};
+        }
+    }
     for (int jaar = vraag.periode.van.year(); jaar <= vraag.periode.tot.year(); ++jaar) {
-        QSqlQuery query = Init::Database_Administratie.uitvoeren(
-            sql, {Init::Klantnr, vraag.dagboektype, Locale::Iso(QDate(jaar, 1, 1)), Locale::Iso(QDate(jaar + 1, 1, 1))});
+        QVariantList waarden{Init::Klantnr, vraag.dagboektype, Locale::Iso(QDate(jaar, 1, 1)),
+                             Locale::Iso(QDate(jaar + 1, 1, 1))};
+        waarden += grenzen;
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(sql.arg(bereik), waarden);
+        QString vorigeRekening, gevouwen;
         while (query.next()) {
             const qint64 nummer = query.value(0).toLongLong();
             const double ontvangen = query.value(2).toDouble();
             const double betaald = query.value(3).toDouble();
-            const QString eerste = query.value(4).toString();
+            const QString eerste = eersteDatum ? query.value(4).toString() : QString();
             const auto optellen = [&](Sommen& s) {
                 s.ontvangen += ontvangen;
                 s.betaald += betaald;
-                if (s.eerste.isEmpty() || QString::compare(eerste, s.eerste, Qt::CaseInsensitive) < 0)
+                if (eersteDatum &&
+                    (s.eerste.isEmpty() || QString::compare(eerste, s.eerste, Qt::CaseInsensitive) < 0))
                     s.eerste = eerste;
             };
             optellen(boekstukken_[{nummer, jaar}]);
             // A line without an own account and one with an empty account
             // are both "without one".
-            if (perRekening)
-                optellen(rekeningen_[sleutel(nummer, jaar, query.value(1).toString())]);
+            if (perRekening) {
+                // The groups come per account: its folded form is made once.
+                const QString rekening = query.value(1).toString();
+                if (rekening != vorigeRekening || gevouwen.isNull()) {
+                    vorigeRekening = rekening;
+                    gevouwen = zonderHoofdletters(rekening);
+                }
+                optellen(rekeningen_[{nummer, jaar, gevouwen}]);
+            }
         }
     }
 }
 
-QString Boekstuktotalen::sleutel(qint64 boekstuknr, int jaar, const QString& hoofdreknr)
-{
-    return QString::number(boekstuknr) + u'/' + QString::number(jaar) + u'/' + zonderHoofdletters(hoofdreknr);
-}
 
 double Boekstuktotalen::Totaal(int boekstuknr, int jaar) const
 {
@@ -79,7 +113,7 @@ double Boekstuktotalen::Totaal(int boekstuknr, int jaar) const
 
 double Boekstuktotalen::Totaal_Rekening(int boekstuknr, int jaar, const QString& hoofdreknr) const
 {
-    const auto s = rekeningen_.constFind(sleutel(boekstuknr, jaar, hoofdreknr));
+    const auto s = rekeningen_.constFind({boekstuknr, jaar, zonderHoofdletters(hoofdreknr)});
     return s == rekeningen_.cend() ? 0.0 : saldo(s->ontvangen, s->betaald);
 }
 

@@ -6,7 +6,8 @@
 // Each answer equals the journal query it stands for (Kop::Totaal_Boekstuk_Jaar,
 // Kop::Totaal_Boekstuk_Hoofdrekening, Kop::Eerste_Datum_Boekstuk): the lines of
 // the whole calendar years that the export's period touches are read, also
-// those outside the period, and only those years can be asked for.
+// those outside the period, and only those years can be asked for; without
+// own accounts, only entries with a line in the period can.
 #pragma once
 
 #include "export/formats/Exportbestand.h"
@@ -21,8 +22,9 @@ namespace Export {
 
 class Boekstuktotalen {
 public:
-    // perRekening: also per own account (Totaal_Rekening).
-    explicit Boekstuktotalen(const Exportvraag& vraag, bool perRekening = false);
+    // perRekening: also per own account (Totaal_Rekening); eersteDatum:
+    // also the first dates (Eerste_Datum).
+    explicit Boekstuktotalen(const Exportvraag& vraag, bool perRekening = false, bool eersteDatum = true);
 
     // The entry's total (received less paid, in cents) in the year.
     double Totaal(int boekstuknr, int jaar) const;
@@ -39,8 +41,18 @@ private:
         double betaald = 0;
         QString eerste;
     };
-    static QString sleutel(qint64 boekstuknr, int jaar, const QString& hoofdreknr);
-    QHash<QString, Sommen> rekeningen_;
+    // Entry number, year and own account folded as NOCASE folds it.
+    struct Sleutel {
+        qint64 boekstuknr;
+        int jaar;
+        QString rekening;
+        bool operator==(const Sleutel&) const = default;
+        friend size_t qHash(const Sleutel& s, size_t seed = 0)
+        {
+            return qHashMulti(seed, s.boekstuknr, s.jaar, s.rekening);
+        }
+    };
+    QHash<Sleutel, Sommen> rekeningen_;
     QHash<std::pair<qint64, int>, Sommen> boekstukken_;
 };
 

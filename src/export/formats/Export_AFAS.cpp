@@ -11,6 +11,11 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <map>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
 namespace Export {
 namespace {
 
@@ -39,21 +44,32 @@ QString Dagboekcode(const QString& dagboektype, const QString& rekening)
     return code.replace(QStringLiteral("B"), QStringLiteral("BA"), Qt::CaseInsensitive);
 }
 
-QString Boekstuknummer(const QString& dagboektype, const QVariant& boekstuknr)
-{
-    if (Leeg(boekstuknr))
-        return QString();
-    return (Accountant() ? dagboektype : QString()) + QString::number(boekstuknr.toLongLong());
-}
+// The entry number, after the journal type in the accountant variant.
+class Nummervoorzet {
+public:
+    explicit Nummervoorzet(const Exportvraag& vraag)
+        : voor_(Accountant() ? vraag.dagboektype.toLatin1() : QByteArray())
+    {
+    }
+    void Boekstuknummer(Recordbuffer& record, int veld, const QVariant& boekstuknr) const
+    {
+        if (!Leeg(boekstuknr))
+            record.Nullen(veld, boekstuknr.toLongLong(), 0, QLatin1StringView(voor_));
+    }
+
+private:
+    QByteArray voor_;
+};
 
 QString BTW_Code_Twee_Cijfers(const QVariant& code)
 {
     return (QStringLiteral("00") + (Leeg(code) ? QString() : QString::number(code.toLongLong()))).right(2);
 }
 
-QString Rekening(const QVariant& nummer, int breedte)
+void Rekening(Recordbuffer& record, int veld, const QVariant& nummer, int breedte)
 {
-    return Leeg(nummer) ? QString() : Locale::Nullen(nummer.toLongLong(), breedte);
+    if (!Leeg(nummer))
+        record.Nullen(veld, nummer.toLongLong(), breedte);
 }
 
 const QString Kolommen_Verkoop = QStringLiteral(
@@ -68,7 +84,9 @@ const QString Kolommen_Kas_Bank_Giro = QStringLiteral(
 QString Export_AFAS_Verkoop(const Exportvraag& vraag)
 {
     QSqlQuery rij;
-    if (!Selecteren(vraag, rij))
+    if (!Selecteren(vraag, rij,
+                    "Boekstuknr, Datum, BedragInclBTW, Nummer, Omschrijving, Grootboekrekening, BTWCode, "
+                    "BTWBedrag"_L1))
         return QString();
     const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
     Bestand bestand(pad);
@@ -76,30 +94,46 @@ QString Export_AFAS_Verkoop(const Exportvraag& vraag)
 
     const bool verkoop = vraag.dagboektype == QLatin1String("V");
     const QString code = Dagboekcode(vraag.dagboektype, QString());
-    const Boekstuktotalen totalen(vraag);
+    const Boekstuktotalen totalen(vraag, false, false);
+    const Kopkolommen k(rij);
+    const Regelperiodes periodes(vraag);
+    const Nummervoorzet voorzet(vraag);
+    const bool dagboekcodes = Dagboekcodes();
+    Recordbuffer record(true, 14);
     qint64 vorigBoekstuk = -1;
     int regelteller = 0;
     do {
-        const QVariant boekstuknr = rij.value("Boekstuknr");
-        const QDate datum = Datum_Van(rij.value("Datum"));
-        const Periode_Tekst pj = Periode_Van_Regel(vraag, datum);
-        const QString nummer = Boekstuknummer(vraag.dagboektype, boekstuknr);
-        const QString omschrijving = Utility::Tekst_Export_80(Tekst(rij.value("Omschrijving")));
-        const QString datumTekst = Locale::Datum_Formaat(datum, QStringLiteral("dd-mm-yyyy"));
+        const QVariant boekstuknr = rij.value(k.boekstuknr);
+        const QDate datum = Datum_Van(rij.value(k.datum));
+        const Periode_Tekst& pj = periodes.Van(datum);
+        const QString omschrijving = Utility::Tekst_Export_80(Tekst(rij.value(k.omschrijving)));
+        // The fields of both records up to the description.
+        const auto begin = [&]() {
+            record.Tekst(3, code);
+            record.Tekst(4, pj.periode);
+            record.Tekst(5, pj.jaar);
+            voorzet.Boekstuknummer(record, 6, boekstuknr);
+            record.Tekst(7, omschrijving);
+            record.Datum(8, datum, '-');
+        };
         if (!Leeg(boekstuknr) && boekstuknr.toLongLong() != vorigBoekstuk) {
             const double totaal = totalen.Totaal(boekstuknr.toInt(), datum.year());
-            bestand.Schrijven(Record({QStringLiteral("0"), verkoop ? QStringLiteral("D") : QStringLiteral("C"), code,
-                                      pj.periode, pj.jaar, nummer, omschrijving, datumTekst,
-                                      Rekening(rij.value("Nummer"), 5), nummer, Bedrag(verkoop ? totaal : -totaal),
-                                      QString(), QStringLiteral("0.00"),
-                                      Locale::Datum_Formaat(datum.addDays(30), QStringLiteral("dd-mm-yyyy"))},
-                                     true));
+            record.Leegmaken();
+            record.Latin1(1, "0"_L1);
+            record.Latin1(2, verkoop ? "D"_L1 : "C"_L1);
+            begin();
+            Rekening(record, 9, rij.value(k.nummer), 5);
+            voorzet.Boekstuknummer(record, 10, boekstuknr);
+            record.Bedrag(11, verkoop ? totaal : -totaal);
+            record.Latin1(13, "0.00"_L1);
+            record.Datum(14, datum.addDays(30), '-');
+            bestand.Schrijven(record);
             vorigBoekstuk = boekstuknr.toLongLong();
             regelteller = 0;
         }
         ++regelteller;
-        const QVariant inclBtw = rij.value("BedragInclBTW");
-        const double btw = Getal(rij.value("BTWBedrag"));
+        const QVariant inclBtw = rij.value(k.ontvangen);
+        const double btw = Getal(rij.value(k.btwBedrag));
         double bedrag = 0;
         double btwBedrag = 0;
         if (!Leeg(inclBtw)) {
@@ -107,16 +141,21 @@ QString Export_AFAS_Verkoop(const Exportvraag& vraag)
             if (inclBtw.toDouble() != 0)
                 btwBedrag = verkoop ? -btw : btw;
         }
-        const QVariant btwCode = rij.value("BTWCode");
-        QString code12;
-        if (Dagboekcodes())
-            code12 = BTW_Code_Twee_Cijfers(btwCode);
+        record.Leegmaken();
+        record.Heel(1, regelteller);
+        record.Latin1(2, "G"_L1);
+        begin();
+        Rekening(record, 9, rij.value(k.grootboekrekening), 4);
+        voorzet.Boekstuknummer(record, 10, boekstuknr);
+        record.Bedrag(11, bedrag);
+        const QVariant btwCode = rij.value(k.btwCode);
+        if (dagboekcodes)
+            record.Tekst(12, BTW_Code_Twee_Cijfers(btwCode));
         else if (!Leeg(btwCode) && btwCode.toLongLong() != 0)
-            code12 = Heel(btwCode);
-        bestand.Schrijven(Record({QString::number(regelteller), QStringLiteral("G"), code, pj.periode, pj.jaar, nummer,
-                                  omschrijving, datumTekst, Rekening(rij.value("Grootboekrekening"), 4), nummer,
-                                  Bedrag(bedrag), code12, Bedrag(btwBedrag), QString()},
-                                 true));
+            record.Heel(12, btwCode.toLongLong());
+        record.Bedrag(13, btwBedrag);
+        record.Afmaken();
+        bestand.Schrijven(record);
     } while (rij.next());
 
     bestand.Sluiten();
@@ -127,135 +166,160 @@ QString Export_AFAS_Verkoop(const Exportvraag& vraag)
 QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
 {
     const bool kas = vraag.dagboektype == QLatin1String("K");
-    const QString van = Locale::Iso(vraag.periode.van);
-    const QString tot = Locale::Iso(vraag.periode.tot);
+    const Boekstuktotalen totalen(vraag, !kas, kas);
+    const Nummervoorzet voorzet(vraag);
+    const bool dagboekcodes = Dagboekcodes();
+    const bool accountant = Accountant();
 
-    // The own accounts of the period; the cash journal is written once.
-    QStringList passen;
-    if (kas) {
-        if (Init::Database_Administratie.heeftRij(
-                QStringLiteral("SELECT 1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum <= ?"),
-                {Init::Klantnr, vraag.dagboektype, van, tot}))
-            passen << QString();
-    } else {
+    // The file holds a block per own account (the empty one first), in the
+    // order of the accounts' bytes; the cash journal is one block. Each block
+    // is gathered in memory while the period is read once, with the journal
+    // code and counter account of its account looked up at its first line.
+    struct Pas {
+        QString code;
+        QString tegenrekening;
+        qint64 vorigBoekstuk = -1;
+        int regelteller = 0;
+        QByteArray records;
+    };
+    std::map<QByteArray, Pas> blokken;
+    const auto pasVan = [&](const QString& rekening) -> Pas& {
+        const auto [plaats, nieuw] = blokken.try_emplace(rekening.toUtf8());
+        Pas& pas = plaats->second;
+        if (nieuw) {
+            pas.code = Dagboekcode(vraag.dagboektype, rekening);
+            if (kas || !dagboekcodes) {
+                QString account = rekening;
+                pas.tegenrekening = Locale::Nullen(Bank::Tegenrekening_Dagboek(vraag.dagboektype, account), 4);
+            } else {
+                pas.tegenrekening = QStringLiteral("1050");
+            }
+            pas.records.reserve(64 * 1024);
+        }
+        return pas;
+    };
+    // A look-up can add the journal of a fixed own account, which the
+    // accounts after it (in the order of the blocks) may then find: those
+    // are looked up in that order first. Looking up the empty account adds
+    // nothing, and it comes first.
+    pasVan(QString());
+    if (!kas && !Bank::Vaste_Bankdagboeken.isEmpty()) {
         QSqlQuery lijst = Init::Database_Administratie.uitvoeren(
             QStringLiteral("SELECT DISTINCT IFNULL(Hoofdreknr, '') AS Rekening FROM tblKop WHERE Klantnr = ? AND "
                            "Dagboektype = ? AND Datum >= ? AND Datum <= ? ORDER BY Rekening"),
-            {Init::Klantnr, vraag.dagboektype, van, tot});
+            {Init::Klantnr, vraag.dagboektype, Locale::Iso(vraag.periode.van), Locale::Iso(vraag.periode.tot)});
         while (lijst.next())
-            passen << lijst.value(0).toString();
+            pasVan(lijst.value(0).toString());
     }
-    if (passen.isEmpty()) {
+
+    Recordbuffer record(true, 13);
+    const auto schrijven = [&](Pas& pas) {
+        pas.records += record.Bytes();
+        pas.records += "\r\n";
+    };
+    // One pass over the period in date and entry order: the lines of each
+    // own account come in the order its own selection would give them.
+    QSqlQuery rij = Selectie(vraag, "Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
+                                    "Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, "
+                                    "Hoofdreknr"_L1);
+    std::optional<Kopkolommen> kolommen;
+    std::optional<Regelperiodes> periodes;
+    int regels = 0;
+    while (rij.next()) {
+        // Made at the first line: a period that cannot be moved to the
+        // financial year is only an error when there is a line to write.
+        if (!kolommen) {
+            kolommen.emplace(rij);
+            periodes.emplace(vraag);
+        }
+        const Kopkolommen& k = *kolommen;
+        ++regels;
+        const QString hoofdreknr = kas ? QString() : Tekst(rij.value(k.hoofdreknr));
+        Pas& pas = pasVan(hoofdreknr);
+
+        const QVariant boekstuknr = rij.value(k.boekstuknr);
+        QDate datum = Datum_Van(rij.value(k.datum));
+        const int jaar = datum.year();
+        // A cash entry carries the date of its first line of the year.
+        if (kas && !Leeg(boekstuknr) && datum.isValid())
+            datum = totalen.Eerste_Datum(boekstuknr.toInt(), datum.year());
+        const Periode_Tekst& pj = periodes->Van(datum);
+        const QString omschrijving = Utility::Tekst_Export_80(Tekst(rij.value(k.omschrijving)));
+        const auto begin = [&]() {
+            record.Tekst(3, pas.code);
+            record.Tekst(4, pj.periode);
+            record.Tekst(5, pj.jaar);
+            voorzet.Boekstuknummer(record, 6, boekstuknr);
+            record.Tekst(7, omschrijving);
+            record.Datum(8, datum, '-');
+        };
+
+        if (!Leeg(boekstuknr) && boekstuknr.toLongLong() != pas.vorigBoekstuk) {
+            const double totaal = kas ? totalen.Totaal(boekstuknr.toInt(), jaar)
+                                      : totalen.Totaal_Rekening(boekstuknr.toInt(), jaar, hoofdreknr);
+            record.Leegmaken();
+            record.Latin1(1, "0"_L1);
+            record.Latin1(2, "G"_L1);
+            begin();
+            record.Tekst(9, pas.tegenrekening);
+            record.Bedrag(11, totaal);
+            record.Latin1(13, "0.00"_L1);
+            schrijven(pas);
+            pas.vorigBoekstuk = boekstuknr.toLongLong();
+            pas.regelteller = 0;
+        }
+        ++pas.regelteller;
+
+        char kenmerk = 'G';
+        const qint64 debiteur = qint64(Getal(rij.value(k.nummerDeb)));
+        const qint64 crediteur = qint64(Getal(rij.value(k.nummerCred)));
+        if (debiteur != 0)
+            kenmerk = 'D';
+        else if (crediteur != 0)
+            kenmerk = 'C';
+        record.Leegmaken();
+        record.Heel(1, pas.regelteller);
+        record.Latin1(2, QLatin1StringView(&kenmerk, 1));
+        begin();
+        if (debiteur != 0)
+            record.Nullen(9, debiteur, 5);
+        else if (crediteur != 0)
+            record.Nullen(9, crediteur, 5);
+        else
+            Rekening(record, 9, rij.value(k.grootboekrekening), 4);
+        const QVariant factuurnr = rij.value(k.factuurnr);
+        if (!Leeg(factuurnr)) {
+            const qint64 s = factuurnr.toLongLong();
+            if (accountant && kenmerk != 'G') {
+                if (s != 0)
+                    record.Nullen(10, s, 0, kenmerk == 'D' ? "V"_L1 : "I"_L1);
+            } else {
+                record.Heel(10, s);
+            }
+        }
+        const double x = Getal(rij.value(k.betaald)) - Getal(rij.value(k.ontvangen));
+        const double btw = Getal(rij.value(k.btwBedrag));
+        record.Bedrag(11, x >= 0 ? x - btw : x + btw);
+        const QVariant btwCode = rij.value(k.btwCode);
+        // Code 0 stays empty in both variants.
+        const bool nul = !Leeg(btwCode) && btwCode.toLongLong() == 0;
+        if (!nul && dagboekcodes)
+            record.Tekst(12, BTW_Code_Twee_Cijfers(btwCode));
+        else if (!nul && !Leeg(btwCode))
+            record.Heel(12, btwCode.toLongLong());
+        record.Bedrag(13, x >= 0 ? btw : -btw);
+        schrijven(pas);
+    }
+    if (regels == 0) {
         Melding_Geen_Boekingen(vraag.dagboektype);
         return QString();
     }
-
     const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
-    std::unique_ptr<Bestand> bestand;
-    const Boekstuktotalen totalen(vraag, !kas);
-    // The journal code and counter account of each own account, looked up
-    // once per export.
-    QHash<QString, QString> codes;
-    QHash<QString, QString> tegenrekeningen;
-    for (const QString& rekening : passen) {
-        QSqlQuery rij = kas ? Selectie(vraag)
-                            : Init::Database_Administratie.uitvoeren(
-                                  QStringLiteral("SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND "
-                                                 "IFNULL(Hoofdreknr, '') = ? AND Datum >= ? AND Datum <= ? "
-                                                 "ORDER BY Datum, Boekstuknr, KopId"),
-                                  {Init::Klantnr, vraag.dagboektype, rekening, van, tot});
-        qint64 vorigBoekstuk = -1;
-        int regelteller = 0;
-        while (rij.next()) {
-            if (!bestand) {
-                bestand = std::make_unique<Bestand>(pad);
-                bestand->Schrijven(Kolommen_Kas_Bank_Giro);
-            }
-            const QVariant boekstuknr = rij.value("Boekstuknr");
-            const QString hoofdreknr = kas ? QString() : Tekst(rij.value("Hoofdreknr"));
-            QDate datum = Datum_Van(rij.value("Datum"));
-            // A cash entry carries the date of its first line of the year.
-            if (kas && !Leeg(boekstuknr) && datum.isValid())
-                datum = totalen.Eerste_Datum(boekstuknr.toInt(), datum.year());
-            const Periode_Tekst pj = Periode_Van_Regel(vraag, datum);
-            auto bekend = codes.constFind(hoofdreknr);
-            if (bekend == codes.cend())
-                bekend = codes.insert(hoofdreknr, Dagboekcode(vraag.dagboektype, hoofdreknr));
-            const QString code = *bekend;
-            const QString nummer = Boekstuknummer(vraag.dagboektype, boekstuknr);
-            const QString omschrijving = Utility::Tekst_Export_80(Tekst(rij.value("Omschrijving")));
-            const QString datumTekst = Locale::Datum_Formaat(datum, QStringLiteral("dd-mm-yyyy"));
-
-            if (!Leeg(boekstuknr) && boekstuknr.toLongLong() != vorigBoekstuk) {
-                const int jaar = Datum_Van(rij.value("Datum")).year();
-                double totaal;
-                if (kas)
-                    totaal = totalen.Totaal(boekstuknr.toInt(), jaar);
-                else
-                    totaal = totalen.Totaal_Rekening(boekstuknr.toInt(), jaar, rekening);
-                QString eigenRekening;
-                if (!kas && Dagboekcodes()) {
-                    eigenRekening = QStringLiteral("1050");
-                } else {
-                    auto tegen = tegenrekeningen.constFind(hoofdreknr);
-                    if (tegen == tegenrekeningen.cend()) {
-                        QString account = hoofdreknr;
-                        tegen = tegenrekeningen.insert(
-                            hoofdreknr, Locale::Nullen(Bank::Tegenrekening_Dagboek(vraag.dagboektype, account), 4));
-                    }
-                    eigenRekening = *tegen;
-                }
-                bestand->Schrijven(Record({QStringLiteral("0"), QStringLiteral("G"), code, pj.periode, pj.jaar, nummer,
-                                           omschrijving, datumTekst, eigenRekening, QString(), Bedrag(totaal),
-                                           QString(), QStringLiteral("0.00")},
-                                          true));
-                vorigBoekstuk = boekstuknr.toLongLong();
-                regelteller = 0;
-            }
-            ++regelteller;
-
-            QString kenmerk = QStringLiteral("G");
-            QString relatie;
-            const qint64 debiteur = qint64(Getal(rij.value("NummerDeb")));
-            const qint64 crediteur = qint64(Getal(rij.value("NummerCred")));
-            if (debiteur != 0) {
-                kenmerk = QStringLiteral("D");
-                relatie = Locale::Nullen(debiteur, 5);
-            } else if (crediteur != 0) {
-                kenmerk = QStringLiteral("C");
-                relatie = Locale::Nullen(crediteur, 5);
-            } else {
-                relatie = Rekening(rij.value("Grootboekrekening"), 4);
-            }
-            QString factuur;
-            const QVariant factuurnr = rij.value("Factuurnr");
-            if (!Leeg(factuurnr)) {
-                const qint64 s = factuurnr.toLongLong();
-                factuur = QString::number(s);
-                if (Accountant() && kenmerk != QLatin1String("G"))
-                    factuur = s == 0 ? QString() : (kenmerk == QLatin1String("D") ? QStringLiteral("V") : QStringLiteral("I")) + factuur;
-            }
-            const double x = Getal(rij.value("BedragInclBTWUitgave")) - Getal(rij.value("BedragInclBTW"));
-            const double btw = Getal(rij.value("BTWBedrag"));
-            const QVariant btwCode = rij.value("BTWCode");
-            QString code12;
-            if (!Leeg(btwCode) && btwCode.toLongLong() == 0)
-                code12 = QString();
-            else if (Dagboekcodes())
-                code12 = BTW_Code_Twee_Cijfers(btwCode);
-            else
-                code12 = Heel(btwCode);
-            bestand->Schrijven(Record({QString::number(regelteller), kenmerk, code, pj.periode, pj.jaar, nummer,
-                                       omschrijving, datumTekst, relatie, factuur,
-                                       Bedrag(x >= 0 ? x - btw : x + btw), code12, Bedrag(x >= 0 ? btw : -btw)},
-                                      true));
-        }
-        if (kas)
-            break;
-    }
-    if (!bestand)
-        return QString();
-    bestand->Sluiten();
+    Bestand bestand(pad);
+    bestand.Schrijven(Kolommen_Kas_Bank_Giro);
+    for (const auto& [rekening, pas] : blokken)
+        bestand.Toevoegen(pas.records);
+    bestand.Sluiten();
     Melding_Opgeslagen({QFileInfo(pad).fileName()});
     return pad;
 }

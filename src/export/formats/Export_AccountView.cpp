@@ -5,6 +5,7 @@
 #include "platform/Locale.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace Export {
 namespace {
@@ -15,95 +16,144 @@ const QString Kolommen = QStringLiteral(
 
 enum class Soort { Kop, Detail };
 
-QString Nummer_Van(const QVariant& waarde, int breedte)
+void Nummer_Van(Recordbuffer& record, int veld, const QVariant& waarde, int breedte)
 {
-    return Leeg(waarde) ? QString() : Locale::Nullen(waarde.toLongLong(), breedte);
+    if (!Leeg(waarde))
+        record.Nullen(veld, waarde.toLongLong(), breedte);
 }
 
-// The record of one line; the sales and purchase journals fill the date,
+// The records of the lines; the sales and purchase journals fill the date,
 // relation and invoice in both files, the cash, bank and giro journals in
 // the detail file only.
-QString Record_Van(const Exportvraag& vraag, const QSqlQuery& rij, int teller, Soort soort)
-{
-    const bool verkoop = vraag.dagboektype == QLatin1String("V") || vraag.dagboektype == QLatin1String("I");
-    const bool kas = vraag.dagboektype == QLatin1String("K");
-    const QVariant boekstuknr = rij.value("Boekstuknr");
-    const QString nummer = Heel(boekstuknr);
-    const QDate datum = Datum_Van(rij.value("Datum"));
-    const Periode_Tekst pj = Periode_Van_Regel(vraag, datum);
-    QString rekening = (verkoop || kas) ? QString() : Tekst(rij.value("Hoofdreknr"));
-    const QString code = Bank::Dagboeknummer_Bank(vraag.dagboektype, rekening);
-    const QString omschrijving =
-        Utility::Tekst_Export_40(nummer + QLatin1Char(' ') + Tekst(rij.value("Omschrijving")));
-
-    QStringList v(15);
-    v[0] = QString::number(teller);
-    v[1] = QStringLiteral("G");
-    v[2] = code;
-    v[3] = pj.periode;
-    v[4] = pj.jaar;
-    v[5] = nummer;
-    v[6] = omschrijving;
-    v[9] = Nummer_Van(rij.value("Grootboekrekening"), 4);
-    v[12] = Heel(rij.value("BTWCode"));
-    if (verkoop) {
-        const double bedrag = Getal(rij.value("BedragInclBTW"));
-        v[7] = Locale::Datum_Formaat(datum, QStringLiteral("dd-mm-yyyy"));
-        v[8] = Nummer_Van(rij.value("Nummer"), 5);
-        v[10] = nummer;
-        v[11] = Bedrag(bedrag);
-        v[13] = bedrag == 0 ? QStringLiteral("0.00") : Bedrag(Getal(rij.value("BTWBedrag")));
-    } else {
-        const double bedrag = Getal(rij.value("BedragInclBTW")) - Getal(rij.value("BedragInclBTWUitgave"));
-        const double btw = Getal(rij.value("BTWBedrag"));
-        if (soort == Soort::Detail) {
-            v[7] = Locale::Datum_Formaat(datum, QStringLiteral("dd-mm-yyyy"));
-            const QVariant debiteur = rij.value("NummerDeb");
-            const QVariant crediteur = rij.value("NummerCred");
-            if (Getal(debiteur) != 0)
-                v[8] = Nummer_Van(debiteur, 5);
-            else if (Getal(crediteur) != 0)
-                v[8] = Nummer_Van(crediteur, 5);
-            if (Getal(rij.value("Factuurnr")) != 0)
-                v[10] = Heel(rij.value("Factuurnr"));
-        }
-        v[11] = Bedrag(bedrag);
-        v[13] = Bedrag(bedrag >= 0 ? -btw : btw);
+class Records {
+public:
+    Records(const Exportvraag& vraag, const QSqlQuery& rij)
+        : vraag_(vraag), k_(rij), periodes_(vraag), record_(true, 15),
+          verkoop_(vraag.dagboektype == QLatin1String("V") || vraag.dagboektype == QLatin1String("I")),
+          kas_(vraag.dagboektype == QLatin1String("K"))
+    {
     }
-    return Record(v, true);
-}
 
+    const Kopkolommen& kolommen() const { return k_; }
+
+    const Recordbuffer& Record_Van(const QSqlQuery& rij, int teller, Soort soort)
+    {
+        const QVariant boekstuknr = rij.value(k_.boekstuknr);
+        const QString nummer = Heel(boekstuknr);
+        const QDate datum = Datum_Van(rij.value(k_.datum));
+        const Periode_Tekst& pj = periodes_.Van(datum);
+        const QString rekening = (verkoop_ || kas_) ? QString() : Tekst(rij.value(k_.hoofdreknr));
+
+        record_.Leegmaken();
+        record_.Heel(1, teller);
+        record_.Latin1(2, QLatin1StringView("G"));
+        record_.Tekst(3, Code(rekening));
+        record_.Tekst(4, pj.periode);
+        record_.Tekst(5, pj.jaar);
+        record_.Tekst(6, nummer);
+        record_.Tekst(7, Utility::Tekst_Export_40(nummer + QLatin1Char(' ') + Tekst(rij.value(k_.omschrijving))));
+        if (verkoop_) {
+            const double bedrag = Getal(rij.value(k_.ontvangen));
+            record_.Datum(8, datum, '-');
+            Nummer_Van(record_, 9, rij.value(k_.nummer), 5);
+            Nummer_Van(record_, 10, rij.value(k_.grootboekrekening), 4);
+            record_.Tekst(11, nummer);
+            record_.Bedrag(12, bedrag);
+            Heel_Van(13, rij.value(k_.btwCode));
+            if (bedrag == 0)
+                record_.Latin1(14, QLatin1StringView("0.00"));
+            else
+                record_.Bedrag(14, Getal(rij.value(k_.btwBedrag)));
+        } else {
+            const double bedrag = Getal(rij.value(k_.ontvangen)) - Getal(rij.value(k_.betaald));
+            const double btw = Getal(rij.value(k_.btwBedrag));
+            if (soort == Soort::Detail) {
+                record_.Datum(8, datum, '-');
+                const QVariant debiteur = rij.value(k_.nummerDeb);
+                const QVariant crediteur = rij.value(k_.nummerCred);
+                if (Getal(debiteur) != 0)
+                    Nummer_Van(record_, 9, debiteur, 5);
+                else if (Getal(crediteur) != 0)
+                    Nummer_Van(record_, 9, crediteur, 5);
+            }
+            Nummer_Van(record_, 10, rij.value(k_.grootboekrekening), 4);
+            if (soort == Soort::Detail) {
+                const QVariant factuurnr = rij.value(k_.factuurnr);
+                if (Getal(factuurnr) != 0)
+                    Heel_Van(11, factuurnr);
+            }
+            record_.Bedrag(12, bedrag);
+            Heel_Van(13, rij.value(k_.btwCode));
+            record_.Bedrag(14, bedrag >= 0 ? -btw : btw);
+        }
+        record_.Afmaken();
+        return record_;
+    }
+
+private:
+    void Heel_Van(int veld, const QVariant& waarde)
+    {
+        if (!Leeg(waarde))
+            record_.Heel(veld, waarde.toLongLong());
+    }
+
+    // The journal number of each own account, looked up once per export.
+    const QString& Code(const QString& rekening)
+    {
+        auto bekend = codes_.constFind(rekening);
+        if (bekend == codes_.cend()) {
+            QString account = rekening;
+            bekend = codes_.insert(rekening, Bank::Dagboeknummer_Bank(vraag_.dagboektype, account));
+        }
+        return *bekend;
+    }
+
+    const Exportvraag& vraag_;
+    const Kopkolommen k_;
+    const Regelperiodes periodes_;
+    Recordbuffer record_;
+    const bool verkoop_;
+    const bool kas_;
+    QHash<QString, QString> codes_;
+};
+
+// One pass over the lines writes the header file, which is put in place
+// first, and gathers the detail file, which follows it.
 QString Schrijven(const Exportvraag& vraag)
 {
     QSqlQuery rij;
-    if (!Selecteren(vraag, rij))
+    if (!Selecteren(vraag, rij,
+                    QLatin1StringView("Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Nummer, Omschrijving, "
+                                      "Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, "
+                                      "Hoofdreknr")))
         return QString();
     const QString basis = Exportmap() + Basisnaam(vraag);
     const QString kopPad = basis + QStringLiteral("_HEADER.csv");
+    QByteArray details;
     {
         Bestand kop(kopPad);
         kop.Schrijven(Kolommen);
+        Records records(vraag, rij);
+        const int kolom = records.kolommen().boekstuknr;
         qint64 vorigBoekstuk = -1;
         int teller = 0;
+        int regel = 0;
         do {
-            const QVariant boekstuknr = rij.value("Boekstuknr");
+            const QVariant boekstuknr = rij.value(kolom);
             if (!Leeg(boekstuknr) && boekstuknr.toLongLong() != vorigBoekstuk) {
-                kop.Schrijven(Record_Van(vraag, rij, ++teller, Soort::Kop));
+                kop.Schrijven(records.Record_Van(rij, ++teller, Soort::Kop));
                 vorigBoekstuk = boekstuknr.toLongLong();
             }
+            details += records.Record_Van(rij, ++regel, Soort::Detail).Bytes();
+            details += "\r\n";
         } while (rij.next());
         kop.Sluiten();
     }
 
-    if (!Selecteren(vraag, rij))
-        return kopPad;
     const QString detailPad = basis + QStringLiteral("_DETAIL.csv");
     Bestand detail(detailPad);
     detail.Schrijven(Kolommen);
-    int teller = 0;
-    do {
-        detail.Schrijven(Record_Van(vraag, rij, ++teller, Soort::Detail));
-    } while (rij.next());
+    detail.Toevoegen(details);
     detail.Sluiten();
     Melding_Opgeslagen({QFileInfo(kopPad).fileName(), QFileInfo(detailPad).fileName()});
     return detailPad;

@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace Export {
 namespace {
@@ -27,17 +31,6 @@ QString Schoonmaken(Lid lid, const QVariant& omschrijving)
     return lid == Lid::Server ? Utility::Tekst_Export(tekst) : Utility::Tekst_Export_25(tekst);
 }
 
-// A record of a fixed number of fields, filled by their numbers from 1.
-class Velden {
-public:
-    explicit Velden(int aantal) : velden_(aantal) {}
-    QString& operator[](int nummer) { return velden_[nummer - 1]; }
-    QString Record(bool gevat) const { return Export::Record(velden_, gevat); }
-
-private:
-    QStringList velden_;
-};
-
 // Period and year of every record: a year export is period 1 of the year
 // text; a month or quarter export is moved to the financial year.
 Periode_Jaar Periode_En_Jaar(const Exportvraag& vraag)
@@ -54,14 +47,14 @@ struct Bedragen {
     double btw = 0;
 };
 
-Bedragen Regelbedragen(const QSqlQuery& rij)
+Bedragen Regelbedragen(const QSqlQuery& rij, const Kopkolommen& k)
 {
-    const double ontvangen = Getal(rij.value("BedragInclBTW"));
-    const double betaald = Getal(rij.value("BedragInclBTWUitgave"));
+    const double ontvangen = Getal(rij.value(k.ontvangen));
+    const double betaald = Getal(rij.value(k.betaald));
     if (ontvangen != 0)
-        return {ontvangen, Getal(rij.value("BTWBedrag"))};
+        return {ontvangen, Getal(rij.value(k.btwBedrag))};
     if (betaald != 0)
-        return {-betaald, -Getal(rij.value("BTWBedrag"))};
+        return {-betaald, -Getal(rij.value(k.btwBedrag))};
     return {};
 }
 
@@ -70,7 +63,9 @@ Bedragen Regelbedragen(const QSqlQuery& rij)
 QString Verkoop(Lid lid, const Exportvraag& vraag)
 {
     QSqlQuery rij;
-    if (!Selecteren(vraag, rij))
+    if (!Selecteren(vraag, rij,
+                    "Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Nummer, Omschrijving, "
+                    "Grootboekrekening, BTWCode, BTWBedrag"_L1))
         return QString();
     const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
     Bestand bestand(pad);
@@ -80,58 +75,62 @@ QString Verkoop(Lid lid, const Exportvraag& vraag)
     const QString jaar = pj.jaar.mid(2, 2);
     QString geenRekening;
     const QString dagboek = Bank::Dagboeknummer_Bank(vraag.dagboektype, geenRekening);
-    const int aantal = Aantal_Velden(lid);
-    const Boekstuktotalen totalen(vraag);
+    const Boekstuktotalen totalen(vraag, false, false);
+    const Kopkolommen k(rij);
+    Recordbuffer record(false, Aantal_Velden(lid));
+    // The fields every record of the file begins with.
+    const auto begin = [&](const QVariant& boekstuknr, const QString& omschrijving, const QDate& datum) {
+        record.Tekst(2, vraag.dagboektype);
+        record.Tekst(3, dagboek);
+        record.Tekst(4, periode);
+        record.Tekst(5, jaar);
+        if (!Leeg(boekstuknr))
+            record.Heel(6, boekstuknr.toLongLong());
+        record.Tekst(7, omschrijving);
+        record.Datum(8, datum);
+    };
 
     qint64 vorigBoekstuk = -1;
     int regelteller = 0;
     do {
-        const QVariant boekstuknr = rij.value("Boekstuknr");
-        const QString omschrijving = Schoonmaken(lid, rij.value("Omschrijving"));
-        const QString datum = Datum(rij.value("Datum"), QStringLiteral("ddmmyyyy"));
+        const QVariant boekstuknr = rij.value(k.boekstuknr);
+        const QString omschrijving = Schoonmaken(lid, rij.value(k.omschrijving));
+        const QDate datum = Datum_Van(rij.value(k.datum));
         if (!Leeg(boekstuknr) && boekstuknr.toLongLong() != vorigBoekstuk) {
-            Velden kop(aantal);
-            kop[1] = QStringLiteral("0");
-            kop[2] = vraag.dagboektype;
-            kop[3] = dagboek;
-            kop[4] = periode;
-            kop[5] = jaar;
-            kop[6] = Heel(boekstuknr);
-            kop[7] = omschrijving;
-            kop[8] = datum;
-            const QVariant nummer = rij.value("Nummer");
+            record.Leegmaken();
+            record.Latin1(1, "0"_L1);
+            begin(boekstuknr, omschrijving, datum);
+            const QVariant nummer = rij.value(k.nummer);
             if (!Leeg(nummer)) {
-                const QString dagboektype = Tekst(rij.value("Dagboektype"));
+                const QString dagboektype = Tekst(rij.value(k.dagboektype));
                 if (dagboektype == QLatin1String("V"))
-                    kop[10] = Relatienummer(nummer.toLongLong(), true);
+                    record.Nullen(10, Relatiegetal(nummer.toLongLong(), true), 5);
                 else if (dagboektype == QLatin1String("I"))
-                    kop[11] = Relatienummer(nummer.toLongLong(), true);
+                    record.Nullen(11, Relatiegetal(nummer.toLongLong(), true), 5);
             }
-            kop[13] = Bedrag(totalen.Totaal(boekstuknr.toInt(), Datum_Van(rij.value("Datum")).year()));
-            kop[15] = QStringLiteral("EUR");
-            bestand.Schrijven(kop.Record(false));
+            record.Bedrag(13, totalen.Totaal(boekstuknr.toInt(), datum.year()));
+            record.Latin1(15, "EUR"_L1);
+            record.Afmaken();
+            bestand.Schrijven(record);
             vorigBoekstuk = boekstuknr.toLongLong();
             regelteller = 0;
         }
         ++regelteller;
-        const Bedragen b = Regelbedragen(rij);
-        Velden regel(aantal);
-        regel[1] = QString::number(regelteller);
-        regel[2] = vraag.dagboektype;
-        regel[3] = dagboek;
-        regel[4] = periode;
-        regel[5] = jaar;
-        regel[6] = Heel(boekstuknr);
-        regel[7] = omschrijving;
-        regel[8] = datum;
-        const QVariant rekening = rij.value("Grootboekrekening");
-        regel[9] = Leeg(rekening) ? QString() : Locale::Nullen(rekening.toLongLong(), 4);
-        regel[12] = Heel(boekstuknr);
-        regel[13] = Bedrag(b.bedrag);
-        regel[15] = QStringLiteral("EUR");
-        regel[21] = Tekst(rij.value("BTWCode"));
-        regel[22] = Bedrag(b.btw);
-        bestand.Schrijven(regel.Record(false));
+        const Bedragen b = Regelbedragen(rij, k);
+        record.Leegmaken();
+        record.Heel(1, regelteller);
+        begin(boekstuknr, omschrijving, datum);
+        const QVariant rekening = rij.value(k.grootboekrekening);
+        if (!Leeg(rekening))
+            record.Nullen(9, rekening.toLongLong(), 4);
+        if (!Leeg(boekstuknr))
+            record.Heel(12, boekstuknr.toLongLong());
+        record.Bedrag(13, b.bedrag);
+        record.Latin1(15, "EUR"_L1);
+        record.Tekst(21, Tekst(rij.value(k.btwCode)));
+        record.Bedrag(22, b.btw);
+        record.Afmaken();
+        bestand.Schrijven(record);
     } while (rij.next());
 
     bestand.Sluiten();
@@ -141,22 +140,34 @@ QString Verkoop(Lid lid, const Exportvraag& vraag)
 
 // ---- cash, bank and giro ---------------------------------------------------
 
-QString Boekstuknummer_Rechts(const QVariant& boekstuknr)
+// The entry number right-aligned in eight places; a longer one keeps its
+// last eight characters.
+void Boekstuknummer_Rechts(Recordbuffer& record, int veld, const QVariant& boekstuknr)
 {
     if (Leeg(boekstuknr))
-        return QString();
-    return (QStringLiteral("        ") + QString::number(boekstuknr.toLongLong())).right(8);
+        return;
+    char tekst[32];
+    const auto r = std::to_chars(tekst, tekst + sizeof tekst, boekstuknr.toLongLong());
+    const int lengte = int(r.ptr - tekst);
+    char uit[8];
+    for (int i = 0; i < 8; ++i)
+        uit[i] = i < 8 - lengte ? ' ' : tekst[lengte - 8 + i];
+    record.Latin1(veld, QLatin1StringView(uit, 8));
 }
 
-QString Bankrekeningnummer(const QVariant& waarde)
+void Bankrekeningnummer(Recordbuffer& record, int veld, const QVariant& waarde)
 {
-    return Leeg(waarde) ? QString() : QString::number(std::llround(waarde.toDouble()));
+    if (!Leeg(waarde))
+        record.Heel(veld, std::llround(waarde.toDouble()));
 }
 
 QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
 {
     QSqlQuery rij;
-    if (!Selecteren(vraag, rij))
+    if (!Selecteren(vraag, rij,
+                    "Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
+                    "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, NummerDeb, NummerCred, Factuurnr, "
+                    "Hoofdreknr"_L1))
         return QString();
     const QString pad = Exportmap() + Basisnaam(vraag) + QStringLiteral(".csv");
     Bestand bestand(pad);
@@ -166,13 +177,14 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
     const Periode_Jaar pj = Periode_En_Jaar(vraag);
     const QString periode = QString::number(pj.periode);
     const QString jaar = pj.jaar.left(4);
-    const int aantal = Aantal_Velden(lid);
 
-    const Boekstuktotalen totalen(vraag);
+    const Boekstuktotalen totalen(vraag, false, false);
+    const Kopkolommen k(rij);
+    Recordbuffer record(true, Aantal_Velden(lid));
     // The journal number of each own account, looked up once per export.
     QHash<QString, QString> dagboeken;
     auto dagboek = [&](const QSqlQuery& r) {
-        const QString rekening = kas ? QString() : Tekst(r.value("Hoofdreknr"));
+        const QString rekening = kas ? QString() : Tekst(r.value(k.hoofdreknr));
         auto bekend = dagboeken.constFind(rekening);
         if (bekend == dagboeken.cend()) {
             QString account = rekening;
@@ -180,82 +192,95 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
         }
         return *bekend;
     };
+    // The fields every record of the file begins with.
+    const auto begin = [&]() {
+        record.Tekst(2, vraag.dagboektype);
+        record.Tekst(3, dagboek(rij));
+        record.Tekst(4, periode);
+        record.Tekst(5, jaar);
+    };
 
     qint64 vorigBoekstuk = -1;
     int regelteller = 0;
     do {
-        const QVariant boekstuknr = rij.value("Boekstuknr");
-        const QString omschrijving = Schoonmaken(lid, rij.value("Omschrijving"));
-        const QString datum = Datum(rij.value("Datum"), QStringLiteral("ddmmyyyy"));
+        const QVariant boekstuknr = rij.value(k.boekstuknr);
+        const QString omschrijving = Schoonmaken(lid, rij.value(k.omschrijving));
+        const QDate datum = Datum_Van(rij.value(k.datum));
         const bool nieuw = kas || (!Leeg(boekstuknr) && boekstuknr.toLongLong() != vorigBoekstuk);
         if (nieuw) {
-            Velden kop(aantal);
-            kop[1] = QStringLiteral("0");
-            kop[2] = vraag.dagboektype;
-            kop[3] = dagboek(rij);
-            kop[4] = periode;
-            kop[5] = jaar;
-            kop[7] = omschrijving;
-            kop[8] = datum;
+            record.Leegmaken();
+            record.Latin1(1, "0"_L1);
+            begin();
+            if (!kas)
+                Boekstuknummer_Rechts(record, 6, boekstuknr);
+            record.Tekst(7, omschrijving);
+            record.Datum(8, datum);
             if (kas) {
                 // A cash entry is its one line.
-                kop[13] = Bedrag(Locale::Afronden(Locale::Afronden(Getal(rij.value("BedragInclBTW"))) -
-                                                  Locale::Afronden(Getal(rij.value("BedragInclBTWUitgave")))));
-                kop[15] = QStringLiteral("EUR");
+                record.Bedrag(13, Afronden(Afronden(Getal(rij.value(k.ontvangen))) -
+                                    Afronden(Getal(rij.value(k.betaald)))));
+                record.Latin1(15, "EUR"_L1);
             } else {
-                kop[6] = Boekstuknummer_Rechts(boekstuknr);
-                kop[13] = Bedrag(totalen.Totaal(boekstuknr.toInt(), Datum_Van(rij.value("Datum")).year()));
-                if (server) {
-                    kop[14] = Tekst(rij.value("Hoofdreknr"));
-                    kop[27] = Bankrekeningnummer(rij.value("Bankrekeningnr"));
-                }
+                record.Bedrag(13, totalen.Totaal(boekstuknr.toInt(), datum.year()));
+                if (server)
+                    record.Tekst(14, Tekst(rij.value(k.hoofdreknr)));
                 vorigBoekstuk = boekstuknr.toLongLong();
             }
-            kop[17] = QStringLiteral("K");
-            kop[18] = QStringLiteral("0.00");
-            kop[24] = omschrijving;
-            kop[25] = Tekst(rij.value("Dagboektype"));
-            kop[32] = QStringLiteral("N");
-            bestand.Schrijven(kop.Record(true));
+            record.Latin1(17, "K"_L1);
+            record.Latin1(18, "0.00"_L1);
+            record.Tekst(24, omschrijving);
+            record.Tekst(25, Tekst(rij.value(k.dagboektype)));
+            if (!kas && server)
+                Bankrekeningnummer(record, 27, rij.value(k.bankrekeningnr));
+            record.Latin1(32, "N"_L1);
+            record.Afmaken();
+            bestand.Schrijven(record);
             regelteller = 0;
         }
         ++regelteller;
-        const Bedragen b = Regelbedragen(rij);
-        Velden regel(aantal);
-        regel[1] = QString::number(regelteller);
-        regel[2] = vraag.dagboektype;
-        regel[3] = dagboek(rij);
-        regel[4] = periode;
-        regel[5] = jaar;
-        regel[6] = Boekstuknummer_Rechts(boekstuknr);
-        regel[7] = omschrijving;
-        regel[8] = datum;
-        const QVariant rekening = rij.value("Grootboekrekening");
-        regel[9] = Leeg(rekening) ? QString() : QStringLiteral("     ") + Locale::Nullen(rekening.toLongLong(), 4);
-        const QVariant debiteur = rij.value("NummerDeb");
+        const Bedragen b = Regelbedragen(rij, k);
+        record.Leegmaken();
+        record.Heel(1, regelteller);
+        begin();
+        Boekstuknummer_Rechts(record, 6, boekstuknr);
+        record.Tekst(7, omschrijving);
+        record.Datum(8, datum);
+        const QVariant rekening = rij.value(k.grootboekrekening);
+        if (!Leeg(rekening))
+            record.Nullen(9, rekening.toLongLong(), 4, "     "_L1);
+        const QVariant debiteur = rij.value(k.nummerDeb);
         if (!Leeg(debiteur) && debiteur.toLongLong() > 0)
-            regel[10] = Relatienummer(debiteur.toLongLong(), true);
+            record.Nullen(10, Relatiegetal(debiteur.toLongLong(), true), 5);
         else if (b.bedrag > 0)
-            regel[10] = QStringLiteral("000000");
-        const QVariant crediteur = rij.value("NummerCred");
+            record.Latin1(10, "000000"_L1);
+        const QVariant crediteur = rij.value(k.nummerCred);
         if (!Leeg(crediteur) && crediteur.toLongLong() > 0)
-            regel[11] = Relatienummer(crediteur.toLongLong(), true);
-        const QVariant factuurnr = rij.value("Factuurnr");
+            record.Nullen(11, Relatiegetal(crediteur.toLongLong(), true), 5);
+        const QVariant factuurnr = rij.value(k.factuurnr);
         if (!Leeg(factuurnr) && factuurnr.toLongLong() != 0)
-            regel[12] = Heel(factuurnr);
-        const QString bedrag = Bedrag(b.bedrag);
-        regel[13] = bedrag.contains(QLatin1Char('-')) ? bedrag : QLatin1Char('+') + bedrag;
-        if (server) {
-            regel[14] = Tekst(rij.value("Hoofdreknr"));
-            regel[27] = Bankrekeningnummer(rij.value("Bankrekeningnr"));
+            record.Heel(12, factuurnr.toLongLong());
+        {
+            // A plus sign before an amount without a minus.
+            char tekst[Bedrag_Ruimte + 1];
+            const int lengte = Bedrag_Tekens(b.bedrag, tekst + 1);
+            const bool min = std::memchr(tekst + 1, '-', size_t(lengte)) != nullptr;
+            tekst[0] = '+';
+            record.Latin1(13, min ? QLatin1StringView(tekst + 1, lengte) : QLatin1StringView(tekst, lengte + 1));
         }
-        regel[15] = QStringLiteral("EUR");
-        regel[16] = QStringLiteral("1");
-        regel[21] = Heel(rij.value("BTWCode"));
-        regel[22] = Bedrag(b.btw);
-        regel[29] = QStringLiteral("0.00");
-        regel[32] = b.bedrag > 0 ? QStringLiteral("Z") : QStringLiteral("Y");
-        bestand.Schrijven(regel.Record(true));
+        if (server)
+            record.Tekst(14, Tekst(rij.value(k.hoofdreknr)));
+        record.Latin1(15, "EUR"_L1);
+        record.Latin1(16, "1"_L1);
+        const QVariant btwCode = rij.value(k.btwCode);
+        if (!Leeg(btwCode))
+            record.Heel(21, btwCode.toLongLong());
+        record.Bedrag(22, b.btw);
+        if (server)
+            Bankrekeningnummer(record, 27, rij.value(k.bankrekeningnr));
+        record.Latin1(29, "0.00"_L1);
+        record.Latin1(32, b.bedrag > 0 ? "Z"_L1 : "Y"_L1);
+        record.Afmaken();
+        bestand.Schrijven(record);
     } while (rij.next());
 
     bestand.Sluiten();

@@ -14,6 +14,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace Export {
 
@@ -111,25 +117,54 @@ QString Basisnaam(const Exportvraag& vraag)
     return naam;
 }
 
-QSqlQuery Selectie(const Exportvraag& vraag)
+QSqlQuery Selectie(const Exportvraag& vraag, QLatin1StringView kolommen)
 {
     return Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum <= ? "
-                       "ORDER BY Datum, Boekstuknr, KopId"),
+        QStringLiteral("SELECT ") + kolommen
+            + QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum <= ? "
+                             "ORDER BY Datum, Boekstuknr, KopId"),
         {Init::Klantnr, vraag.dagboektype, Locale::Iso(vraag.periode.van), Locale::Iso(vraag.periode.tot)});
 }
 
-bool Selecteren(const Exportvraag& vraag, QSqlQuery& query)
+Kopkolommen::Kopkolommen(const QSqlQuery& query)
 {
-    query = Selectie(vraag);
+    const QSqlRecord r = query.record();
+    boekstuknr = r.indexOf(QStringLiteral("Boekstuknr"));
+    dagboektype = r.indexOf(QStringLiteral("Dagboektype"));
+    datum = r.indexOf(QStringLiteral("Datum"));
+    ontvangen = r.indexOf(QStringLiteral("BedragInclBTW"));
+    betaald = r.indexOf(QStringLiteral("BedragInclBTWUitgave"));
+    nummer = r.indexOf(QStringLiteral("Nummer"));
+    omschrijving = r.indexOf(QStringLiteral("Omschrijving"));
+    grootboekrekening = r.indexOf(QStringLiteral("Grootboekrekening"));
+    btwCode = r.indexOf(QStringLiteral("BTWCode"));
+    btwBedrag = r.indexOf(QStringLiteral("BTWBedrag"));
+    bankrekeningnr = r.indexOf(QStringLiteral("Bankrekeningnr"));
+    nummerDeb = r.indexOf(QStringLiteral("NummerDeb"));
+    nummerCred = r.indexOf(QStringLiteral("NummerCred"));
+    factuurnr = r.indexOf(QStringLiteral("Factuurnr"));
+    hoofdreknr = r.indexOf(QStringLiteral("Hoofdreknr"));
+}
+
+bool Selecteren(const Exportvraag& vraag, QSqlQuery& query, QLatin1StringView kolommen)
+{
+    query = Selectie(vraag, kolommen);
     if (query.next())
         return true;
     Melding_Geen_Boekingen(vraag.dagboektype);
     return false;
 }
 
+namespace {
+
+// Bytes gathered before they go to the file.
+constexpr qsizetype Blok = 256 * 1024;
+
+}  // namespace
+
 Bestand::Bestand(const QString& pad) : pad_(pad), bestand_(std::make_unique<QSaveFile>(pad))
 {
+    buffer_.reserve(Blok + 4096);
     const QFileInfo info(pad);
     if (!info.absoluteDir().exists())
         throw ExportFout(QStringLiteral("Het pad kan niet worden gevonden: ") + QDir::toNativeSeparators(info.absolutePath()),
@@ -143,14 +178,42 @@ Bestand::~Bestand() = default;
 
 void Bestand::Schrijven(const QString& record)
 {
-    const QByteArray regel = Tekenset::Naar_Windows1252(record) + "\r\n";
-    if (bestand_->write(regel) != regel.size())
+    buffer_ += Tekenset::Naar_Windows1252(record);
+    buffer_ += "\r\n";
+    if (buffer_.size() >= Blok)
+        Leegschrijven();
+}
+
+void Bestand::Schrijven(const Recordbuffer& record)
+{
+    buffer_ += record.Bytes();
+    buffer_ += "\r\n";
+    if (buffer_.size() >= Blok)
+        Leegschrijven();
+}
+
+void Bestand::Toevoegen(const QByteArray& records)
+{
+    Leegschrijven();
+    Wegschrijven(records);
+}
+
+void Bestand::Leegschrijven()
+{
+    Wegschrijven(buffer_);
+    buffer_.resize(0);
+}
+
+void Bestand::Wegschrijven(const QByteArray& bytes)
+{
+    if (!bytes.isEmpty() && bestand_->write(bytes) != bytes.size())
         throw ExportFout(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(pad_)
                          + QStringLiteral(" kan niet worden geschreven: ") + bestand_->errorString());
 }
 
 void Bestand::Sluiten()
 {
+    Leegschrijven();
     if (!bestand_->commit())
         throw ExportFout(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(pad_)
                          + QStringLiteral(" kan niet worden opgeslagen: ") + bestand_->errorString());
@@ -186,25 +249,280 @@ Periode_Jaar Verschuiven(const Exportvraag& vraag)
     return uit;
 }
 
-Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum)
+Regelperiodes::Regelperiodes(const Exportvraag& vraag)
 {
-    const QString maand = datum.isValid() ? QString::number(datum.month()) : QString();
-    if (vraag.periodeSoort != QLatin1String("1") && vraag.periodeSoort != QLatin1String("2"))
-        return {maand, vraag.jaarTekst.left(4)};
-    if (Default::Default_PeriodeStart(vraag.dagboektype) <= 1) {
-        if (vraag.periodeSoort == QLatin1String("1"))
-            return {QString::number(vraag.periodeNummer), vraag.jaarTekst.left(4)};
-        return {maand, vraag.jaarTekst.left(4)};
+    const QString jaar = vraag.jaarTekst.left(4);
+    const bool maandOfKwartaal = vraag.periodeSoort == QLatin1String("1") || vraag.periodeSoort == QLatin1String("2");
+    const bool verschoven = maandOfKwartaal && Default::Default_PeriodeStart(vraag.dagboektype) > 1;
+    if (!maandOfKwartaal || (!verschoven && vraag.periodeSoort == QLatin1String("2"))) {
+        perMaand_ = true;
+        teksten_[0] = {QString(), jaar};
+        for (int maand = 1; maand <= 12; ++maand)
+            teksten_[maand] = {QString::number(maand), jaar};
+    } else if (!verschoven) {
+        teksten_[0] = {QString::number(vraag.periodeNummer), jaar};
+    } else {
+        const Periode_Jaar pj = Verschuiven(vraag);
+        teksten_[0] = {QString::number(pj.periode), pj.jaar.left(4)};
     }
-    const Periode_Jaar pj = Verschuiven(vraag);
-    return {QString::number(pj.periode), pj.jaar.left(4)};
+}
+
+const Periode_Tekst& Regelperiodes::Van(const QDate& datum) const
+{
+    return perMaand_ && datum.isValid() ? teksten_[datum.month()] : teksten_[0];
 }
 
 // ---- value forms ---------------------------------------------------------
 
+namespace {
+
+// The whole number of cents n when the amount is the double nearest to
+// n / 100: its 15 significant digits are then exactly those of n / 100
+// (a double is off by less than half a unit in the 15th digit), and no
+// third decimal rounds. Nearly every stored amount is one.
+std::optional<qint64> Centen(double bedrag)
+{
+    if (!(std::fabs(bedrag) < 1e12))
+        return std::nullopt;
+    const qint64 centen = std::llround(bedrag * 100);
+    if (double(centen) / 100 != bedrag)
+        return std::nullopt;
+    return centen;
+}
+
+}  // namespace
+
+int Bedrag_Tekens(double bedrag, char* uit)
+{
+    // The digits as Locale::Formaat takes them: 15 significant ones below
+    // 1e15, the shortest exact ones above; then half away from zero at the
+    // second decimal. Written out here because the files hold one or two
+    // amounts on every record.
+    if (const auto centen = Centen(bedrag)) {
+        const quint64 absoluut = *centen < 0 ? 0 - quint64(*centen) : quint64(*centen);
+        char* p = uit;
+        if (*centen < 0)
+            *p++ = '-';
+        p = std::to_chars(p, p + 24, absoluut / 100).ptr;
+        *p++ = '.';
+        *p++ = char('0' + absoluut % 100 / 10);
+        *p++ = char('0' + absoluut % 10);
+        return int(p - uit);
+    }
+    if (!std::isfinite(bedrag))
+        return 0;
+    const bool negatief = std::signbit(bedrag);
+    const double absoluut = std::fabs(bedrag);
+    char cijfers[40];
+    int n = 0;
+    int exponent = 0;
+    if (absoluut != 0.0) {
+        char tekst[64];
+        const auto r = absoluut < 1e15
+                           ? std::to_chars(tekst, tekst + sizeof tekst, absoluut, std::chars_format::scientific, 14)
+                           : std::to_chars(tekst, tekst + sizeof tekst, absoluut, std::chars_format::scientific);
+        const char* e = tekst;
+        while (e < r.ptr && *e != 'e')
+            ++e;
+        for (const char* c = tekst; c < e; ++c)
+            if (*c != '.')
+                cijfers[n++] = *c;
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exponent);
+    }
+    // Significant digit i stands at place i - voorPunt from the point (the
+    // first decimal at place 0); '0' outside the significant digits.
+    const int voorPunt = absoluut != 0.0 ? exponent + 1 : 0;
+    const auto cijfer = [&](int i) { return i >= 0 && i < n ? cijfers[i] : '0'; };
+
+    // The whole digits and two decimals, then the carry of the third.
+    char alles[Bedrag_Ruimte];
+    int lengte = 0;
+    alles[lengte++] = '0';  // room for a carry into a new digit
+    for (int i = 0; i < voorPunt; ++i)
+        alles[lengte++] = cijfer(i);
+    alles[lengte++] = cijfer(voorPunt);
+    alles[lengte++] = cijfer(voorPunt + 1);
+    if (cijfer(voorPunt + 2) >= '5') {
+        int i = lengte - 1;
+        while (alles[i] == '9')
+            alles[i--] = '0';
+        ++alles[i];
+    }
+    int begin = 0;
+    while (begin < lengte - 3 && alles[begin] == '0')
+        ++begin;
+    bool nul = true;
+    for (int i = begin; i < lengte; ++i)
+        nul = nul && alles[i] == '0';
+
+    char* p = uit;
+    if (negatief && !nul)
+        *p++ = '-';
+    for (int i = begin; i < lengte - 2; ++i)
+        *p++ = alles[i];
+    *p++ = '.';
+    *p++ = alles[lengte - 2];
+    *p++ = alles[lengte - 1];
+    return int(p - uit);
+}
+
+double Afronden(double bedrag)
+{
+    if (const auto centen = Centen(bedrag))
+        return *centen == 0 ? 0.0 : bedrag;
+    if (!std::isfinite(bedrag))
+        return bedrag;
+    char tekst[Bedrag_Ruimte];
+    const int lengte = Bedrag_Tekens(bedrag, tekst);
+    double uit = 0;
+    const auto r = std::from_chars(tekst, tekst + lengte, uit);
+    if (r.ec != std::errc() || !std::isfinite(uit))
+        return bedrag;
+    return uit == 0 ? 0.0 : uit;
+}
+
 QString Bedrag(double bedrag)
 {
-    return Locale::Formaat(bedrag, QStringLiteral("#0.00"), false).replace(QLatin1Char(','), QLatin1Char('.')).trimmed();
+    char tekst[Bedrag_Ruimte];
+    return QString::fromLatin1(tekst, Bedrag_Tekens(bedrag, tekst));
+}
+
+// ---- the record buffer ---------------------------------------------------
+
+Recordbuffer::Recordbuffer(bool gevat, int aantalVelden) : gevat_(gevat), velden_(aantalVelden)
+{
+    bytes_.reserve(1024);
+}
+
+void Recordbuffer::Leegmaken()
+{
+    bytes_.clear();
+    aantal_ = 0;
+}
+
+void Recordbuffer::Overslaan(int tot)
+{
+    // Each skipped field is its separator and, quoted, its two quotes.
+    static constexpr char gevat[] = ",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"";
+    static constexpr char los[] = ",,,,,,,,,,,,,,,,";
+    const char* const leeg = gevat_ ? gevat : los;
+    const int stap = gevat_ ? 3 : 1;
+    if (aantal_ == 0 && tot > 0) {
+        bytes_.append(leeg + 1, size_t(stap - 1));
+        ++aantal_;
+    }
+    while (aantal_ < tot) {
+        const int n = std::min(tot - aantal_, 16);
+        bytes_.append(leeg, size_t(n * stap));
+        aantal_ += n;
+    }
+}
+
+void Recordbuffer::Openen(int nummer)
+{
+    Q_ASSERT(nummer > aantal_);
+    Overslaan(nummer - 1);
+    if (aantal_ > 0)
+        bytes_ += ',';
+    if (gevat_)
+        bytes_ += '"';
+    aantal_ = nummer;
+}
+
+void Recordbuffer::Sluiten()
+{
+    if (gevat_)
+        bytes_ += '"';
+}
+
+void Recordbuffer::Leeg(int nummer)
+{
+    Openen(nummer);
+    Sluiten();
+}
+
+void Recordbuffer::Afmaken()
+{
+    Overslaan(velden_);
+}
+
+void Recordbuffer::Tekst(int nummer, QStringView tekst)
+{
+    Openen(nummer);
+    const size_t begin = bytes_.size();
+    bytes_.resize(begin + size_t(tekst.size()));
+    char* p = bytes_.data() + begin;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t u = tekst[i].unicode();
+        // The code page equals Latin-1 outside 0x80 to 0x9F.
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            p[i] = static_cast<char>(u);
+        else
+            p[i] = Tekenset::Naar_Windows1252(QString(QChar(u))).at(0);
+    }
+    Sluiten();
+}
+
+void Recordbuffer::Latin1(int nummer, QLatin1StringView tekst)
+{
+    Openen(nummer);
+    bytes_.append(tekst.data(), size_t(tekst.size()));
+    Sluiten();
+}
+
+void Recordbuffer::Bedrag(int nummer, double bedrag)
+{
+    Openen(nummer);
+    char tekst[Bedrag_Ruimte];
+    bytes_.append(tekst, size_t(Bedrag_Tekens(bedrag, tekst)));
+    Sluiten();
+}
+
+void Recordbuffer::Heel(int nummer, qint64 getal)
+{
+    Openen(nummer);
+    char tekst[24];
+    const auto r = std::to_chars(tekst, tekst + sizeof tekst, getal);
+    bytes_.append(tekst, size_t(r.ptr - tekst));
+    Sluiten();
+}
+
+void Recordbuffer::Nullen(int nummer, qint64 getal, int breedte, QLatin1StringView voor)
+{
+    Openen(nummer);
+    bytes_.append(voor.data(), size_t(voor.size()));
+    Cijfers(getal, breedte);
+    Sluiten();
+}
+
+void Recordbuffer::Cijfers(qint64 getal, int breedte)
+{
+    const quint64 absoluut = getal < 0 ? 0 - static_cast<quint64>(getal) : static_cast<quint64>(getal);
+    char tekst[24];
+    const auto r = std::to_chars(tekst, tekst + sizeof tekst, absoluut);
+    const int lengte = int(r.ptr - tekst);
+    if (getal < 0)
+        bytes_ += '-';
+    for (int i = lengte; i < breedte; ++i)
+        bytes_ += '0';
+    bytes_.append(tekst, size_t(lengte));
+}
+
+void Recordbuffer::Datum(int nummer, const QDate& datum, char scheiding)
+{
+    Openen(nummer);
+    if (datum.isValid()) {
+        int jaar = 0, maand = 0, dag = 0;
+        datum.getDate(&jaar, &maand, &dag);
+        Cijfers(dag, 2);
+        if (scheiding)
+            bytes_ += scheiding;
+        Cijfers(maand, 2);
+        if (scheiding)
+            bytes_ += scheiding;
+        Cijfers(jaar, 4);
+    }
+    Sluiten();
 }
 
 bool Leeg(const QVariant& waarde)
@@ -217,11 +535,14 @@ double Getal(const QVariant& waarde)
     return Leeg(waarde) ? 0.0 : waarde.toDouble();
 }
 
+qint64 Relatiegetal(qint64 nummer, bool exact)
+{
+    return exact && nummer < 10000 ? nummer + 10000 : nummer;
+}
+
 QString Relatienummer(qint64 nummer, bool exact)
 {
-    if (exact && nummer < 10000)
-        nummer += 10000;
-    return Locale::Nullen(nummer, 5);
+    return Locale::Nullen(Relatiegetal(nummer, exact), 5);
 }
 
 QString Tekst(const QVariant& waarde)
@@ -237,18 +558,6 @@ QString Heel(const QVariant& waarde)
 QDate Datum_Van(const QVariant& waarde)
 {
     return Leeg(waarde) ? QDate() : Locale::Van_Iso(waarde.toString());
-}
-
-QString Datum(const QVariant& waarde, const QString& opmaak)
-{
-    return Locale::Datum_Formaat(Datum_Van(waarde), opmaak);
-}
-
-QString Record(const QStringList& velden, bool gevat)
-{
-    if (!gevat)
-        return velden.join(QLatin1Char(','));
-    return QLatin1Char('"') + velden.join(QStringLiteral("\",\"")) + QLatin1Char('"');
 }
 
 }  // namespace Export

@@ -1,9 +1,9 @@
 // What every journal export file shares: the arguments of a writer, the
 // selection of the journal lines of a period, the message for a period
-// without lines, the file name and folder, the writing of the records, the
-// shift of period and year to a financial year that does not start in
-// January, the value forms, and the table that picks the writer of an
-// export target.
+// without lines, the file name and folder, the record buffer and the
+// writing of the records, the shift of period and year to a financial year
+// that does not start in January, the value forms, and the table that
+// picks the writer of an export target.
 //
 // A writer returns the full path of the file it wrote, or "" when it wrote
 // none. It traps no error: a file that cannot be written, or a database
@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <string>
 #include <stdexcept>
 
 class QSaveFile;
@@ -88,15 +89,66 @@ QString Exportmap();
 // Klantnr, journal type, code, period and year: "000012_V_ABCDEF_Maart2012".
 QString Basisnaam(const Exportvraag& vraag);
 
-// The lines of the journal in the period, in date and entry order.
-QSqlQuery Selectie(const Exportvraag& vraag);
+// The lines of the journal in the period, in date and entry order: every
+// column, or only the named ones (a fixed list, comma-separated) that a
+// writer writes.
+QSqlQuery Selectie(const Exportvraag& vraag, QLatin1StringView kolommen = QLatin1StringView("*"));
+// The numbers of the columns of tblKop in a selection of whole rows, looked
+// up once per export rather than by name on every row.
+struct Kopkolommen {
+    explicit Kopkolommen(const QSqlQuery& query);
+    int boekstuknr, dagboektype, datum, ontvangen, betaald, nummer, omschrijving, grootboekrekening, btwCode,
+        btwBedrag, bankrekeningnr, nummerDeb, nummerCred, factuurnr, hoofdreknr;
+};
 // Runs the selection and stands on its first line; when it holds none,
 // shows Melding_Geen_Boekingen and gives false.
-bool Selecteren(const Exportvraag& vraag, QSqlQuery& query);
+bool Selecteren(const Exportvraag& vraag, QSqlQuery& query, QLatin1StringView kolommen = QLatin1StringView("*"));
+
+// One record built straight into the bytes of the file: fields joined by
+// commas, each in double quotes when gevat (an empty one too), text in the
+// code page of the accounting packages. Fields are given by their number
+// from 1, in rising order; the fields skipped stay empty, and Afmaken
+// fills the record up to its number of fields. One is made per file and
+// used again for every record, so that a record costs no allocation.
+class Recordbuffer {
+public:
+    Recordbuffer(bool gevat, int aantalVelden = 0);
+    // Starts the next record.
+    void Leegmaken();
+    void Tekst(int nummer, QStringView tekst);
+    void Latin1(int nummer, QLatin1StringView tekst);
+    // Bedrag(double) below.
+    void Bedrag(int nummer, double bedrag);
+    void Heel(int nummer, qint64 getal);
+    // Locale::Nullen(): at least `breedte` digits, zeros in front; `voor`
+    // is written before them.
+    void Nullen(int nummer, qint64 getal, int breedte, QLatin1StringView voor = {});
+    // A date as "ddmmyyyy" or, with a separator, "dd-mm-yyyy"; an invalid
+    // date gives an empty field.
+    void Datum(int nummer, const QDate& datum, char scheiding = 0);
+    void Leeg(int nummer);
+    // Only the fields up to the number of the record.
+    void Afmaken();
+    // The number of the field written last.
+    int Nummer() const { return aantal_; }
+    QByteArrayView Bytes() const { return QByteArrayView(bytes_.data(), qsizetype(bytes_.size())); }
+
+private:
+    void Overslaan(int tot);
+    void Openen(int nummer);
+    void Sluiten();
+    void Cijfers(qint64 getal, int breedte);
+    // A plain string: a record is built from many small appends.
+    std::string bytes_;
+    bool gevat_;
+    int velden_;
+    int aantal_ = 0;
+};
 
 // One export file: opened as new, records written in the code page of the
 // accounting packages with CR LF, put in place only by Sluiten (an older
-// file stays as it was until then).
+// file stays as it was until then). Records are gathered in memory and
+// written in large blocks.
 class Bestand {
 public:
     explicit Bestand(const QString& pad);
@@ -104,12 +156,18 @@ public:
     Bestand(const Bestand&) = delete;
     Bestand& operator=(const Bestand&) = delete;
     void Schrijven(const QString& record);
+    void Schrijven(const Recordbuffer& record);
+    // Records gathered elsewhere, each already closed with CR LF.
+    void Toevoegen(const QByteArray& records);
     void Sluiten();
     QString pad() const { return pad_; }
 
 private:
+    void Leegschrijven();
+    void Wegschrijven(const QByteArray& bytes);
     QString pad_;
     std::unique_ptr<QSaveFile> bestand_;
+    QByteArray buffer_;
 };
 
 // "Bestand x is opgeslagen in map ..." where a server installation keeps its
@@ -134,26 +192,43 @@ struct Periode_Tekst {
     QString periode;
     QString jaar;
 };
-Periode_Tekst Periode_Van_Regel(const Exportvraag& vraag, const QDate& datum);
+// Made once per export: the defaults are read once.
+class Regelperiodes {
+public:
+    explicit Regelperiodes(const Exportvraag& vraag);
+    const Periode_Tekst& Van(const QDate& datum) const;
+
+private:
+    bool perMaand_ = false;
+    // One per month (1 to 12) and one without a date (0); the first alone
+    // when the period does not follow the line's month.
+    Periode_Tekst teksten_[13];
+};
 
 // ---- value forms ---------------------------------------------------------
 
-// "#0.00" with a decimal point, e.g. -12.50.
+// "#0.00" with a decimal point, e.g. -12.50: half away from zero, after
+// taking the value to the 15 digits a double holds; no minus sign when it
+// rounds to zero; "" for a value that is not a number.
 QString Bedrag(double bedrag);
+// The same into a buffer of at least Bedrag_Ruimte characters; gives the
+// number of characters written.
+constexpr int Bedrag_Ruimte = 352;
+int Bedrag_Tekens(double bedrag, char* uit);
+// Locale::Afronden(bedrag) to cents, by way of the same digits.
+double Afronden(double bedrag);
 // An empty value counts as 0.
 double Getal(const QVariant& waarde);
 bool Leeg(const QVariant& waarde);
 // Relation number "00000"; the Exact files first add 10000 below 10000.
 QString Relatienummer(qint64 nummer, bool exact);
+// The number itself, to be written with five digits.
+qint64 Relatiegetal(qint64 nummer, bool exact);
 // A text column as text; an empty one gives "".
 QString Tekst(const QVariant& waarde);
 // A whole number in plain digits; "" when empty.
 QString Heel(const QVariant& waarde);
-// A date column in a file form ("ddmmyyyy", "dd-mm-yyyy"); "" when empty.
-QString Datum(const QVariant& waarde, const QString& opmaak);
+// A date column as a date; invalid when empty.
 QDate Datum_Van(const QVariant& waarde);
-
-// Joins fields with commas, each in double quotes when gevat.
-QString Record(const QStringList& velden, bool gevat);
 
 }  // namespace Export
