@@ -219,6 +219,9 @@ struct Boeken::Intern {
     QHash<int, Rekening> rekeningen;
     int tegenDeb = 0, tegenCred = 0, kortingDeb = 0, kortingCred = 0;
     Journaal::Invoeger invoeger;
+    bool bewaren = false;
+    qint64 bronregel = 0;  // the file line whose rows are made now
+    std::vector<Boeken::Bewaard> bewaard;
 
     Rekening rekening(int nummer)
     {
@@ -541,7 +544,10 @@ struct Boeken::Intern {
         regel.NummerCred = int(rij.nummerCred);
         regel.Factuurnr = int(rij.factuurnr);
         regel.Hoofdreknr = rij.hoofdreknr;
-        invoeger.Toevoegen(regel);
+        if (bewaren)
+            bewaard.push_back({bronregel, std::move(regel)});
+        else
+            invoeger.Toevoegen(regel);
         Groep& g = aanwezig[sleutel(rij.datum, rij.hoofdreknr, rij.tegenrekening, rij.omschrijving)];
         const qint64 netto = cent(rij.ontvangen) - cent(rij.betaald);
         g.netto.push_back(netto);
@@ -555,9 +561,24 @@ struct Boeken::Intern {
     }
 };
 
-Boeken::Boeken(const QString& dagboektype, bool boekstuknrSchrijven, const QDate& van, const QDate& tot)
+Boeken::Boeken(const QString& dagboektype, bool boekstuknrSchrijven, const QDate& van, const QDate& tot, bool bewaren)
     : d(new Intern(dagboektype, van, tot)), dagboektype_(dagboektype), boekstuknrSchrijven_(boekstuknrSchrijven)
 {
+    d->bewaren = bewaren;
+}
+
+std::vector<Boeken::Bewaard>& Boeken::Bewaarde_Rijen()
+{
+    return d->bewaard;
+}
+
+void Boeken::Bewaarde_Schrijven(qint64& bronregel)
+{
+    for (const Bewaard& rij : d->bewaard) {
+        bronregel = rij.bronregel;
+        d->invoeger.Toevoegen(rij.regel);
+    }
+    std::vector<Bewaard>().swap(d->bewaard);
 }
 
 Boeken::~Boeken()
@@ -569,6 +590,7 @@ bool Boeken::Boeking_Toevoegen(const Afschriftregel& regel)
 {
     const qint64 in = cent(regel.ontvangen);
     const qint64 uit = cent(regel.betaald);
+    d->bronregel = regel.regel;
     const QString s = sleutel(regel.datum, regel.hoofdreknr, regel.tegenrekening, regel.omschrijving);
     // Tested before anything is written: a line already imported is never
     // imported again, whatever its first import matched.
