@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -204,6 +205,32 @@ double BTW_Bedrag_Grootboekrekening(double bedrag, int grootboekrekening)
 
 // ---- the writer ---------------------------------------------------------------
 
+namespace {
+
+// The row as tblKop stores it.
+Journaalregel alsJournaalregel(const Boekingsrij& rij)
+{
+    Journaalregel regel;
+    regel.Boekstuknr = int(rij.boekstuknr);
+    regel.Dagboektype = rij.dagboektype;
+    regel.Datum = rij.datum;
+    regel.BedragInclBTW = Locale::Afronden(rij.ontvangen);
+    regel.BedragInclBTWUitgave = Locale::Afronden(rij.betaald);
+    regel.Omschrijving = rij.omschrijving;
+    regel.Grootboekrekening = rij.grootboekrekening;
+    regel.BTWCode = rij.btwCode;
+    regel.BTWBedrag = Locale::Afronden(rij.btwBedrag);
+    regel.Bankrekeningnr = rij.tegenrekening;
+    regel.Klantnr = rij.klantnr;
+    regel.NummerDeb = int(rij.nummerDeb);
+    regel.NummerCred = int(rij.nummerCred);
+    regel.Factuurnr = int(rij.factuurnr);
+    regel.Hoofdreknr = rij.hoofdreknr;
+    return regel;
+}
+
+}  // namespace
+
 struct Boeken::Intern {
     Werktabel verkoop{QStringLiteral("tblOpenstaandeVerkoopFacturen"), QStringLiteral("V"), QStringLiteral("NummerDeb")};
     Werktabel inkoop{QStringLiteral("tblOpenstaandeInkoopFacturen"), QStringLiteral("I"), QStringLiteral("NummerCred")};
@@ -221,7 +248,7 @@ struct Boeken::Intern {
     Journaal::Invoeger invoeger;
     bool bewaren = false;
     qint64 bronregel = 0;  // the file line whose rows are made now
-    std::vector<Boeken::Bewaard> bewaard;
+    std::deque<Boeken::Bewaard> bewaard;
 
     Rekening rekening(int nummer)
     {
@@ -528,26 +555,10 @@ struct Boeken::Intern {
 
     void schrijven(const Boekingsrij& rij)
     {
-        Journaalregel regel;
-        regel.Boekstuknr = int(rij.boekstuknr);
-        regel.Dagboektype = rij.dagboektype;
-        regel.Datum = rij.datum;
-        regel.BedragInclBTW = Locale::Afronden(rij.ontvangen);
-        regel.BedragInclBTWUitgave = Locale::Afronden(rij.betaald);
-        regel.Omschrijving = rij.omschrijving;
-        regel.Grootboekrekening = rij.grootboekrekening;
-        regel.BTWCode = rij.btwCode;
-        regel.BTWBedrag = Locale::Afronden(rij.btwBedrag);
-        regel.Bankrekeningnr = rij.tegenrekening;
-        regel.Klantnr = rij.klantnr;
-        regel.NummerDeb = int(rij.nummerDeb);
-        regel.NummerCred = int(rij.nummerCred);
-        regel.Factuurnr = int(rij.factuurnr);
-        regel.Hoofdreknr = rij.hoofdreknr;
         if (bewaren)
-            bewaard.push_back({bronregel, std::move(regel)});
+            bewaard.push_back({bronregel, rij});
         else
-            invoeger.Toevoegen(regel);
+            invoeger.Toevoegen(alsJournaalregel(rij));
         Groep& g = aanwezig[sleutel(rij.datum, rij.hoofdreknr, rij.tegenrekening, rij.omschrijving)];
         const qint64 netto = cent(rij.ontvangen) - cent(rij.betaald);
         g.netto.push_back(netto);
@@ -567,23 +578,26 @@ Boeken::Boeken(const QString& dagboektype, bool boekstuknrSchrijven, const QDate
     d->bewaren = bewaren;
 }
 
-std::vector<Boeken::Bewaard>& Boeken::Bewaarde_Rijen()
+Boeken::~Boeken()
+{
+    delete d;
+}
+
+std::deque<Boeken::Bewaard>& Boeken::Bewaarde_Rijen()
 {
     return d->bewaard;
 }
 
 void Boeken::Bewaarde_Schrijven(qint64& bronregel)
 {
-    for (const Bewaard& rij : d->bewaard) {
+    // Each row leaves memory as it is written, while the database's cache
+    // takes it up.
+    while (!d->bewaard.empty()) {
+        const Bewaard& rij = d->bewaard.front();
         bronregel = rij.bronregel;
-        d->invoeger.Toevoegen(rij.regel);
+        d->invoeger.Toevoegen(alsJournaalregel(rij.rij));
+        d->bewaard.pop_front();
     }
-    std::vector<Bewaard>().swap(d->bewaard);
-}
-
-Boeken::~Boeken()
-{
-    delete d;
 }
 
 bool Boeken::Boeking_Toevoegen(const Afschriftregel& regel)

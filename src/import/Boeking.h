@@ -9,13 +9,13 @@
 // tested and matched in memory, however large the journal.
 #pragma once
 
-#include "data/Journaal.h"
 #include "import/Afschrift.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
 
+#include <deque>
 #include <vector>
 
 namespace Import {
@@ -72,10 +72,10 @@ public:
     // A kept row and the file line (Afschriftregel::regel) it came from.
     struct Bewaard {
         qint64 bronregel = 0;
-        Journaalregel regel;
+        Boekingsrij rij;
     };
     // The rows kept so far (only with bewaren), in the order they were made.
-    std::vector<Bewaard>& Bewaarde_Rijen();
+    std::deque<Bewaard>& Bewaarde_Rijen();
     // Writes the kept rows in that order and forgets them; bronregel is the
     // file line of the row being written (for a message when it fails).
     // Throws DatabaseFout.

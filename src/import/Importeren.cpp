@@ -97,12 +97,10 @@ bool heeftOngenummerd(const QString& sql, const QVariantList& waarden)
 // order of date and then of writing (the order the numbering after the
 // import follows: the new lines get rising KopIds in that order). False,
 // and nothing given, when a number would not fit.
-bool nummersGeven(std::vector<Boeken::Bewaard>& rijen, const std::vector<std::size_t>& volgorde, qint64 nummer)
+bool nummersGeven(std::deque<Boeken::Bewaard>& rijen, const std::vector<std::size_t>& volgorde, qint64 nummer)
 {
-    const auto datum = [&](std::size_t i) {
-        const std::optional<QDate>& d = rijen[i].regel.Datum;
-        return d ? Locale::Iso(*d) : QString();
-    };
+    // The date as it is stored.
+    const auto datum = [&](std::size_t i) { return Locale::Iso(rijen[i].rij.datum); };
     std::vector<std::pair<QString, std::size_t>> opDatum;
     opDatum.reserve(volgorde.size());
     for (const std::size_t i : volgorde)
@@ -117,7 +115,7 @@ bool nummersGeven(std::vector<Boeken::Bewaard>& rijen, const std::vector<std::si
     for (std::size_t k = 0; k < opDatum.size(); ++k) {
         if (k > 0 && opDatum[k].first != opDatum[k - 1].first)
             ++nummer;
-        rijen[opDatum[k].second].regel.Boekstuknr = int(nummer);
+        rijen[opDatum[k].second].rij.boekstuknr = nummer;
     }
     return true;
 }
@@ -128,20 +126,18 @@ bool nummersGeven(std::vector<Boeken::Bewaard>& rijen, const std::vector<std::si
 // it. Only where the journal holds no unnumbered line that the new ones
 // would be numbered together with; there the rows stay unnumbered and the
 // numbering after the writing does it all, as it always has.
-void Vooraf_Nummeren(std::vector<Boeken::Bewaard>& rijen, Nummering nummering, qint64 startnummer,
+void Vooraf_Nummeren(std::deque<Boeken::Bewaard>& rijen, Nummering nummering, qint64 startnummer,
                      const QString& dagboektype)
 {
-    const auto ongenummerd = [&](std::size_t i) {
-        const Journaalregel& r = rijen[i].regel;
-        return r.Boekstuknr.value_or(0) == 0;
-    };
+    // As stored: the number as a 32-bit integer.
+    const auto ongenummerd = [&](std::size_t i) { return int(rijen[i].rij.boekstuknr) == 0; };
     if (nummering == Nummering::Bank && dagboektype == QLatin1String("B")) {
         // Per own account, as SQLite groups them (NOCASE); a stored text
         // is never NULL.
         QHash<QString, std::vector<std::size_t>> perRekening;
         QHash<QString, QString> rekeningVan;
         for (std::size_t i = 0; i < rijen.size(); ++i) {
-            const QString rekening = rijen[i].regel.Hoofdreknr.value_or(QString());
+            const QString& rekening = rijen[i].rij.hoofdreknr;
             const QString sleutel = zonderHoofdletters(rekening);
             perRekening[sleutel].push_back(i);
             rekeningVan.insert(sleutel, rekening.isNull() ? QStringLiteral("") : rekening);
