@@ -248,6 +248,7 @@ struct Boeken::Intern {
     Journaal::Invoeger invoeger;
     bool bewaren = false;
     qint64 bronregel = 0;  // the file line whose rows are made now
+    QString regelsleutel;   // and its key
     std::deque<Boeken::Bewaard> bewaard;
 
     Rekening rekening(int nummer)
@@ -559,7 +560,9 @@ struct Boeken::Intern {
             bewaard.push_back({bronregel, rij});
         else
             invoeger.Toevoegen(alsJournaalregel(rij));
-        Groep& g = aanwezig[sleutel(rij.datum, rij.hoofdreknr, rij.tegenrekening, rij.omschrijving)];
+        // Every row of a statement line carries the line's date, accounts
+        // and description: the key made for the line is theirs.
+        Groep& g = aanwezig[regelsleutel];
         const qint64 netto = cent(rij.ontvangen) - cent(rij.betaald);
         g.netto.push_back(netto);
         g.som += netto;
@@ -606,6 +609,7 @@ bool Boeken::Boeking_Toevoegen(const Afschriftregel& regel)
     const qint64 uit = cent(regel.betaald);
     d->bronregel = regel.regel;
     const QString s = sleutel(regel.datum, regel.hoofdreknr, regel.tegenrekening, regel.omschrijving);
+    d->regelsleutel = s;
     // Tested before anything is written: a line already imported is never
     // imported again, whatever its first import matched.
     if (d->Aanwezig(s, in - uit))
