@@ -249,6 +249,7 @@ struct Boeken::Intern {
     bool bewaren = false;
     qint64 bronregel = 0;  // the file line whose rows are made now
     QString regelsleutel;   // and its key
+    bool klaar = false;     // the kept rows were written: the run is over
     std::deque<Boeken::Bewaard> bewaard;
 
     Rekening rekening(int nummer)
@@ -593,6 +594,10 @@ std::deque<Boeken::Bewaard>& Boeken::Bewaarde_Rijen()
 
 void Boeken::Bewaarde_Schrijven(qint64& bronregel)
 {
+    // The matching is done with: its memory goes before the database's
+    // cache fills with the new rows.
+    d->klaar = true;
+    QHash<QString, Groep>().swap(d->aanwezig);
     // Each row leaves memory as it is written, while the database's cache
     // takes it up.
     while (!d->bewaard.empty()) {
@@ -605,6 +610,7 @@ void Boeken::Bewaarde_Schrijven(qint64& bronregel)
 
 bool Boeken::Boeking_Toevoegen(const Afschriftregel& regel)
 {
+    Q_ASSERT(!d->klaar);
     const qint64 in = cent(regel.ontvangen);
     const qint64 uit = cent(regel.betaald);
     d->bronregel = regel.regel;

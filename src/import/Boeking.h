@@ -78,7 +78,8 @@ public:
     std::deque<Bewaard>& Bewaarde_Rijen();
     // Writes the kept rows in that order and forgets them; bronregel is the
     // file line of the row being written (for a message when it fails).
-    // Throws DatabaseFout.
+    // Ends the run: what the matching held in memory is given up first, so
+    // no line may be offered after it. Throws DatabaseFout.
     void Bewaarde_Schrijven(qint64& bronregel);
 
 private:

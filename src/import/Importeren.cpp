@@ -308,7 +308,7 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
     Administratievrager vrager;
     for (const Schakel& schakel : formaat.keten) {
         frmBankStatus::Tonen(schakel.bijschrift);
-        const Leesresultaat gelezen = schakel.lezer(*regels, vrager);
+        Leesresultaat gelezen = schakel.lezer(*regels, vrager);
         if (gelezen.einde == Einde::Overdragen) {
             if (!gelezen.toonRegel.isNull())
                 Melding::Toon(gelezen.toonRegel);
@@ -352,6 +352,8 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
                 voortgang.Bij(uitslag.gelezen, uitslag.nietVerwerkt);
             }
             frmBankStatus::Bijwerken(uitslag.gelezen, uitslag.nietVerwerkt);
+            // The statement lines are done with; their room serves the writing.
+            std::vector<Afschriftregel>().swap(gelezen.regels);
             regel = 0;
             Vooraf_Nummeren(boeken.Bewaarde_Rijen(), schakel.nummering, gelezen.startnummer, formaat.dagboektype);
             boeken.Bewaarde_Schrijven(regel);
