@@ -4,7 +4,8 @@
 // its own on every invoice and statement line:
 //   - the VAT return of a year (all its boxes), within 50 ms;
 //   - removing a year's sales lines through the removal window, within 1 s,
-//     the count, the question and the delete included;
+//     the count, the question and the delete included; beside it the
+//     delete alone with every index and with only the date index (the floor);
 //   - the sales and bank exports of a year to every export target, each
 //     within 1.5 times the time of only reading the rows they write, the
 //     two timed in the same round.
@@ -18,6 +19,7 @@
 #include "core/Init.h"
 #include "core/Schema.h"
 #include "core/Teksten.h"
+#include "data/Journaal.h"
 #include "export/formats/Export_AFAS.h"
 #include "export/formats/Export_Exact.h"
 #include "export/formats/Exportbestand.h"
@@ -288,6 +290,44 @@ void BM_Verwijderen_Jaar(benchmark::State& state)
         db.waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Klantnr = ?"), {Klantnr}).toInt();
 }
 
+// What removing the year costs the database alone, in a transaction that
+// is rolled back afterwards (so without writing the file): argument 0 with
+// every index the program keeps on the journal, 1 with only the date index
+// that finds the lines: the floor against which the upkeep of the other
+// indexes is measured in the same run.
+void BM_Verwijderen_Jaar_Database(benchmark::State& state)
+{
+    Database& db = Init::Database_Administratie;
+    const QDate van(Gemeten_Jaar, 1, 1);
+    const QDate tm(Gemeten_Jaar, 12, 31);
+    int verwijderd = 0;
+    int indexen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Transactie transactie(db);
+            if (state.range(0) == 1) {
+                QStringList namen;
+                QSqlQuery q = db.uitvoeren(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                                          "tbl_name = 'tblKop' AND sql IS NOT NULL AND name <> 'idxKop_Datum'"));
+                while (q.next())
+                    namen << q.value(0).toString();
+                for (const QString& naam : namen)
+                    db.uitvoeren(QStringLiteral("DROP INDEX ") + Database::naam(naam));
+            }
+            indexen = db.waarde(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                               "tbl_name = 'tblKop' AND sql IS NOT NULL"))
+                          .toInt();
+            state.ResumeTiming();
+            verwijderd = Journaal::Verwijderen_Periode(Klantnr, QStringLiteral("V"), van, tm);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["verwijderd"] = verwijderd;
+    state.counters["indexen"] = indexen;
+}
+
 }  // namespace
 
 BENCHMARK(BM_BTW_Aangifte_Jaar)->Unit(benchmark::kMillisecond);
@@ -299,6 +339,7 @@ BENCHMARK(BM_Export_Schrijven)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verwijderen_Jaar)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Verwijderen_Jaar_Database)->Arg(0)->Arg(1)->ArgName("alleen_datum")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

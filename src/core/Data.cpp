@@ -52,11 +52,14 @@ const Index indexen[] = {
       "Grootboekrekening"}},
     // The invoices of one debtor or creditor, in the order they are listed.
     {"idxKop_Nummer", "tblKop", {"Klantnr", "Dagboektype", "Nummer", "Boekstuknr", "Datum"}},
-    // What was paid on an invoice, and whether it is still open.
-    {"idxKop_Debiteur", "tblKop", {"Klantnr", "Dagboektype", "NummerDeb", "Factuurnr", "BedragInclBTW",
-                                   "BedragInclBTWUitgave"}},
-    {"idxKop_Crediteur", "tblKop", {"Klantnr", "Dagboektype", "NummerCred", "Factuurnr", "BedragInclBTW",
-                                    "BedragInclBTWUitgave"}},
+    // What was paid on an invoice, and whether it is still open. Not
+    // covering: an invoice has few payment lines, read from the table. With
+    // the amounts in the index, the lines of a sales or purchase journal
+    // (no payer, no invoice number) would lie in it in the order of their
+    // amounts, and removing a year of them would rewrite nearly every page
+    // of it; now they lie in the order they were added.
+    {"idxKop_Debiteur", "tblKop", {"Klantnr", "Dagboektype", "NummerDeb", "Factuurnr"}},
+    {"idxKop_Crediteur", "tblKop", {"Klantnr", "Dagboektype", "NummerCred", "Factuurnr"}},
     // The line added last to a journal, from which the entry row numbers
     // the next sales invoice.
     {"idxKop_Toegevoegd", "tblKop", {"Klantnr", "Dagboektype", "KopId"}},

@@ -139,11 +139,7 @@ int eersteNummer(const QString& rekening, bool alles)
             {Init::Klantnr, rekening});
         return laagste.isNull() ? 1 : laagste.toInt();
     }
-    const QVariant hoogste =
-        db().waarde(QStringLiteral("SELECT MAX(Boekstuknr) FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' AND "
-                                   "Hoofdreknr = ?"),
-                    {Init::Klantnr, rekening});
-    return std::max(0, hoogste.toInt()) + 1;
+    return Volgend_Boekstuknummer(rekening);
 }
 
 double alsGetal(const QString& tekst)
@@ -261,6 +257,15 @@ bool Boekstuknummers_Toekennen(bool alles)
     bijwerken.finish();
     bewaarpunt.bevestigen();
     return true;
+}
+
+int Volgend_Boekstuknummer(const QString& hoofdreknr)
+{
+    const QVariant hoogste =
+        db().waarde(QStringLiteral("SELECT MAX(Boekstuknr) FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' AND "
+                                   "Hoofdreknr = ?"),
+                    {Init::Klantnr, hoofdreknr});
+    return std::max(0, hoogste.toInt()) + 1;
 }
 
 bool Is_IBAN(const QString& rekening)

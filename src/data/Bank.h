@@ -62,6 +62,10 @@ inline QList<Vast_Bankdagboek> Vaste_Bankdagboeken;
 // a database error (DatabaseFout) nothing is changed. Returns true.
 bool Boekstuknummers_Toekennen(bool alles);
 
+// The number that Boekstuknummers_Toekennen(false) gives the first
+// unnumbered line of this own account: one past the account's highest.
+int Volgend_Boekstuknummer(const QString& hoofdreknr);
+
 // ---- account numbers from statement files -------------------------------
 
 // True when the text (blanks around it ignored) starts with "NL" in any case.

@@ -232,6 +232,10 @@ int Verwijderen_Periode(int klantnr, const QString& dagboektype, const QDate& va
 
 struct Invoeger::Intern {
     QSqlQuery query{db().qt()};
+    // The date bound last and its text: the lines of an import come in
+    // runs of one date, and making the text costs more than binding it.
+    std::optional<QDate> datum;
+    QVariant datumTekst;
 };
 
 Invoeger::Invoeger() : d(new Intern)
@@ -257,8 +261,17 @@ Invoeger::~Invoeger()
 
 int Invoeger::Toevoegen(const Journaalregel& regel)
 {
-    for (const Kolom kolom : Alle_Kolommen())
-        d->query.addBindValue(waarde(regel, kolom));
+    for (const Kolom kolom : Alle_Kolommen()) {
+        if (kolom != Kolom::Datum) {
+            d->query.addBindValue(waarde(regel, kolom));
+            continue;
+        }
+        if (!d->datum || regel.Datum != d->datum) {
+            d->datum = regel.Datum;
+            d->datumTekst = waarde(regel, kolom);
+        }
+        d->query.addBindValue(d->datumTekst);
+    }
     if (!d->query.exec())
         throw DatabaseFout(QStringLiteral("Een journaalregel kan niet worden toegevoegd: %1")
                                .arg(d->query.lastError().text()));

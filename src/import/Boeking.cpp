@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -204,6 +205,32 @@ double BTW_Bedrag_Grootboekrekening(double bedrag, int grootboekrekening)
 
 // ---- the writer ---------------------------------------------------------------
 
+namespace {
+
+// The row as tblKop stores it.
+Journaalregel alsJournaalregel(const Boekingsrij& rij)
+{
+    Journaalregel regel;
+    regel.Boekstuknr = int(rij.boekstuknr);
+    regel.Dagboektype = rij.dagboektype;
+    regel.Datum = rij.datum;
+    regel.BedragInclBTW = Locale::Afronden(rij.ontvangen);
+    regel.BedragInclBTWUitgave = Locale::Afronden(rij.betaald);
+    regel.Omschrijving = rij.omschrijving;
+    regel.Grootboekrekening = rij.grootboekrekening;
+    regel.BTWCode = rij.btwCode;
+    regel.BTWBedrag = Locale::Afronden(rij.btwBedrag);
+    regel.Bankrekeningnr = rij.tegenrekening;
+    regel.Klantnr = rij.klantnr;
+    regel.NummerDeb = int(rij.nummerDeb);
+    regel.NummerCred = int(rij.nummerCred);
+    regel.Factuurnr = int(rij.factuurnr);
+    regel.Hoofdreknr = rij.hoofdreknr;
+    return regel;
+}
+
+}  // namespace
+
 struct Boeken::Intern {
     Werktabel verkoop{QStringLiteral("tblOpenstaandeVerkoopFacturen"), QStringLiteral("V"), QStringLiteral("NummerDeb")};
     Werktabel inkoop{QStringLiteral("tblOpenstaandeInkoopFacturen"), QStringLiteral("I"), QStringLiteral("NummerCred")};
@@ -219,6 +246,11 @@ struct Boeken::Intern {
     QHash<int, Rekening> rekeningen;
     int tegenDeb = 0, tegenCred = 0, kortingDeb = 0, kortingCred = 0;
     Journaal::Invoeger invoeger;
+    bool bewaren = false;
+    qint64 bronregel = 0;  // the file line whose rows are made now
+    QString regelsleutel;   // and its key
+    bool klaar = false;     // the kept rows were written: the run is over
+    std::deque<Boeken::Bewaard> bewaard;
 
     Rekening rekening(int nummer)
     {
@@ -525,24 +557,13 @@ struct Boeken::Intern {
 
     void schrijven(const Boekingsrij& rij)
     {
-        Journaalregel regel;
-        regel.Boekstuknr = int(rij.boekstuknr);
-        regel.Dagboektype = rij.dagboektype;
-        regel.Datum = rij.datum;
-        regel.BedragInclBTW = Locale::Afronden(rij.ontvangen);
-        regel.BedragInclBTWUitgave = Locale::Afronden(rij.betaald);
-        regel.Omschrijving = rij.omschrijving;
-        regel.Grootboekrekening = rij.grootboekrekening;
-        regel.BTWCode = rij.btwCode;
-        regel.BTWBedrag = Locale::Afronden(rij.btwBedrag);
-        regel.Bankrekeningnr = rij.tegenrekening;
-        regel.Klantnr = rij.klantnr;
-        regel.NummerDeb = int(rij.nummerDeb);
-        regel.NummerCred = int(rij.nummerCred);
-        regel.Factuurnr = int(rij.factuurnr);
-        regel.Hoofdreknr = rij.hoofdreknr;
-        invoeger.Toevoegen(regel);
-        Groep& g = aanwezig[sleutel(rij.datum, rij.hoofdreknr, rij.tegenrekening, rij.omschrijving)];
+        if (bewaren)
+            bewaard.push_back({bronregel, rij});
+        else
+            invoeger.Toevoegen(alsJournaalregel(rij));
+        // Every row of a statement line carries the line's date, accounts
+        // and description: the key made for the line is theirs.
+        Groep& g = aanwezig[regelsleutel];
         const qint64 netto = cent(rij.ontvangen) - cent(rij.betaald);
         g.netto.push_back(netto);
         g.som += netto;
@@ -555,9 +576,10 @@ struct Boeken::Intern {
     }
 };
 
-Boeken::Boeken(const QString& dagboektype, bool boekstuknrSchrijven, const QDate& van, const QDate& tot)
+Boeken::Boeken(const QString& dagboektype, bool boekstuknrSchrijven, const QDate& van, const QDate& tot, bool bewaren)
     : d(new Intern(dagboektype, van, tot)), dagboektype_(dagboektype), boekstuknrSchrijven_(boekstuknrSchrijven)
 {
+    d->bewaren = bewaren;
 }
 
 Boeken::~Boeken()
@@ -565,11 +587,35 @@ Boeken::~Boeken()
     delete d;
 }
 
+std::deque<Boeken::Bewaard>& Boeken::Bewaarde_Rijen()
+{
+    return d->bewaard;
+}
+
+void Boeken::Bewaarde_Schrijven(qint64& bronregel)
+{
+    // The matching is done with: its memory goes before the database's
+    // cache fills with the new rows.
+    d->klaar = true;
+    QHash<QString, Groep>().swap(d->aanwezig);
+    // Each row leaves memory as it is written, while the database's cache
+    // takes it up.
+    while (!d->bewaard.empty()) {
+        const Bewaard& rij = d->bewaard.front();
+        bronregel = rij.bronregel;
+        d->invoeger.Toevoegen(alsJournaalregel(rij.rij));
+        d->bewaard.pop_front();
+    }
+}
+
 bool Boeken::Boeking_Toevoegen(const Afschriftregel& regel)
 {
+    Q_ASSERT(!d->klaar);
     const qint64 in = cent(regel.ontvangen);
     const qint64 uit = cent(regel.betaald);
+    d->bronregel = regel.regel;
     const QString s = sleutel(regel.datum, regel.hoofdreknr, regel.tegenrekening, regel.omschrijving);
+    d->regelsleutel = s;
     // Tested before anything is written: a line already imported is never
     // imported again, whatever its first import matched.
     if (d->Aanwezig(s, in - uit))

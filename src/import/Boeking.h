@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QString>
 
+#include <deque>
 #include <vector>
 
 namespace Import {
@@ -51,8 +52,11 @@ public:
     // boekstuknrSchrijven the line's own number is stored.
     // Lines dated outside van..tot (when given) are never offered: the
     // journal's lines of other dates are then not read.
+    // With bewaren the rows are kept in memory instead of being written at
+    // once: Bewaarde_Schrijven writes them later, in the order they were
+    // made, so that the caller can give them their statement numbers first.
     explicit Boeken(const QString& dagboektype = QStringLiteral("B"), bool boekstuknrSchrijven = false,
-                    const QDate& van = QDate(), const QDate& tot = QDate());
+                    const QDate& van = QDate(), const QDate& tot = QDate(), bool bewaren = false);
     ~Boeken();
     Boeken(const Boeken&) = delete;
     Boeken& operator=(const Boeken&) = delete;
@@ -64,6 +68,19 @@ public:
     // row; a discount row for an accepted shortfall; a row per further
     // invoice that one receipt settles). Throws DatabaseFout.
     bool Boeking_Toevoegen(const Afschriftregel& regel);
+
+    // A kept row and the file line (Afschriftregel::regel) it came from.
+    struct Bewaard {
+        qint64 bronregel = 0;
+        Boekingsrij rij;
+    };
+    // The rows kept so far (only with bewaren), in the order they were made.
+    std::deque<Bewaard>& Bewaarde_Rijen();
+    // Writes the kept rows in that order and forgets them; bronregel is the
+    // file line of the row being written (for a message when it fails).
+    // Ends the run: what the matching held in memory is given up first, so
+    // no line may be offered after it. Throws DatabaseFout.
+    void Bewaarde_Schrijven(qint64& bronregel);
 
 private:
     struct Intern;

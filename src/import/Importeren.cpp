@@ -18,7 +18,9 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Import {
 
@@ -73,6 +75,104 @@ qint64 laatsteBoekstuknummer(const QString& hoofdreknr)
                                "AND Hoofdreknr = ? ORDER BY Datum DESC, KopId DESC LIMIT 1"),
                 {Init::Klantnr, hoofdreknr})
         .toLongLong();
+}
+
+// A text as SQLite's NOCASE compares it: only A to Z fold.
+QString zonderHoofdletters(const QString& tekst)
+{
+    QString uit = tekst;
+    for (QChar& teken : uit) {
+        if (teken >= QLatin1Char('A') && teken <= QLatin1Char('Z'))
+            teken = QChar(teken.unicode() + ('a' - 'A'));
+    }
+    return uit;
+}
+
+bool heeftOngenummerd(const QString& sql, const QVariantList& waarden)
+{
+    return Init::Database_Administratie.heeftRij(sql, waarden);
+}
+
+// Gives the rows numbers from `nummer` on, one number per date, in the
+// order of date and then of writing (the order the numbering after the
+// import follows: the new lines get rising KopIds in that order). False,
+// and nothing given, when a number would not fit.
+bool nummersGeven(std::deque<Boeken::Bewaard>& rijen, const std::vector<std::size_t>& volgorde, qint64 nummer)
+{
+    // The date as it is stored.
+    const auto datum = [&](std::size_t i) { return Locale::Iso(rijen[i].rij.datum); };
+    std::vector<std::pair<QString, std::size_t>> opDatum;
+    opDatum.reserve(volgorde.size());
+    for (const std::size_t i : volgorde)
+        opDatum.emplace_back(datum(i), i);
+    std::stable_sort(opDatum.begin(), opDatum.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    qint64 laatste = nummer;
+    for (std::size_t k = 1; k < opDatum.size(); ++k)
+        laatste += opDatum[k].first != opDatum[k - 1].first ? 1 : 0;
+    if (nummer < 1 || laatste > std::numeric_limits<int>::max())
+        return false;
+    for (std::size_t k = 0; k < opDatum.size(); ++k) {
+        if (k > 0 && opDatum[k].first != opDatum[k - 1].first)
+            ++nummer;
+        rijen[opDatum[k].second].rij.boekstuknr = nummer;
+    }
+    return true;
+}
+
+// The statement numbers that the numbering after the writing would give
+// the new rows, given to them before they are written: numbering them
+// afterwards costs an update of every new line, as much again as writing
+// it. Only where the journal holds no unnumbered line that the new ones
+// would be numbered together with; there the rows stay unnumbered and the
+// numbering after the writing does it all, as it always has.
+void Vooraf_Nummeren(std::deque<Boeken::Bewaard>& rijen, Nummering nummering, qint64 startnummer,
+                     const QString& dagboektype)
+{
+    // As stored: the number as a 32-bit integer.
+    const auto ongenummerd = [&](std::size_t i) { return int(rijen[i].rij.boekstuknr) == 0; };
+    if (nummering == Nummering::Bank && dagboektype == QLatin1String("B")) {
+        // Per own account, as SQLite groups them (NOCASE); a stored text
+        // is never NULL.
+        QHash<QString, std::vector<std::size_t>> perRekening;
+        QHash<QString, QString> rekeningVan;
+        for (std::size_t i = 0; i < rijen.size(); ++i) {
+            const QString& rekening = rijen[i].rij.hoofdreknr;
+            const QString sleutel = zonderHoofdletters(rekening);
+            perRekening[sleutel].push_back(i);
+            rekeningVan.insert(sleutel, rekening.isNull() ? QStringLiteral("") : rekening);
+        }
+        for (auto it = perRekening.cbegin(); it != perRekening.cend(); ++it) {
+            const std::vector<std::size_t>& volgorde = it.value();
+            const QString rekening = rekeningVan.value(it.key());
+            if (!std::all_of(volgorde.cbegin(), volgorde.cend(), ongenummerd) ||
+                heeftOngenummerd(QStringLiteral("SELECT 1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' AND "
+                                                "Hoofdreknr = ? AND Boekstuknr = 0 LIMIT 1"),
+                                 {Init::Klantnr, rekening}))
+                continue;
+            nummersGeven(rijen, volgorde, Bank::Volgend_Boekstuknummer(rekening));
+        }
+    } else if (nummering == Nummering::Giro && dagboektype == QLatin1String("G")) {
+        std::vector<std::size_t> volgorde(rijen.size());
+        for (std::size_t i = 0; i < rijen.size(); ++i)
+            volgorde[i] = i;
+        if (volgorde.empty() || !std::all_of(volgorde.cbegin(), volgorde.cend(), ongenummerd) ||
+            heeftOngenummerd(QStringLiteral("SELECT 1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' AND "
+                                            "Boekstuknr = 0 LIMIT 1"),
+                             {Init::Klantnr}))
+            return;
+        // Where Giro_Hernummeren starts: the reader's number, else one past
+        // the number of the newest numbered giro line.
+        qint64 nummer = startnummer;
+        if (nummer == 0) {
+            const QVariant laatste = Init::Database_Administratie.waarde(
+                QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
+                               "AND Boekstuknr > 0 ORDER BY Datum DESC, KopId DESC LIMIT 1"),
+                {Init::Klantnr});
+            nummer = laatste.isNull() ? 1 : laatste.toLongLong() + 1;
+        }
+        nummersGeven(rijen, volgorde, nummer);
+    }
 }
 
 }  // namespace
@@ -208,7 +308,7 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
     Administratievrager vrager;
     for (const Schakel& schakel : formaat.keten) {
         frmBankStatus::Tonen(schakel.bijschrift);
-        const Leesresultaat gelezen = schakel.lezer(*regels, vrager);
+        Leesresultaat gelezen = schakel.lezer(*regels, vrager);
         if (gelezen.einde == Einde::Overdragen) {
             if (!gelezen.toonRegel.isNull())
                 Melding::Toon(gelezen.toonRegel);
@@ -240,7 +340,9 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
                 if (!tot.isValid() || mutatie.datum > tot)
                     tot = mutatie.datum;
             }
-            Boeken boeken(formaat.dagboektype, schakel.nummering == Nummering::UitBestand, van, tot);
+            // The rows are kept until every line is matched: they are then
+            // written with their statement numbers.
+            Boeken boeken(formaat.dagboektype, schakel.nummering == Nummering::UitBestand, van, tot, true);
             Voortgang voortgang;
             for (const Afschriftregel& mutatie : gelezen.regels) {
                 regel = mutatie.regel;
@@ -249,8 +351,15 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
                     ++uitslag.nietVerwerkt;
                 voortgang.Bij(uitslag.gelezen, uitslag.nietVerwerkt);
             }
+            frmBankStatus::Bijwerken(uitslag.gelezen, uitslag.nietVerwerkt);
+            // The statement lines are done with; their room serves the writing.
+            std::vector<Afschriftregel>().swap(gelezen.regels);
+            regel = 0;
+            Vooraf_Nummeren(boeken.Bewaarde_Rijen(), schakel.nummering, gelezen.startnummer, formaat.dagboektype);
+            boeken.Bewaarde_Schrijven(regel);
             // The new lines and those left unnumbered before get their
-            // statement numbers in the same transaction.
+            // statement numbers in the same transaction (nothing is left
+            // to do when the new ones have theirs already).
             regel = 0;
             if (schakel.nummering == Nummering::Bank)
                 Bank::Boekstuknummers_Toekennen(false);

@@ -101,6 +101,44 @@ TEST_F(ImporterenTest, TweedeImportVoegtNietsToe)
     EXPECT_TRUE(meldingen.teksten().at(0).startsWith(QStringLiteral("\"Datum\",")));
 }
 
+// The new lines are numbered per own account and date, in date order and
+// then in file order, on from the account's highest number; an unnumbered
+// line that was there already is numbered together with them.
+TEST_F(ImporterenTest, NieuweRegelsGenummerdPerRekeningEnDatum)
+{
+    const QByteArray csv =
+        "\"Datum\",\"Naam / Omschrijving\",\"Rekening\",\"Tegenrekening\",\"Code\",\"Af Bij\",\"Bedrag (EUR)\","
+        "\"MutatieSoort\",\"Mededelingen\"\r\n"
+        "\"02-02-2010\",\"A\",\"0001234567\",\"\",\"GT\",\"Af\",\"1,00\",\"Overschrijving\",\" \"\r\n"
+        "\"31-01-2010\",\"B\",\"0001234567\",\"\",\"GT\",\"Af\",\"2,00\",\"Overschrijving\",\" \"\r\n"
+        "\"02-02-2010\",\"C\",\"0001234567\",\"\",\"GT\",\"Af\",\"3,00\",\"Overschrijving\",\" \"\r\n"
+        "\"31-01-2010\",\"D\",\"0007654321\",\"\",\"GT\",\"Af\",\"4,00\",\"Overschrijving\",\" \"\r\n";
+    struct Geval {
+        const char* wat;
+        bool ongenummerd;  // an unnumbered line of the first account dated 1 February
+        QStringList nummers;  // Boekstuknr of the lines A to D, then of the old unnumbered one
+    } gevallen[] = {
+        {"alleen nieuwe", false, {QStringLiteral("9"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("1")}},
+        {"met een oude", true,
+         {QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("9")}},
+    };
+    for (const Geval& g : gevallen) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        regel({.dagboektype = QStringLiteral("B"), .boekstuknr = 7, .datum = QStringLiteral("2010-01-04"),
+               .hoofdreknr = QStringLiteral("1234567"), .omschrijving = QStringLiteral("oud")});
+        if (g.ongenummerd)
+            regel({.dagboektype = QStringLiteral("B"), .boekstuknr = 0, .datum = QStringLiteral("2010-02-01"),
+                   .hoofdreknr = QStringLiteral("1234567"), .omschrijving = QStringLiteral("ongenummerd")});
+        meldingen.invoerAntwoorden << QStringLiteral("1");
+        const Uitslag uitslag = Importeren(*Formaat_Van(QStringLiteral("mnuINGBank_MT940")), bestand(csv));
+        EXPECT_EQ(uitslag.gelezen, 4) << g.wat;
+        EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Omschrijving <> 'oud' "
+                                       "ORDER BY Omschrijving = 'ongenummerd', KopId")),
+                  g.nummers)
+            << g.wat;
+    }
+}
+
 TEST_F(ImporterenTest, WeigeringEnAnnulerenSchrijvenNiets)
 {
     EXPECT_TRUE(Opdrachtenregister::Uitvoeren(QStringLiteral("mnuABNAmroMT940")));  // the dialog is cancelled
