@@ -20,6 +20,18 @@ QString Deel(const QString& regel, int van, int lengte)
     return regel.mid(van - 1, lengte);
 }
 
+QStringView Deelzicht(QStringView regel, int van, int lengte)
+{
+    if (van < 1 || lengte <= 0 || van > regel.size())
+        return {};
+    return regel.mid(van - 1, lengte);
+}
+
+QString Geleend(QStringView tekst)
+{
+    return QString::fromRawData(tekst.data(), tekst.size());
+}
+
 QString Vanaf(const QString& regel, int van)
 {
     if (van < 1 || van > regel.size())
