@@ -124,9 +124,11 @@ public:
         // The first pass: the shortest and longest line decide whether a
         // description with a comma is to be repaired.
         int kleinste = 0, grootste = 0;
+        qsizetype gevuld = 0;
         for (const QString& regel : regels) {
             if (Importbestand::Is_Leeg(regel))
                 continue;
+            ++gevuld;
             const int laatste = int(regel.count(QLatin1Char(',')));
             if (laatste > grootste || grootste == 0)
                 grootste = laatste;
@@ -137,6 +139,9 @@ public:
         }
         kleinste_ = kleinste;
         herstel_ = kleinste != grootste;
+        // Room for a journal line per line of the file at most, taken at
+        // once rather than copied over as the list grows.
+        uit.regels.reserve(gevuld);
 
         for (qsizetype i = 0; i < regels.size(); ++i) {
             if (Importbestand::Is_Leeg(regels[i]))
@@ -437,12 +442,13 @@ bool Importeren_Bank_Giro_CSV(const QString& dagboektype, const QString& naam, c
         gekozen.isEmpty() ? Melding::Bestand_Openen(titel(naam), QStringLiteral("(*.csv)|*.csv"), QString()) : gekozen;
     if (pad.isEmpty())
         return false;
-    const std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
     if (!regels) {
         Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
         return false;
     }
     const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, Boekindeling::Bank_Giro);
+    regels.reset();
     tonen(gelezen.getoond);
     switch (gelezen.einde) {
     case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
@@ -459,12 +465,14 @@ bool Importeren_Boek_CSV(const QString& dagboektype, const QString& naam)
     const QString pad = Melding::Bestand_Openen(titel(naam), QStringLiteral("(*.csv)|*.csv"), QString());
     if (pad.isEmpty())
         return false;
-    const std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
     if (!regels) {
         Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
         return false;
     }
     const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, Boekindeling::Journaal);
+    // The file's text is done with: its room serves the writing.
+    regels.reset();
     tonen(gelezen.getoond);
     switch (gelezen.einde) {
     case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
