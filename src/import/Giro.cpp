@@ -177,7 +177,7 @@ Leesresultaat Giro_ASCII(const QStringList& regels, Vrager&, qint64 startnummer)
     };
     try {
         while (i < regels.size()) {
-            if (regels.at(i).trimmed().isEmpty()) {
+            if (QStringView(regels.at(i)).trimmed().isEmpty()) {
                 ++i;
                 continue;
             }
