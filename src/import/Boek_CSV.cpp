@@ -3,6 +3,7 @@
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "data/Import_Bestand.h"
+#include "import/Afschrift.h"
 #include "platform/Database.h"
 #include "platform/Formulier.h"
 #include "platform/Melding.h"
@@ -28,15 +29,14 @@ struct Regelfout {
 // The fields of a line are views into it: a line of forty fields costs no
 // forty strings. A view is handed to the number readers as a string that
 // borrows its characters, and copied only where a value outlives the line.
-QString geleend(QStringView veld) { return QString::fromRawData(veld.data(), veld.size()); }
 
 bool leeg(QStringView veld) { return veld.trimmed().isEmpty(); }
 
-bool numeriek(QStringView veld) { return Importbestand::Getal(geleend(veld)).has_value(); }
+bool numeriek(QStringView veld) { return Importbestand::Getal(Geleend(veld)).has_value(); }
 
 int geheel(QStringView veld, const QString& wat)
 {
-    const QString t = geleend(veld.trimmed());
+    const QString t = Geleend(veld.trimmed());
     const std::optional<qint64> getal = Importbestand::Geheel_Getal(t);
     if (!getal || *getal > std::numeric_limits<int>::max() || *getal < std::numeric_limits<int>::min())
         throw Regelfout{*Importbestand::Nummer_Controleren(t, wat)};
@@ -53,7 +53,7 @@ int btwcode(QStringView veld)
 
 double bedrag(QStringView veld, const QString& wat)
 {
-    const std::optional<double> getal = Importbestand::Getal(geleend(veld));
+    const std::optional<double> getal = Importbestand::Getal(Geleend(veld));
     if (!getal)
         throw Regelfout{QStringLiteral("%1 \"%2\" is geen bedrag").arg(wat, veld.trimmed())};
     return std::round(*getal * 100) / 100;
@@ -108,9 +108,9 @@ struct Stand {
     double tegenrekening = 0;
 };
 
-class Lezer {
+class Boeklezer {
 public:
-    Lezer(const QString& letter, Boekindeling indeling)
+    Boeklezer(const QString& letter, Boekindeling indeling)
         : letter_(letter),
           indeling_(indeling),
           verkoop_(letter == QLatin1String("V") || letter == QLatin1String("I")),
@@ -173,7 +173,8 @@ private:
         regel.remove(QLatin1Char('"'));
         if (bankGiro)
             regel.replace(QStringLiteral(", "), QStringLiteral(","));
-        QList<QStringView> v = QStringView(regel).split(QLatin1Char(','));
+        QList<QStringView>& v = velden_;
+        Splitsen(regel, QLatin1Char(','), v);
         if (bankGiro) {
             for (QStringView& veld : v)
                 veld = veld.trimmed();
@@ -199,7 +200,7 @@ private:
             if (v[1] != letter_)
                 return false;
         }
-        const std::optional<double> soort = Importbestand::Getal(geleend(v[0]));
+        const std::optional<double> soort = Importbestand::Getal(Geleend(v[0]));
         if (!soort)
             throw Regelfout{QStringLiteral("veld 1 \"%1\" is geen getal").arg(v[0].trimmed())};
         const auto veld = [&v](int nummer) -> const QStringView* {
@@ -339,7 +340,7 @@ private:
 
     static double rekening(QStringView veld)
     {
-        const std::optional<qint64> nummer = Importbestand::Geheel_Getal(geleend(veld));
+        const std::optional<qint64> nummer = Importbestand::Geheel_Getal(Geleend(veld));
         if (!nummer || *nummer < 0)
             throw Regelfout{QStringLiteral("de tegenrekening \"%1\" is geen rekeningnummer").arg(veld.trimmed())};
         return double(*nummer);
@@ -351,6 +352,7 @@ private:
     bool bank_;
     int kleinste_ = 0;
     bool herstel_ = false;
+    QList<QStringView> velden_;  // the fields of the line being read
     bool letterGetoetst_ = false;
     Stand stand_;
 };
@@ -392,7 +394,7 @@ bool Schrijven(const Boekgelezen& gelezen, const QString& pad, const QString& da
 
 Boekgelezen Boek_Lezen(const QStringList& regels, const QString& dagboektype, Boekindeling indeling)
 {
-    return Lezer(dagboektype, indeling).Lezen(regels);
+    return Boeklezer(dagboektype, indeling).Lezen(regels);
 }
 
 qint64 Boek_Schrijven(const std::vector<Journaalregel>& regels, const QString& dagboektype, Boekindeling indeling)

@@ -236,13 +236,14 @@ Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager)
     // Every line of a file names the same own account: converted once.
     QString rekeningTekst, rekening;
     bool rekeningGelezen = false;
+    QList<QStringView> velden;
     return verderGeven(regelsLezen(regels, [&](const QString& regel, Afschriftregel& m) {
         // Quotes are dropped and every comma separates, quoted or not.
         QString zonder = regel;
         zonder.remove(QLatin1Char('"'));
         if (zonder.isEmpty())
             return false;
-        const QList<QStringView> velden = QStringView(zonder).split(QLatin1Char(','));
+        Splitsen(zonder, QLatin1Char(','), velden);
         if (velden.size() < 16)
             throw Leesfout{QStringLiteral("de regel heeft geen 16 velden")};
         if (!rekeningGelezen || velden.at(0) != rekeningTekst) {

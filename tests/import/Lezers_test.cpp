@@ -350,3 +350,22 @@ TEST(AbnAmroBankStation, VragenVanDeIngesteldeRekeningen)
 }
 
 }  // namespace
+
+namespace {
+
+// The shared cut into fields gives what QString::split gives, empty parts
+// included, also when one list is refilled line after line.
+TEST(Afschrifthulp, SplitsenAlsSplit)
+{
+    QList<QStringView> velden;
+    for (const char* regel : {"", ",", "a", "a,", ",a", "a,,b", "\"x\",\"y\",", "een,twee,drie,vier,vijf"}) {
+        const QString tekst = QString::fromUtf8(regel);
+        Splitsen(tekst, QLatin1Char(','), velden);
+        QStringList uit;
+        for (QStringView veld : velden)
+            uit << veld.toString();
+        EXPECT_EQ(uit, tekst.split(QLatin1Char(','))) << '"' << regel << '"';
+    }
+}
+
+}  // namespace
