@@ -8,7 +8,8 @@
 // sales journal file of 100,000 invoices, each with its own description,
 // goes into the sales journal of an administration of 50,000 debtors. The
 // goal is about a second each with a peak memory below 150 MB (the counter
-// piek_MB).
+// piek_MB, the process's peak so far: run one benchmark alone, with
+// --benchmark_filter, to read its own).
 //
 // The readers alone (BM_Lezen_*) take the lines already read from the file
 // and give the statement or journal lines, without a database; BM_Regels
