@@ -4,9 +4,17 @@
 // sales and purchase invoices and written, the statements numbered, the
 // progress window kept up to date.
 // The administration holds 20,000 relations. The same year as a Girotel
-// file of 100,000 lines goes into the giro journal, numbered by date. The
+// file of 100,000 lines goes into the giro journal, numbered by date. A
+// sales journal file of 100,000 invoices, each with its own description,
+// goes into the sales journal of an administration of 50,000 debtors. The
 // goal is about a second each with a peak memory below 150 MB (the counter
-// piek_MB).
+// piek_MB, the process's peak so far: run one benchmark alone, with
+// --benchmark_filter, to read its own).
+//
+// The readers alone (BM_Lezen_*) take the lines already read from the file
+// and give the statement or journal lines, without a database; BM_Regels
+// is their floor: reading the file and cutting it into lines, which every
+// import does first.
 //
 // Each run starts from a fresh copy of the same administration (made once,
 // outside the timing).
@@ -15,7 +23,11 @@
 #include "core/Data.h"
 #include "core/Init.h"
 #include "core/Schema.h"
+#include "data/Import_Bestand.h"
+#include "import/Boek_CSV.h"
+#include "import/Giro.h"
 #include "import/Importeren.h"
+#include "import/Regellezers.h"
 #include "platform/Database.h"
 #include "platform/Melding.h"
 
@@ -26,6 +38,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -37,15 +50,21 @@ constexpr int Verkoopfacturen = 7000;
 constexpr int Inkoopfacturen = 3000;
 constexpr int Relaties = 20000;
 
+constexpr int Journaalfacturen = 100000;
+constexpr int Debiteuren = 50000;
+
 class Stil final : public Melding::Afhandeling {
 public:
+    QString pad;      // the answer of the file dialog
+    QString laatste;  // the last message
     Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
     {
+        laatste = bericht.tekst;
         std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
         return Melding::Antwoord::OK;
     }
     QString invoer(const QString&, const QString&, const QString&) override { return QStringLiteral("0"); }
-    QString bestandOpenen(const QString&, const QString&, const QString&) override { return {}; }
+    QString bestandOpenen(const QString&, const QString&, const QString&) override { return pad; }
     int modaal(QDialog*, QWidget*) override { return QDialog::Rejected; }
     bool printerInstellen(QWidget*) override { return false; }
 };
@@ -286,11 +305,161 @@ void BM_Girotel(benchmark::State& state)
 }
 BENCHMARK(BM_Girotel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A year of sales invoices as the server installation's journal export
+// writes them: an entry line and one detail line of forty fields per
+// invoice, each with its own number and description, 50,000 debtors.
+QByteArray Verkoopjournaal()
+{
+    std::mt19937 kans(117);
+    QByteArray b;
+    for (int i = 0; i < Journaalfacturen; ++i) {
+        const QDate datum = QDate(2012, 1, 2).addDays(i * 364 / Journaalfacturen);
+        const QByteArray dmj = datum.toString(QStringLiteral("ddMMyyyy")).toLatin1();
+        const QByteArray factuur = QByteArray::number(120000 + i);
+        const QByteArray debiteur = QByteArray::number(1 + int(kans() % Debiteuren));
+        const QByteArray periode = QByteArray::number(datum.month());
+        const double excl = (kans() % 200000) / 100.0 + 5;
+        const double btw = std::round(excl * 21) / 100;
+        const QByteArray incl = QByteArray::number(excl + btw, 'f', 2);
+        const QByteArray omschrijving = "Levering week " + QByteArray::number(datum.weekNumber()) + " order " +
+                                        QByteArray::number(kans() % 900000 + 100000) + " filiaal " +
+                                        QByteArray::number(kans() % 40 + 1);
+        QByteArray kop = "0,V,70," + periode + ",12," + factuur + "," + omschrijving + "," + dmj + ",," + debiteur +
+                         ",,," + incl + ",,EUR";
+        QByteArray detail = "1,V,70," + periode + ",12," + factuur + "," + omschrijving + "," + dmj + ",8000,,," +
+                            factuur + "," + incl + ",,EUR,,,,,,2," + QByteArray::number(btw, 'f', 2);
+        for (QByteArray* regel : {&kop, &detail}) {
+            *regel += QByteArray(39 - regel->count(','), ',');
+            b += *regel + "\r\n";
+        }
+    }
+    return b;
+}
+
+QString Bestand_Schrijven(const QTemporaryDir& map, const char* naam, const QByteArray& inhoud)
+{
+    const QString pad = map.filePath(QLatin1String(naam));
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size())
+        std::abort();
+    return pad;
+}
+
+// The sales journal file imported as its menu command does: the file
+// chosen, read, tested against the journal and written in one transaction,
+// the closing message shown.
+void BM_Verkoopjournaal_CSV(benchmark::State& state)
+{
+    QTemporaryDir map;
+    const QString sjabloon = map.filePath(QStringLiteral("sjabloon.mdb"));
+    {
+        Database& db = Init::Database_Administratie;
+        db.openen(sjabloon);
+        Schema::Sjabloon_Aanmaken(db);
+        Data::Indexen_Aanmaken(db);
+        Init::Klantnr = 1;
+        Transactie t(db);
+        Relaties_Maken(1, Debiteuren, 0);
+        t.bevestigen();
+        db.sluiten();
+    }
+    Stil stil;
+    stil.pad = Bestand_Schrijven(map, "verkoop.csv", Verkoopjournaal());
+    Melding::Installeren(&stil);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString pad = map.filePath(QStringLiteral("adm%1.mdb").arg(++n));
+        QFile::copy(sjabloon, pad);
+        Init::Database_Administratie.openen(pad);
+        state.ResumeTiming();
+        Import::Importeren_Boek_CSV(QStringLiteral("V"), QStringLiteral("Verkoopfacturen"));
+        state.PauseTiming();
+        if (stil.laatste != QStringLiteral("Er zijn %1 Verkoopfacturen geimporteerd.").arg(Journaalfacturen))
+            state.SkipWithError("niet alle regels geimporteerd");
+        Init::Database_Administratie.sluiten();
+        QFile::remove(pad);
+        state.ResumeTiming();
+    }
+    Melding::Installeren(nullptr);
+    state.SetItemsProcessed(state.iterations() * Journaalfacturen);
+    state.counters["piek_MB"] = double(Piek_MB());
+}
+BENCHMARK(BM_Verkoopjournaal_CSV)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- the readers alone ----------------------------------------------------
+
+// Answers every question at once.
+struct Geenvrager : Import::Vrager {
+    qint64 Boekstuknummer(const QString&) override { return 1; }
+    qint64 Afschriftnummer(const QString&, const QString&, qint64, bool) override { return 1; }
+};
+
+// The floor of every reader: the file read and cut into lines.
+void BM_Regels(benchmark::State& state, QByteArray (*maken)())
+{
+    QTemporaryDir map;
+    const QString pad = Bestand_Schrijven(map, "bestand.txt", maken());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Importbestand::Regels_Lezen(pad));
+}
+BENCHMARK_CAPTURE(BM_Regels, Rabobank_CSV, Rabobank_Afschriften)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Regels, Girotel, Girotel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Regels, Verkoopjournaal, Verkoopjournaal)->Unit(benchmark::kMillisecond);
+
+template <typename Lezen>
+void Lezen_Meten(benchmark::State& state, QByteArray (*maken)(), Lezen lezen)
+{
+    QTemporaryDir map;
+    const QStringList regels = *Importbestand::Regels_Lezen(Bestand_Schrijven(map, "bestand.txt", maken()));
+    qint64 gelezen = 0;
+    for (auto _ : state)
+        gelezen = lezen(regels);
+    if (gelezen != (maken == Verkoopjournaal ? Journaalfacturen : Mutaties))
+        state.SkipWithError("niet alle regels gelezen");
+    state.SetItemsProcessed(state.iterations() * regels.size());
+}
+
+void BM_Lezen_Rabobank_CSV(benchmark::State& state)
+{
+    Lezen_Meten(state, Rabobank_Afschriften, [](const QStringList& regels) {
+        Geenvrager v;
+        // The fixed-column layout tries the first line and hands over.
+        if (Import::Rabobank_Vast(regels, v).einde != Import::Einde::Overdragen)
+            return qint64(-1);
+        const Import::Leesresultaat r = Import::Rabobank_CSV(regels, v);
+        return r.einde == Import::Einde::Gelezen ? qint64(r.regels.size()) : qint64(-1);
+    });
+}
+BENCHMARK(BM_Lezen_Rabobank_CSV)->Unit(benchmark::kMillisecond);
+
+void BM_Lezen_Girotel(benchmark::State& state)
+{
+    Lezen_Meten(state, Girotel, [](const QStringList& regels) {
+        Geenvrager v;
+        const Import::Leesresultaat r = Import::Postbank_Girotel(regels, v);
+        return r.einde == Import::Einde::Gelezen ? qint64(r.regels.size()) : qint64(-1);
+    });
+}
+BENCHMARK(BM_Lezen_Girotel)->Unit(benchmark::kMillisecond);
+
+void BM_Lezen_Verkoopjournaal(benchmark::State& state)
+{
+    Lezen_Meten(state, Verkoopjournaal, [](const QStringList& regels) {
+        const Import::Boekgelezen r = Import::Boek_Lezen(regels, QStringLiteral("V"), Import::Boekindeling::Journaal);
+        return r.einde == Import::Boekgelezen::Einde::Gelezen ? qint64(r.regels.size()) : qint64(-1);
+    });
+}
+BENCHMARK(BM_Lezen_Verkoopjournaal)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     Zonder_Scherm();
     QApplication app(argc, argv);
+    Machine_Vastleggen();
+    benchmark::AddCustomContext("doel", "elke import van 100.000 regels in ongeveer 1 s, piek_MB onder 150; "
+                                        "BM_Regels is de ondergrens van het lezen");
     return Benchmarks_Uitvoeren(argc, argv);
 }

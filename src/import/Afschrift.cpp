@@ -20,6 +20,27 @@ QString Deel(const QString& regel, int van, int lengte)
     return regel.mid(van - 1, lengte);
 }
 
+QStringView Deelzicht(QStringView regel, int van, int lengte)
+{
+    if (van < 1 || lengte <= 0 || van > regel.size())
+        return {};
+    return regel.mid(van - 1, lengte);
+}
+
+void Splitsen(QStringView regel, QChar scheiding, QList<QStringView>& velden)
+{
+    velden.clear();
+    qsizetype begin = 0;
+    for (qsizetype i; (i = regel.indexOf(scheiding, begin)) >= 0; begin = i + 1)
+        velden.append(regel.mid(begin, i - begin));
+    velden.append(regel.mid(begin));
+}
+
+QString Geleend(QStringView tekst)
+{
+    return QString::fromRawData(tekst.data(), tekst.size());
+}
+
 QString Vanaf(const QString& regel, int van)
 {
     if (van < 1 || van > regel.size())

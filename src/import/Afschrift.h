@@ -98,6 +98,17 @@ QString Omschrijving_Opschonen(const QString& omschrijving);
 QString Deel(const QString& regel, int van, int lengte);
 // Everything from position van (from 1) on.
 QString Vanaf(const QString& regel, int van);
+// Deel as a view into the line: for values that do not outlive it.
+QStringView Deelzicht(QStringView regel, int van, int lengte);
+
+// The line cut at every separator into views of its fields, as
+// QString::split keeps empty parts; the list is refilled in place, so one
+// list serves every line of a file without growing again.
+void Splitsen(QStringView regel, QChar scheiding, QList<QStringView>& velden);
+
+// The characters of the view as a string that borrows them, for helpers
+// that take a string; valid only while the line it points into lives.
+QString Geleend(QStringView tekst);
 
 // True for a number as a statement writes an account or a count: digits,
 // optionally grouped with points, an optional sign and decimal comma.

@@ -3,6 +3,7 @@
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "data/Import_Bestand.h"
+#include "import/Afschrift.h"
 #include "platform/Database.h"
 #include "platform/Formulier.h"
 #include "platform/Melding.h"
@@ -25,18 +26,24 @@ struct Regelfout {
     QString reden;
 };
 
-bool leeg(const QString& veld) { return veld.trimmed().isEmpty(); }
+// The fields of a line are views into it: a line of forty fields costs no
+// forty strings. A view is handed to the number readers as a string that
+// borrows its characters, and copied only where a value outlives the line.
 
-bool numeriek(const QString& veld) { return Importbestand::Getal(veld).has_value(); }
+bool leeg(QStringView veld) { return veld.trimmed().isEmpty(); }
 
-int geheel(const QString& veld, const QString& wat)
+bool numeriek(QStringView veld) { return Importbestand::Getal(Geleend(veld)).has_value(); }
+
+int geheel(QStringView veld, const QString& wat)
 {
-    if (const std::optional<QString> fout = Importbestand::Nummer_Controleren(veld.trimmed(), wat))
-        throw Regelfout{*fout};
-    return int(*Importbestand::Geheel_Getal(veld.trimmed()));
+    const QString t = Geleend(veld.trimmed());
+    const std::optional<qint64> getal = Importbestand::Geheel_Getal(t);
+    if (!getal || *getal > std::numeric_limits<int>::max() || *getal < std::numeric_limits<int>::min())
+        throw Regelfout{*Importbestand::Nummer_Controleren(t, wat)};
+    return int(*getal);
 }
 
-int btwcode(const QString& veld)
+int btwcode(QStringView veld)
 {
     const int code = geheel(veld, QStringLiteral("de btw-code"));
     if (code < std::numeric_limits<qint16>::min() || code > std::numeric_limits<qint16>::max())
@@ -44,26 +51,45 @@ int btwcode(const QString& veld)
     return code;
 }
 
-double bedrag(const QString& veld, const QString& wat)
+double bedrag(QStringView veld, const QString& wat)
 {
-    const std::optional<double> getal = Importbestand::Getal(veld);
+    const std::optional<double> getal = Importbestand::Getal(Geleend(veld));
     if (!getal)
         throw Regelfout{QStringLiteral("%1 \"%2\" is geen bedrag").arg(wat, veld.trimmed())};
     return std::round(*getal * 100) / 100;
 }
 
 // "ddmmyyyy", or "ddmmyy" in this century.
-QString datumtekst(const QString& veld)
+QString datumtekst(QStringView veld)
 {
-    const QString tekst = veld.trimmed();
-    if (tekst.size() == 6)
-        return tekst.left(4) + QStringLiteral("20") + tekst.mid(4);
-    return tekst;
+    const QStringView tekst = veld.trimmed();
+    if (tekst.size() != 6)
+        return tekst.toString();
+    QString uit;
+    uit.reserve(8);
+    uit += tekst.left(4);
+    uit += QLatin1String("20");
+    uit += tekst.mid(4);
+    return uit;
 }
 
 QDate datum(const QString& tekst)
 {
-    const QDate d = tekst.size() == 8 ? QDate::fromString(tekst, QStringLiteral("ddMMyyyy")) : QDate();
+    QDate d;
+    if (tekst.size() == 8) {
+        // Eight digits are read directly; anything else as the date
+        // parser reads it.
+        int cijfers[8];
+        bool alleCijfers = true;
+        for (int i = 0; i < 8 && alleCijfers; ++i) {
+            const char16_t c = tekst.at(i).unicode();
+            alleCijfers = c >= u'0' && c <= u'9';
+            cijfers[i] = c - u'0';
+        }
+        d = alleCijfers ? QDate(cijfers[4] * 1000 + cijfers[5] * 100 + cijfers[6] * 10 + cijfers[7],
+                                cijfers[2] * 10 + cijfers[3], cijfers[0] * 10 + cijfers[1])
+                        : QDate::fromString(tekst, QStringLiteral("ddMMyyyy"));
+    }
     if (!d.isValid())
         throw Regelfout{tekst.isEmpty() ? QStringLiteral("de regel heeft geen datum")
                                         : QStringLiteral("de datum \"%1\" is geen geldige datum").arg(tekst)};
@@ -82,9 +108,9 @@ struct Stand {
     double tegenrekening = 0;
 };
 
-class Lezer {
+class Boeklezer {
 public:
-    Lezer(const QString& letter, Boekindeling indeling)
+    Boeklezer(const QString& letter, Boekindeling indeling)
         : letter_(letter),
           indeling_(indeling),
           verkoop_(letter == QLatin1String("V") || letter == QLatin1String("I")),
@@ -98,9 +124,11 @@ public:
         // The first pass: the shortest and longest line decide whether a
         // description with a comma is to be repaired.
         int kleinste = 0, grootste = 0;
+        qsizetype gevuld = 0;
         for (const QString& regel : regels) {
             if (Importbestand::Is_Leeg(regel))
                 continue;
+            ++gevuld;
             const int laatste = int(regel.count(QLatin1Char(',')));
             if (laatste > grootste || grootste == 0)
                 grootste = laatste;
@@ -111,6 +139,9 @@ public:
         }
         kleinste_ = kleinste;
         herstel_ = kleinste != grootste;
+        // Room for a journal line per line of the file at most, taken at
+        // once rather than copied over as the list grows.
+        uit.regels.reserve(gevuld);
 
         for (qsizetype i = 0; i < regels.size(); ++i) {
             if (Importbestand::Is_Leeg(regels[i]))
@@ -142,22 +173,25 @@ private:
         regel.remove(QLatin1Char('"'));
         if (bankGiro)
             regel.replace(QStringLiteral(", "), QStringLiteral(","));
-        QStringList v = regel.split(QLatin1Char(','));
+        QList<QStringView>& v = velden_;
+        Splitsen(regel, QLatin1Char(','), v);
         if (bankGiro) {
-            for (QString& veld : v)
+            for (QStringView& veld : v)
                 veld = veld.trimmed();
         }
 
         const int laatste = int(v.size()) - 1;
+        QString samen;  // the repaired description; v may point into it
         if (herstel_ && laatste > kleinste_) {
             if (kleinste_ < 6)
                 throw Regelfout{QStringLiteral("de regel heeft te weinig velden om de omschrijving met een komma te herstellen")};
             const int k = laatste - kleinste_;
-            QString samen;
-            for (int i = 6; i <= 6 + k; ++i)
-                samen += QLatin1Char(' ') + (bankGiro ? v[i].trimmed() : v[i]);
+            for (int i = 6; i <= 6 + k; ++i) {
+                samen += QLatin1Char(' ');
+                samen += bankGiro ? v[i].trimmed() : v[i];
+            }
             samen = samen.trimmed();
-            v = v.mid(0, 6) + QStringList{samen} + v.mid(7 + k);
+            v = v.mid(0, 6) + QList<QStringView>{QStringView(samen)} + v.mid(7 + k);
             stand_.omschrijving = samen;
         }
 
@@ -166,10 +200,10 @@ private:
             if (v[1] != letter_)
                 return false;
         }
-        const std::optional<double> soort = Importbestand::Getal(v[0]);
+        const std::optional<double> soort = Importbestand::Getal(Geleend(v[0]));
         if (!soort)
             throw Regelfout{QStringLiteral("veld 1 \"%1\" is geen getal").arg(v[0].trimmed())};
-        const auto veld = [&v](int nummer) -> const QString* {
+        const auto veld = [&v](int nummer) -> const QStringView* {
             return nummer <= v.size() ? &v[nummer - 1] : nullptr;
         };
 
@@ -182,41 +216,43 @@ private:
     }
 
     template <typename Veld>
-    void Kop(const QStringList& v, const Veld& veld)
+    void Kop(const QList<QStringView>& v, const Veld& veld)
     {
         stand_.boekstuknr = 0;
         stand_.omschrijving.clear();
         stand_.datum.clear();
         int relatie = 10;
         if (verkoop_) {
-            if (const QString* f = veld(6); f && !leeg(*f))
+            if (const QStringView* f = veld(6); f && !leeg(*f))
                 stand_.boekstuknr = geheel(*f, QStringLiteral("het boekstuknummer"));
-            if (const QString* f = veld(7); f && !leeg(*f))
-                stand_.omschrijving = *f;
-            if (const QString* f = veld(8); f && !leeg(*f)) {
+            if (const QStringView* f = veld(7); f && !leeg(*f))
+                stand_.omschrijving = f->toString();
+            if (const QStringView* f = veld(8); f && !leeg(*f)) {
                 if (numeriek(*f)) {
                     stand_.datum = datumtekst(*f);
                 } else if (indeling_ == Boekindeling::Bank_Giro) {
                     // The description held one comma.
                     stand_.omschrijving += *f;
-                    if (const QString* d = veld(9))
+                    if (const QStringView* d = veld(9))
                         stand_.datum = datumtekst(*d);
                     relatie = 11;
                 } else {
                     // The description held commas: its pieces stand up to
                     // the date.
                     const int k = int(v.size()) - 1 - kleinste_;
-                    for (int i = 8; i <= 7 + k && i <= v.size(); ++i)
-                        stand_.omschrijving += QLatin1Char(' ') + v[i - 1];
-                    if (const QString* d = veld(8 + k))
+                    for (int i = 8; i <= 7 + k && i <= v.size(); ++i) {
+                        stand_.omschrijving += QLatin1Char(' ');
+                        stand_.omschrijving += v[i - 1];
+                    }
+                    if (const QStringView* d = veld(8 + k))
                         stand_.datum = datumtekst(*d);
                     relatie = 10 + k;
                 }
             }
         }
-        if (const QString* f = veld(relatie))
+        if (const QStringView* f = veld(relatie))
             stand_.debiteur = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het debiteurnummer"));
-        if (const QString* f = veld(relatie + 1))
+        if (const QStringView* f = veld(relatie + 1))
             stand_.crediteur = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het crediteurnummer"));
     }
 
@@ -227,48 +263,48 @@ private:
         double ontvangen = 0, betaald = 0, btw = 0;
         int schuif = 0;
         if (verkoop_) {
-            if (const QString* f = veld(8); f && !leeg(*f) && !numeriek(*f))
+            if (const QStringView* f = veld(8); f && !leeg(*f) && !numeriek(*f))
                 schuif = 1;
         } else {
-            if (const QString* f = veld(6); f && !leeg(*f) && f->trimmed() != QLatin1String("0"))
+            if (const QStringView* f = veld(6); f && !leeg(*f) && f->trimmed() != QLatin1String("0"))
                 stand_.boekstuknr = geheel(*f, QStringLiteral("het boekstuknummer"));
-            if (const QString* f = veld(7); f && !leeg(*f))
-                stand_.omschrijving = *f;
-            if (const QString* f = veld(8); f && !leeg(*f) && numeriek(*f))
+            if (const QStringView* f = veld(7); f && !leeg(*f))
+                stand_.omschrijving = f->toString();
+            if (const QStringView* f = veld(8); f && !leeg(*f) && numeriek(*f))
                 stand_.datum = datumtekst(*f);
-            if (const QString* f = veld(10))
+            if (const QStringView* f = veld(10))
                 stand_.debiteur = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het debiteurnummer"));
-            if (const QString* f = veld(11))
+            if (const QStringView* f = veld(11))
                 stand_.crediteur = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het crediteurnummer"));
-            if (const QString* f = veld(12))
+            if (const QStringView* f = veld(12))
                 stand_.factuurnr = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het factuurnummer"));
         }
-        if (const QString* f = veld(9 + schuif); f && !leeg(*f))
+        if (const QStringView* f = veld(9 + schuif); f && !leeg(*f))
             grootboek = geheel(*f, QStringLiteral("de grootboekrekening"));
-        if (const QString* f = veld(21 + schuif); f && !leeg(*f))
+        if (const QStringView* f = veld(21 + schuif); f && !leeg(*f))
             code = btwcode(*f);
         if (verkoop_) {
-            if (const QString* f = veld(13 + schuif))
+            if (const QStringView* f = veld(13 + schuif))
                 ontvangen = bedrag(*f, QStringLiteral("het bedrag"));
-            if (const QString* f = veld(22 + schuif))
+            if (const QStringView* f = veld(22 + schuif))
                 btw = bedrag(*f, QStringLiteral("het btw-bedrag"));
         } else {
-            if (const QString* f = veld(13); f && !leeg(*f)) {
+            if (const QStringView* f = veld(13); f && !leeg(*f)) {
                 if (f->contains(QLatin1Char('-')))
-                    betaald = bedrag(QString(*f).remove(QLatin1Char('-')), QStringLiteral("het bedrag"));
+                    betaald = bedrag(f->toString().remove(QLatin1Char('-')), QStringLiteral("het bedrag"));
                 else
                     ontvangen = bedrag(*f, QStringLiteral("het bedrag"));
             }
-            if (const QString* f = veld(22); f && !leeg(*f))
-                btw = bedrag(QString(*f).remove(QLatin1Char('-')), QStringLiteral("het btw-bedrag"));
+            if (const QStringView* f = veld(22); f && !leeg(*f))
+                btw = bedrag(f->toString().remove(QLatin1Char('-')), QStringLiteral("het btw-bedrag"));
             if (bank_ && indeling_ == Boekindeling::Bank_Giro) {
-                if (const QString* f = veld(14)) {
-                    stand_.hoofdreknr = leeg(*f) ? QStringLiteral("0") : f->trimmed();
+                if (const QStringView* f = veld(14)) {
+                    stand_.hoofdreknr = leeg(*f) ? QStringLiteral("0") : f->trimmed().toString();
                     if (!numeriek(stand_.hoofdreknr))
                         throw Regelfout{QStringLiteral("de eigen rekening \"%1\" is geen rekeningnummer")
                                             .arg(stand_.hoofdreknr)};
                 }
-                if (const QString* f = veld(27))
+                if (const QStringView* f = veld(27))
                     stand_.tegenrekening = leeg(*f) ? 0 : rekening(*f);
             }
         }
@@ -302,9 +338,9 @@ private:
         return r;
     }
 
-    static double rekening(const QString& veld)
+    static double rekening(QStringView veld)
     {
-        const std::optional<qint64> nummer = Importbestand::Geheel_Getal(veld);
+        const std::optional<qint64> nummer = Importbestand::Geheel_Getal(Geleend(veld));
         if (!nummer || *nummer < 0)
             throw Regelfout{QStringLiteral("de tegenrekening \"%1\" is geen rekeningnummer").arg(veld.trimmed())};
         return double(*nummer);
@@ -316,6 +352,7 @@ private:
     bool bank_;
     int kleinste_ = 0;
     bool herstel_ = false;
+    QList<QStringView> velden_;  // the fields of the line being read
     bool letterGetoetst_ = false;
     Stand stand_;
 };
@@ -357,7 +394,7 @@ bool Schrijven(const Boekgelezen& gelezen, const QString& pad, const QString& da
 
 Boekgelezen Boek_Lezen(const QStringList& regels, const QString& dagboektype, Boekindeling indeling)
 {
-    return Lezer(dagboektype, indeling).Lezen(regels);
+    return Boeklezer(dagboektype, indeling).Lezen(regels);
 }
 
 qint64 Boek_Schrijven(const std::vector<Journaalregel>& regels, const QString& dagboektype, Boekindeling indeling)
@@ -407,12 +444,13 @@ bool Importeren_Bank_Giro_CSV(const QString& dagboektype, const QString& naam, c
         gekozen.isEmpty() ? Melding::Bestand_Openen(titel(naam), QStringLiteral("(*.csv)|*.csv"), QString()) : gekozen;
     if (pad.isEmpty())
         return false;
-    const std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
     if (!regels) {
         Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
         return false;
     }
     const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, Boekindeling::Bank_Giro);
+    regels.reset();
     tonen(gelezen.getoond);
     switch (gelezen.einde) {
     case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
@@ -429,12 +467,14 @@ bool Importeren_Boek_CSV(const QString& dagboektype, const QString& naam)
     const QString pad = Melding::Bestand_Openen(titel(naam), QStringLiteral("(*.csv)|*.csv"), QString());
     if (pad.isEmpty())
         return false;
-    const std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
     if (!regels) {
         Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
         return false;
     }
     const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, Boekindeling::Journaal);
+    // The file's text is done with: its room serves the writing.
+    regels.reset();
     tonen(gelezen.getoond);
     switch (gelezen.einde) {
     case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;

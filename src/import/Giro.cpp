@@ -15,7 +15,7 @@ namespace Import {
 
 namespace {
 
-bool alleCijfers(const QString& t)
+bool alleCijfers(QStringView t)
 {
     return !t.isEmpty() &&
            std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
@@ -23,15 +23,15 @@ bool alleCijfers(const QString& t)
 
 // A field of digits, blanks around it allowed; anything else (also a blank
 // field) is a value that does not convert.
-qint64 cijfers(const QString& veld, const QString& wat)
+qint64 cijfers(QStringView veld, const QString& wat)
 {
-    const QString t = veld.trimmed();
+    const QStringView t = veld.trimmed();
     if (!alleCijfers(t) || t.size() > 15)
         throw Leesfout{QStringLiteral("%1 \"%2\" is geen getal").arg(wat, t)};
     return t.toLongLong();
 }
 
-QDate datumJJJJMMDD(const QString& tekst)
+QDate datumJJJJMMDD(QStringView tekst)
 {
     const QDate datum = alleCijfers(tekst) && tekst.size() == 8
                             ? QDate(tekst.left(4).toInt(), tekst.mid(4, 2).toInt(), tekst.mid(6, 2).toInt())
@@ -51,7 +51,7 @@ QString eigenGiro(const QString& veld)
 
 // Whole units and hundredths; "A" (af) makes the amount paid, "B" (bij)
 // received.
-void bedragAB(const QString& heel, const QString& honderdsten, const QString& teken, Afschriftregel& m)
+void bedragAB(QStringView heel, QStringView honderdsten, QStringView teken, Afschriftregel& m)
 {
     const qint64 h = cijfers(heel, QStringLiteral("het bedrag"));
     if (!alleCijfers(honderdsten) || honderdsten.size() != 2)
@@ -105,8 +105,19 @@ Leesresultaat fout(qint64 regel, const QString& reden)
 
 QString Blanken_Samenvoegen(QString tekst)
 {
-    while (tekst.contains(QLatin1String("  ")))
-        tekst.replace(QLatin1String("  "), QLatin1String(" "));
+    // Each run of blanks becomes one blank, in one pass.
+    const qsizetype n = tekst.size();
+    qsizetype i = tekst.indexOf(QLatin1String("  "));
+    if (i < 0)
+        return tekst;
+    QChar* p = tekst.data();
+    qsizetype uit = i + 1;
+    for (i += 2; i < n; ++i) {
+        if (p[i] == QLatin1Char(' ') && p[uit - 1] == QLatin1Char(' '))
+            continue;
+        p[uit++] = p[i];
+    }
+    tekst.truncate(uit);
     return tekst;
 }
 
@@ -117,13 +128,15 @@ Leesresultaat Postbank_Girotel(const QStringList& regels, Vrager& vrager)
     Leesresultaat r;
     qint64 nummer = 0;
     bool gevraagd = false;
+    // Every line of a file names the same own account: checked once.
+    QString rekening;
     qsizetype i = 0;
     try {
         for (; i < regels.size(); ++i) {
             const QString& regel = regels.at(i);
             if (i == 0 && isIng(regel))
                 return overdragen();
-            if (regel.trimmed().isEmpty())
+            if (QStringView(regel).trimmed().isEmpty())
                 continue;
             // A line without the mark's position is no Girotel line: the
             // file is read again as giro ASCII records.
@@ -131,15 +144,18 @@ Leesresultaat Postbank_Girotel(const QStringList& regels, Vrager& vrager)
                 return Giro_ASCII(regels, vrager, nummer);
             Afschriftregel m;
             m.regel = i + 1;
-            m.hoofdreknr = eigenGiro(Deel(regel, 1, 10));
-            m.datum = datumJJJJMMDD(Deel(regel, 11, 8));
+            const QStringView eigen = Deelzicht(regel, 1, 10);
+            if (rekening.isNull() || eigen != rekening)
+                rekening = eigenGiro(eigen.toString());
+            m.hoofdreknr = rekening;
+            m.datum = datumJJJJMMDD(Deelzicht(regel, 11, 8));
             if (!gevraagd) {
                 gevraagd = true;
                 nummer = vrager.Giro_Boekstuknummer(m.hoofdreknr, Girovraag::Girotel);
             }
             m.omschrijving = opschonen(stuk(Deel(regel, 101, 160)) + stuk(Deel(regel, 35, 52)));
-            bedragAB(Deel(regel, 87, 10), Deel(regel, 97, 2), Deel(regel, 99, 1), m);
-            m.tegenrekening = double(cijfers(Deel(regel, 25, 10), QStringLiteral("de tegenrekening")));
+            bedragAB(Deelzicht(regel, 87, 10), Deelzicht(regel, 97, 2), Deelzicht(regel, 99, 1), m);
+            m.tegenrekening = double(cijfers(Deelzicht(regel, 25, 10), QStringLiteral("de tegenrekening")));
             r.regels.push_back(std::move(m));
         }
     } catch (const Leesfout& f) {
@@ -161,7 +177,7 @@ Leesresultaat Giro_ASCII(const QStringList& regels, Vrager&, qint64 startnummer)
     };
     try {
         while (i < regels.size()) {
-            if (regels.at(i).trimmed().isEmpty()) {
+            if (QStringView(regels.at(i)).trimmed().isEmpty()) {
                 ++i;
                 continue;
             }

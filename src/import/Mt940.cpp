@@ -1,5 +1,6 @@
 #include "import/Mt940.h"
 
+#include "core/Init.h"
 #include "data/Bank.h"
 #include "data/Import_Bestand.h"
 
@@ -443,10 +444,9 @@ protected:
             // Thursday one.
             const int weekdag = (d.dayOfWeek() + 2) % 7 + 1;
             datum = weekdag == 1 ? d : d.addDays(8 - weekdag);
-            if (!eersteGevraagd && BankStation_Eerste) {
+            if (!eersteGevraagd && eerste) {
                 eersteGevraagd = true;
-                vrager->Afschriftnummer(BankStation_Eerste->getoond, BankStation_Eerste->opzoeken,
-                                        BankStation_Eerste->reserve, false);
+                vrager->Afschriftnummer(eerste->getoond, eerste->opzoeken, eerste->reserve, false);
             }
             return true;
         }
@@ -468,9 +468,9 @@ protected:
 
     void Na_Rekening() override
     {
-        if (!tweedeGevraagd && BankStation_Tweede && eigenRekening == BankStation_Tweede->getoond) {
+        if (!tweedeGevraagd && tweede && eigenRekening == tweede->getoond) {
             tweedeGevraagd = true;
-            vrager->Afschriftnummer(eigenRekening, eigenRekening, BankStation_Tweede->reserve, true);
+            vrager->Afschriftnummer(eigenRekening, eigenRekening, tweede->reserve, true);
         }
     }
 
@@ -504,6 +504,9 @@ protected:
 private:
     QDate datum;
     qsizetype vooruit = 0;
+    // The installation's accounts, as they stand when the run starts.
+    const std::optional<BankStation_Rekening> eerste = BankStation_Eerste();
+    const std::optional<BankStation_Rekening> tweede = BankStation_Tweede();
     bool eersteGevraagd = false;
     bool tweedeGevraagd = false;
 };
@@ -691,6 +694,24 @@ Leesresultaat ING_Internet(const QStringList& regels, Vrager& vrager)
 Leesresultaat ABNAmro_MT940(const QStringList& regels, Vrager& vrager)
 {
     return AbnAmroMt940().Lezen(regels, vrager);
+}
+
+std::optional<BankStation_Rekening> BankStation_Eerste()
+{
+    const Installatie& s = Init::Installatie_Instellingen;
+    if (s.BankStation_Eerste_Rekening.isEmpty())
+        return std::nullopt;
+    return BankStation_Rekening{s.BankStation_Eerste_Rekening, s.BankStation_Eerste_Hoofdreknr,
+                                s.BankStation_Eerste_Voorstel};
+}
+
+std::optional<BankStation_Rekening> BankStation_Tweede()
+{
+    const Installatie& s = Init::Installatie_Instellingen;
+    if (s.BankStation_Tweede_Rekening.isEmpty())
+        return std::nullopt;
+    return BankStation_Rekening{s.BankStation_Tweede_Rekening, s.BankStation_Tweede_Rekening,
+                                s.BankStation_Tweede_Voorstel};
 }
 
 Leesresultaat ABNAmro_BankStation(const QStringList& regels, Vrager& vrager)

@@ -89,13 +89,14 @@ Leesresultaat VanLanschot_MT940(const QStringList& regels, Vrager& vrager);
 Leesresultaat VanLanschot_MT940_NS(const QStringList& regels, Vrager& vrager);
 
 // The two own accounts of an installation that the BankStation reader asks
-// the last statement number of. Empty: no questions.
+// the last statement number of, as the installation settings give them.
+// Empty when the installation has no such account: no question.
 struct BankStation_Rekening {
     QString getoond;    // shown in the question
     QString opzoeken;   // Hoofdreknr under which its lines are looked up
     qint64 reserve = 0; // proposal when it has no line
 };
-inline std::optional<BankStation_Rekening> BankStation_Eerste;
-inline std::optional<BankStation_Rekening> BankStation_Tweede;
+std::optional<BankStation_Rekening> BankStation_Eerste();
+std::optional<BankStation_Rekening> BankStation_Tweede();
 
 }  // namespace Import

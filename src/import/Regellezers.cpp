@@ -7,9 +7,9 @@
 
 namespace Import {
 
-QDate Datum_DMJ(const QString& dag, const QString& maand, const QString& jaar)
+QDate Datum_DMJ(QStringView dag, QStringView maand, QStringView jaar)
 {
-    const auto cijfers = [](const QString& t) {
+    const auto cijfers = [](QStringView t) {
         return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         });
@@ -178,7 +178,7 @@ Leesresultaat SNS_CSV(const QStringList& regels, Vrager& vrager)
 
 namespace {
 
-void debetCredit(const QString& teken, double bedrag, Afschriftregel& m)
+void debetCredit(QStringView teken, double bedrag, Afschriftregel& m)
 {
     if (teken == QLatin1String("D")) {
         m.betaald = bedrag;
@@ -233,33 +233,45 @@ Leesresultaat Rabobank_Vast(const QStringList& regels, Vrager& vrager)
 Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager)
 {
     bool gevraagd = false;
+    // Every line of a file names the same own account: converted once.
+    QString rekeningTekst, rekening;
+    bool rekeningGelezen = false;
+    QList<QStringView> velden;
     return verderGeven(regelsLezen(regels, [&](const QString& regel, Afschriftregel& m) {
         // Quotes are dropped and every comma separates, quoted or not.
         QString zonder = regel;
         zonder.remove(QLatin1Char('"'));
         if (zonder.isEmpty())
             return false;
-        const QStringList velden = zonder.split(QLatin1Char(','));
+        Splitsen(zonder, QLatin1Char(','), velden);
         if (velden.size() < 16)
             throw Leesfout{QStringLiteral("de regel heeft geen 16 velden")};
-        m.hoofdreknr = Eigen_Rekening(velden.at(0));
-        const QString& datum = velden.at(2);
+        if (!rekeningGelezen || velden.at(0) != rekeningTekst) {
+            rekeningTekst = velden.at(0).toString();
+            rekening = Eigen_Rekening(rekeningTekst);
+            rekeningGelezen = true;
+        }
+        m.hoofdreknr = rekening;
+        const QStringView datum = velden.at(2);
         if (datum.size() != 8)
             throw Leesfout{QStringLiteral("de datum \"%1\" is geen datum").arg(datum)};
-        m.datum = Datum_DMJ(Deel(datum, 7, 2), Deel(datum, 5, 2), Deel(datum, 1, 4));
+        m.datum = Datum_DMJ(datum.mid(6, 2), datum.mid(4, 2), datum.mid(0, 4));
         if (!gevraagd) {
             gevraagd = true;
             vrager.Boekstuknummer(m.hoofdreknr);
         }
-        m.omschrijving = velden.at(6).trimmed();
+        m.omschrijving = velden.at(6).trimmed().toString();
         for (int i = 9; i < 16; ++i) {
-            const QString deel = velden.at(i).trimmed();
-            if (!deel.isEmpty())
-                m.omschrijving += QLatin1Char(' ') + deel;
+            const QStringView deel = velden.at(i).trimmed();
+            if (!deel.isEmpty()) {
+                m.omschrijving += QLatin1Char(' ');
+                m.omschrijving += deel;
+            }
         }
-        debetCredit(velden.at(3), Bedrag(velden.at(4)), m);
-        const QString& tegen = velden.at(5);
-        m.tegenrekening = Bank::Tegenrekening_Naar_Getal(tegen.startsWith(QLatin1Char('P')) ? tegen.mid(1) : tegen);
+        debetCredit(velden.at(3), Bedrag(Geleend(velden.at(4))), m);
+        const QStringView tegen = velden.at(5);
+        m.tegenrekening =
+            Bank::Tegenrekening_Naar_Getal(Geleend(tegen.startsWith(QLatin1Char('P')) ? tegen.mid(1) : tegen));
         return true;
     }));
 }
@@ -293,7 +305,7 @@ Leesresultaat Rabobank_Records(const QStringList& regels, Vrager& vrager)
                 nieuw.omschrijving = Deel(regel, 49, 24).trimmed();
                 debetCredit(Deel(regel, 87, 1), Bedrag(Deel(regel, 73, 12) + QLatin1Char(',') + Deel(regel, 85, 2)),
                             nieuw);
-                nieuw.datum = Datum_DMJ(Deel(regel, 92, 2), Deel(regel, 90, 2), QLatin1String("20") + Deel(regel, 88, 2));
+                nieuw.datum = Datum_DMJ(Deel(regel, 92, 2), Deel(regel, 90, 2), QString(QLatin1String("20") + Deel(regel, 88, 2)));
                 if (!gevraagd) {
                     gevraagd = true;
                     vrager.Boekstuknummer(nieuw.hoofdreknr);

@@ -19,7 +19,7 @@ Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager);
 Leesresultaat Rabobank_Records(const QStringList& regels, Vrager& vrager);
 
 // A date of day, month and year texts; throws Leesfout when it is none.
-QDate Datum_DMJ(const QString& dag, const QString& maand, const QString& jaar);
+QDate Datum_DMJ(QStringView dag, QStringView maand, QStringView jaar);
 
 // "Af" makes the amount paid, "Bij" received; any other mark is a layout
 // error (Leesfout).

@@ -66,6 +66,11 @@ void standaardSchrijven(const QString& bestand)
         {QStringLiteral("FTP_Gebruiker"), s.FTP_Gebruiker},
         {QStringLiteral("FTP_Wachtwoord"), s.FTP_Wachtwoord},
         {QStringLiteral("FTP_Map_Bestanden"), s.FTP_Map_Bestanden},
+        {QStringLiteral("BankStation_Eerste_Rekening"), s.BankStation_Eerste_Rekening},
+        {QStringLiteral("BankStation_Eerste_Hoofdreknr"), s.BankStation_Eerste_Hoofdreknr},
+        {QStringLiteral("BankStation_Eerste_Voorstel"), QString::number(s.BankStation_Eerste_Voorstel)},
+        {QStringLiteral("BankStation_Tweede_Rekening"), s.BankStation_Tweede_Rekening},
+        {QStringLiteral("BankStation_Tweede_Voorstel"), QString::number(s.BankStation_Tweede_Voorstel)},
     };
     // Create the file empty and owner-only before a secret goes into it.
     {
@@ -114,6 +119,12 @@ Installatie Installatie::Lezen(const QString& programmamap)
     s.FTP_Gebruiker = lees(bestand, "FTP_Gebruiker", s.FTP_Gebruiker);
     s.FTP_Wachtwoord = lees(bestand, "FTP_Wachtwoord", s.FTP_Wachtwoord);
     s.FTP_Map_Bestanden = lees(bestand, "FTP_Map_Bestanden", s.FTP_Map_Bestanden);
+    s.BankStation_Eerste_Rekening = lees(bestand, "BankStation_Eerste_Rekening", s.BankStation_Eerste_Rekening).trimmed();
+    s.BankStation_Eerste_Hoofdreknr =
+        lees(bestand, "BankStation_Eerste_Hoofdreknr", s.BankStation_Eerste_Hoofdreknr).trimmed();
+    s.BankStation_Eerste_Voorstel = leesGetal(bestand, "BankStation_Eerste_Voorstel", s.BankStation_Eerste_Voorstel);
+    s.BankStation_Tweede_Rekening = lees(bestand, "BankStation_Tweede_Rekening", s.BankStation_Tweede_Rekening).trimmed();
+    s.BankStation_Tweede_Voorstel = leesGetal(bestand, "BankStation_Tweede_Voorstel", s.BankStation_Tweede_Voorstel);
     return s;
 }
 

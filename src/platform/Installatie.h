@@ -31,6 +31,18 @@ struct Installatie {
     QString FTP_Gebruiker = QStringLiteral("korvantech");
     QString FTP_Wachtwoord = QStringLiteral("4Kw81v");
     QString FTP_Map_Bestanden = QStringLiteral("httpdocs/meldora/files");
+    // The two own accounts whose last statement number the ABN AMRO
+    // BankStation import asks. An account left blank is not asked about.
+    // The first: the number shown in its question, the own account
+    // (Hoofdreknr) under which its newest line is looked up, and the
+    // proposal when it has none.
+    QString BankStation_Eerste_Rekening;
+    QString BankStation_Eerste_Hoofdreknr;
+    int BankStation_Eerste_Voorstel = 35;
+    // The second: the own account as the import stores it (decimal text),
+    // also shown in its question, and the proposal when it has no line.
+    QString BankStation_Tweede_Rekening;
+    int BankStation_Tweede_Voorstel = 171;
 
     bool Accountant() const { return Accountant_Variant == 1; }
 

@@ -45,20 +45,26 @@ protected:
     }
 };
 
-// Lines of forty fields, as the export writes them; a "~" is a comma inside
-// a description, which gives its line one field more.
-QByteArray veertig(std::initializer_list<const char*> regels)
+// Lines of `velden` fields; a "~" is a comma inside a description, which
+// gives its line one field more.
+QByteArray opVelden(int velden, std::initializer_list<const char*> regels)
 {
     QByteArray uit;
     for (const char* regel : regels) {
         QByteArray r(regel);
         if (!r.isEmpty()) {
-            while (r.count(',') < 39)
+            while (r.count(',') < velden - 1)
                 r += ',';
         }
         uit += r.replace('~', ',') + "\r\n";
     }
     return uit;
+}
+
+// Lines of forty fields, as the export writes them.
+QByteArray veertig(std::initializer_list<const char*> regels)
+{
+    return opVelden(40, regels);
 }
 
 const QByteArray verkoop = veertig({
@@ -128,6 +134,7 @@ TEST_F(BoekCsvTest, OmschrijvingMetKomma)
         const char* letter;
         QByteArray inhoud;
         const char* rij;  // Omschrijving, Datum, relation
+        const char* getoond = nullptr;  // the line of 37 fields shown before the import
     } gevallen[] = {
         // The repair joins the pieces with one blank.
         {"mnuImportVerkoopboek", "V",
@@ -141,6 +148,13 @@ TEST_F(BoekCsvTest, OmschrijvingMetKomma)
                   "0,V,70,3,12,5,Brood~wit,03032012,,12345,,,1.00",
                   "1,V,70,3,12,5,Brood,03032012,8000,,,5,1.00,,,,,,,,2,0.06"}),
          "Taart|2012-03-03|12340;Brood wit|2012-03-03|12345"},
+        // In a file of 36 fields the comma gives the entry line exactly 37:
+        // that line is shown as it stands, in a plain message box, and then
+        // imported like any other.
+        {"mnuImportVerkoopboek", "V",
+         opVelden(36, {"0,V,70,3,12,5,Brood~wit,03032012,,12345,,,1.00",
+                       "1,V,70,3,12,5,Brood,03032012,8000,,,5,1.00,,,,,,,,2,0.06"}),
+         "Brood wit|2012-03-03|12345", "0,V,70,3,12,5,Brood,wit,03032012,,12345,,,1.00,,,,,,,,,,,,,,,,,,,,,,,"},
     };
     for (const auto& g : gevallen) {
         db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
@@ -149,6 +163,14 @@ TEST_F(BoekCsvTest, OmschrijvingMetKomma)
         EXPECT_EQ(kop(QStringLiteral("Omschrijving, Datum, Nummer"), QLatin1String(g.letter)),
                   QString::fromUtf8(g.rij).split(QLatin1Char(';')))
             << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+        if (g.getoond) {
+            ASSERT_EQ(meldingen.berichten.size(), 2);
+            EXPECT_EQ(meldingen.berichten[0].tekst, QString::fromUtf8(g.getoond));
+            EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Geen);
+            EXPECT_EQ(meldingen.berichten[0].knoppen, Melding::Knoppen::OK);
+            EXPECT_EQ(meldingen.berichten[0].titel, Melding::Standaard_Titel());
+            EXPECT_EQ(meldingen.berichten[1].tekst, QStringLiteral("Er zijn 1 Verkoopfacturen geimporteerd."));
+        }
     }
 }
 

@@ -175,6 +175,26 @@ TEST(GiroLezers, OverdrachtWeigeringEnFouten)
     }
 }
 
+// Every run of blanks in a giro description becomes one blank.
+TEST(GiroLezers, BlankenSamenvoegen)
+{
+    const struct {
+        const char* in;
+        const char* uit;
+    } gevallen[] = {
+        {"", ""},
+        {"GEEN DUBBELE", "GEEN DUBBELE"},
+        {"A  B", "A B"},
+        {"A   B    C     D", "A B C D"},
+        {"  VOOR", " VOOR"},
+        {"ACHTER      ", "ACHTER "},
+        {"      ", " "},
+        {"A \t  B", "A \t B"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Import::Blanken_Samenvoegen(QString::fromUtf8(g.in)), QString::fromUtf8(g.uit)) << '"' << g.in << '"';
+}
+
 TEST(GiroLezers, DatumEnOmschrijvingVanEenMutatie)
 {
     struct Geval {

@@ -4,7 +4,10 @@
 // import of every layout that adds nothing.
 #include "data/DataTest.h"
 
+#include "core/Init.h"
 #include "import/Importeren.h"
+#include "platform/IniBestand.h"
+#include "platform/Installatie.h"
 #include "platform/Opdrachtenregister.h"
 #include "platform/Vensters.h"
 #include "shell/MDIHoofd.h"
@@ -175,6 +178,49 @@ TEST_F(ImporterenTest, FoutOpDeLaatsteRegelLaatDeBoekenZoalsZeWaren)
     EXPECT_TRUE(meldingen.berichten[0].tekst.contains(QStringLiteral("afschrift.txt")));
     // Nothing written, and the unnumbered line was not numbered either.
     EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr FROM tblKop")), QStringList{QStringLiteral("0")});
+}
+
+// The BankStation accounts come from installatie.ini: a fresh file asks
+// nothing; configured accounts are asked about with the proposal from their
+// lines, or 35 and 171 when they have none.
+TEST_F(ImporterenTest, BankStationVraagtDeRekeningenVanDeInstallatie)
+{
+    const QString p = bestand(":20:20110107BS\r\n:25:555\r\n:61:110107C250,00NTRF\r\n:86:KOSTEN\r\n"
+                              ":62F:C110107EUR250,00\r\n");
+    Init::Installatie_Instellingen = Installatie::Lezen(map());
+    Importeren(*Formaat_Van(QStringLiteral("mnuABNAmroMut")), p);
+    EXPECT_TRUE(meldingen.invoerVragen.isEmpty()) << meldingen.invoerVragen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(bankregels(), 1);
+
+    const auto zetten = [this](const char* sleutel, const char* waarde) {
+        IniBestand::Schrijven(Installatie::Bestandsnaam(map()), QStringLiteral("Installatie"),
+                              QLatin1String(sleutel), QLatin1String(waarde));
+    };
+    zetten("BankStation_Eerste_Rekening", "12.34.56.789");
+    zetten("BankStation_Eerste_Hoofdreknr", "123456789");
+    zetten("BankStation_Tweede_Rekening", "555");
+    Init::Installatie_Instellingen = Installatie::Lezen(map());
+    const struct {
+        const char* boekstuk;  // a numbered line of the first account, or none
+        QStringList vragen;
+    } gevallen[] = {
+        {nullptr,
+         {QStringLiteral("Importeren Bankboek|Laatste afschriftnummer bankrekening 12.34.56.789?|35"),
+          QStringLiteral("Importeren Bankboek|Laatste afschriftnummer bankrekening 555?|171")}},
+        {"40",
+         {QStringLiteral("Importeren Bankboek|Laatste afschriftnummer bankrekening 12.34.56.789?|40"),
+          QStringLiteral("Importeren Bankboek|Laatste afschriftnummer bankrekening 555?|171")}},
+    };
+    for (const auto& g : gevallen) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        if (g.boekstuk)
+            regel({.dagboektype = QStringLiteral("B"), .boekstuknr = QByteArray(g.boekstuk).toInt(),
+                   .datum = QStringLiteral("2010-12-31"), .hoofdreknr = QStringLiteral("123456789")});
+        meldingen.invoerVragen.clear();
+        meldingen.invoerAntwoorden << QStringLiteral("1") << QStringLiteral("1");
+        Importeren(*Formaat_Van(QStringLiteral("mnuABNAmroMut")), p);
+        EXPECT_EQ(meldingen.invoerVragen, g.vragen);
+    }
 }
 
 TEST_F(ImporterenTest, EenLegeBestandNummertToch)

@@ -1,6 +1,7 @@
 // The statement readers as pure functions of the file's lines: dates,
 // amounts, counter accounts and descriptions of each layout, their probes,
 // refusals and hand-overs, and the questions they ask.
+#include "core/Init.h"
 #include "import/Mt940.h"
 #include "import/Regellezers.h"
 
@@ -334,15 +335,37 @@ TEST(AbnAmroBankStation, DatumNaarDeVrijdagEnUitHetSlotsaldo)
 
 TEST(AbnAmroBankStation, VragenVanDeIngesteldeRekeningen)
 {
-    BankStation_Eerste = BankStation_Rekening{QStringLiteral("12.34.56.789"), QStringLiteral("E1"), 35};
-    BankStation_Tweede = BankStation_Rekening{QStringLiteral("555"), QString(), 171};
+    // The accounts are the installation's; its proposals when an account
+    // has no line are 35 and 171.
+    Installatie& installatie = Init::Installatie_Instellingen;
+    installatie.BankStation_Eerste_Rekening = QStringLiteral("12.34.56.789");
+    installatie.BankStation_Eerste_Hoofdreknr = QStringLiteral("E1");
+    installatie.BankStation_Tweede_Rekening = QStringLiteral("555");
     Stubvrager v;
     const Leesresultaat r = ABNAmro_BankStation(
         regels({":20:X", ":25:555", ":20:20110107", ":25:555", ":61:110107C1,00NTRF", ":20:20110114", ":25:4"}), v);
-    BankStation_Eerste.reset();
-    BankStation_Tweede.reset();
+    installatie = Installatie();
     EXPECT_EQ(r.einde, Einde::Gelezen);
     EXPECT_EQ(v.vragen, (QStringList{QStringLiteral("555|555|171|1"), QStringLiteral("12.34.56.789|E1|35|0")}));
+}
+
+}  // namespace
+
+namespace {
+
+// The shared cut into fields gives what QString::split gives, empty parts
+// included, also when one list is refilled line after line.
+TEST(Afschrifthulp, SplitsenAlsSplit)
+{
+    QList<QStringView> velden;
+    for (const char* regel : {"", ",", "a", "a,", ",a", "a,,b", "\"x\",\"y\",", "een,twee,drie,vier,vijf"}) {
+        const QString tekst = QString::fromUtf8(regel);
+        Splitsen(tekst, QLatin1Char(','), velden);
+        QStringList uit;
+        for (QStringView veld : velden)
+            uit << veld.toString();
+        EXPECT_EQ(uit, tekst.split(QLatin1Char(','))) << '"' << regel << '"';
+    }
 }
 
 }  // namespace

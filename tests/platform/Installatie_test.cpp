@@ -32,6 +32,13 @@ TEST_F(InstallatieTest, OntbrekendBestandWordtMetStandaardwaardenGeschreven)
     EXPECT_EQ(s.FTP_Map_Bestanden, QStringLiteral("httpdocs/meldora/files"));
     EXPECT_EQ(IniBestand::Lezen(bestand, QStringLiteral("Installatie"), QStringLiteral("FTP_Gebruiker"), {}),
               QStringLiteral("korvantech"));
+    // No BankStation accounts, with their proposals ready.
+    EXPECT_TRUE(s.BankStation_Eerste_Rekening.isEmpty());
+    EXPECT_TRUE(s.BankStation_Tweede_Rekening.isEmpty());
+    EXPECT_EQ(s.BankStation_Eerste_Voorstel, 35);
+    EXPECT_EQ(s.BankStation_Tweede_Voorstel, 171);
+    EXPECT_EQ(IniBestand::Lezen(bestand, QStringLiteral("Installatie"), QStringLiteral("BankStation_Tweede_Voorstel"), {}),
+              QStringLiteral("171"));
 }
 
 TEST_F(InstallatieTest, LeestVariantenEnWachtwoordHash)
