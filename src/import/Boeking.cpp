@@ -339,7 +339,7 @@ struct Boeken::Intern {
         }
         perBedrag(debiteurenVanBedrag, QStringLiteral("V"), verkoop);
         perBedrag(crediteurenVanBedrag, QStringLiteral("I"), inkoop);
-        // The Part's fallback accounts when no ledger account carries the
+        // The standard control accounts when no ledger account carries the
         // control mark.
         tegenDeb = Grootboek::Rekening_Tegenrekening_Debiteuren();
         if (tegenDeb == 0)
