@@ -1,5 +1,6 @@
 #include "journals/sales_purchase/Factuurbewerking.h"
 
+#include "journals/common/Bewerkingskop.h"
 #include "journals/common/BTWBerekening.h"
 #include "shell/Omschrijvingenlijst.h"
 #include "journals/common/Dagboekregel.h"
@@ -22,13 +23,10 @@
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QSqlRecord>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -88,29 +86,10 @@ void Factuurbewerking::opbouwen()
     auto* indeling = new QVBoxLayout(this);
     indeling->setContentsMargins(0, 0, 0, 0);
 
-    Toolbar1 = new Werkbalk(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
-        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
-    };
-    Toolbar1->Knop(QStringLiteral("OpslaanSluiten"), QStringLiteral("Opslaan en Sluiten"),
-                   beeld("document-save", QStyle::SP_DialogSaveButton));
-    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
-                   beeld("window-close", QStyle::SP_DialogCloseButton));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Vorige"), QStringLiteral("Vorige (PgUp)"), beeld("go-previous", QStyle::SP_ArrowBack));
-    Toolbar1->Knop(QStringLiteral("Volgende"), QStringLiteral("Volgende (PgDn)"),
-                   beeld("go-next", QStyle::SP_ArrowForward));
-    indeling->addWidget(Toolbar1);
-
-    lblKop = new QLabel(this);
-    lblKop->setObjectName(QStringLiteral("lblKop"));
-    QFont letter(QStringLiteral("Arial"));
-    letter.setPointSizeF(15.75);
-    letter.setBold(true);
-    lblKop->setFont(letter);
-    lblKop->setContentsMargins(8, 4, 8, 4);
-    indeling->addWidget(lblKop);
+    Dagboek::Bewerkingskop_Maken(this, indeling,
+                                 {QStringLiteral("Opslaan en Sluiten"), QString(), QStringLiteral("Annuleren"),
+                                  QStringLiteral("Vorige (PgUp)"), QStringLiteral("Volgende (PgDn)")},
+                                 15.75, Toolbar1, lblKop);
 
     auto* vlak = new QWidget(this);
     auto* rij = new QGridLayout(vlak);
