@@ -9,10 +9,8 @@
 #include "shell/Vooruitzienveld.h"
 
 #include "core/Algemeen.h"
-#include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
-#include "core/Utility.h"
 #include "platform/Grid.h"
 #include "platform/Locale.h"
 #include "platform/Melding.h"
@@ -26,7 +24,6 @@
 #include "shell/Opdrachten.h"
 
 #include <QCloseEvent>
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -101,35 +98,7 @@ void frmBankboekOvz::opbouwen()
     filters->addStretch(1);
     indeling->addLayout(filters);
 
-    Werkbalk_Maken(true);
-    indeling->addWidget(Toolbar1);
-
-    auto* saldi = new QHBoxLayout;
-    saldi->setContentsMargins(8, 2, 8, 2);
-    lblSaldo = new QLabel(this);
-    lblSaldo->setObjectName(QStringLiteral("lblSaldo"));
-    lblSaldo_Row = new QLabel(this);
-    lblSaldo_Row->setObjectName(QStringLiteral("lblSaldo_Row"));
-    QFont saldo(QStringLiteral("Arial"));
-    saldo.setPointSize(12);
-    saldo.setBold(true);
-    for (QLabel* label : {lblSaldo, lblSaldo_Row}) {
-        label->setFont(saldo);
-        QPalette kleur = label->palette();
-        kleur.setColor(QPalette::WindowText, QColor(0, 0, 128));
-        label->setPalette(kleur);
-    }
-    saldi->addWidget(lblSaldo);
-    saldi->addStretch(1);
-    saldi->addWidget(lblSaldo_Row);
-    indeling->addLayout(saldi);
-
-    lblLeeg = new QLabel(this);
-    Leeglabel_Inrichten(lblLeeg, 85);
-    indeling->addWidget(lblLeeg, 1);
-
-    Grid_Maken();
-    indeling->addWidget(DBGrid1, 1);
+    Saldo_En_Grid_Maken(indeling, 12, QColor(0, 0, 128));
 }
 
 void frmBankboekOvz::koppelen()
@@ -246,10 +215,7 @@ void frmBankboekOvz::Filter_Gekozen()
 
 void frmBankboekOvz::Na_Vernieuwen()
 {
-    if (Rij() >= 0 && DBGrid1->isVisible()) {
-        DBGrid1->Zet_Huidige_Rij(Rij());
-        DBGrid1->setFocus(Qt::OtherFocusReason);
-    }
+    Rij_Terugzetten();
     lblSaldo->setText(QStringLiteral("Saldo: € ") + Locale::Bedrag(Bankgiro::Saldo(t_.dagboektype, cboRekening->Tekst())));
 }
 
@@ -373,15 +339,7 @@ void frmBankboekOvz::Velden_Initialiseren()
     for (Tekstvak* veld : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         veld->clear();
     cboOmschrijving->Zet_Tekst(QString());
-    Algemeen::Stap([this] {
-        const int btwId = Default::Default_BTWId(t_.dagboektype);
-        cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
-    }, this);
-    Algemeen::Stap([this] {
-        const int lijstId = Default::Default_Grootboekrekening(t_.dagboektype);
-        cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
-                                                          : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
-    }, this);
+    Standaardcodes_Zetten();
     for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         veld->selectAll();
     // "<Alles>" again, which sets the overview's query for every account.

@@ -52,7 +52,6 @@ public:
     QLabel* Label1;
     Keuzelijst* cboRekening;
     Vinkvak* ChkGrootboek;
-    QLabel* lblSaldo;
 
 protected:
     std::optional<Journaalregel> Nieuwe_Regel() override;

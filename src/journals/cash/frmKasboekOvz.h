@@ -49,7 +49,6 @@ public:
     Tekstvak* txtFactuurnr;
     std::array<Opdrachtknop*, 2> cmdRelatie;
     Opdrachtknop* cmdFactuur;
-    QLabel* lblSaldo;
 
 protected:
     std::optional<Journaalregel> Nieuwe_Regel() override;

@@ -28,6 +28,7 @@
 #include "platform/Database.h"
 #include "platform/Formulier.h"
 
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -40,6 +41,7 @@ class Opdrachtknop;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class Tekstvak;
 class Vinkvak;
 
@@ -87,6 +89,8 @@ public:
     Opdrachtknop* cmdGrootboek = nullptr;
     Opdrachtknop* cmdBTWCode = nullptr;
     QLabel* lblSaldo_Row = nullptr;
+    // The journal's balance (journals of receipts and expenses only).
+    QLabel* lblSaldo = nullptr;
     Werkbalk* Toolbar1 = nullptr;
     Grid* DBGrid1 = nullptr;
     QLabel* lblLeeg = nullptr;
@@ -115,6 +119,11 @@ protected:
     void Werkbalk_Maken(bool saldo);
     // Makes DBGrid1, its description width kept under the form's name.
     void Grid_Maken();
+    // The lower part of a journal with a running balance, under `indeling`:
+    // Toolbar1 with Saldo, the journal's balance (lblSaldo) left and the
+    // balance up to the current line (lblSaldo_Row) right, in bold Arial of
+    // `punten` points (in `kleur` when given), then lblLeeg and DBGrid1.
+    void Saldo_En_Grid_Maken(QVBoxLayout* indeling, int punten, std::optional<QColor> kleur = std::nullopt);
     // Connects the grid and the toolbar; called once the form has made them.
     void Koppelen();
 
@@ -160,6 +169,13 @@ protected:
     void Invoegen();
     // Remembers the grid's current row as Rij() (-1 when too far down).
     void Rij_Onthouden();
+    // After a refresh of a shown grid: the grid back on Rij(), with the
+    // focus (nothing when no row is remembered).
+    void Rij_Terugzetten();
+    // The journal's default VAT code, then its default ledger account (which
+    // may bring a VAT code of its own), in the entry row; each may fail on
+    // its own.
+    void Standaardcodes_Zetten();
 
     void Activeren() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;

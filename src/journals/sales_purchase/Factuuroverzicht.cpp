@@ -9,7 +9,6 @@
 #include "journals/common/Factuurvelden.h"
 
 #include "core/Algemeen.h"
-#include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
@@ -397,17 +396,7 @@ void Factuuroverzicht::Velden_Initialiseren()
         cboOmschrijving->Zet_Tekst(QString());
         chkBTWVerplicht->Zet_Value(0);
     }
-    // The journal's VAT code, then its ledger account, which may bring a VAT
-    // code of its own.
-    Algemeen::Stap([this] {
-        const int btwId = Default::Default_BTWId(Dagboektype());
-        cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
-    }, this);
-    Algemeen::Stap([this] {
-        const int lijstId = Default::Default_Grootboekrekening(Dagboektype());
-        cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
-                                                          : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
-    }, this);
+    Standaardcodes_Zetten();
     for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtBTWBedrag})
         veld->setCursorPosition(int(veld->text().size()));
 
