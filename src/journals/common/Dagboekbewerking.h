@@ -13,6 +13,8 @@
 // its words.
 #pragma once
 
+#include "journals/common/Dagboekvelden.h"
+
 #include "data/Journaal.h"
 #include "platform/Database.h"
 #include "platform/Formulier.h"
@@ -28,7 +30,8 @@ class QLabel;
 class Tekstvak;
 class Vinkvak;
 
-class Dagboekbewerking : public Formulier {
+// The controls every edit form has (Dagboekvelden) are made by the journal's form.
+class Dagboekbewerking : public Formulier, public Dagboekvelden {
     Q_OBJECT
 public:
     // The hand-over of the overview: the line, the overview's texts and
@@ -58,22 +61,6 @@ public:
     // The line shown (txtKopId).
     int KopId() const;
     const Zoekvraag& Sql() const { return Sql_; }
-
-    // ---- the controls every edit form has (made by the journal's form) ----
-    QLabel* lblKop = nullptr;
-    Tekstvak* txtDatum = nullptr;
-    Tekstvak* txtBoekstuknr = nullptr;
-    Keuzelijst* cboOmschrijving = nullptr;
-    Tekstvak* txtBedraginclBTW = nullptr;
-    Keuzelijst* cboGrootboekrekening = nullptr;
-    Tekstvak* txtGrootboekrekening = nullptr;
-    Vinkvak* chkBTWVerplicht = nullptr;
-    Keuzelijst* cboBTWCode = nullptr;
-    Tekstvak* txtBTWCode = nullptr;
-    Tekstvak* txtBTWBedrag = nullptr;
-    Opdrachtknop* cmdGrootboek = nullptr;
-    Opdrachtknop* cmdBTWCode = nullptr;
-    Werkbalk* Toolbar1 = nullptr;
 
 protected:
     Dagboekbewerking(const QString& naam, const QString& dagboektype);

@@ -24,6 +24,8 @@
 //   };
 #pragma once
 
+#include "journals/common/Dagboekvelden.h"
+
 #include "data/Journaal.h"
 #include "platform/Database.h"
 #include "platform/Formulier.h"
@@ -45,7 +47,7 @@ class QVBoxLayout;
 class Tekstvak;
 class Vinkvak;
 
-class Dagboekoverzicht : public Formulier {
+class Dagboekoverzicht : public Formulier, public Dagboekvelden {
     Q_OBJECT
 public:
     // Prepares the entry row for a new line: the next number and its date,
@@ -73,25 +75,12 @@ public:
     const Zoekvraag& Sql_Overzicht() const { return Sql_Overzicht_; }
     QString Dagboektype() const { return dagboektype_; }
 
-    // ---- the controls every overview has (made by the journal's form) ----
-    QLabel* lblKop = nullptr;
+    // ---- the controls every overview has besides those of the entry row
+    // (Dagboekvelden), made by the journal's form ----
     std::array<QLabel*, 8> lblfields{};
-    Tekstvak* txtDatum = nullptr;
-    Tekstvak* txtBoekstuknr = nullptr;
-    Keuzelijst* cboOmschrijving = nullptr;
-    Tekstvak* txtBedraginclBTW = nullptr;
-    Keuzelijst* cboGrootboekrekening = nullptr;
-    Tekstvak* txtGrootboekrekening = nullptr;
-    Vinkvak* chkBTWVerplicht = nullptr;
-    Keuzelijst* cboBTWCode = nullptr;
-    Tekstvak* txtBTWCode = nullptr;
-    Tekstvak* txtBTWBedrag = nullptr;
-    Opdrachtknop* cmdGrootboek = nullptr;
-    Opdrachtknop* cmdBTWCode = nullptr;
     QLabel* lblSaldo_Row = nullptr;
     // The journal's balance (journals of receipts and expenses only).
     QLabel* lblSaldo = nullptr;
-    Werkbalk* Toolbar1 = nullptr;
     Grid* DBGrid1 = nullptr;
     QLabel* lblLeeg = nullptr;
 
