@@ -2,6 +2,7 @@
 
 #include "journals/common/Bewerkingskop.h"
 #include "journals/common/BTWBerekening.h"
+#include "journals/common/Factuurvelden.h"
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
@@ -264,14 +265,7 @@ void frmBankboek::rijKoppelen(int i)
 
     r.grootboek = new Vooruitzienveld(
         r.cboGrootboekrekening, stand_, Teksten::Tekst_Grootboekrekening,
-        {QStringLiteral("SELECT LijstId, WaardeNum FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-                        "ORDER BY WaardeNum, LijstId"),
-         QStringLiteral("SELECT LijstId, WaardeNum, BTWCode, Omschrijving, BTWVerplicht FROM tblLijst "
-                        "WHERE Klantnr = ? AND Naam = 'Grootboekrekening' AND CAST(WaardeNum AS TEXT) LIKE ? "
-                        "ESCAPE '\\' ORDER BY WaardeNum, LijstId LIMIT 1"),
-         QStringLiteral("SELECT LijstId FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-                        "AND WaardeNum = ? LIMIT 2"),
-         [] { return QVariantList{Init::Klantnr}; }, true});
+        Dagboek::Grootboekrekeningen_Bron());
     r.grootboek->Leeg = [this, i] { rijen[i].txtGrootboekrekening->clear(); };
     r.grootboek->Gevonden = [this, i](const QSqlRecord& rij) {
         Rijvelden& v = rijen[i];
@@ -282,13 +276,7 @@ void frmBankboek::rijKoppelen(int i)
     };
     r.grootboek->Daarna = [gewijzigd](bool) { gewijzigd(); };
 
-    r.btw = new Vooruitzienveld(
-        r.cboBTWCode, stand_, Teksten::Tekst_BTWCode,
-        {QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode, BTWId"),
-         QStringLiteral("SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? "
-                        "ESCAPE '\\' ORDER BY BTWCode, BTWId LIMIT 1"),
-         QStringLiteral("SELECT BTWId FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? LIMIT 2"),
-         [] { return QVariantList{Init::Klantnr}; }, false});
+    r.btw = new Vooruitzienveld(r.cboBTWCode, stand_, Teksten::Tekst_BTWCode, Dagboek::BTWCodes_Bron());
     r.btw->Leeg = [this, i] { rijen[i].txtBTWCode->clear(); };
     r.btw->Gevonden = [this, i](const QSqlRecord& rij) { rijen[i].txtBTWCode->setText(rij.value(2).toString()); };
     r.btw->Daarna = [this, i, gewijzigd](bool) {
