@@ -42,13 +42,6 @@ const bool bank = Vensters::Registreren(QStringLiteral("frmBankboekOvz"),
 const bool giro = Vensters::Registreren(QStringLiteral("frmGiroboekOvz"),
                                         [] { return new frmBankboekOvz(Bankgiro::Giro()); });
 
-// An amount that the VAT amount follows: a number above 0.
-bool telt(const QString& tekst)
-{
-    const std::optional<double> bedrag = Locale::Getal_Lezen(tekst);
-    return bedrag && *bedrag > 0;
-}
-
 }  // namespace
 
 frmBankboekOvz::frmBankboekOvz(const Bankgiro::Tweeling& tweeling)
@@ -107,7 +100,8 @@ void frmBankboekOvz::koppelen()
     Factuurvelden::Besturingen v{this,      nullptr,           cboOmschrijving, cboGrootboekrekening, txtGrootboekrekening,
                                  chkBTWVerplicht, cboBTWCode, txtBTWCode};
     velden_ = new Factuurvelden(v, *stand_, false, false);
-    velden_->Herberekenen = [this](bool wijziging) { BTW_Van_Code(wijziging); };
+    bedragen_ = {txtBedraginclBTW, txtUitgaveInclBTW, cboBTWCode, txtDatum, txtBTWBedrag};
+    velden_->Herberekenen = [this](bool wijziging) { bedragen_.BTW_Van_Code(wijziging); };
     connect(cmdGrootboek, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Grootboekrekening);
     connect(cmdBTWCode, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_BTWCode);
     connect(cboOmschrijving, &Keuzelijst::DropDown, this, &frmBankboekOvz::Omschrijvingen_Lezen);
@@ -119,9 +113,10 @@ void frmBankboekOvz::koppelen()
     // ---- amounts ----
     for (Tekstvak* veld : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         Dagboek::Bedragveld(veld, Toetscode_Decimaal_);
-    connect(txtBedraginclBTW, &Tekstvak::Change, this, [this] { Bedrag_Gewijzigd(txtBedraginclBTW, txtUitgaveInclBTW); });
+    connect(txtBedraginclBTW, &Tekstvak::Change, this,
+            [this] { bedragen_.Bedrag_Gewijzigd(txtBedraginclBTW, txtUitgaveInclBTW); });
     connect(txtUitgaveInclBTW, &Tekstvak::Change, this,
-            [this] { Bedrag_Gewijzigd(txtUitgaveInclBTW, txtBedraginclBTW); });
+            [this] { bedragen_.Bedrag_Gewijzigd(txtUitgaveInclBTW, txtBedraginclBTW); });
 
     // ---- Enter through the row ----
     regel_ = new Dagboekregel(this);
@@ -129,11 +124,11 @@ void frmBankboekOvz::koppelen()
     regel_->Veld(txtBoekstuknr, [this] { return Controleer_Boekstuknr(); });
     regel_->Veld(cboOmschrijving);
     regel_->Veld(txtBedraginclBTW, [this] {
-        Teken_Verplaatsen(txtBedraginclBTW, txtUitgaveInclBTW);
+        Dagboek::Ontvangst_Uitgave::Teken_Verplaatsen(txtBedraginclBTW, txtUitgaveInclBTW);
         return true;
     });
     regel_->Veld(txtUitgaveInclBTW, [this] {
-        Teken_Verplaatsen(txtUitgaveInclBTW, txtBedraginclBTW);
+        Dagboek::Ontvangst_Uitgave::Teken_Verplaatsen(txtUitgaveInclBTW, txtBedraginclBTW);
         return Controleer_BedragInclBTW();
     });
     regel_->Veld(cboGrootboekrekening, [this] { return Controleer_Grootboekrekening(); });
@@ -394,45 +389,6 @@ void frmBankboekOvz::Vernieuwen_Rekening()
     for (const QString& rekening : Bankgiro::Rekeningen(t_.dagboektype))
         cboRekening->AddItem(rekening, ++nummer);
     initialiseren_ = false;
-}
-
-// ---- amounts and VAT -----------------------------------------------------------------
-
-void frmBankboekOvz::Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar)
-{
-    QString bedrag = van->text();
-    QString ander = naar->text();
-    if (!Dagboek::Teken_Verplaatsen(bedrag, ander))
-        return;
-    naar->setText(ander);
-    van->setText(bedrag);
-}
-
-void frmBankboekOvz::BTW_Van_Bedrag(Tekstvak* bedrag, bool wijziging)
-{
-    Dagboek::BTW_Herberekenen(bedrag, cboBTWCode, txtDatum, txtBTWBedrag, false, false);
-    // After a change the whole VAT amount is selected: typing replaces it.
-    if (wijziging)
-        txtBTWBedrag->selectAll();
-}
-
-void frmBankboekOvz::Bedrag_Gewijzigd(Tekstvak* dit, Tekstvak* ander)
-{
-    if (Locale::Is_Getal(dit->text())) {
-        if (telt(dit->text()))
-            BTW_Van_Bedrag(dit, true);
-    } else if (telt(ander->text())) {
-        BTW_Van_Bedrag(ander, true);
-    }
-}
-
-void frmBankboekOvz::BTW_Van_Code(bool wijziging)
-{
-    // With both amounts above 0 the receipt's VAT is the one that stays.
-    if (telt(txtUitgaveInclBTW->text()))
-        BTW_Van_Bedrag(txtUitgaveInclBTW, wijziging);
-    if (telt(txtBedraginclBTW->text()))
-        BTW_Van_Bedrag(txtBedraginclBTW, wijziging);
 }
 
 // ---- the checks ------------------------------------------------------------------------

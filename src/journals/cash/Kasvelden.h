@@ -7,6 +7,8 @@
 // the checks of the line, field by field and as a whole.
 #pragma once
 
+#include "journals/common/BTWBerekening.h"
+
 #include "data/Journaal.h"
 #include "shell/Vooruitzienveld.h"
 
@@ -90,16 +92,13 @@ public:
     Journaalregel Waarden() const;
 
 private:
-    void Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar);
-    void BTW_Van_Bedrag(Tekstvak* bedrag, bool wijziging);
-    void Bedrag_Gewijzigd(Tekstvak* dit, Tekstvak* ander);
-    void BTW_Van_Code(bool wijziging);
     QString Rekening() const;
     void gewijzigd();
 
     Besturingen b_;
     bool bewerken_;
     QString boekstuknaam_;
+    Dagboek::Ontvangst_Uitgave bedragen_;
     Vooruitzienstand stand_;
     Factuurvelden* velden_;
     Vooruitzienveld* omschrijving_ = nullptr;
