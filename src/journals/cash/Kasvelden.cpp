@@ -260,9 +260,7 @@ bool Kasvelden::Controleer_BTWCode()
 
 bool Kasvelden::Controleer_BedragBTW()
 {
-    if (!Locale::Is_Getal(b_.txtBTWBedrag->text()))
-        return Dagboek::Moet_Worden_Ingevuld(b_.txtBTWBedrag, Teksten::Tekst_Bedrag_BTW);
-    return true;
+    return Dagboek::BTWBedragveld_Controleren(b_.txtBTWBedrag);
 }
 
 bool Kasvelden::Controleer_Factuurnr()

@@ -8,6 +8,7 @@
 #include "journals/common/Nummering.h"
 #include "journals/common/Veldcontrole.h"
 #include "journals/sales_purchase/Factuuroverzicht.h"
+#include "journals/sales_purchase/Factuurregel.h"
 #include "journals/common/Factuurvelden.h"
 
 #include "core/Algemeen.h"
@@ -168,17 +169,7 @@ void Factuurbewerking::koppelen()
         cboOmschrijving->Zet_SelLength(int(cboOmschrijving->Tekst().trimmed().size()));
     });
 
-    regel_ = new Dagboekregel(this);
-    regel_->Veld(txtDatum, [this] { return Controleer_Datum(); });
-    regel_->Veld(txtBoekstuknr, [this] { return Controleer_Boekstuknr(); });
-    regel_->Veld(cboRelatie, [this] { return Controleer_Relatie(); });
-    regel_->Veld(cboOmschrijving);
-    regel_->Veld(txtBedraginclBTW, [this] { return Controleer_BedragInclBTW(); });
-    regel_->Veld(cboGrootboekrekening, [this] { return Controleer_Grootboekrekening(); });
-    regel_->Veld(cboBTWCode, [this] { return Controleer_BTWCode(); });
-    regel_->Veld(txtBTWBedrag, [this] { return Controleer_BedragBTW(); });
-    regel_->Controlevolgorde({txtBoekstuknr, txtDatum, cboRelatie, txtBedraginclBTW, cboGrootboekrekening, cboBTWCode,
-                              txtBTWBedrag});
+    regel_ = Factuurregel_Maken(this);
     regel_->Voltooien([this] {
         if (Opslaan())
             Vensters::Ontladen(this);
@@ -301,12 +292,7 @@ bool Factuurbewerking::Controleer_Relatie()
 
 bool Factuurbewerking::Controleer_BedragInclBTW()
 {
-    const QString tekst = txtBedraginclBTW->text();
-    if (tekst.isEmpty())
-        return Dagboek::Moet_Worden_Ingevuld(txtBedraginclBTW, Teksten::Tekst_Bedrag_Incl_BTW);
-    if (!Locale::Is_Getal(tekst))
-        return Dagboek::Is_Onjuist(txtBedraginclBTW, Teksten::Tekst_Bedrag_Incl_BTW);
-    return true;
+    return Dagboek::Bedragveld_Controleren(txtBedraginclBTW, Teksten::Tekst_Bedrag_Incl_BTW);
 }
 
 bool Factuurbewerking::Controleer_Grootboekrekening()
@@ -321,9 +307,7 @@ bool Factuurbewerking::Controleer_BTWCode()
 
 bool Factuurbewerking::Controleer_BedragBTW()
 {
-    if (!Locale::Is_Getal(txtBTWBedrag->text()))
-        return Dagboek::Moet_Worden_Ingevuld(txtBTWBedrag, Teksten::Tekst_Bedrag_BTW);
-    return true;
+    return Dagboek::BTWBedragveld_Controleren(txtBTWBedrag);
 }
 
 // ---- saving ------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "journals/common/Nummering.h"
 #include "journals/common/Veldcontrole.h"
 #include "journals/sales_purchase/Factuurbewerking.h"
+#include "journals/sales_purchase/Factuurregel.h"
 #include "journals/common/Factuurvelden.h"
 
 #include "core/Algemeen.h"
@@ -206,17 +207,7 @@ void Factuuroverzicht::koppelen()
     }
 
     // ---- the entry row: Enter moves on in this order ----
-    regel_ = new Dagboekregel(this);
-    regel_->Veld(txtDatum, [this] { return Controleer_Datum(); });
-    regel_->Veld(txtBoekstuknr, [this] { return Controleer_Boekstuknr(); });
-    regel_->Veld(cboRelatie, [this] { return Controleer_Relatie(); });
-    regel_->Veld(cboOmschrijving);
-    regel_->Veld(txtBedraginclBTW, [this] { return Controleer_BedragInclBTW(); });
-    regel_->Veld(cboGrootboekrekening, [this] { return Controleer_Grootboekrekening(); });
-    regel_->Veld(cboBTWCode, [this] { return Controleer_BTWCode(); });
-    regel_->Veld(txtBTWBedrag, [this] { return Controleer_BedragBTW(); });
-    regel_->Controlevolgorde({txtBoekstuknr, txtDatum, cboRelatie, txtBedraginclBTW, cboGrootboekrekening, cboBTWCode,
-                              txtBTWBedrag});
+    regel_ = Factuurregel_Maken(this);
     regel_->Voltooien([this] { Invoegen(); });
     if (chkSP)
         setTabOrder(txtBTWBedrag, chkSP);
@@ -480,13 +471,8 @@ bool Factuuroverzicht::Controleer_Relatie()
 
 bool Factuuroverzicht::Controleer_BedragInclBTW()
 {
-    const QString naam = Exclusief() ? Teksten::Tekst_Bedrag_Excl_BTW : Teksten::Tekst_Bedrag_Incl_BTW;
-    const QString tekst = txtBedraginclBTW->text();
-    if (tekst.isEmpty())
-        return Dagboek::Moet_Worden_Ingevuld(txtBedraginclBTW, naam);
-    if (!Locale::Is_Getal(tekst))
-        return Dagboek::Is_Onjuist(txtBedraginclBTW, naam);
-    return true;
+    return Dagboek::Bedragveld_Controleren(txtBedraginclBTW, Exclusief() ? Teksten::Tekst_Bedrag_Excl_BTW
+                                                                         : Teksten::Tekst_Bedrag_Incl_BTW);
 }
 
 bool Factuuroverzicht::Controleer_Grootboekrekening()
@@ -501,10 +487,7 @@ bool Factuuroverzicht::Controleer_BTWCode()
 
 bool Factuuroverzicht::Controleer_BedragBTW()
 {
-    // A VAT amount that is no number counts as not filled in.
-    if (!Locale::Is_Getal(txtBTWBedrag->text()))
-        return Dagboek::Moet_Worden_Ingevuld(txtBTWBedrag, Teksten::Tekst_Bedrag_BTW);
-    return true;
+    return Dagboek::BTWBedragveld_Controleren(txtBTWBedrag);
 }
 
 std::optional<Journaalregel> Factuuroverzicht::Nieuwe_Regel()
