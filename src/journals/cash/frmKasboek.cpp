@@ -277,9 +277,7 @@ void frmKasboek::Overzicht_Vernieuwen()
     auto* overzicht = qobject_cast<frmKasboekOvz*>(Vensters::Zoeken(QStringLiteral("frmKasboekOvz")));
     if (!overzicht || overzicht->DBGrid1->isHidden())
         return;
-    overzicht->Vernieuwen(Sql_);
-    std::optional<int> positie;
-    Algemeen::Stap([&] { positie = Dagboek::Positie_Van(Sql_.leeg() ? overzicht->Sql_Overzicht() : Sql_, KopId()); }, this);
+    const std::optional<int> positie = Overzicht_Op_Regel(overzicht);
     if (!positie)
         return;
     Init::Rij_Kasboek = *positie <= std::numeric_limits<short>::max() ? short(*positie) : short(-1);

@@ -24,6 +24,7 @@
 
 #include <optional>
 
+class Dagboekoverzicht;
 class Keuzelijst;
 class Opdrachtknop;
 class QLabel;
@@ -69,6 +70,10 @@ protected:
     void Koppelen();
     // A field changed: marks the line changed, unless the form is filling.
     void Wijziging();
+    // Refreshes the overview with the handed query; the position in it of
+    // the line shown, nothing when it is not there (or the database failed:
+    // then the user has been told).
+    std::optional<int> Overzicht_Op_Regel(Dagboekoverzicht* overzicht);
 
     // ---- hooks ----
     // The start of a fill (before anything is read).

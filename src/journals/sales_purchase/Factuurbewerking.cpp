@@ -342,9 +342,7 @@ void Factuurbewerking::Overzicht_Vernieuwen()
         return;
     if (inkoop_)
         overzicht->Velden_Initialiseren();
-    overzicht->Vernieuwen(Sql_);
-    std::optional<int> positie;
-    Algemeen::Stap([&] { positie = Dagboek::Positie_Van(Sql_.leeg() ? overzicht->Sql_Overzicht() : Sql_, KopId()); }, this);
+    const std::optional<int> positie = Overzicht_Op_Regel(overzicht);
     if (!positie)
         return;
     if (*positie <= std::numeric_limits<short>::max())
