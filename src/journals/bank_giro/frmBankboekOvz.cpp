@@ -60,13 +60,7 @@ frmBankboekOvz::~frmBankboekOvz()
 
 void frmBankboekOvz::opbouwen()
 {
-    auto* indeling = new QVBoxLayout(this);
-    indeling->setContentsMargins(0, 0, 0, 0);
-    indeling->setSpacing(0);
-
-    Kop_Maken(this);
-    lblKop->setContentsMargins(8, 4, 8, 4);
-    indeling->addWidget(lblKop);
+    QVBoxLayout* indeling = Indeling_Met_Kop();
 
     // The entry row.
     auto* Picture2 = new QWidget(this);

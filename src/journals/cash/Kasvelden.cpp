@@ -41,6 +41,15 @@ int nummer(const QString& tekst)
 
 }  // namespace
 
+Kasvelden::Besturingen Kasvelden::Besturingen_Van(QWidget* formulier, const Dagboekvelden& d,
+                                                 const Kasregelvelden& k)
+{
+    return {formulier,   d.txtDatum,           d.txtBoekstuknr,        d.cboOmschrijving,   d.txtBedraginclBTW,
+            k.txtUitgaveInclBTW, d.cboGrootboekrekening, d.txtGrootboekrekening, d.chkBTWVerplicht,
+            d.cboBTWCode, d.txtBTWCode,        d.txtBTWBedrag,         k.cboRelatie,        k.txtRelatie,
+            k.txtFactuurnr, d.cmdGrootboek,    d.cmdBTWCode,           k.cmdRelatie,        k.cmdFactuur};
+}
+
 Kasvelden::Kasvelden(const Besturingen& besturingen, bool bewerken, const QString& Boekstuknaam, const int& decimaal)
     : QObject(besturingen.formulier), b_(besturingen), bewerken_(bewerken), boekstuknaam_(Boekstuknaam),
       bedragen_{b_.txtBedraginclBTW, b_.txtUitgaveInclBTW, b_.cboBTWCode, b_.txtDatum, b_.txtBTWBedrag}

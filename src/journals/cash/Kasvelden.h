@@ -8,6 +8,7 @@
 #pragma once
 
 #include "journals/common/BTWBerekening.h"
+#include "journals/common/Dagboekvelden.h"
 
 #include "data/Journaal.h"
 #include "shell/Vooruitzienveld.h"
@@ -25,6 +26,17 @@ class Opdrachtknop;
 class QWidget;
 class Tekstvak;
 class Vinkvak;
+
+// The controls of a cash line besides those every journal line has
+// (Dagboekvelden), made by each cash form.
+struct Kasregelvelden {
+    Tekstvak* txtUitgaveInclBTW = nullptr;
+    std::array<Keuzelijst*, 2> cboRelatie{};
+    std::array<Tekstvak*, 2> txtRelatie{};
+    Tekstvak* txtFactuurnr = nullptr;
+    std::array<Opdrachtknop*, 2> cmdRelatie{};
+    Opdrachtknop* cmdFactuur = nullptr;
+};
 
 class Kasvelden : public QObject {
 public:
@@ -49,6 +61,8 @@ public:
         std::array<Opdrachtknop*, 2> cmdRelatie;
         Opdrachtknop* cmdFactuur;
     };
+    // The controls of a cash form.
+    static Besturingen Besturingen_Van(QWidget* formulier, const Dagboekvelden& d, const Kasregelvelden& k);
 
     // bewerken: the edit form (no completion of the description, the
     // change mark); Boekstuknaam: the entry number's name in its messages;

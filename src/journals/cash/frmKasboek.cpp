@@ -46,11 +46,8 @@ QString bedrag(const QVariant& waarde)
 frmKasboek::frmKasboek() : Dagboekbewerking(QStringLiteral("frmKasboek"), QStringLiteral("K"))
 {
     opbouwen();
-    velden_ = new Kasvelden({this, txtDatum, txtBoekstuknr, cboOmschrijving, txtBedraginclBTW, txtUitgaveInclBTW,
-                             cboGrootboekrekening, txtGrootboekrekening, chkBTWVerplicht, cboBTWCode, txtBTWCode,
-                             txtBTWBedrag, cboRelatie, txtRelatie, txtFactuurnr, cmdGrootboek, cmdBTWCode, cmdRelatie,
-                             cmdFactuur},
-                            true, Teksten::Tekst_Kasboek_Boekstuknummer, Toetscode_Decimaal_);
+    velden_ = new Kasvelden(Kasvelden::Besturingen_Van(this, *this, *this), true,
+                            Teksten::Tekst_Kasboek_Boekstuknummer, Toetscode_Decimaal_);
     velden_->Gewijzigd = [this] { Wijziging(); };
     velden_->Voltooid = [this] {
         if (Opslaan())

@@ -46,13 +46,7 @@ frmKasboekOvz::frmKasboekOvz() : Dagboekoverzicht(QStringLiteral("frmKasboekOvz"
 
 void frmKasboekOvz::opbouwen()
 {
-    auto* indeling = new QVBoxLayout(this);
-    indeling->setContentsMargins(0, 0, 0, 0);
-    indeling->setSpacing(0);
-
-    Kop_Maken(this);
-    lblKop->setContentsMargins(8, 4, 8, 4);
-    indeling->addWidget(lblKop);
+    QVBoxLayout* indeling = Indeling_Met_Kop();
 
     auto* Picture2 = new QWidget(this);
     // The first line: date up to the VAT amount; lblfields(2) is the
@@ -91,11 +85,8 @@ void frmKasboekOvz::opbouwen()
 
 void frmKasboekOvz::koppelen()
 {
-    velden_ = new Kasvelden({this, txtDatum, txtBoekstuknr, cboOmschrijving, txtBedraginclBTW, txtUitgaveInclBTW,
-                             cboGrootboekrekening, txtGrootboekrekening, chkBTWVerplicht, cboBTWCode, txtBTWCode,
-                             txtBTWBedrag, cboRelatie, txtRelatie, txtFactuurnr, cmdGrootboek, cmdBTWCode, cmdRelatie,
-                             cmdFactuur},
-                            false, Teksten::Tekst_Factuurnr, Toetscode_Decimaal_);
+    velden_ = new Kasvelden(Kasvelden::Besturingen_Van(this, *this, *this), false,
+                            Teksten::Tekst_Factuurnr, Toetscode_Decimaal_);
     velden_->Voltooid = [this] { Invoegen(); };
 
     Koppelen();

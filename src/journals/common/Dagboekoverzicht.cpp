@@ -56,6 +56,17 @@ void Dagboekoverzicht::Kop_Maken(QWidget* ouder)
     lblKop->setFont(letter);
 }
 
+QVBoxLayout* Dagboekoverzicht::Indeling_Met_Kop()
+{
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    indeling->setSpacing(0);
+    Kop_Maken(this);
+    lblKop->setContentsMargins(8, 4, 8, 4);
+    indeling->addWidget(lblKop);
+    return indeling;
+}
+
 QGridLayout* Dagboekoverzicht::Invoerrij_Maken(QWidget* Picture2, const std::array<int, 8>& kolom)
 {
     auto* rij = new QGridLayout(Picture2);

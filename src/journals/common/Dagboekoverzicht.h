@@ -90,6 +90,9 @@ protected:
     // ---- the window's shared pieces, for the journal's opbouwen ----
     // Makes lblKop in `ouder`: the journal's name in large bold letters.
     void Kop_Maken(QWidget* ouder);
+    // The window's layout from top to bottom, without margins, with lblKop
+    // (Kop_Maken) as its first line.
+    QVBoxLayout* Indeling_Met_Kop();
     // Lays out the entry row in `Picture2`: lblfields(i) above column
     // kolom[i] of the returned grid, the fields on its second line.
     QGridLayout* Invoerrij_Maken(QWidget* Picture2, const std::array<int, 8>& kolom = {0, 1, 2, 3, 4, 5, 6, 7});
