@@ -325,6 +325,16 @@ void Kasvelden::Kiezen_Factuur()
         Kop::Vullen_Openstaande_Facturen(b_.formulier, sleutel, 1, nummer(crediteur));
 }
 
+std::optional<Journaalregel> Kasvelden::Te_Schrijven_Regel()
+{
+    Journaalregel regel = Waarden();
+    if (!regel.Boekstuknr || !regel.Datum || !regel.Grootboekrekening || !regel.BTWCode) {
+        Controleer_Regel();
+        return std::nullopt;
+    }
+    return regel;
+}
+
 Journaalregel Kasvelden::Waarden() const
 {
     // A value that cannot be read stays empty (NULL): the forms send such a

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class Dagboekregel;
 class Factuurvelden;
@@ -104,6 +105,10 @@ public:
     // relation or invoice number is 0; a number, date or code that cannot
     // be read is left empty.
     Journaalregel Waarden() const;
+    // Waarden, to be written; nothing when a field no longer reads (changed
+    // after the whole-line check): the line then goes back through that
+    // check, with its message, rather than into the journal.
+    std::optional<Journaalregel> Te_Schrijven_Regel();
 
 private:
     QString Rekening() const;

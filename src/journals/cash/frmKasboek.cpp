@@ -249,14 +249,9 @@ bool frmKasboek::Controleer_Regel()
 
 std::optional<Journaalregel> frmKasboek::Bewerkte_Regel()
 {
-    Journaalregel regel = velden_->Waarden();
-    // A field that no longer reads (changed after the whole-line check)
-    // goes back through the check rather than into the journal.
-    if (!regel.Boekstuknr || !regel.Datum || !regel.Grootboekrekening || !regel.BTWCode) {
-        Controleer_Regel();
-        return std::nullopt;
-    }
-    regel.Nummer = 0;
+    std::optional<Journaalregel> regel = velden_->Te_Schrijven_Regel();
+    if (regel)
+        regel->Nummer = 0;
     return regel;
 }
 

@@ -295,16 +295,12 @@ bool frmKasboekOvz::Controleer_BedragBTW()
 
 std::optional<Journaalregel> frmKasboekOvz::Nieuwe_Regel()
 {
-    Journaalregel regel = velden_->Waarden();
-    // A field changed after the whole-row check that no longer reads goes
-    // back through the check rather than into the journal.
-    if (!regel.Boekstuknr || !regel.Datum || !regel.Grootboekrekening || !regel.BTWCode) {
-        Controleer_Regel();
-        return std::nullopt;
+    std::optional<Journaalregel> regel = velden_->Te_Schrijven_Regel();
+    if (regel) {
+        regel->Dagboektype = QStringLiteral("K");
+        regel->Bankrekeningnr = 0;
+        regel->Klantnr = Init::Klantnr;
     }
-    regel.Dagboektype = QStringLiteral("K");
-    regel.Bankrekeningnr = 0;
-    regel.Klantnr = Init::Klantnr;
     return regel;
 }
 
