@@ -22,13 +22,10 @@ frmBTW::frmBTW()
       txtBTWCode(new Tekstvak(QStringLiteral("txtBTWCode"), this)),
       txtBTWPct(new Tekstvak(QStringLiteral("txtBTWPct"), this)),
       txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
-      lblWaarde(new QLabel(this)),
-      Label1(new QLabel(this)),
-      Label3(new QLabel(this))
+      lblWaarde(Label_Maken(QStringLiteral("lblWaarde"))),
+      Label1(Label_Maken(QStringLiteral("Label1"))),
+      Label3(Label_Maken(QStringLiteral("Label3")))
 {
-    lblWaarde->setObjectName(QStringLiteral("lblWaarde"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label3->setObjectName(QStringLiteral("Label3"));
 
     // The percentage alone does not mark the form as changed.
     connect(txtBTWCode, &Tekstvak::Change, this, [this] { Wijziging(); });
@@ -161,11 +158,9 @@ bool frmBTW::Controleer_BTWPct()
 bool frmBTW::Schrijven()
 {
     const BTWCodes::Gegevens gegevens{txtBTWCode->text(), txtBTWPct->text(), txtOmschrijving->text()};
-    if (!Bestaand_Record()) {
-        BTWCodes::Toevoegen(gegevens);
-    } else if (!BTWCodes::Wijzigen(id_.toInt(), gegevens)) {
-        throw DatabaseFout(QStringLiteral("De BTW-Code is niet meer aanwezig."));
-    }
+    Toevoegen_Of_Wijzigen([&] { BTWCodes::Toevoegen(gegevens); },
+                          [&](int id) { return BTWCodes::Wijzigen(id, gegevens); },
+                          QStringLiteral("De BTW-Code is niet meer aanwezig."));
     return true;
 }
 

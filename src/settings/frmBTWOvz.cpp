@@ -70,13 +70,6 @@ QString frmBTWOvz::Verwijdervraag()
            Teksten::Tekst_Wilt_Verwijderen;
 }
 
-void frmBTWOvz::Overdragen(QWidget* invoer, bool nieuw)
-{
-    Tabeloverzicht::Overdragen(invoer, nieuw);
-    if (nieuw)
-        Vensters::Zetten(invoer, "txtBTWCode", QString());
-}
-
 bool frmBTWOvz::Mag_Sluiten()
 {
     DBGrid1->Breedtes_Opslaan();
@@ -85,6 +78,5 @@ bool frmBTWOvz::Mag_Sluiten()
 
 void frmBTWOvz::Afdrukken()
 {
-    Lijst_Afdrukken(QStringLiteral("btwcode.rpt"),
-                    QStringLiteral("{tblBTW.Klantnr}=%1").arg(Init::Klantnr));
+    Lijst_Afdrukken(QStringLiteral("btwcode.rpt"));
 }

@@ -18,7 +18,7 @@ protected:
     QList<Grid::Kolom> Kolommen() override;
     QString Verwijdervraag() override;
     bool Verwijderen_Toegestaan() override;
-    void Overdragen(QWidget* invoer, bool nieuw) override;
+    const char* Leeg_Bij_Nieuw() const override { return "txtBTWCode"; }
     bool Mag_Sluiten() override;
 
 private:

@@ -29,13 +29,10 @@ frmDagboek::frmDagboek()
       txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
       txtBankrekeningnr(new Tekstvak(QStringLiteral("txtBankrekeningnr"), this)),
       txtTegenrekening(new Tekstvak(QStringLiteral("txtTegenrekening"), this)),
-      lblWaarde(new QLabel(this)),
-      Label1(new QLabel(this)),
-      Label3(new QLabel(this))
+      lblWaarde(Label_Maken(QStringLiteral("lblWaarde"))),
+      Label1(Label_Maken(QStringLiteral("Label1"))),
+      Label3(Label_Maken(QStringLiteral("Label3")))
 {
-    lblWaarde->setObjectName(QStringLiteral("lblWaarde"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label3->setObjectName(QStringLiteral("Label3"));
     txtDagboeknummer->setMaxLength(3);
     txtOmschrijving->setMaxLength(255);
     txtBankrekeningnr->setMaxLength(20);
@@ -168,11 +165,9 @@ bool frmDagboek::Schrijven()
 {
     const Dagboeknummers::Gegevens gegevens{txtDagboeknummer->text(), txtDagboektype->Tekst(), txtOmschrijving->text(),
                                             txtBankrekeningnr->text(), txtTegenrekening->text()};
-    if (!Bestaand_Record()) {
-        Dagboeknummers::Toevoegen(gegevens);
-    } else if (!Dagboeknummers::Wijzigen(id_.toInt(), gegevens)) {
-        throw DatabaseFout(QStringLiteral("Het dagboek nummer is niet meer aanwezig."));
-    }
+    Toevoegen_Of_Wijzigen([&] { Dagboeknummers::Toevoegen(gegevens); },
+                          [&](int id) { return Dagboeknummers::Wijzigen(id, gegevens); },
+                          QStringLiteral("Het dagboek nummer is niet meer aanwezig."));
     return true;
 }
 

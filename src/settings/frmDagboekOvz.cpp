@@ -65,15 +65,7 @@ QString frmDagboekOvz::Verwijdervraag()
            Teksten::Tekst_Wilt_Verwijderen;
 }
 
-void frmDagboekOvz::Overdragen(QWidget* invoer, bool nieuw)
-{
-    Tabeloverzicht::Overdragen(invoer, nieuw);
-    if (nieuw)
-        Vensters::Zetten(invoer, "txtDagboeknummer", QString());
-}
-
 void frmDagboekOvz::Afdrukken()
 {
-    Lijst_Afdrukken(QStringLiteral("dagboeknummers.rpt"),
-                    QStringLiteral("{tblDagboeknummer.Klantnr}=%1").arg(Init::Klantnr));
+    Lijst_Afdrukken(QStringLiteral("dagboeknummers.rpt"));
 }

@@ -13,5 +13,5 @@ public:
 protected:
     QList<Grid::Kolom> Kolommen() override;
     QString Verwijdervraag() override;
-    void Overdragen(QWidget* invoer, bool nieuw) override;
+    const char* Leeg_Bij_Nieuw() const override { return "txtDagboeknummer"; }
 };

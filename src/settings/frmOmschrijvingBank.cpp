@@ -20,9 +20,8 @@ frmOmschrijvingBank::frmOmschrijvingBank()
                       QStringLiteral("tblOmschrijving"), QStringLiteral("OmschrijvingId"),
                       &Init::Rij_OmschrijvingBank}),
       txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
-      Label1(new QLabel(this))
+      Label1(Label_Maken(QStringLiteral("Label1")))
 {
-    Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setText(QStringLiteral("Omschrijving"));
     // The column holds 255 characters.
     txtOmschrijving->setMaxLength(255);
@@ -78,10 +77,10 @@ bool frmOmschrijvingBank::Controleer_Velden()
 
 bool frmOmschrijvingBank::Schrijven()
 {
-    if (!Bestaand_Record())
-        Bankomschrijvingen::Toevoegen(txtOmschrijving->text());
-    else if (!Bankomschrijvingen::Wijzigen(id_.toInt(), txtOmschrijving->text()))
-        throw DatabaseFout(QStringLiteral("De omschrijving is niet meer aanwezig."));
+    const QString omschrijving = txtOmschrijving->text();
+    Toevoegen_Of_Wijzigen([&] { Bankomschrijvingen::Toevoegen(omschrijving); },
+                          [&](int id) { return Bankomschrijvingen::Wijzigen(id, omschrijving); },
+                          QStringLiteral("De omschrijving is niet meer aanwezig."));
     return true;
 }
 

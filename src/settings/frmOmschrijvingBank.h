@@ -20,12 +20,8 @@ protected:
     bool Lezen(int id) override;
     void Legen() override;
     void Na_Vullen() override;
-    QString Sleutel() const override { return id_; }
     bool Schrijven() override;
     QPair<QString, QVariant> Zoeken_Na_Opslaan() const override;
     void Nieuw_Legen() override;
     QString Vraag_Naam() const override;
-
-private:
-    QString id_;
 };

@@ -66,6 +66,24 @@ void Tabelformulierbasis<Venster>::Indelen(QGridLayout* velden)
 }
 
 template <class Venster>
+QLabel* Tabelformulierbasis<Venster>::Label_Maken(const QString& naam)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(naam);
+    return label;
+}
+
+template <class Venster>
+void Tabelformulierbasis<Venster>::Toevoegen_Of_Wijzigen(const std::function<void()>& toevoegen,
+                                                         const std::function<bool(int)>& wijzigen, const QString& weg)
+{
+    if (!bestaand_)
+        toevoegen();
+    else if (!wijzigen(id_.toInt()))
+        throw DatabaseFout(weg);
+}
+
+template <class Venster>
 void Tabelformulierbasis<Venster>::melden(const QString& tekst, QWidget* veld)
 {
     Algemeen::Veldmelding(veld, tekst, this);

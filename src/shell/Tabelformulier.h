@@ -77,8 +77,9 @@ protected:
     virtual void Legen() = 0;
     // After filling: labels and focus.
     virtual void Na_Vullen() = 0;
-    // The key of the record shown ("" for a new one).
-    virtual QString Sleutel() const = 0;
+    // The key of the record shown ("" for a new one): id_, unless the form
+    // keeps it elsewhere.
+    virtual QString Sleutel() const { return id_; }
     // Runs the INSERT or UPDATE; false when it refused after its own
     // message. Throws DatabaseFout.
     virtual bool Schrijven() = 0;
@@ -115,6 +116,14 @@ protected:
             handeling();
         });
     }
+    // A label of the form, by its name.
+    QLabel* Label_Maken(const QString& naam);
+    // Schrijven of a form whose module adds and changes its records: a new
+    // record is added (toevoegen), the record shown is changed (wijzigen,
+    // with id_); a record that has gone meanwhile throws DatabaseFout with
+    // the text weg.
+    void Toevoegen_Of_Wijzigen(const std::function<void()>& toevoegen, const std::function<bool(int)>& wijzigen,
+                               const QString& weg);
     // Save and close, as "OpslaanSluiten" and Enter in the last field do.
     void Opslaan_En_Sluiten();
     void melden(const QString& tekst, QWidget* veld);
@@ -137,6 +146,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     Instelling instelling_;
+    // The key of the record shown, as its text; empty for a new record.
+    QString id_;
     int navigatieId_ = 0;
     bool nietVragen_ = false;
     bool gesloten_ = false;

@@ -203,9 +203,11 @@ Zoekvraag Tabeloverzicht::Invoervraag(bool) const
     return sql_;
 }
 
-void Tabeloverzicht::Overdragen(QWidget* invoer, bool)
+void Tabeloverzicht::Overdragen(QWidget* invoer, bool nieuw)
 {
     Vensters::Zetten(invoer, "txtNaam", Tag());
+    if (nieuw && Leeg_Bij_Nieuw())
+        Vensters::Zetten(invoer, Leeg_Bij_Nieuw(), QString());
 }
 
 void Tabeloverzicht::Breedte_Zetten(const QString& sectie, const QString& sleutel, const QString& veld, int standaard)
@@ -309,6 +311,11 @@ void Tabeloverzicht::Na_Opslaan(const Zoekvraag& sql, const QString& veld, const
         return;
     rijOnthouden(DBGrid1->Huidige_Rij());
     DBGrid1->setFocus();
+}
+
+void Tabeloverzicht::Lijst_Afdrukken(const QString& sjabloon)
+{
+    Lijst_Afdrukken(sjabloon, QStringLiteral("{%1.Klantnr}=%2").arg(instelling_.tabel).arg(Init::Klantnr));
 }
 
 void Tabeloverzicht::Lijst_Afdrukken(const QString& sjabloon, const QString& selectie)

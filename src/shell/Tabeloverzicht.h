@@ -94,8 +94,12 @@ protected:
     virtual bool Verwijderen_Toegestaan() { return true; }
     // The query the entry form gets (txtSql).
     virtual Zoekvraag Invoervraag(bool nieuw) const;
-    // What the entry form gets beside Tag, txtSysteem and txtSql.
+    // What the entry form gets beside Tag, txtSysteem and txtSql: txtNaam
+    // (Tag), and for a new record its field Leeg_Bij_Nieuw emptied.
     virtual void Overdragen(QWidget* invoer, bool nieuw);
+    // The entry form's field that a new record starts with empty (what an
+    // earlier opener put there goes), or nullptr.
+    virtual const char* Leeg_Bij_Nieuw() const { return nullptr; }
     // Whether a resize of the window reads the table again: until the menu
     // has brought the open window forward (txtNoResize "1").
     virtual bool Herlezen_Bij_Resize() const { return Veld("txtNoResize").toInt() == 0; }
@@ -103,6 +107,8 @@ protected:
     // Prints the list through a report template with the administration's
     // name as ADMINISTRATIE and the record selection of the rows.
     void Lijst_Afdrukken(const QString& sjabloon, const QString& selectie);
+    // The same with the administration's rows of the overview's table.
+    void Lijst_Afdrukken(const QString& sjabloon);
     // One column whose width the user sets, kept in the settings store
     // under sectie and sleutel; standaard (twips) while none is kept.
     void Breedte_Zetten(const QString& sectie, const QString& sleutel, const QString& veld, int standaard);

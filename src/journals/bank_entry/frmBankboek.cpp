@@ -1,6 +1,8 @@
 #include "journals/bank_entry/frmBankboek.h"
 
+#include "journals/common/Bewerkingskop.h"
 #include "journals/common/BTWBerekening.h"
+#include "journals/common/Factuurvelden.h"
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
@@ -21,11 +23,9 @@
 
 #include <QAbstractButton>
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QSqlRecord>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -174,31 +174,11 @@ void frmBankboek::opbouwen()
     indeling->setContentsMargins(0, 0, 0, 0);
     indeling->setSpacing(0);
 
-    Toolbar1 = new Werkbalk(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
-        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
-    };
-    Toolbar1->Knop(QStringLiteral("OpslaanSluiten"), QStringLiteral("Opslaan en Sluiten (F5)"),
-                   beeld("document-save", QStyle::SP_DialogSaveButton));
-    Toolbar1->Knop(QStringLiteral("OpslaanNieuw"), QStringLiteral("Opslaan en Nieuw (F6)"),
-                   beeld("document-new", QStyle::SP_FileIcon));
-    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren (F12)"),
-                   beeld("window-close", QStyle::SP_DialogCloseButton));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Vorige"), QStringLiteral("Vorige (F8)"), beeld("go-previous", QStyle::SP_ArrowLeft));
-    Toolbar1->Knop(QStringLiteral("Volgende"), QStringLiteral("Volgende (F9)"), beeld("go-next", QStyle::SP_ArrowRight));
-    Toolbar1->Knop(QStringLiteral("OpslaanNieuw"))->setVisible(false);
-    indeling->addWidget(Toolbar1);
-
-    lblKop = new QLabel(this);
-    lblKop->setObjectName(QStringLiteral("lblKop"));
-    QFont letter(QStringLiteral("Arial"));
-    letter.setPointSizeF(12);
-    letter.setBold(true);
-    lblKop->setFont(letter);
-    lblKop->setContentsMargins(8, 4, 8, 4);
-    indeling->addWidget(lblKop);
+    Dagboek::Bewerkingskop_Maken(this, indeling,
+                                 {QStringLiteral("Opslaan en Sluiten (F5)"), QStringLiteral("Opslaan en Nieuw (F6)"),
+                                  QStringLiteral("Annuleren (F12)"), QStringLiteral("Vorige (F8)"),
+                                  QStringLiteral("Volgende (F9)")},
+                                 12, Toolbar1, lblKop);
 
     auto* vlak = new QWidget(this);
     auto* raster = new QGridLayout(vlak);
@@ -285,14 +265,7 @@ void frmBankboek::rijKoppelen(int i)
 
     r.grootboek = new Vooruitzienveld(
         r.cboGrootboekrekening, stand_, Teksten::Tekst_Grootboekrekening,
-        {QStringLiteral("SELECT LijstId, WaardeNum FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-                        "ORDER BY WaardeNum, LijstId"),
-         QStringLiteral("SELECT LijstId, WaardeNum, BTWCode, Omschrijving, BTWVerplicht FROM tblLijst "
-                        "WHERE Klantnr = ? AND Naam = 'Grootboekrekening' AND CAST(WaardeNum AS TEXT) LIKE ? "
-                        "ESCAPE '\\' ORDER BY WaardeNum, LijstId LIMIT 1"),
-         QStringLiteral("SELECT LijstId FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-                        "AND WaardeNum = ? LIMIT 2"),
-         [] { return QVariantList{Init::Klantnr}; }, true});
+        Dagboek::Grootboekrekeningen_Bron());
     r.grootboek->Leeg = [this, i] { rijen[i].txtGrootboekrekening->clear(); };
     r.grootboek->Gevonden = [this, i](const QSqlRecord& rij) {
         Rijvelden& v = rijen[i];
@@ -303,13 +276,7 @@ void frmBankboek::rijKoppelen(int i)
     };
     r.grootboek->Daarna = [gewijzigd](bool) { gewijzigd(); };
 
-    r.btw = new Vooruitzienveld(
-        r.cboBTWCode, stand_, Teksten::Tekst_BTWCode,
-        {QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode, BTWId"),
-         QStringLiteral("SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? "
-                        "ESCAPE '\\' ORDER BY BTWCode, BTWId LIMIT 1"),
-         QStringLiteral("SELECT BTWId FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? LIMIT 2"),
-         [] { return QVariantList{Init::Klantnr}; }, false});
+    r.btw = new Vooruitzienveld(r.cboBTWCode, stand_, Teksten::Tekst_BTWCode, Dagboek::BTWCodes_Bron());
     r.btw->Leeg = [this, i] { rijen[i].txtBTWCode->clear(); };
     r.btw->Gevonden = [this, i](const QSqlRecord& rij) { rijen[i].txtBTWCode->setText(rij.value(2).toString()); };
     r.btw->Daarna = [this, i, gewijzigd](bool) {

@@ -9,10 +9,8 @@
 #include "shell/Vooruitzienveld.h"
 
 #include "core/Algemeen.h"
-#include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
-#include "core/Utility.h"
 #include "platform/Grid.h"
 #include "platform/Locale.h"
 #include "platform/Melding.h"
@@ -26,7 +24,6 @@
 #include "shell/Opdrachten.h"
 
 #include <QCloseEvent>
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -44,13 +41,6 @@ const bool bank = Vensters::Registreren(QStringLiteral("frmBankboekOvz"),
                                         [] { return new frmBankboekOvz(Bankgiro::Bank()); });
 const bool giro = Vensters::Registreren(QStringLiteral("frmGiroboekOvz"),
                                         [] { return new frmBankboekOvz(Bankgiro::Giro()); });
-
-// An amount that the VAT amount follows: a number above 0.
-bool telt(const QString& tekst)
-{
-    const std::optional<double> bedrag = Locale::Getal_Lezen(tekst);
-    return bedrag && *bedrag > 0;
-}
 
 }  // namespace
 
@@ -70,13 +60,7 @@ frmBankboekOvz::~frmBankboekOvz()
 
 void frmBankboekOvz::opbouwen()
 {
-    auto* indeling = new QVBoxLayout(this);
-    indeling->setContentsMargins(0, 0, 0, 0);
-    indeling->setSpacing(0);
-
-    Kop_Maken(this);
-    lblKop->setContentsMargins(8, 4, 8, 4);
-    indeling->addWidget(lblKop);
+    QVBoxLayout* indeling = Indeling_Met_Kop();
 
     // The entry row.
     auto* Picture2 = new QWidget(this);
@@ -101,35 +85,7 @@ void frmBankboekOvz::opbouwen()
     filters->addStretch(1);
     indeling->addLayout(filters);
 
-    Werkbalk_Maken(true);
-    indeling->addWidget(Toolbar1);
-
-    auto* saldi = new QHBoxLayout;
-    saldi->setContentsMargins(8, 2, 8, 2);
-    lblSaldo = new QLabel(this);
-    lblSaldo->setObjectName(QStringLiteral("lblSaldo"));
-    lblSaldo_Row = new QLabel(this);
-    lblSaldo_Row->setObjectName(QStringLiteral("lblSaldo_Row"));
-    QFont saldo(QStringLiteral("Arial"));
-    saldo.setPointSize(12);
-    saldo.setBold(true);
-    for (QLabel* label : {lblSaldo, lblSaldo_Row}) {
-        label->setFont(saldo);
-        QPalette kleur = label->palette();
-        kleur.setColor(QPalette::WindowText, QColor(0, 0, 128));
-        label->setPalette(kleur);
-    }
-    saldi->addWidget(lblSaldo);
-    saldi->addStretch(1);
-    saldi->addWidget(lblSaldo_Row);
-    indeling->addLayout(saldi);
-
-    lblLeeg = new QLabel(this);
-    Leeglabel_Inrichten(lblLeeg, 85);
-    indeling->addWidget(lblLeeg, 1);
-
-    Grid_Maken();
-    indeling->addWidget(DBGrid1, 1);
+    Saldo_En_Grid_Maken(indeling, 12, QColor(0, 0, 128));
 }
 
 void frmBankboekOvz::koppelen()
@@ -138,7 +94,8 @@ void frmBankboekOvz::koppelen()
     Factuurvelden::Besturingen v{this,      nullptr,           cboOmschrijving, cboGrootboekrekening, txtGrootboekrekening,
                                  chkBTWVerplicht, cboBTWCode, txtBTWCode};
     velden_ = new Factuurvelden(v, *stand_, false, false);
-    velden_->Herberekenen = [this](bool wijziging) { BTW_Van_Code(wijziging); };
+    bedragen_ = {txtBedraginclBTW, txtUitgaveInclBTW, cboBTWCode, txtDatum, txtBTWBedrag};
+    velden_->Herberekenen = [this](bool wijziging) { bedragen_.BTW_Van_Code(wijziging); };
     connect(cmdGrootboek, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Grootboekrekening);
     connect(cmdBTWCode, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_BTWCode);
     connect(cboOmschrijving, &Keuzelijst::DropDown, this, &frmBankboekOvz::Omschrijvingen_Lezen);
@@ -150,9 +107,10 @@ void frmBankboekOvz::koppelen()
     // ---- amounts ----
     for (Tekstvak* veld : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         Dagboek::Bedragveld(veld, Toetscode_Decimaal_);
-    connect(txtBedraginclBTW, &Tekstvak::Change, this, [this] { Bedrag_Gewijzigd(txtBedraginclBTW, txtUitgaveInclBTW); });
+    connect(txtBedraginclBTW, &Tekstvak::Change, this,
+            [this] { bedragen_.Bedrag_Gewijzigd(txtBedraginclBTW, txtUitgaveInclBTW); });
     connect(txtUitgaveInclBTW, &Tekstvak::Change, this,
-            [this] { Bedrag_Gewijzigd(txtUitgaveInclBTW, txtBedraginclBTW); });
+            [this] { bedragen_.Bedrag_Gewijzigd(txtUitgaveInclBTW, txtBedraginclBTW); });
 
     // ---- Enter through the row ----
     regel_ = new Dagboekregel(this);
@@ -160,11 +118,11 @@ void frmBankboekOvz::koppelen()
     regel_->Veld(txtBoekstuknr, [this] { return Controleer_Boekstuknr(); });
     regel_->Veld(cboOmschrijving);
     regel_->Veld(txtBedraginclBTW, [this] {
-        Teken_Verplaatsen(txtBedraginclBTW, txtUitgaveInclBTW);
+        Dagboek::Ontvangst_Uitgave::Teken_Verplaatsen(txtBedraginclBTW, txtUitgaveInclBTW);
         return true;
     });
     regel_->Veld(txtUitgaveInclBTW, [this] {
-        Teken_Verplaatsen(txtUitgaveInclBTW, txtBedraginclBTW);
+        Dagboek::Ontvangst_Uitgave::Teken_Verplaatsen(txtUitgaveInclBTW, txtBedraginclBTW);
         return Controleer_BedragInclBTW();
     });
     regel_->Veld(cboGrootboekrekening, [this] { return Controleer_Grootboekrekening(); });
@@ -246,10 +204,7 @@ void frmBankboekOvz::Filter_Gekozen()
 
 void frmBankboekOvz::Na_Vernieuwen()
 {
-    if (Rij() >= 0 && DBGrid1->isVisible()) {
-        DBGrid1->Zet_Huidige_Rij(Rij());
-        DBGrid1->setFocus(Qt::OtherFocusReason);
-    }
+    Rij_Terugzetten();
     lblSaldo->setText(QStringLiteral("Saldo: € ") + Locale::Bedrag(Bankgiro::Saldo(t_.dagboektype, cboRekening->Tekst())));
 }
 
@@ -373,15 +328,7 @@ void frmBankboekOvz::Velden_Initialiseren()
     for (Tekstvak* veld : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         veld->clear();
     cboOmschrijving->Zet_Tekst(QString());
-    Algemeen::Stap([this] {
-        const int btwId = Default::Default_BTWId(t_.dagboektype);
-        cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
-    }, this);
-    Algemeen::Stap([this] {
-        const int lijstId = Default::Default_Grootboekrekening(t_.dagboektype);
-        cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
-                                                          : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
-    }, this);
+    Standaardcodes_Zetten();
     for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         veld->selectAll();
     // "<Alles>" again, which sets the overview's query for every account.
@@ -436,45 +383,6 @@ void frmBankboekOvz::Vernieuwen_Rekening()
     for (const QString& rekening : Bankgiro::Rekeningen(t_.dagboektype))
         cboRekening->AddItem(rekening, ++nummer);
     initialiseren_ = false;
-}
-
-// ---- amounts and VAT -----------------------------------------------------------------
-
-void frmBankboekOvz::Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar)
-{
-    QString bedrag = van->text();
-    QString ander = naar->text();
-    if (!Dagboek::Teken_Verplaatsen(bedrag, ander))
-        return;
-    naar->setText(ander);
-    van->setText(bedrag);
-}
-
-void frmBankboekOvz::BTW_Van_Bedrag(Tekstvak* bedrag, bool wijziging)
-{
-    Dagboek::BTW_Herberekenen(bedrag, cboBTWCode, txtDatum, txtBTWBedrag, false, false);
-    // After a change the whole VAT amount is selected: typing replaces it.
-    if (wijziging)
-        txtBTWBedrag->selectAll();
-}
-
-void frmBankboekOvz::Bedrag_Gewijzigd(Tekstvak* dit, Tekstvak* ander)
-{
-    if (Locale::Is_Getal(dit->text())) {
-        if (telt(dit->text()))
-            BTW_Van_Bedrag(dit, true);
-    } else if (telt(ander->text())) {
-        BTW_Van_Bedrag(ander, true);
-    }
-}
-
-void frmBankboekOvz::BTW_Van_Code(bool wijziging)
-{
-    // With both amounts above 0 the receipt's VAT is the one that stays.
-    if (telt(txtUitgaveInclBTW->text()))
-        BTW_Van_Bedrag(txtUitgaveInclBTW, wijziging);
-    if (telt(txtBedraginclBTW->text()))
-        BTW_Van_Bedrag(txtBedraginclBTW, wijziging);
 }
 
 // ---- the checks ------------------------------------------------------------------------

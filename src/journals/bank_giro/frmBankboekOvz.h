@@ -8,6 +8,7 @@
 #pragma once
 
 #include "journals/bank_giro/Bankgiro.h"
+#include "journals/common/BTWBerekening.h"
 #include "journals/common/Dagboekoverzicht.h"
 
 #include <QString>
@@ -52,7 +53,6 @@ public:
     QLabel* Label1;
     Keuzelijst* cboRekening;
     Vinkvak* ChkGrootboek;
-    QLabel* lblSaldo;
 
 protected:
     std::optional<Journaalregel> Nieuwe_Regel() override;
@@ -78,15 +78,12 @@ private:
     QWidget* Veld_Van(Bankgiro::Veld veld) const;
     Bankgiro::Overzicht Filter() const;
     QString Rekeningfilter() const;
-    void Bedrag_Gewijzigd(Tekstvak* dit, Tekstvak* ander);
-    void BTW_Van_Bedrag(Tekstvak* bedrag, bool wijziging);
-    void BTW_Van_Code(bool wijziging);
-    void Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar);
 
     const Bankgiro::Tweeling& t_;
     QString sorteerveld_;
     bool aflopend_ = false;
     int Huidige_Rij_ = 0;
+    Dagboek::Ontvangst_Uitgave bedragen_;
     bool initialiseren_ = false;
     bool omschrijvingenLezen_ = false;
     Vooruitzienstand* stand_ = nullptr;

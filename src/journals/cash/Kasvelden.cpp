@@ -41,8 +41,18 @@ int nummer(const QString& tekst)
 
 }  // namespace
 
+Kasvelden::Besturingen Kasvelden::Besturingen_Van(QWidget* formulier, const Dagboekvelden& d,
+                                                 const Kasregelvelden& k)
+{
+    return {formulier,   d.txtDatum,           d.txtBoekstuknr,        d.cboOmschrijving,   d.txtBedraginclBTW,
+            k.txtUitgaveInclBTW, d.cboGrootboekrekening, d.txtGrootboekrekening, d.chkBTWVerplicht,
+            d.cboBTWCode, d.txtBTWCode,        d.txtBTWBedrag,         k.cboRelatie,        k.txtRelatie,
+            k.txtFactuurnr, d.cmdGrootboek,    d.cmdBTWCode,           k.cmdRelatie,        k.cmdFactuur};
+}
+
 Kasvelden::Kasvelden(const Besturingen& besturingen, bool bewerken, const QString& Boekstuknaam, const int& decimaal)
-    : QObject(besturingen.formulier), b_(besturingen), bewerken_(bewerken), boekstuknaam_(Boekstuknaam)
+    : QObject(besturingen.formulier), b_(besturingen), bewerken_(bewerken), boekstuknaam_(Boekstuknaam),
+      bedragen_{b_.txtBedraginclBTW, b_.txtUitgaveInclBTW, b_.cboBTWCode, b_.txtDatum, b_.txtBTWBedrag}
 {
     // ---- the look-ahead fields of every journal ----
     Factuurvelden::Besturingen v{b_.formulier,         b_.cboRelatie[0],         b_.cboOmschrijving,
@@ -53,7 +63,7 @@ Kasvelden::Kasvelden(const Besturingen& besturingen, bool bewerken, const QStrin
     v.txtCrediteur = b_.txtRelatie[1];
     velden_ = new Factuurvelden(v, stand_, false, bewerken_);
     velden_->Omschrijving_Vasthouden = [this] { return Omschrijving_Ingevuld; };
-    velden_->Herberekenen = [this](bool wijziging) { BTW_Van_Code(wijziging); };
+    velden_->Herberekenen = [this](bool wijziging) { bedragen_.BTW_Van_Code(wijziging); };
     velden_->Gewijzigd = [this] { gewijzigd(); };
     connect(b_.cmdGrootboek, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_Grootboekrekening);
     connect(b_.cmdBTWCode, &Opdrachtknop::Click, velden_, &Factuurvelden::Kiezen_BTWCode);
@@ -87,10 +97,14 @@ Kasvelden::Kasvelden(const Besturingen& besturingen, bool bewerken, const QStrin
     // ---- amounts ----
     for (Tekstvak* veld : {b_.txtBedraginclBTW, b_.txtUitgaveInclBTW, b_.txtBTWBedrag})
         Dagboek::Bedragveld(veld, decimaal);
-    connect(b_.txtBedraginclBTW, &Tekstvak::Change, this,
-            [this] { Bedrag_Gewijzigd(b_.txtBedraginclBTW, b_.txtUitgaveInclBTW); });
-    connect(b_.txtUitgaveInclBTW, &Tekstvak::Change, this,
-            [this] { Bedrag_Gewijzigd(b_.txtUitgaveInclBTW, b_.txtBedraginclBTW); });
+    connect(b_.txtBedraginclBTW, &Tekstvak::Change, this, [this] {
+        bedragen_.Bedrag_Gewijzigd(b_.txtBedraginclBTW, b_.txtUitgaveInclBTW);
+        gewijzigd();
+    });
+    connect(b_.txtUitgaveInclBTW, &Tekstvak::Change, this, [this] {
+        bedragen_.Bedrag_Gewijzigd(b_.txtUitgaveInclBTW, b_.txtBedraginclBTW);
+        gewijzigd();
+    });
     connect(b_.txtBTWBedrag, &Tekstvak::Change, this, [this] { gewijzigd(); });
     for (Tekstvak* veld : {b_.txtDatum, b_.txtBoekstuknr, b_.txtFactuurnr})
         connect(veld, &Tekstvak::Change, this, [this] { gewijzigd(); });
@@ -106,11 +120,11 @@ Kasvelden::Kasvelden(const Besturingen& besturingen, bool bewerken, const QStrin
     regel_->Veld(b_.txtBoekstuknr, [this] { return Controleer_Boekstuknr(); });
     regel_->Veld(b_.cboOmschrijving);
     regel_->Veld(b_.txtBedraginclBTW, [this] {
-        Teken_Verplaatsen(b_.txtBedraginclBTW, b_.txtUitgaveInclBTW);
+        Dagboek::Ontvangst_Uitgave::Teken_Verplaatsen(b_.txtBedraginclBTW, b_.txtUitgaveInclBTW);
         return true;
     });
     regel_->Veld(b_.txtUitgaveInclBTW, [this] {
-        Teken_Verplaatsen(b_.txtUitgaveInclBTW, b_.txtBedraginclBTW);
+        Dagboek::Ontvangst_Uitgave::Teken_Verplaatsen(b_.txtUitgaveInclBTW, b_.txtBedraginclBTW);
         return Controleer_BedragInclBTW();
     });
     regel_->Veld(b_.cboGrootboekrekening, [this] { return Controleer_Grootboekrekening(); });
@@ -158,46 +172,6 @@ void Kasvelden::Vernieuwen_Grootboekrekening()
 void Kasvelden::Vernieuwen_Relatie(int index)
 {
     velden_->Vernieuwen_Relatie(index);
-}
-
-// ---- amounts and VAT -----------------------------------------------------------------
-
-void Kasvelden::Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar)
-{
-    QString bedrag = van->text();
-    QString ander = naar->text();
-    if (!Dagboek::Teken_Verplaatsen(bedrag, ander))
-        return;
-    naar->setText(ander);
-    van->setText(bedrag);
-}
-
-void Kasvelden::BTW_Van_Bedrag(Tekstvak* bedrag, bool wijziging)
-{
-    Dagboek::BTW_Herberekenen(bedrag, b_.cboBTWCode, b_.txtDatum, b_.txtBTWBedrag, false, false);
-    // After a change the whole VAT amount is selected: typing replaces it.
-    if (wijziging)
-        b_.txtBTWBedrag->selectAll();
-}
-
-void Kasvelden::Bedrag_Gewijzigd(Tekstvak* dit, Tekstvak* ander)
-{
-    if (Locale::Is_Getal(dit->text())) {
-        if (telt(dit->text()))
-            BTW_Van_Bedrag(dit, true);
-    } else if (telt(ander->text())) {
-        BTW_Van_Bedrag(ander, true);
-    }
-    gewijzigd();
-}
-
-void Kasvelden::BTW_Van_Code(bool wijziging)
-{
-    // With both amounts above 0 the receipt's VAT is the one that stays.
-    if (telt(b_.txtUitgaveInclBTW->text()))
-        BTW_Van_Bedrag(b_.txtUitgaveInclBTW, wijziging);
-    if (telt(b_.txtBedraginclBTW->text()))
-        BTW_Van_Bedrag(b_.txtBedraginclBTW, wijziging);
 }
 
 // ---- the checks ------------------------------------------------------------------------
@@ -266,8 +240,8 @@ bool Kasvelden::Controleer_BedragInclBTW()
         return Dagboek::Is_Onjuist(ontvangst, Tekst_Ontvangst_Incl_BTW);
     if (!uitgave->text().trimmed().isEmpty() && !Locale::Is_Getal(uitgave->text()))
         return Dagboek::Is_Onjuist(uitgave, Tekst_Uitgave_Incl_BTW);
-    Teken_Verplaatsen(ontvangst, uitgave);
-    Teken_Verplaatsen(uitgave, ontvangst);
+    Dagboek::Ontvangst_Uitgave::Teken_Verplaatsen(ontvangst, uitgave);
+    Dagboek::Ontvangst_Uitgave::Teken_Verplaatsen(uitgave, ontvangst);
     if (!ontvangst->text().isEmpty()) {
         if (uitgave->text().isEmpty())
             return true;
@@ -295,9 +269,7 @@ bool Kasvelden::Controleer_BTWCode()
 
 bool Kasvelden::Controleer_BedragBTW()
 {
-    if (!Locale::Is_Getal(b_.txtBTWBedrag->text()))
-        return Dagboek::Moet_Worden_Ingevuld(b_.txtBTWBedrag, Teksten::Tekst_Bedrag_BTW);
-    return true;
+    return Dagboek::BTWBedragveld_Controleren(b_.txtBTWBedrag);
 }
 
 bool Kasvelden::Controleer_Factuurnr()
@@ -351,6 +323,16 @@ void Kasvelden::Kiezen_Factuur()
         Kop::Vullen_Openstaande_Facturen(b_.formulier, sleutel, 0, nummer(debiteur));
     if (!crediteur.isEmpty())
         Kop::Vullen_Openstaande_Facturen(b_.formulier, sleutel, 1, nummer(crediteur));
+}
+
+std::optional<Journaalregel> Kasvelden::Te_Schrijven_Regel()
+{
+    Journaalregel regel = Waarden();
+    if (!regel.Boekstuknr || !regel.Datum || !regel.Grootboekrekening || !regel.BTWCode) {
+        Controleer_Regel();
+        return std::nullopt;
+    }
+    return regel;
 }
 
 Journaalregel Kasvelden::Waarden() const

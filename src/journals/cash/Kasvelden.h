@@ -7,6 +7,9 @@
 // the checks of the line, field by field and as a whole.
 #pragma once
 
+#include "journals/common/BTWBerekening.h"
+#include "journals/common/Dagboekvelden.h"
+
 #include "data/Journaal.h"
 #include "shell/Vooruitzienveld.h"
 
@@ -15,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class Dagboekregel;
 class Factuurvelden;
@@ -23,6 +27,17 @@ class Opdrachtknop;
 class QWidget;
 class Tekstvak;
 class Vinkvak;
+
+// The controls of a cash line besides those every journal line has
+// (Dagboekvelden), made by each cash form.
+struct Kasregelvelden {
+    Tekstvak* txtUitgaveInclBTW = nullptr;
+    std::array<Keuzelijst*, 2> cboRelatie{};
+    std::array<Tekstvak*, 2> txtRelatie{};
+    Tekstvak* txtFactuurnr = nullptr;
+    std::array<Opdrachtknop*, 2> cmdRelatie{};
+    Opdrachtknop* cmdFactuur = nullptr;
+};
 
 class Kasvelden : public QObject {
 public:
@@ -47,6 +62,8 @@ public:
         std::array<Opdrachtknop*, 2> cmdRelatie;
         Opdrachtknop* cmdFactuur;
     };
+    // The controls of a cash form.
+    static Besturingen Besturingen_Van(QWidget* formulier, const Dagboekvelden& d, const Kasregelvelden& k);
 
     // bewerken: the edit form (no completion of the description, the
     // change mark); Boekstuknaam: the entry number's name in its messages;
@@ -88,18 +105,19 @@ public:
     // relation or invoice number is 0; a number, date or code that cannot
     // be read is left empty.
     Journaalregel Waarden() const;
+    // Waarden, to be written; nothing when a field no longer reads (changed
+    // after the whole-line check): the line then goes back through that
+    // check, with its message, rather than into the journal.
+    std::optional<Journaalregel> Te_Schrijven_Regel();
 
 private:
-    void Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar);
-    void BTW_Van_Bedrag(Tekstvak* bedrag, bool wijziging);
-    void Bedrag_Gewijzigd(Tekstvak* dit, Tekstvak* ander);
-    void BTW_Van_Code(bool wijziging);
     QString Rekening() const;
     void gewijzigd();
 
     Besturingen b_;
     bool bewerken_;
     QString boekstuknaam_;
+    Dagboek::Ontvangst_Uitgave bedragen_;
     Vooruitzienstand stand_;
     Factuurvelden* velden_;
     Vooruitzienveld* omschrijving_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "journals/cash/Kasvelden.h"
 #include "journals/cash/frmKasboekOvz.h"
+#include "journals/common/Bewerkingskop.h"
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 
@@ -18,13 +19,10 @@
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QSqlRecord>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -48,11 +46,8 @@ QString bedrag(const QVariant& waarde)
 frmKasboek::frmKasboek() : Dagboekbewerking(QStringLiteral("frmKasboek"), QStringLiteral("K"))
 {
     opbouwen();
-    velden_ = new Kasvelden({this, txtDatum, txtBoekstuknr, cboOmschrijving, txtBedraginclBTW, txtUitgaveInclBTW,
-                             cboGrootboekrekening, txtGrootboekrekening, chkBTWVerplicht, cboBTWCode, txtBTWCode,
-                             txtBTWBedrag, cboRelatie, txtRelatie, txtFactuurnr, cmdGrootboek, cmdBTWCode, cmdRelatie,
-                             cmdFactuur},
-                            true, Teksten::Tekst_Kasboek_Boekstuknummer, Toetscode_Decimaal_);
+    velden_ = new Kasvelden(Kasvelden::Besturingen_Van(this, *this, *this), true,
+                            Teksten::Tekst_Kasboek_Boekstuknummer, Toetscode_Decimaal_);
     velden_->Gewijzigd = [this] { Wijziging(); };
     velden_->Voltooid = [this] {
         if (Opslaan())
@@ -69,32 +64,11 @@ void frmKasboek::opbouwen()
     indeling->setContentsMargins(0, 0, 0, 0);
     indeling->setSpacing(0);
 
-    Toolbar1 = new Werkbalk(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
-        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
-    };
-    Toolbar1->Knop(QStringLiteral("OpslaanSluiten"), QStringLiteral("Opslaan en Sluiten"),
-                   beeld("document-save", QStyle::SP_DialogSaveButton));
-    Toolbar1->Knop(QStringLiteral("OpslaanNieuw"), QStringLiteral("Opslaan en Nieuw"),
-                   beeld("document-new", QStyle::SP_FileIcon));
-    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
-                   beeld("window-close", QStyle::SP_DialogCloseButton));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Vorige"), QStringLiteral("Vorige (PgUp)"), beeld("go-previous", QStyle::SP_ArrowLeft));
-    Toolbar1->Knop(QStringLiteral("Volgende"), QStringLiteral("Volgende (PgDn)"), beeld("go-next", QStyle::SP_ArrowRight));
-    // New lines come from the overview's entry row only.
-    Toolbar1->Knop(QStringLiteral("OpslaanNieuw"))->setVisible(false);
-    indeling->addWidget(Toolbar1);
-
-    lblKop = new QLabel(this);
-    lblKop->setObjectName(QStringLiteral("lblKop"));
-    QFont letter(QStringLiteral("Arial"));
-    letter.setPointSizeF(12);
-    letter.setBold(true);
-    lblKop->setFont(letter);
-    lblKop->setContentsMargins(8, 4, 8, 4);
-    indeling->addWidget(lblKop);
+    Dagboek::Bewerkingskop_Maken(this, indeling,
+                                 {QStringLiteral("Opslaan en Sluiten"), QStringLiteral("Opslaan en Nieuw"),
+                                  QStringLiteral("Annuleren"), QStringLiteral("Vorige (PgUp)"),
+                                  QStringLiteral("Volgende (PgDn)")},
+                                 12, Toolbar1, lblKop);
 
     auto* vlak = new QWidget(this);
     auto* rij = new QGridLayout(vlak);
@@ -275,14 +249,9 @@ bool frmKasboek::Controleer_Regel()
 
 std::optional<Journaalregel> frmKasboek::Bewerkte_Regel()
 {
-    Journaalregel regel = velden_->Waarden();
-    // A field that no longer reads (changed after the whole-line check)
-    // goes back through the check rather than into the journal.
-    if (!regel.Boekstuknr || !regel.Datum || !regel.Grootboekrekening || !regel.BTWCode) {
-        Controleer_Regel();
-        return std::nullopt;
-    }
-    regel.Nummer = 0;
+    std::optional<Journaalregel> regel = velden_->Te_Schrijven_Regel();
+    if (regel)
+        regel->Nummer = 0;
     return regel;
 }
 
@@ -300,9 +269,7 @@ void frmKasboek::Overzicht_Vernieuwen()
     auto* overzicht = qobject_cast<frmKasboekOvz*>(Vensters::Zoeken(QStringLiteral("frmKasboekOvz")));
     if (!overzicht || overzicht->DBGrid1->isHidden())
         return;
-    overzicht->Vernieuwen(Sql_);
-    std::optional<int> positie;
-    Algemeen::Stap([&] { positie = Dagboek::Positie_Van(Sql_.leeg() ? overzicht->Sql_Overzicht() : Sql_, KopId()); }, this);
+    const std::optional<int> positie = Overzicht_Op_Regel(overzicht);
     if (!positie)
         return;
     Init::Rij_Kasboek = *positie <= std::numeric_limits<short>::max() ? short(*positie) : short(-1);

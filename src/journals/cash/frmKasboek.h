@@ -6,18 +6,18 @@
 // whether to save it.
 #pragma once
 
+#include "journals/cash/Kasvelden.h"
 #include "journals/common/Dagboekbewerking.h"
 
 #include <QString>
 
 #include <array>
 
-class Kasvelden;
 class Keuzelijst;
 class Opdrachtknop;
 class Tekstvak;
 
-class frmKasboek : public Dagboekbewerking {
+class frmKasboek : public Dagboekbewerking, public Kasregelvelden {
     Q_OBJECT
 public:
     frmKasboek();
@@ -27,13 +27,6 @@ public:
     void Vernieuwen_Grootboekrekening();
     void Vernieuwen_Relatie(int index);
     bool Controleer_Regel();
-
-    Tekstvak* txtUitgaveInclBTW;
-    std::array<Keuzelijst*, 2> cboRelatie;
-    std::array<Tekstvak*, 2> txtRelatie;
-    Tekstvak* txtFactuurnr;
-    std::array<Opdrachtknop*, 2> cmdRelatie;
-    Opdrachtknop* cmdFactuur;
 
 protected:
     void Lijsten_Vernieuwen() override;

@@ -6,11 +6,9 @@
 #include "journals/common/Nummering.h"
 
 #include "core/Algemeen.h"
-#include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "data/Journaal.h"
-#include "core/Utility.h"
 #include "data/Kop.h"
 #include "platform/Grid.h"
 #include "platform/Locale.h"
@@ -23,7 +21,6 @@
 #include "platform/controls/Toetsen.h"
 #include "shell/Opdrachten.h"
 
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -49,13 +46,7 @@ frmKasboekOvz::frmKasboekOvz() : Dagboekoverzicht(QStringLiteral("frmKasboekOvz"
 
 void frmKasboekOvz::opbouwen()
 {
-    auto* indeling = new QVBoxLayout(this);
-    indeling->setContentsMargins(0, 0, 0, 0);
-    indeling->setSpacing(0);
-
-    Kop_Maken(this);
-    lblKop->setContentsMargins(8, 4, 8, 4);
-    indeling->addWidget(lblKop);
+    QVBoxLayout* indeling = Indeling_Met_Kop();
 
     auto* Picture2 = new QWidget(this);
     // The first line: date up to the VAT amount; lblfields(2) is the
@@ -89,40 +80,13 @@ void frmKasboekOvz::opbouwen()
     Alleen_Lezen({txtGrootboekrekening, txtBTWCode, txtRelatie[0], txtRelatie[1]});
     indeling->addWidget(Picture2);
 
-    Werkbalk_Maken(true);
-    indeling->addWidget(Toolbar1);
-
-    auto* saldi = new QHBoxLayout;
-    saldi->setContentsMargins(8, 2, 8, 2);
-    lblSaldo = new QLabel(this);
-    lblSaldo->setObjectName(QStringLiteral("lblSaldo"));
-    lblSaldo_Row = new QLabel(this);
-    lblSaldo_Row->setObjectName(QStringLiteral("lblSaldo_Row"));
-    QFont saldo(QStringLiteral("Arial"));
-    saldo.setPointSize(9);
-    saldo.setBold(true);
-    lblSaldo->setFont(saldo);
-    lblSaldo_Row->setFont(saldo);
-    saldi->addWidget(lblSaldo);
-    saldi->addStretch(1);
-    saldi->addWidget(lblSaldo_Row);
-    indeling->addLayout(saldi);
-
-    lblLeeg = new QLabel(this);
-    Leeglabel_Inrichten(lblLeeg, 85);
-    indeling->addWidget(lblLeeg, 1);
-
-    Grid_Maken();
-    indeling->addWidget(DBGrid1, 1);
+    Saldo_En_Grid_Maken(indeling, 9);
 }
 
 void frmKasboekOvz::koppelen()
 {
-    velden_ = new Kasvelden({this, txtDatum, txtBoekstuknr, cboOmschrijving, txtBedraginclBTW, txtUitgaveInclBTW,
-                             cboGrootboekrekening, txtGrootboekrekening, chkBTWVerplicht, cboBTWCode, txtBTWCode,
-                             txtBTWBedrag, cboRelatie, txtRelatie, txtFactuurnr, cmdGrootboek, cmdBTWCode, cmdRelatie,
-                             cmdFactuur},
-                            false, Teksten::Tekst_Factuurnr, Toetscode_Decimaal_);
+    velden_ = new Kasvelden(Kasvelden::Besturingen_Van(this, *this, *this), false,
+                            Teksten::Tekst_Factuurnr, Toetscode_Decimaal_);
     velden_->Voltooid = [this] { Invoegen(); };
 
     Koppelen();
@@ -132,10 +96,7 @@ void frmKasboekOvz::koppelen()
 
 void frmKasboekOvz::Na_Vernieuwen()
 {
-    if (Init::Rij_Kasboek >= 0 && DBGrid1->isVisible()) {
-        DBGrid1->Zet_Huidige_Rij(Init::Rij_Kasboek);
-        DBGrid1->setFocus(Qt::OtherFocusReason);
-    }
+    Rij_Terugzetten();
     velden_->Omschrijving_Ingevuld = false;
     // Summed once per state of the database rather than on every refresh.
     lblSaldo->setText(QStringLiteral("Saldo: € ") +
@@ -262,17 +223,7 @@ void frmKasboekOvz::Velden_Initialiseren()
     for (Tekstvak* veld : {txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag, txtFactuurnr})
         veld->clear();
     cboOmschrijving->Zet_Tekst(QString());
-    // The journal's VAT code, then its ledger account, which brings a VAT
-    // code of its own.
-    Algemeen::Stap([this] {
-        const int btwId = Default::Default_BTWId(QStringLiteral("K"));
-        cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
-    }, this);
-    Algemeen::Stap([this] {
-        const int lijstId = Default::Default_Grootboekrekening(QStringLiteral("K"));
-        cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
-                                                          : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
-    }, this);
+    Standaardcodes_Zetten();
     for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         veld->selectAll();
     txtDatum->setFocus(Qt::OtherFocusReason);
@@ -344,16 +295,12 @@ bool frmKasboekOvz::Controleer_BedragBTW()
 
 std::optional<Journaalregel> frmKasboekOvz::Nieuwe_Regel()
 {
-    Journaalregel regel = velden_->Waarden();
-    // A field changed after the whole-row check that no longer reads goes
-    // back through the check rather than into the journal.
-    if (!regel.Boekstuknr || !regel.Datum || !regel.Grootboekrekening || !regel.BTWCode) {
-        Controleer_Regel();
-        return std::nullopt;
+    std::optional<Journaalregel> regel = velden_->Te_Schrijven_Regel();
+    if (regel) {
+        regel->Dagboektype = QStringLiteral("K");
+        regel->Bankrekeningnr = 0;
+        regel->Klantnr = Init::Klantnr;
     }
-    regel.Dagboektype = QStringLiteral("K");
-    regel.Bankrekeningnr = 0;
-    regel.Klantnr = Init::Klantnr;
     return regel;
 }
 

@@ -3,19 +3,19 @@
 // balance up to a chosen line and the entry row of a new line above them.
 #pragma once
 
+#include "journals/cash/Kasvelden.h"
 #include "journals/common/Dagboekoverzicht.h"
 
 #include <QString>
 
 #include <array>
 
-class Kasvelden;
 class Keuzelijst;
 class Opdrachtknop;
 class QLabel;
 class Tekstvak;
 
-class frmKasboekOvz : public Dagboekoverzicht {
+class frmKasboekOvz : public Dagboekoverzicht, public Kasregelvelden {
     Q_OBJECT
 public:
     frmKasboekOvz();
@@ -43,13 +43,6 @@ public:
     QLabel* Label13;
     QLabel* Label6;
     QLabel* Label5;
-    Tekstvak* txtUitgaveInclBTW;
-    std::array<Keuzelijst*, 2> cboRelatie;
-    std::array<Tekstvak*, 2> txtRelatie;
-    Tekstvak* txtFactuurnr;
-    std::array<Opdrachtknop*, 2> cmdRelatie;
-    Opdrachtknop* cmdFactuur;
-    QLabel* lblSaldo;
 
 protected:
     std::optional<Journaalregel> Nieuwe_Regel() override;

@@ -6,6 +6,7 @@
 #include "platform/Locale.h"
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Tekstvak.h"
+#include "journals/common/Invoer.h"
 
 namespace Dagboek {
 
@@ -52,6 +53,51 @@ void BTW_Herberekenen(const Tekstvak* txtBedrag, const Keuzelijst* cboBTWCode, c
     txtBTWBedrag->setText(Locale::Bedrag(*btw));
     if (caret)
         txtBTWBedrag->setCursorPosition(int(txtBTWBedrag->text().size()));
+}
+
+namespace {
+
+bool telt(const QString& tekst)
+{
+    const std::optional<double> bedrag = Locale::Getal_Lezen(tekst);
+    return bedrag && *bedrag > 0;
+}
+
+}  // namespace
+
+void Ontvangst_Uitgave::Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar)
+{
+    QString bedrag = van->text();
+    QString ander = naar->text();
+    if (!Dagboek::Teken_Verplaatsen(bedrag, ander))
+        return;
+    naar->setText(ander);
+    van->setText(bedrag);
+}
+
+void Ontvangst_Uitgave::BTW_Van_Bedrag(Tekstvak* bedrag, bool wijziging) const
+{
+    BTW_Herberekenen(bedrag, cboBTWCode, txtDatum, txtBTWBedrag, false, false);
+    if (wijziging)
+        txtBTWBedrag->selectAll();
+}
+
+void Ontvangst_Uitgave::Bedrag_Gewijzigd(Tekstvak* dit, Tekstvak* ander) const
+{
+    if (Locale::Is_Getal(dit->text())) {
+        if (telt(dit->text()))
+            BTW_Van_Bedrag(dit, true);
+    } else if (telt(ander->text())) {
+        BTW_Van_Bedrag(ander, true);
+    }
+}
+
+void Ontvangst_Uitgave::BTW_Van_Code(bool wijziging) const
+{
+    if (telt(txtUitgaveInclBTW->text()))
+        BTW_Van_Bedrag(txtUitgaveInclBTW, wijziging);
+    if (telt(txtBedraginclBTW->text()))
+        BTW_Van_Bedrag(txtBedraginclBTW, wijziging);
 }
 
 }  // namespace Dagboek

@@ -37,4 +37,27 @@ std::optional<double> BTW_Regel(const QString& bedrag, int btwId, const QString&
 void BTW_Herberekenen(const Tekstvak* txtBedrag, const Keuzelijst* cboBTWCode, const Tekstvak* txtDatum,
                       Tekstvak* txtBTWBedrag, bool exclusief, bool caret);
 
+// The two amounts of a journal of receipts and expenses (cash, bank, giro)
+// and the VAT amount they give.
+struct Ontvangst_Uitgave {
+    Tekstvak* txtBedraginclBTW = nullptr;
+    Tekstvak* txtUitgaveInclBTW = nullptr;
+    const Keuzelijst* cboBTWCode = nullptr;
+    const Tekstvak* txtDatum = nullptr;
+    Tekstvak* txtBTWBedrag = nullptr;
+
+    // A negative amount in van moves to naar (see Teken_Verplaatsen of the
+    // texts).
+    static void Teken_Verplaatsen(Tekstvak* van, Tekstvak* naar);
+    // The VAT amount from this amount; after a change the whole VAT amount
+    // is selected, so that typing replaces it.
+    void BTW_Van_Bedrag(Tekstvak* bedrag, bool wijziging) const;
+    // One amount changed: the VAT from it when it is above 0; when it is no
+    // number, from the other amount when that is above 0.
+    void Bedrag_Gewijzigd(Tekstvak* dit, Tekstvak* ander) const;
+    // The VAT code changed: the VAT from the amounts above 0, the receipt
+    // last, so that with both the receipt's VAT stands.
+    void BTW_Van_Code(bool wijziging) const;
+};
+
 }  // namespace Dagboek

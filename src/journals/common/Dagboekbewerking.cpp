@@ -1,5 +1,6 @@
 #include "journals/common/Dagboekbewerking.h"
 
+#include "journals/common/Dagboekoverzicht.h"
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 #include "shell/Omschrijvingenlijst.h"
@@ -31,6 +32,14 @@ void Dagboekbewerking::Wijziging()
 {
     if (!vullen_)
         Gewijzigd_ = true;
+}
+
+std::optional<int> Dagboekbewerking::Overzicht_Op_Regel(Dagboekoverzicht* overzicht)
+{
+    overzicht->Vernieuwen(Sql_);
+    std::optional<int> positie;
+    Algemeen::Stap([&] { positie = Dagboek::Positie_Van(Sql_.leeg() ? overzicht->Sql_Overzicht() : Sql_, KopId()); }, this);
+    return positie;
 }
 
 int Dagboekbewerking::KopId() const

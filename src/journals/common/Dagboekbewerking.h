@@ -13,6 +13,8 @@
 // its words.
 #pragma once
 
+#include "journals/common/Dagboekvelden.h"
+
 #include "data/Journaal.h"
 #include "platform/Database.h"
 #include "platform/Formulier.h"
@@ -22,13 +24,15 @@
 
 #include <optional>
 
+class Dagboekoverzicht;
 class Keuzelijst;
 class Opdrachtknop;
 class QLabel;
 class Tekstvak;
 class Vinkvak;
 
-class Dagboekbewerking : public Formulier {
+// The controls every edit form has (Dagboekvelden) are made by the journal's form.
+class Dagboekbewerking : public Formulier, public Dagboekvelden {
     Q_OBJECT
 public:
     // The hand-over of the overview: the line, the overview's texts and
@@ -59,22 +63,6 @@ public:
     int KopId() const;
     const Zoekvraag& Sql() const { return Sql_; }
 
-    // ---- the controls every edit form has (made by the journal's form) ----
-    QLabel* lblKop = nullptr;
-    Tekstvak* txtDatum = nullptr;
-    Tekstvak* txtBoekstuknr = nullptr;
-    Keuzelijst* cboOmschrijving = nullptr;
-    Tekstvak* txtBedraginclBTW = nullptr;
-    Keuzelijst* cboGrootboekrekening = nullptr;
-    Tekstvak* txtGrootboekrekening = nullptr;
-    Vinkvak* chkBTWVerplicht = nullptr;
-    Keuzelijst* cboBTWCode = nullptr;
-    Tekstvak* txtBTWCode = nullptr;
-    Tekstvak* txtBTWBedrag = nullptr;
-    Opdrachtknop* cmdGrootboek = nullptr;
-    Opdrachtknop* cmdBTWCode = nullptr;
-    Werkbalk* Toolbar1 = nullptr;
-
 protected:
     Dagboekbewerking(const QString& naam, const QString& dagboektype);
 
@@ -82,6 +70,10 @@ protected:
     void Koppelen();
     // A field changed: marks the line changed, unless the form is filling.
     void Wijziging();
+    // Refreshes the overview with the handed query; the position in it of
+    // the line shown, nothing when it is not there (or the database failed:
+    // then the user has been told).
+    std::optional<int> Overzicht_Op_Regel(Dagboekoverzicht* overzicht);
 
     // ---- hooks ----
     // The start of a fill (before anything is read).

@@ -8,6 +8,7 @@
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "core/Utility.h"
 #include "platform/Grid.h"
 #include "platform/Melding.h"
 #include "platform/Twips.h"
@@ -20,6 +21,9 @@
 #include "shell/Opdrachten.h"
 
 #include <QCloseEvent>
+#include <QColor>
+#include <QPalette>
+#include <QVBoxLayout>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,6 +54,17 @@ void Dagboekoverzicht::Kop_Maken(QWidget* ouder)
     letter.setPointSizeF(15.75);
     letter.setBold(true);
     lblKop->setFont(letter);
+}
+
+QVBoxLayout* Dagboekoverzicht::Indeling_Met_Kop()
+{
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    indeling->setSpacing(0);
+    Kop_Maken(this);
+    lblKop->setContentsMargins(8, 4, 8, 4);
+    indeling->addWidget(lblKop);
+    return indeling;
 }
 
 QGridLayout* Dagboekoverzicht::Invoerrij_Maken(QWidget* Picture2, const std::array<int, 8>& kolom)
@@ -153,6 +168,62 @@ void Dagboekoverzicht::Werkbalk_Maken(bool saldo)
         Toolbar1->Scheiding();
     Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
                    beeld("window-close", QStyle::SP_DialogCloseButton));
+}
+
+void Dagboekoverzicht::Saldo_En_Grid_Maken(QVBoxLayout* indeling, int punten, std::optional<QColor> kleur)
+{
+    Werkbalk_Maken(true);
+    indeling->addWidget(Toolbar1);
+
+    auto* saldi = new QHBoxLayout;
+    saldi->setContentsMargins(8, 2, 8, 2);
+    lblSaldo = new QLabel(this);
+    lblSaldo->setObjectName(QStringLiteral("lblSaldo"));
+    lblSaldo_Row = new QLabel(this);
+    lblSaldo_Row->setObjectName(QStringLiteral("lblSaldo_Row"));
+    QFont saldo(QStringLiteral("Arial"));
+    saldo.setPointSize(punten);
+    saldo.setBold(true);
+    for (QLabel* label : {lblSaldo, lblSaldo_Row}) {
+        label->setFont(saldo);
+        if (kleur) {
+            QPalette palet = label->palette();
+            palet.setColor(QPalette::WindowText, *kleur);
+            label->setPalette(palet);
+        }
+    }
+    saldi->addWidget(lblSaldo);
+    saldi->addStretch(1);
+    saldi->addWidget(lblSaldo_Row);
+    indeling->addLayout(saldi);
+
+    lblLeeg = new QLabel(this);
+    Leeglabel_Inrichten(lblLeeg, 85);
+    indeling->addWidget(lblLeeg, 1);
+
+    Grid_Maken();
+    indeling->addWidget(DBGrid1, 1);
+}
+
+void Dagboekoverzicht::Rij_Terugzetten()
+{
+    if (Rij() >= 0 && DBGrid1->isVisible()) {
+        DBGrid1->Zet_Huidige_Rij(Rij());
+        DBGrid1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Dagboekoverzicht::Standaardcodes_Zetten()
+{
+    Algemeen::Stap([this] {
+        const int btwId = Default::Default_BTWId(Dagboektype());
+        cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
+    }, this);
+    Algemeen::Stap([this] {
+        const int lijstId = Default::Default_Grootboekrekening(Dagboektype());
+        cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
+                                                          : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
+    }, this);
 }
 
 void Dagboekoverzicht::Grid_Maken()

@@ -24,10 +24,13 @@
 //   };
 #pragma once
 
+#include "journals/common/Dagboekvelden.h"
+
 #include "data/Journaal.h"
 #include "platform/Database.h"
 #include "platform/Formulier.h"
 
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -40,10 +43,11 @@ class Opdrachtknop;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class Tekstvak;
 class Vinkvak;
 
-class Dagboekoverzicht : public Formulier {
+class Dagboekoverzicht : public Formulier, public Dagboekvelden {
     Q_OBJECT
 public:
     // Prepares the entry row for a new line: the next number and its date,
@@ -71,23 +75,12 @@ public:
     const Zoekvraag& Sql_Overzicht() const { return Sql_Overzicht_; }
     QString Dagboektype() const { return dagboektype_; }
 
-    // ---- the controls every overview has (made by the journal's form) ----
-    QLabel* lblKop = nullptr;
+    // ---- the controls every overview has besides those of the entry row
+    // (Dagboekvelden), made by the journal's form ----
     std::array<QLabel*, 8> lblfields{};
-    Tekstvak* txtDatum = nullptr;
-    Tekstvak* txtBoekstuknr = nullptr;
-    Keuzelijst* cboOmschrijving = nullptr;
-    Tekstvak* txtBedraginclBTW = nullptr;
-    Keuzelijst* cboGrootboekrekening = nullptr;
-    Tekstvak* txtGrootboekrekening = nullptr;
-    Vinkvak* chkBTWVerplicht = nullptr;
-    Keuzelijst* cboBTWCode = nullptr;
-    Tekstvak* txtBTWCode = nullptr;
-    Tekstvak* txtBTWBedrag = nullptr;
-    Opdrachtknop* cmdGrootboek = nullptr;
-    Opdrachtknop* cmdBTWCode = nullptr;
     QLabel* lblSaldo_Row = nullptr;
-    Werkbalk* Toolbar1 = nullptr;
+    // The journal's balance (journals of receipts and expenses only).
+    QLabel* lblSaldo = nullptr;
     Grid* DBGrid1 = nullptr;
     QLabel* lblLeeg = nullptr;
 
@@ -97,6 +90,9 @@ protected:
     // ---- the window's shared pieces, for the journal's opbouwen ----
     // Makes lblKop in `ouder`: the journal's name in large bold letters.
     void Kop_Maken(QWidget* ouder);
+    // The window's layout from top to bottom, without margins, with lblKop
+    // (Kop_Maken) as its first line.
+    QVBoxLayout* Indeling_Met_Kop();
     // Lays out the entry row in `Picture2`: lblfields(i) above column
     // kolom[i] of the returned grid, the fields on its second line.
     QGridLayout* Invoerrij_Maken(QWidget* Picture2, const std::array<int, 8>& kolom = {0, 1, 2, 3, 4, 5, 6, 7});
@@ -115,6 +111,11 @@ protected:
     void Werkbalk_Maken(bool saldo);
     // Makes DBGrid1, its description width kept under the form's name.
     void Grid_Maken();
+    // The lower part of a journal with a running balance, under `indeling`:
+    // Toolbar1 with Saldo, the journal's balance (lblSaldo) left and the
+    // balance up to the current line (lblSaldo_Row) right, in bold Arial of
+    // `punten` points (in `kleur` when given), then lblLeeg and DBGrid1.
+    void Saldo_En_Grid_Maken(QVBoxLayout* indeling, int punten, std::optional<QColor> kleur = std::nullopt);
     // Connects the grid and the toolbar; called once the form has made them.
     void Koppelen();
 
@@ -160,6 +161,13 @@ protected:
     void Invoegen();
     // Remembers the grid's current row as Rij() (-1 when too far down).
     void Rij_Onthouden();
+    // After a refresh of a shown grid: the grid back on Rij(), with the
+    // focus (nothing when no row is remembered).
+    void Rij_Terugzetten();
+    // The journal's default VAT code, then its default ledger account (which
+    // may bring a VAT code of its own), in the entry row; each may fail on
+    // its own.
+    void Standaardcodes_Zetten();
 
     void Activeren() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;

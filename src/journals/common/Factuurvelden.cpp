@@ -24,6 +24,31 @@
 #include <utility>
 #include <QSqlRecord>
 
+namespace Dagboek {
+
+Vooruitzienveld::Bron Grootboekrekeningen_Bron()
+{
+    return {QStringLiteral("SELECT LijstId, WaardeNum FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
+                           "ORDER BY WaardeNum, LijstId"),
+            QStringLiteral("SELECT LijstId, WaardeNum, BTWCode, Omschrijving, BTWVerplicht FROM tblLijst "
+                           "WHERE Klantnr = ? AND Naam = 'Grootboekrekening' AND CAST(WaardeNum AS TEXT) LIKE ? "
+                           "ESCAPE '\\' ORDER BY WaardeNum, LijstId LIMIT 1"),
+            QStringLiteral("SELECT LijstId FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
+                           "AND WaardeNum = ? LIMIT 2"),
+            [] { return QVariantList{Init::Klantnr}; }, true};
+}
+
+Vooruitzienveld::Bron BTWCodes_Bron()
+{
+    return {QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode, BTWId"),
+            QStringLiteral("SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? "
+                           "ESCAPE '\\' ORDER BY BTWCode, BTWId LIMIT 1"),
+            QStringLiteral("SELECT BTWId FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? LIMIT 2"),
+            [] { return QVariantList{Init::Klantnr}; }, false};
+}
+
+}  // namespace Dagboek
+
 namespace {
 
 bool vraag(const QString& tekst, QWidget* eigenaar)
@@ -93,14 +118,7 @@ Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& s
     // ---- the ledger account ----
     grootboek_ = new Vooruitzienveld(
         b_.cboGrootboekrekening, stand_, Teksten::Tekst_Grootboekrekening,
-        {QStringLiteral("SELECT LijstId, WaardeNum FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-                        "ORDER BY WaardeNum, LijstId"),
-         QStringLiteral("SELECT LijstId, WaardeNum, BTWCode, Omschrijving, BTWVerplicht FROM tblLijst "
-                        "WHERE Klantnr = ? AND Naam = 'Grootboekrekening' AND CAST(WaardeNum AS TEXT) LIKE ? "
-                        "ESCAPE '\\' ORDER BY WaardeNum, LijstId LIMIT 1"),
-         QStringLiteral("SELECT LijstId FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
-                        "AND WaardeNum = ? LIMIT 2"),
-         [] { return QVariantList{Init::Klantnr}; }, true});
+        Dagboek::Grootboekrekeningen_Bron());
     grootboek_->Leeg = [this] { b_.txtGrootboekrekening->clear(); };
     grootboek_->Gevonden = [this](const QSqlRecord& rij) {
         // The account brings its own VAT code, except while the check
@@ -121,13 +139,7 @@ Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& s
     grootboek_->Ontbreekt = [this] { Nieuwe_Grootboekrekening(); };
 
     // ---- the VAT code ----
-    btw_ = new Vooruitzienveld(
-        b_.cboBTWCode, stand_, Teksten::Tekst_BTWCode,
-        {QStringLiteral("SELECT BTWId, BTWCode FROM tblBTW WHERE Klantnr = ? ORDER BY BTWCode, BTWId"),
-         QStringLiteral("SELECT BTWId, BTWCode, Omschrijving FROM tblBTW WHERE Klantnr = ? AND BTWCode LIKE ? "
-                        "ESCAPE '\\' ORDER BY BTWCode, BTWId LIMIT 1"),
-         QStringLiteral("SELECT BTWId FROM tblBTW WHERE Klantnr = ? AND BTWCode = ? LIMIT 2"),
-         [] { return QVariantList{Init::Klantnr}; }, false});
+    btw_ = new Vooruitzienveld(b_.cboBTWCode, stand_, Teksten::Tekst_BTWCode, Dagboek::BTWCodes_Bron());
     btw_->Alleen_Zonder_Selectie = inkoop_ || bewerken_ || kas() || !relatie_;
     btw_->Leeg = [this] { b_.txtBTWCode->clear(); };
     btw_->Gevonden = [this](const QSqlRecord& rij) { b_.txtBTWCode->setText(rij.value(2).toString()); };

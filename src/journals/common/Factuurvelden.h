@@ -41,6 +41,16 @@ class QWidget;
 class Tekstvak;
 class Vinkvak;
 
+namespace Dagboek {
+
+// What the look-ahead of a line's ledger account gives: the accounts by
+// number, and of the account found its VAT code, name and VAT duty.
+Vooruitzienveld::Bron Grootboekrekeningen_Bron();
+// Of a line's VAT code: the codes, and of the code found its description.
+Vooruitzienveld::Bron BTWCodes_Bron();
+
+}  // namespace Dagboek
+
 class Factuurvelden : public QObject {
 public:
     struct Besturingen {

@@ -5,6 +5,7 @@
 #include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "platform/Locale.h"
 #include "platform/Melding.h"
 
 #include <QLineEdit>
@@ -53,6 +54,23 @@ bool Boekstukveld_Controleren(QLineEdit* veld, const QString& naam)
     case Uitslag::Onjuist: return Is_Onjuist(veld, naam);
     case Uitslag::Goed: break;
     }
+    return true;
+}
+
+bool Bedragveld_Controleren(QLineEdit* veld, const QString& naam)
+{
+    const QString tekst = veld->text();
+    if (tekst.isEmpty())
+        return Moet_Worden_Ingevuld(veld, naam);
+    if (!Locale::Is_Getal(tekst))
+        return Is_Onjuist(veld, naam);
+    return true;
+}
+
+bool BTWBedragveld_Controleren(QLineEdit* txtBTWBedrag)
+{
+    if (!Locale::Is_Getal(txtBTWBedrag->text()))
+        return Moet_Worden_Ingevuld(txtBTWBedrag, Teksten::Tekst_Bedrag_BTW);
     return true;
 }
 

@@ -27,5 +27,10 @@ bool Veldmelding(QWidget* veld, const QString& tekst);
 bool Datumveld_Controleren(QLineEdit* veld);
 // A document or invoice number field: a whole number 0 to 2147483647.
 bool Boekstukveld_Controleren(QLineEdit* veld, const QString& naam);
+// An amount that must be filled in: empty, or no number, gets its message.
+bool Bedragveld_Controleren(QLineEdit* veld, const QString& naam);
+// The VAT amount of a line: a text that is no number counts as not filled
+// in ("Bedrag BTW moet worden ingevuld!").
+bool BTWBedragveld_Controleren(QLineEdit* txtBTWBedrag);
 
 }  // namespace Dagboek

@@ -1,5 +1,6 @@
 #include "journals/sales_purchase/Factuurbewerking.h"
 
+#include "journals/common/Bewerkingskop.h"
 #include "journals/common/BTWBerekening.h"
 #include "shell/Omschrijvingenlijst.h"
 #include "journals/common/Dagboekregel.h"
@@ -7,6 +8,7 @@
 #include "journals/common/Nummering.h"
 #include "journals/common/Veldcontrole.h"
 #include "journals/sales_purchase/Factuuroverzicht.h"
+#include "journals/sales_purchase/Factuurregel.h"
 #include "journals/common/Factuurvelden.h"
 
 #include "core/Algemeen.h"
@@ -22,13 +24,10 @@
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QSqlRecord>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -88,29 +87,10 @@ void Factuurbewerking::opbouwen()
     auto* indeling = new QVBoxLayout(this);
     indeling->setContentsMargins(0, 0, 0, 0);
 
-    Toolbar1 = new Werkbalk(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    const auto beeld = [this](const char* thema, QStyle::StandardPixmap standaard) {
-        return QIcon::fromTheme(QLatin1String(thema), style()->standardIcon(standaard));
-    };
-    Toolbar1->Knop(QStringLiteral("OpslaanSluiten"), QStringLiteral("Opslaan en Sluiten"),
-                   beeld("document-save", QStyle::SP_DialogSaveButton));
-    Toolbar1->Knop(QStringLiteral("Annuleren"), QStringLiteral("Annuleren"),
-                   beeld("window-close", QStyle::SP_DialogCloseButton));
-    Toolbar1->Scheiding();
-    Toolbar1->Knop(QStringLiteral("Vorige"), QStringLiteral("Vorige (PgUp)"), beeld("go-previous", QStyle::SP_ArrowBack));
-    Toolbar1->Knop(QStringLiteral("Volgende"), QStringLiteral("Volgende (PgDn)"),
-                   beeld("go-next", QStyle::SP_ArrowForward));
-    indeling->addWidget(Toolbar1);
-
-    lblKop = new QLabel(this);
-    lblKop->setObjectName(QStringLiteral("lblKop"));
-    QFont letter(QStringLiteral("Arial"));
-    letter.setPointSizeF(15.75);
-    letter.setBold(true);
-    lblKop->setFont(letter);
-    lblKop->setContentsMargins(8, 4, 8, 4);
-    indeling->addWidget(lblKop);
+    Dagboek::Bewerkingskop_Maken(this, indeling,
+                                 {QStringLiteral("Opslaan en Sluiten"), QString(), QStringLiteral("Annuleren"),
+                                  QStringLiteral("Vorige (PgUp)"), QStringLiteral("Volgende (PgDn)")},
+                                 15.75, Toolbar1, lblKop);
 
     auto* vlak = new QWidget(this);
     auto* rij = new QGridLayout(vlak);
@@ -189,17 +169,7 @@ void Factuurbewerking::koppelen()
         cboOmschrijving->Zet_SelLength(int(cboOmschrijving->Tekst().trimmed().size()));
     });
 
-    regel_ = new Dagboekregel(this);
-    regel_->Veld(txtDatum, [this] { return Controleer_Datum(); });
-    regel_->Veld(txtBoekstuknr, [this] { return Controleer_Boekstuknr(); });
-    regel_->Veld(cboRelatie, [this] { return Controleer_Relatie(); });
-    regel_->Veld(cboOmschrijving);
-    regel_->Veld(txtBedraginclBTW, [this] { return Controleer_BedragInclBTW(); });
-    regel_->Veld(cboGrootboekrekening, [this] { return Controleer_Grootboekrekening(); });
-    regel_->Veld(cboBTWCode, [this] { return Controleer_BTWCode(); });
-    regel_->Veld(txtBTWBedrag, [this] { return Controleer_BedragBTW(); });
-    regel_->Controlevolgorde({txtBoekstuknr, txtDatum, cboRelatie, txtBedraginclBTW, cboGrootboekrekening, cboBTWCode,
-                              txtBTWBedrag});
+    regel_ = Factuurregel_Maken(this);
     regel_->Voltooien([this] {
         if (Opslaan())
             Vensters::Ontladen(this);
@@ -322,12 +292,7 @@ bool Factuurbewerking::Controleer_Relatie()
 
 bool Factuurbewerking::Controleer_BedragInclBTW()
 {
-    const QString tekst = txtBedraginclBTW->text();
-    if (tekst.isEmpty())
-        return Dagboek::Moet_Worden_Ingevuld(txtBedraginclBTW, Teksten::Tekst_Bedrag_Incl_BTW);
-    if (!Locale::Is_Getal(tekst))
-        return Dagboek::Is_Onjuist(txtBedraginclBTW, Teksten::Tekst_Bedrag_Incl_BTW);
-    return true;
+    return Dagboek::Bedragveld_Controleren(txtBedraginclBTW, Teksten::Tekst_Bedrag_Incl_BTW);
 }
 
 bool Factuurbewerking::Controleer_Grootboekrekening()
@@ -342,9 +307,7 @@ bool Factuurbewerking::Controleer_BTWCode()
 
 bool Factuurbewerking::Controleer_BedragBTW()
 {
-    if (!Locale::Is_Getal(txtBTWBedrag->text()))
-        return Dagboek::Moet_Worden_Ingevuld(txtBTWBedrag, Teksten::Tekst_Bedrag_BTW);
-    return true;
+    return Dagboek::BTWBedragveld_Controleren(txtBTWBedrag);
 }
 
 // ---- saving ------------------------------------------------------------------------
@@ -379,9 +342,7 @@ void Factuurbewerking::Overzicht_Vernieuwen()
         return;
     if (inkoop_)
         overzicht->Velden_Initialiseren();
-    overzicht->Vernieuwen(Sql_);
-    std::optional<int> positie;
-    Algemeen::Stap([&] { positie = Dagboek::Positie_Van(Sql_.leeg() ? overzicht->Sql_Overzicht() : Sql_, KopId()); }, this);
+    const std::optional<int> positie = Overzicht_Op_Regel(overzicht);
     if (!positie)
         return;
     if (*positie <= std::numeric_limits<short>::max())

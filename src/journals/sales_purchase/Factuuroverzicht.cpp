@@ -6,10 +6,10 @@
 #include "journals/common/Nummering.h"
 #include "journals/common/Veldcontrole.h"
 #include "journals/sales_purchase/Factuurbewerking.h"
+#include "journals/sales_purchase/Factuurregel.h"
 #include "journals/common/Factuurvelden.h"
 
 #include "core/Algemeen.h"
-#include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
@@ -207,17 +207,7 @@ void Factuuroverzicht::koppelen()
     }
 
     // ---- the entry row: Enter moves on in this order ----
-    regel_ = new Dagboekregel(this);
-    regel_->Veld(txtDatum, [this] { return Controleer_Datum(); });
-    regel_->Veld(txtBoekstuknr, [this] { return Controleer_Boekstuknr(); });
-    regel_->Veld(cboRelatie, [this] { return Controleer_Relatie(); });
-    regel_->Veld(cboOmschrijving);
-    regel_->Veld(txtBedraginclBTW, [this] { return Controleer_BedragInclBTW(); });
-    regel_->Veld(cboGrootboekrekening, [this] { return Controleer_Grootboekrekening(); });
-    regel_->Veld(cboBTWCode, [this] { return Controleer_BTWCode(); });
-    regel_->Veld(txtBTWBedrag, [this] { return Controleer_BedragBTW(); });
-    regel_->Controlevolgorde({txtBoekstuknr, txtDatum, cboRelatie, txtBedraginclBTW, cboGrootboekrekening, cboBTWCode,
-                              txtBTWBedrag});
+    regel_ = Factuurregel_Maken(this);
     regel_->Voltooien([this] { Invoegen(); });
     if (chkSP)
         setTabOrder(txtBTWBedrag, chkSP);
@@ -397,17 +387,7 @@ void Factuuroverzicht::Velden_Initialiseren()
         cboOmschrijving->Zet_Tekst(QString());
         chkBTWVerplicht->Zet_Value(0);
     }
-    // The journal's VAT code, then its ledger account, which may bring a VAT
-    // code of its own.
-    Algemeen::Stap([this] {
-        const int btwId = Default::Default_BTWId(Dagboektype());
-        cboBTWCode->Zet_ListIndex(btwId == -1 ? -1 : Utility::Zoek_Index_ItemData(cboBTWCode, btwId));
-    }, this);
-    Algemeen::Stap([this] {
-        const int lijstId = Default::Default_Grootboekrekening(Dagboektype());
-        cboGrootboekrekening->Zet_ListIndex(lijstId == -1 ? -1
-                                                          : Utility::Zoek_Index_ItemData(cboGrootboekrekening, lijstId));
-    }, this);
+    Standaardcodes_Zetten();
     for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtBTWBedrag})
         veld->setCursorPosition(int(veld->text().size()));
 
@@ -491,13 +471,8 @@ bool Factuuroverzicht::Controleer_Relatie()
 
 bool Factuuroverzicht::Controleer_BedragInclBTW()
 {
-    const QString naam = Exclusief() ? Teksten::Tekst_Bedrag_Excl_BTW : Teksten::Tekst_Bedrag_Incl_BTW;
-    const QString tekst = txtBedraginclBTW->text();
-    if (tekst.isEmpty())
-        return Dagboek::Moet_Worden_Ingevuld(txtBedraginclBTW, naam);
-    if (!Locale::Is_Getal(tekst))
-        return Dagboek::Is_Onjuist(txtBedraginclBTW, naam);
-    return true;
+    return Dagboek::Bedragveld_Controleren(txtBedraginclBTW, Exclusief() ? Teksten::Tekst_Bedrag_Excl_BTW
+                                                                         : Teksten::Tekst_Bedrag_Incl_BTW);
 }
 
 bool Factuuroverzicht::Controleer_Grootboekrekening()
@@ -512,10 +487,7 @@ bool Factuuroverzicht::Controleer_BTWCode()
 
 bool Factuuroverzicht::Controleer_BedragBTW()
 {
-    // A VAT amount that is no number counts as not filled in.
-    if (!Locale::Is_Getal(txtBTWBedrag->text()))
-        return Dagboek::Moet_Worden_Ingevuld(txtBTWBedrag, Teksten::Tekst_Bedrag_BTW);
-    return true;
+    return Dagboek::BTWBedragveld_Controleren(txtBTWBedrag);
 }
 
 std::optional<Journaalregel> Factuuroverzicht::Nieuwe_Regel()
