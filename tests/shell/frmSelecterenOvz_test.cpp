@@ -32,6 +32,8 @@ protected:
             "INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr) VALUES (19, 'Te betalen BTW 19%', '1', 2)"));
         Administratie_Maken(1, QStringLiteral("Een"));
         Vensters::Registreren(QStringLiteral("frmInvoer"), [] { return new Invoer; });
+        // Another test of this program may have put a stand-in in its place.
+        Vensters::Registreren(QStringLiteral("frmSelecterenOvz"), [] { return new frmSelecterenOvz; });
     }
 
     frmSelecterenOvz* openen(const QString& tag, const QString& modus)
