@@ -20,6 +20,8 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 // The query model with the display of the grid: formats per column and the
 // Dutch form of numbers and dates. Other roles give the stored value.
 class Gridmodel : public QSqlQueryModel {
@@ -502,10 +504,12 @@ void Grid::Breedtes_Passend()
             anderen += columnWidth(k);
     }
     // The description takes the width the other columns leave, unless the
-    // user gave it a width of his own.
+    // user gave it a width of his own. Where they leave little, it keeps
+    // room for a description one can read and the grid scrolls.
     if (rek >= 0 && !(onthouden(Veld(rek)) && Bewaarde_Breedte(Veld(rek)) > 0)) {
         const int rest = viewport()->width() - anderen;
-        setColumnWidth(rek, std::max(Minimale_Breedte(rek), rest));
+        const int leesbaar = fontMetrics().averageCharWidth() * 25;
+        setColumnWidth(rek, std::max({Minimale_Breedte(rek), leesbaar, rest}));
     }
     --zelf_;
 }

@@ -267,6 +267,11 @@ TEST_F(GridTest, KolommenPassenHunKopEnWaarden)
     // The window grows: the description with it.
     grid->resize(1100, 300);
     EXPECT_EQ(grid->columnWidth(omschrijving), grid->viewport()->width() - anderen);
+    // Too narrow for every column: the description keeps room for a text one
+    // can read, and the grid scrolls.
+    grid->resize(500, 300);
+    EXPECT_GE(grid->columnWidth(omschrijving), cel.averageCharWidth() * 25);
+    grid->resize(1100, 300);
 
     // Dragged narrower than its heading, a column comes back to it; the
     // description dragged by the user keeps that width.

@@ -122,6 +122,13 @@ void frmKasboek::opbouwen()
         auto* label = new QLabel(*regel.bijschrift, vlak);
         label->setObjectName(QLatin1String(regel.label));
         rij->addWidget(label, r, 0);
+        if (regel.veld == cboOmschrijving) {
+            // The description list never measures its items, so the box
+            // has no width of its own: it takes the width of the form.
+            rij->addWidget(regel.veld, r, 1, 1, 2);
+            ++r;
+            continue;
+        }
         auto* vak = new QHBoxLayout;
         vak->setSpacing(0);
         vak->addWidget(regel.veld);
