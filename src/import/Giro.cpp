@@ -235,7 +235,7 @@ public:
     IngGiroMt940() { probe = QStringLiteral("ING"); }
 
 protected:
-    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag == QLatin1String(":25:")) {
             eigenRekening = Vanaf(regel, 5).trimmed();
@@ -300,7 +300,7 @@ public:
     qint64 nummer = 0;
 
 protected:
-    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag == QLatin1String(":25:")) {
             eigenRekening = Vanaf(regel, 5).trimmed();

@@ -270,8 +270,7 @@ Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager)
         }
         debetCredit(velden.at(3), Bedrag(Geleend(velden.at(4))), m);
         const QStringView tegen = velden.at(5);
-        m.tegenrekening =
-            Bank::Tegenrekening_Naar_Getal(Geleend(tegen.startsWith(QLatin1Char('P')) ? tegen.mid(1) : tegen));
+        m.tegenrekening = Tegenrekening(tegen.startsWith(QLatin1Char('P')) ? tegen.mid(1) : tegen);
         return true;
     }));
 }
