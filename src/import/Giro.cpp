@@ -130,6 +130,8 @@ Leesresultaat Postbank_Girotel(const QStringList& regels, Vrager& vrager)
     bool gevraagd = false;
     // Every line of a file names the same own account: checked once.
     QString rekening;
+    // One mutation a line at most: room for them at once.
+    r.regels.reserve(std::size_t(regels.size()));
     qsizetype i = 0;
     try {
         for (; i < regels.size(); ++i) {

@@ -106,6 +106,9 @@ Leesresultaat Mt940::Lezen(const QStringList& regels, Vrager& v)
     vrager = &v;
     alle = &regels;
     Leesresultaat resultaat;
+    // Every mutation opens with a ":61:" line: room for them at once.
+    uit.reserve(std::count_if(regels.cbegin(), regels.cend(),
+                              [](const QString& regel) { return regel.startsWith(QLatin1String(":61:")); }));
     try {
         for (qsizetype i = 0; i < regels.size(); ++i) {
             regelnummer = i + 1;
@@ -205,12 +208,16 @@ protected:
     // repeats the text); otherwise it is added.
     void Vervolg(const QString& regel, Afschriftregel& m) override
     {
-        const QString tekst = regel.trimmed();
-        const QString nu = m.omschrijving.trimmed();
-        if (nu.isEmpty() || tekst.contains(nu, Qt::CaseInsensitive))
-            m.omschrijving = tekst;
-        else
-            m.omschrijving += scheiding + tekst;
+        const QStringView tekst = QStringView(regel).trimmed();
+        const QStringView nu = QStringView(m.omschrijving).trimmed();
+        if (nu.isEmpty() || tekst.contains(nu, Qt::CaseInsensitive)) {
+            m.omschrijving = regel.trimmed();
+        } else {
+            // Room for both at once, and no more.
+            m.omschrijving.reserve(m.omschrijving.size() + scheiding.size() + tekst.size());
+            m.omschrijving += scheiding;
+            m.omschrijving += tekst;
+        }
     }
 
     QString scheiding = QStringLiteral(" ");

@@ -46,6 +46,8 @@ template <typename Regel>
 Leesresultaat regelsLezen(const QStringList& regels, Regel lees)
 {
     Leesresultaat resultaat;
+    // One mutation a line at most: room for them at once.
+    resultaat.regels.reserve(std::size_t(regels.size()));
     qsizetype i = 0;
     try {
         for (; i < regels.size(); ++i) {
