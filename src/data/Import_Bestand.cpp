@@ -45,15 +45,87 @@ const QString Niets_Geimporteerd = QStringLiteral("Er is niets geïmporteerd.");
 std::optional<QStringList> Regels_Lezen(const QString& pad)
 {
     QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
+    if (!bestand.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const QByteArray inhoud = bestand.readAll();
-    if (bestand.error() != QFileDevice::NoError)
-        return std::nullopt;
-    static const QByteArray bom("\xEF\xBB\xBF");
-    if (inhoud.startsWith(bom))
-        return Regels_Splitsen(QString::fromUtf8(inhoud.mid(bom.size())));
-    return Regels_Splitsen(Tekenset::Van_Windows1252(inhoud));
+    // The file is read a block at a time and each line decoded on its own:
+    // neither the file's bytes nor its whole text are ever held next to
+    // the lines.
+    constexpr qsizetype Blok = 256 * 1024;
+    QByteArray blok(Blok, Qt::Uninitialized);
+    QByteArray rest;     // a line that runs on into the next block
+    bool naCR = false;   // the block before ended in CR: an LF that opens this one ends the same line
+    bool eerste = true;  // the first block: a byte-order mark?
+    bool utf8 = false;
+    QStringList regels;
+    const auto regel = [&](const char* begin, qsizetype lengte) {
+        if (lengte == 0) {
+            regels << QStringLiteral("");
+        } else if (!utf8) {
+            regels << Tekenset::Van_Windows1252(QByteArrayView(begin, lengte));
+        } else if (!regels.isEmpty() && QByteArrayView(begin, lengte).startsWith("\xEF\xBB\xBF")) {
+            // The decoder drops a byte-order mark at the start of what it
+            // decodes; past the file's first line it is a character.
+            regels << QChar(0xFEFF) + QString::fromUtf8(begin, lengte);
+        } else {
+            regels << QString::fromUtf8(begin, lengte);
+        }
+    };
+    for (;;) {
+        // A block is read full unless the file ends in it.
+        qsizetype gelezen = 0;
+        while (gelezen < Blok) {
+            const qint64 n = bestand.read(blok.data() + gelezen, Blok - gelezen);
+            if (n < 0 || bestand.error() != QFileDevice::NoError)
+                return std::nullopt;
+            if (n == 0)
+                break;
+            gelezen += qsizetype(n);
+        }
+        if (gelezen == 0)
+            break;
+        const char* p = blok.constData();
+        const char* const eind = p + gelezen;
+        if (eerste) {
+            eerste = false;
+            if (gelezen >= 3 && QByteArrayView(p, 3) == QByteArrayView("\xEF\xBB\xBF")) {
+                // Spreadsheet programs write UTF-8 with this mark.
+                utf8 = true;
+                p += 3;
+            }
+        }
+        if (naCR && p < eind && *p == '\n')
+            ++p;
+        naCR = false;
+        while (p < eind) {
+            const char* q = p;
+            while (q < eind && *q != '\r' && *q != '\n')
+                ++q;
+            if (q == eind) {
+                rest.append(p, eind - p);
+                break;
+            }
+            if (rest.isEmpty()) {
+                regel(p, q - p);
+            } else {
+                rest.append(p, q - p);
+                regel(rest.constData(), rest.size());
+                rest.clear();
+            }
+            p = q + 1;
+            if (*q == '\r') {
+                if (p == eind)
+                    naCR = true;
+                else if (*p == '\n')
+                    ++p;
+            }
+        }
+        if (gelezen < Blok)
+            break;
+    }
+    // A line end at the very end closes the last line and adds no empty one.
+    if (!rest.isEmpty())
+        regel(rest.constData(), rest.size());
+    return regels;
 }
 
 namespace {
@@ -189,8 +261,58 @@ QStringList Velden(const QString& regel, QChar scheiding)
     return velden;
 }
 
+namespace {
+
+// Getal() of the forms that statement and journal files write (a sign,
+// digits with at most one point or comma between digits, nothing else) of
+// at most 15 significant digits and 22 decimals, read directly: the digits
+// as a whole number divided by the power of ten of the decimals. Both are
+// exact in a double and the division rounds once, so the value is the
+// nearest double to the decimal text, as the conversion of any other text
+// gives it. false: not such a text.
+bool snelGetal(QStringView t, double& waarde)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    bool negatief = false;
+    if (i < n && (t[i] == u'-' || t[i] == u'+')) {
+        negatief = t[i] == u'-';
+        ++i;
+    }
+    quint64 cijfers = 0;
+    int significant = 0;
+    int voor = 0, na = 0;  // digits before and after the separator
+    bool scheiding = false;
+    for (; i < n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (significant > 0 || c != u'0') {
+                if (++significant > 15)
+                    return false;
+                cijfers = cijfers * 10 + (c - u'0');
+            }
+            ++(scheiding ? na : voor);
+        } else if ((c == u'.' || c == u',') && !scheiding && voor > 0) {
+            scheiding = true;
+        } else {
+            return false;
+        }
+    }
+    if (voor == 0 || (scheiding && na == 0) || na > 22)
+        return false;
+    static constexpr double macht[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double absoluut = static_cast<double>(cijfers) / macht[na];
+    waarde = negatief ? -absoluut : absoluut;
+    return true;
+}
+
+}  // namespace
+
 std::optional<double> Getal(const QString& tekst)
 {
+    if (double waarde = 0; snelGetal(tekst, waarde))
+        return waarde;
     const QString t = tekst.trimmed();
     qsizetype i = 0;
     const qsizetype n = t.size();

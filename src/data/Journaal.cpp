@@ -230,6 +230,24 @@ int Verwijderen_Periode(int klantnr, const QString& dagboektype, const QDate& va
     return n;
 }
 
+namespace {
+
+// The placeholder of a column in the insert of the Invoeger: ":" and the
+// column's name. Values bound by name cost only a look-up; bound by position
+// Qt makes a placeholder text for every value of every row.
+const QString& plaats(Kolom kolom)
+{
+    static const std::vector<QString> plaatsen = [] {
+        std::vector<QString> uit;
+        for (const Kolom k : Alle_Kolommen())
+            uit.push_back(QLatin1Char(':') + naam(k));
+        return uit;
+    }();
+    return plaatsen[static_cast<std::size_t>(kolom)];
+}
+
+}  // namespace
+
 struct Invoeger::Intern {
     QSqlQuery query{db().qt()};
     // The date bound last and its text: the lines of an import come in
@@ -244,7 +262,7 @@ Invoeger::Invoeger() : d(new Intern)
     QStringList plaatsen;
     for (const Kolom kolom : Alle_Kolommen()) {
         kolommen << naam(kolom);
-        plaatsen << QStringLiteral("?");
+        plaatsen << plaats(kolom);
     }
     if (!d->query.prepare(QStringLiteral("INSERT INTO tblKop (") + kolommen.join(QStringLiteral(", ")) +
                           QStringLiteral(") VALUES (") + plaatsen.join(QStringLiteral(", ")) + QLatin1Char(')'))) {
@@ -263,14 +281,14 @@ int Invoeger::Toevoegen(const Journaalregel& regel)
 {
     for (const Kolom kolom : Alle_Kolommen()) {
         if (kolom != Kolom::Datum) {
-            d->query.addBindValue(waarde(regel, kolom));
+            d->query.bindValue(plaats(kolom), waarde(regel, kolom));
             continue;
         }
         if (!d->datum || regel.Datum != d->datum) {
             d->datum = regel.Datum;
             d->datumTekst = waarde(regel, kolom);
         }
-        d->query.addBindValue(d->datumTekst);
+        d->query.bindValue(plaats(kolom), d->datumTekst);
     }
     if (!d->query.exec())
         throw DatabaseFout(QStringLiteral("Een journaalregel kan niet worden toegevoegd: %1")

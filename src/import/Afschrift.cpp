@@ -48,6 +48,26 @@ QString Vanaf(const QString& regel, int van)
     return regel.mid(van - 1);
 }
 
+double Tegenrekening(QStringView tekst)
+{
+    // Up to 15 digits are a whole number that a double holds exactly, as
+    // the conversion reads them.
+    if (!tekst.isEmpty() && tekst.size() <= 15) {
+        qint64 waarde = 0;
+        bool cijfers = true;
+        for (const QChar c : tekst) {
+            if (c < u'0' || c > u'9') {
+                cijfers = false;
+                break;
+            }
+            waarde = waarde * 10 + (c.unicode() - u'0');
+        }
+        if (cijfers)
+            return double(waarde);
+    }
+    return Bank::Tegenrekening_Naar_Getal(tekst.toString());
+}
+
 bool Is_Numeriek(const QString& tekst)
 {
     QString t = tekst.trimmed();
@@ -64,12 +84,29 @@ bool Is_Numeriek(const QString& tekst)
     return Importbestand::Getal(t).has_value();
 }
 
+double Centen_Afronden(double bedrag)
+{
+    // Rounding gives the value whose text has at most 15 significant digits
+    // nearest to the amount, rounded to two decimals. Below 1e13 the double
+    // nearest to a whole number of cents c is that text itself (c / 100, at
+    // most 15 digits), so it comes back unchanged; 0 comes back without its
+    // sign, as rounding gives it.
+    if (bedrag == 0)
+        return 0.0;
+    if (std::fabs(bedrag) < 1e13) {
+        const double centen = std::round(bedrag * 100);
+        if (centen / 100 == bedrag)
+            return bedrag;
+    }
+    return Locale::Afronden(bedrag);
+}
+
 double Bedrag(const QString& tekst)
 {
     const std::optional<double> waarde = Importbestand::Getal(tekst);
     if (!waarde || std::fabs(*waarde) >= 1e13)
         throw Leesfout{QStringLiteral("het bedrag \"%1\" is geen bedrag").arg(tekst.trimmed())};
-    return Locale::Afronden(*waarde);
+    return Centen_Afronden(*waarde);
 }
 
 QDate Datum_JJMMDD(const QString& tekst)
@@ -91,13 +128,13 @@ QString Eigen_Rekening(const QString& tekst)
 
 void Bedrag_61(const QString& regel, int markPos, Afschriftregel& mutatie)
 {
-    const QString teken = Deel(regel, markPos, 1);
+    const QStringView teken = Deelzicht(regel, markPos, 1);
     if (teken != QLatin1String("D") && teken != QLatin1String("C"))
         throw Leesfout{QStringLiteral("het teken \"%1\" is geen D of C").arg(teken)};
     const qsizetype n = regel.indexOf(QLatin1Char('N'), markPos);
     if (n < 0)
         throw Leesfout{QStringLiteral("het bedrag eindigt niet met een transactiesoort")};
-    const double bedrag = Bedrag(regel.mid(markPos, n - markPos));
+    const double bedrag = Bedrag(Geleend(QStringView(regel).mid(markPos, n - markPos)));
     mutatie.ontvangen = teken == QLatin1String("C") ? bedrag : 0;
     mutatie.betaald = teken == QLatin1String("D") ? bedrag : 0;
 }

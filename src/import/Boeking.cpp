@@ -9,6 +9,7 @@
 #include "platform/Locale.h"
 
 #include <QSqlQuery>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ const Database& db()
 // Amounts are compared as cents: the same as comparing their "###0.00" text.
 qint64 cent(double bedrag)
 {
-    return std::llround(Locale::Afronden(bedrag) * 100);
+    return std::llround(Centen_Afronden(bedrag) * 100);
 }
 
 double euro(qint64 c)
@@ -84,6 +85,10 @@ public:
             f.relatie = q.value(2).toLongLong();
             f.totaal = cent(q.value(3).toDouble());
             const int i = int(facturen.size());
+            if (facturen.empty() || f.nr < kleinsteNr)
+                kleinsteNr = f.nr;
+            if (facturen.empty() || f.nr > grootsteNr)
+                grootsteNr = f.nr;
             facturen.push_back(f);
             perNr[f.nr].push_back(i);
             perRelatie[f.relatie].push_back(i);
@@ -123,6 +128,11 @@ public:
                 const qsizetype tot = omschrijving.at(i) == QLatin1Char('0') ? i + 1 : std::min(e, i + 18);
                 for (qsizetype j = i; j < tot; ++j) {
                     waarde = waarde * 10 + (omschrijving.at(j).unicode() - '0');
+                    // Longer runs only give larger numbers.
+                    if (waarde > grootsteNr)
+                        break;
+                    if (waarde < kleinsteNr)
+                        continue;
                     const auto it = perNr.constFind(waarde);
                     if (it == perNr.cend())
                         continue;
@@ -156,6 +166,8 @@ public:
 
 private:
     QString tabel_;
+    // The lowest and highest invoice number: no other number is looked up.
+    qint64 kleinsteNr = 0, grootsteNr = -1;
     QHash<qint64, std::vector<int>> perNr;
     QHash<qint64, std::vector<int>> perRelatie;
     std::unique_ptr<QSqlQuery> verwijderen_;
@@ -177,15 +189,93 @@ bool binnenMarge(qint64 bedrag, qint64 som)
     return bedrag < som && som > 0 && (som - bedrag) * 100 <= 3 * som;
 }
 
-// The key under which the journal's lines of one statement line are found.
-QString sleutel(const QDate& datum, const QString& hoofdreknr, double tegenrekening, const QString& omschrijving)
+// The key under which the journal's lines of one statement line are found:
+// its date, own account, counter account and description, the texts
+// compared without case as QString::toCaseFolded() gives them. A text of
+// ASCII alone is kept as it is (its folding only lowers A to Z, done while
+// comparing); any other is kept folded, which has no A to Z. So the key
+// holds no copy of a description that the statement line holds already,
+// and is hashed without one being made.
+struct Sleutel {
+    qint64 dag = 0;
+    qint64 tegenrekening = 0;
+    QString rekening;
+    QString omschrijving;
+    size_t hash = 0;
+
+    bool operator==(const Sleutel& ander) const
+    {
+        return hash == ander.hash && dag == ander.dag && tegenrekening == ander.tegenrekening &&
+               gelijk(rekening, ander.rekening) && gelijk(omschrijving, ander.omschrijving);
+    }
+
+    static char16_t klein(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
+    static bool gelijk(const QString& a, const QString& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        const char16_t* x = QStringView(a).utf16();
+        const char16_t* y = QStringView(b).utf16();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (x[i] != y[i] && klein(x[i]) != klein(y[i]))
+                return false;
+        }
+        return true;
+    }
+
+    static QString zonderHoofdletters(const QString& tekst)
+    {
+        for (const QChar c : tekst) {
+            if (c.unicode() >= 0x80)
+                return tekst.toCaseFolded();
+        }
+        return tekst;
+    }
+
+    static size_t mengen(size_t h, quint64 waarde)
+    {
+        h = (h ^ waarde) * 0x100000001b3ULL;
+        return h ^ (h >> 29);
+    }
+
+    static size_t hashVan(size_t h, const QString& tekst)
+    {
+        const char16_t* t = QStringView(tekst).utf16();
+        for (qsizetype i = 0; i < tekst.size(); ++i)
+            h = (h ^ klein(t[i])) * 0x100000001b3ULL;
+        return mengen(h, quint64(tekst.size()));
+    }
+};
+
+size_t qHash(const Sleutel& sleutel, size_t seed = 0)
 {
-    return Locale::Iso(datum) + QChar(0x1f) + hoofdreknr.toCaseFolded() + QChar(0x1f) +
-           tekst(std::llround(tegenrekening)) + QChar(0x1f) + omschrijving.toCaseFolded();
+    return sleutel.hash ^ seed;
 }
 
+Sleutel sleutel(const QDate& datum, const QString& hoofdreknr, double tegenrekening, const QString& omschrijving)
+{
+    Sleutel s;
+    s.dag = datum.toJulianDay();
+    s.tegenrekening = std::llround(tegenrekening);
+    s.rekening = Sleutel::zonderHoofdletters(hoofdreknr);
+    s.omschrijving = Sleutel::zonderHoofdletters(omschrijving);
+    size_t h = 0xcbf29ce484222325ULL;
+    h = Sleutel::mengen(h, quint64(s.dag));
+    h = Sleutel::mengen(h, quint64(s.tegenrekening));
+    h = Sleutel::hashVan(h, s.rekening);
+    h = Sleutel::hashVan(h, s.omschrijving);
+    // The low bits choose the bucket: every bit of the hash mixed into them.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    s.hash = h;
+    return s;
+}
+
+// The rows of one statement line: most have one.
 struct Groep {
-    std::vector<qint64> netto;  // received minus paid of each row, in cents
+    QVarLengthArray<qint64, 2> netto;  // received minus paid of each row, in cents
     qint64 som = 0;
 };
 
@@ -214,12 +304,12 @@ Journaalregel alsJournaalregel(const Boekingsrij& rij)
     regel.Boekstuknr = int(rij.boekstuknr);
     regel.Dagboektype = rij.dagboektype;
     regel.Datum = rij.datum;
-    regel.BedragInclBTW = Locale::Afronden(rij.ontvangen);
-    regel.BedragInclBTWUitgave = Locale::Afronden(rij.betaald);
+    regel.BedragInclBTW = Centen_Afronden(rij.ontvangen);
+    regel.BedragInclBTWUitgave = Centen_Afronden(rij.betaald);
     regel.Omschrijving = rij.omschrijving;
     regel.Grootboekrekening = rij.grootboekrekening;
     regel.BTWCode = rij.btwCode;
-    regel.BTWBedrag = Locale::Afronden(rij.btwBedrag);
+    regel.BTWBedrag = Centen_Afronden(rij.btwBedrag);
     regel.Bankrekeningnr = rij.tegenrekening;
     regel.Klantnr = rij.klantnr;
     regel.NummerDeb = int(rij.nummerDeb);
@@ -234,7 +324,7 @@ Journaalregel alsJournaalregel(const Boekingsrij& rij)
 struct Boeken::Intern {
     Werktabel verkoop{QStringLiteral("tblOpenstaandeVerkoopFacturen"), QStringLiteral("V"), QStringLiteral("NummerDeb")};
     Werktabel inkoop{QStringLiteral("tblOpenstaandeInkoopFacturen"), QStringLiteral("I"), QStringLiteral("NummerCred")};
-    QHash<QString, Groep> aanwezig;
+    QHash<Sleutel, Groep> aanwezig;
     // The lowest debtor (creditor) that earlier bank and giro lines of a
     // counter account were booked on.
     QHash<qint64, qint64> debiteurVanRekening, crediteurVanRekening;
@@ -248,7 +338,7 @@ struct Boeken::Intern {
     Journaal::Invoeger invoeger;
     bool bewaren = false;
     qint64 bronregel = 0;  // the file line whose rows are made now
-    QString regelsleutel;   // and its key
+    Sleutel regelsleutel;   // and its key
     bool klaar = false;     // the kept rows were written: the run is over
     std::deque<Boeken::Bewaard> bewaard;
 
@@ -354,7 +444,7 @@ struct Boeken::Intern {
     // Whether the journal holds this statement line: one of its rows
     // carries the amount, or the rows it was split into (a discount row,
     // further invoices) add up to it.
-    bool Aanwezig(const QString& s, qint64 netto) const
+    bool Aanwezig(const Sleutel& s, qint64 netto) const
     {
         const auto it = aanwezig.constFind(s);
         if (it == aanwezig.cend())
@@ -597,7 +687,7 @@ void Boeken::Bewaarde_Schrijven(qint64& bronregel)
     // The matching is done with: its memory goes before the database's
     // cache fills with the new rows.
     d->klaar = true;
-    QHash<QString, Groep>().swap(d->aanwezig);
+    QHash<Sleutel, Groep>().swap(d->aanwezig);
     // Each row leaves memory as it is written, while the database's cache
     // takes it up.
     while (!d->bewaard.empty()) {
@@ -614,11 +704,10 @@ bool Boeken::Boeking_Toevoegen(const Afschriftregel& regel)
     const qint64 in = cent(regel.ontvangen);
     const qint64 uit = cent(regel.betaald);
     d->bronregel = regel.regel;
-    const QString s = sleutel(regel.datum, regel.hoofdreknr, regel.tegenrekening, regel.omschrijving);
-    d->regelsleutel = s;
+    d->regelsleutel = sleutel(regel.datum, regel.hoofdreknr, regel.tegenrekening, regel.omschrijving);
     // Tested before anything is written: a line already imported is never
     // imported again, whatever its first import matched.
-    if (d->Aanwezig(s, in - uit))
+    if (d->Aanwezig(d->regelsleutel, in - uit))
         return false;
 
     Boekingsrij basis;

@@ -130,6 +130,8 @@ Leesresultaat Postbank_Girotel(const QStringList& regels, Vrager& vrager)
     bool gevraagd = false;
     // Every line of a file names the same own account: checked once.
     QString rekening;
+    // One mutation a line at most: room for them at once.
+    r.regels.reserve(std::size_t(regels.size()));
     qsizetype i = 0;
     try {
         for (; i < regels.size(); ++i) {
@@ -235,7 +237,7 @@ public:
     IngGiroMt940() { probe = QStringLiteral("ING"); }
 
 protected:
-    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag == QLatin1String(":25:")) {
             eigenRekening = Vanaf(regel, 5).trimmed();
@@ -300,7 +302,7 @@ public:
     qint64 nummer = 0;
 
 protected:
-    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag == QLatin1String(":25:")) {
             eigenRekening = Vanaf(regel, 5).trimmed();

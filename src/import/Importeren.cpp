@@ -99,9 +99,13 @@ bool heeftOngenummerd(const QString& sql, const QVariantList& waarden)
 // and nothing given, when a number would not fit.
 bool nummersGeven(std::deque<Boeken::Bewaard>& rijen, const std::vector<std::size_t>& volgorde, qint64 nummer)
 {
-    // The date as it is stored.
-    const auto datum = [&](std::size_t i) { return Locale::Iso(rijen[i].rij.datum); };
-    std::vector<std::pair<QString, std::size_t>> opDatum;
+    // The dates as they are stored sort as the days do (four-digit years);
+    // an empty date first.
+    const auto datum = [&](std::size_t i) {
+        const QDate& d = rijen[i].rij.datum;
+        return d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
+    };
+    std::vector<std::pair<qint64, std::size_t>> opDatum;
     opDatum.reserve(volgorde.size());
     for (const std::size_t i : volgorde)
         opDatum.emplace_back(datum(i), i);

@@ -12,9 +12,9 @@ namespace {
 
 const QString NL = QStringLiteral("NL");
 
-double T(const QString& tekst)
+double T(QStringView tekst)
 {
-    return Bank::Tegenrekening_Naar_Getal(tekst);
+    return Tegenrekening(tekst);
 }
 
 bool isCijfer(QChar c)
@@ -52,13 +52,14 @@ bool Is_Tag(const QString& regel)
 
 double Tegenrekening_86(const QString& regel)
 {
-    const QString c = Deel(regel, 5, 1);
-    if (c == QLatin1String("P"))
-        return T(Deel(regel, 6, 9));
-    if (c == QLatin1String("D") || c == QLatin1String("C"))
+    const QChar c = teken(regel, 5);
+    if (c == QLatin1Char('P'))
+        return T(Deelzicht(regel, 6, 9));
+    if (c == QLatin1Char('D') || c == QLatin1Char('C'))
         return 0;
-    if (Is_Numeriek(Deel(regel, 5, 10)))
-        return T(Deel(regel, 5, 10));
+    const QStringView tien = Deelzicht(regel, 5, 10);
+    if (Is_Numeriek(Geleend(tien)))
+        return T(tien);
     const qsizetype p = regel.indexOf(NL, 0, Qt::CaseInsensitive);
     if (p >= 0)
         return T(regel.mid(p, 18));
@@ -67,7 +68,7 @@ double Tegenrekening_86(const QString& regel)
 
 // ---- the core ---------------------------------------------------------------
 
-bool Mt940::Eigen_Regel(const QString&, const QString&)
+bool Mt940::Eigen_Regel(const QString&, QStringView)
 {
     return false;
 }
@@ -105,6 +106,9 @@ Leesresultaat Mt940::Lezen(const QStringList& regels, Vrager& v)
     vrager = &v;
     alle = &regels;
     Leesresultaat resultaat;
+    // Every mutation opens with a ":61:" line: room for them at once.
+    uit.reserve(std::count_if(regels.cbegin(), regels.cend(),
+                              [](const QString& regel) { return regel.startsWith(QLatin1String(":61:")); }));
     try {
         for (qsizetype i = 0; i < regels.size(); ++i) {
             regelnummer = i + 1;
@@ -119,7 +123,7 @@ Leesresultaat Mt940::Lezen(const QStringList& regels, Vrager& v)
                 }
                 continue;
             }
-            const QString tag = regel.left(4);
+            const QStringView tag = QStringView(regel).left(4);
             if (!eindeBericht.isEmpty() && tag == eindeBericht) {
                 Voltooien(Voltooiing::EindeBericht);
             } else if (Eigen_Regel(regel, tag)) {
@@ -204,12 +208,16 @@ protected:
     // repeats the text); otherwise it is added.
     void Vervolg(const QString& regel, Afschriftregel& m) override
     {
-        const QString tekst = regel.trimmed();
-        const QString nu = m.omschrijving.trimmed();
-        if (nu.isEmpty() || tekst.contains(nu, Qt::CaseInsensitive))
-            m.omschrijving = tekst;
-        else
-            m.omschrijving += scheiding + tekst;
+        const QStringView tekst = QStringView(regel).trimmed();
+        const QStringView nu = QStringView(m.omschrijving).trimmed();
+        if (nu.isEmpty() || tekst.contains(nu, Qt::CaseInsensitive)) {
+            m.omschrijving = regel.trimmed();
+        } else {
+            // Room for both at once, and no more.
+            m.omschrijving.reserve(m.omschrijving.size() + scheiding.size() + tekst.size());
+            m.omschrijving += scheiding;
+            m.omschrijving += tekst;
+        }
     }
 
     QString scheiding = QStringLiteral(" ");
@@ -300,7 +308,7 @@ public:
     }
 
 protected:
-    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag == QLatin1String(":28C")) {
             const std::optional<qint64> nummer = Importbestand::Geheel_Getal(Vanaf(regel, 6).trimmed());
@@ -349,7 +357,7 @@ public:
     AbnAmroMt940() { probe = QStringLiteral("ABN"); }
 
 protected:
-    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag == QLatin1String(":60F")) {
             datum = Datum_JJMMDD(Deel(regel, 7, 6));
@@ -428,7 +436,7 @@ private:
 // its week, or from the closing balance when the ":20:" line holds none.
 class AbnAmroBankStation : public Mt940 {
 protected:
-    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag != QLatin1String(":20:"))
             return false;
@@ -520,7 +528,7 @@ public:
     SnsMt940() { probe = QStringLiteral("SNSB"); }
 
 protected:
-    bool Eigen_Regel(const QString&, const QString& tag) override
+    bool Eigen_Regel(const QString&, QStringView tag) override
     {
         // The envelope's block lines.
         return tag == QLatin1String("{1:F") || tag == QLatin1String("-}{5");
@@ -558,7 +566,7 @@ protected:
     // Money Manager differs in a handful of places.
     bool moneyManager = false;
 
-    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag == QLatin1String(":20:")) {
             // A later statement's reference belongs to the text of the

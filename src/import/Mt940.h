@@ -36,7 +36,7 @@ protected:
     QString eindeBericht;
 
     // A tag of the bank's own (":28C", ":60F", ":20:"...): true when handled.
-    virtual bool Eigen_Regel(const QString& regel, const QString& tag);
+    virtual bool Eigen_Regel(const QString& regel, QStringView tag);
     // After ":25:" set the own account.
     virtual void Na_Rekening() {}
     // The date and amounts of a ":61:" line into the fresh mutation.

@@ -46,6 +46,8 @@ template <typename Regel>
 Leesresultaat regelsLezen(const QStringList& regels, Regel lees)
 {
     Leesresultaat resultaat;
+    // One mutation a line at most: room for them at once.
+    resultaat.regels.reserve(std::size_t(regels.size()));
     qsizetype i = 0;
     try {
         for (; i < regels.size(); ++i) {
@@ -270,8 +272,7 @@ Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager)
         }
         debetCredit(velden.at(3), Bedrag(Geleend(velden.at(4))), m);
         const QStringView tegen = velden.at(5);
-        m.tegenrekening =
-            Bank::Tegenrekening_Naar_Getal(Geleend(tegen.startsWith(QLatin1Char('P')) ? tegen.mid(1) : tegen));
+        m.tegenrekening = Tegenrekening(tegen.startsWith(QLatin1Char('P')) ? tegen.mid(1) : tegen);
         return true;
     }));
 }

@@ -92,7 +92,7 @@ public:
     }
 
 protected:
-    bool Eigen_Regel(const QString& regel, const QString& tag) override
+    bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag == QLatin1String(":20:") || tag == QLatin1String(":NS:") || tag == QLatin1String(":28:") ||
             tag == QLatin1String(":60F"))

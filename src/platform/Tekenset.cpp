@@ -13,16 +13,22 @@ constexpr char16_t hoog[32] = {
 
 }  // namespace
 
-QString Van_Windows1252(const QByteArray& bytes)
+QString Van_Windows1252(QByteArrayView bytes)
 {
-    QString tekst;
-    tekst.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b <= 0x9F && hoog[b - 0x80] != 0)
-            tekst.append(QChar(hoog[b - 0x80]));
-        else
-            tekst.append(QChar(b));
+    // Decoded as Latin-1 in one go; only the bytes 0x80-0x9F that the code
+    // page gives a character of its own are then put right.
+    if (bytes.isEmpty())
+        return QStringLiteral("");
+    QString tekst = QString::fromLatin1(bytes);
+    const char* b = bytes.data();
+    QChar* uit = nullptr;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned hoogIndex = static_cast<unsigned char>(b[i]) - 0x80u;
+        if (hoogIndex >= 32 || hoog[hoogIndex] == 0)
+            continue;
+        if (!uit)
+            uit = tekst.data();
+        uit[i] = QChar(hoog[hoogIndex]);
     }
     return tekst;
 }

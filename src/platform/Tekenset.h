@@ -4,11 +4,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace Tekenset {
 
-QString Van_Windows1252(const QByteArray& bytes);
+QString Van_Windows1252(QByteArrayView bytes);
 // Characters that the code page lacks become "?".
 QByteArray Naar_Windows1252(const QString& tekst);
 

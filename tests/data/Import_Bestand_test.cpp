@@ -1,8 +1,13 @@
 // Lines, fields and numbers of the master-data files.
 #include "common/TalloTest.h"
 #include "data/Import_Bestand.h"
+#include "platform/Tekenset.h"
 
 #include <QFile>
+
+#include <cmath>
+#include <cstring>
+#include <random>
 
 namespace {
 
@@ -65,6 +70,95 @@ TEST(ImportBestand, Getallen)
     EXPECT_FALSE(Importbestand::Geheel_Getal("2,5"));
 }
 
+// The number reading as it was before the common forms got their own fast
+// reading: the text checked, then converted by Qt.
+std::optional<double> getalZoalsVroeger(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        ++i;
+    int cijfers = 0;
+    bool scheiding = false;
+    for (; i < n; ++i) {
+        const QChar c = t.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            ++cijfers;
+        else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !scheiding)
+            scheiding = true;
+        else
+            return std::nullopt;
+    }
+    if (cijfers == 0)
+        return std::nullopt;
+    QString punt = t;
+    punt.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool goed = false;
+    const double waarde = punt.toDouble(&goed);
+    if (!goed || !std::isfinite(waarde))
+        return std::nullopt;
+    return waarde;
+}
+
+// Equal to the last bit, so -0 is told from 0.
+bool zelfde(std::optional<double> a, std::optional<double> b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || std::memcmp(&*a, &*b, sizeof(double)) == 0;
+}
+
+TEST(ImportBestand, GetallenZoalsVroeger)
+{
+    const char* const gevallen[] = {
+        "0", "-0", "+0", "0,00", "-0,00", "-0.0", "00012", "1", "-1", "12,34", "-12,34", "12.34", "1234567,89",
+        "0,1", "0,2", "0,3", "0.7", "1,005", "2,675", "1,15", "0,000001", "999999999999,99", "9999999999999,99",
+        "123456789012345", "1234567890123456", "12345678901234567890", "0,123456789012345",
+        "0,1234567890123456", "0,0000000000000000000001", "0,00000000000000000000001", "1,00000000000000000000000",
+        "000000000000000000001,5", "4503599627370497", "9007199254740993", "0,30000000000000004",
+        "12,", "12.", ",5", ".5", "-,5", "+", "-", ",", "", " 12,50", "12,50 ", "\t7", "1,2,3", "1.2,3", "1e5",
+        "12a", "--1", "+-1", "١٢", "１２", "12 34", "0x1A", "inf", "nan",
+    };
+    for (const char* g : gevallen) {
+        const QString t = QString::fromUtf8(g);
+        EXPECT_TRUE(zelfde(Getal(t), getalZoalsVroeger(t))) << g;
+    }
+    // Amounts and numbers as the files write them, of every length.
+    std::mt19937_64 kans(20);
+    for (int i = 0; i < 200000; ++i) {
+        QString t;
+        if (kans() % 3 == 0)
+            t += kans() % 2 ? u'-' : u'+';
+        const int voor = int(kans() % 18), na = int(kans() % 6 == 0 ? kans() % 25 : kans() % 4);
+        for (int k = 0; k < voor; ++k)
+            t += QChar(char16_t(u'0' + (k == 0 && kans() % 2 ? 0 : kans() % 10)));
+        if (na > 0 || kans() % 8 == 0)
+            t += kans() % 2 ? u',' : u'.';
+        for (int k = 0; k < na; ++k)
+            t += QChar(char16_t(u'0' + kans() % 10));
+        ASSERT_TRUE(zelfde(Getal(t), getalZoalsVroeger(t))) << qPrintable(t);
+    }
+}
+
+TEST(ImportBestand, Windows1252)
+{
+    // Every byte: Latin-1, except 0x80-0x9F where the code page has a
+    // character (five positions it leaves unused stay as they are).
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b)
+        alle += char(b);
+    const QString tekst = Tekenset::Van_Windows1252(alle);
+    ASSERT_EQ(tekst.size(), 256);
+    const char16_t hoog[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                               0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(tekst.at(b).unicode(), b >= 0x80 && b <= 0x9F ? hoog[b - 0x80] : char16_t(b)) << b;
+    EXPECT_FALSE(Tekenset::Van_Windows1252(QByteArray()).isNull());
+}
+
 class ImportBestandLezen : public TalloTest {
 protected:
     QString bestand(const QByteArray& inhoud) const
@@ -82,6 +176,54 @@ TEST_F(ImportBestandLezen, Windows1252OfUtf8MetBom)
     EXPECT_EQ(Importbestand::Regels_Lezen(bestand("\xEF\xBB\xBF" "1,Caf\xC3\xA9\n")), QStringList{"1,Café"});
     EXPECT_FALSE(Importbestand::Regels_Lezen(pad(QStringLiteral("geen.csv"))));
     EXPECT_FALSE(Importbestand::Regels_Lezen(map()));
+}
+
+// The lines as the whole file decoded at once and then cut gives them.
+QStringList regelsZoalsVroeger(const QByteArray& inhoud)
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (inhoud.startsWith(bom))
+        return Regels_Splitsen(QString::fromUtf8(inhoud.mid(bom.size())));
+    return Regels_Splitsen(Tekenset::Van_Windows1252(inhoud));
+}
+
+TEST_F(ImportBestandLezen, RegelsPerBlokZoalsHetHeleBestand)
+{
+    // The file is read in blocks of 256 KB: line ends and lines that fall
+    // on a block's edge, CR LF split over two blocks included.
+    const qsizetype blok = 256 * 1024;
+    std::vector<QByteArray> bestanden = {
+        "", "\r", "\n", "\r\n", "a", "a\r", "a\r\r\nb", "\r\n\r\nx\n\n", "\xEF\xBB\xBF", "\xEF\xBB\xBF\r\n",
+        "\xEF\xBB", "\xEF\xBB\xBF" "a\xE2\x82\nb\xC3\r\xA9\xF0\x9F\x98\n\xEF\xBB\xBF" "c", "x\xEF\xBB\xBF",
+        QByteArray("\x80\x81\x9F\xFF\x00\r\n\x1A", 8),
+    };
+    for (const char* rand : {"\r\n", "\r", "\n", "ab"}) {
+        for (qsizetype verschuiving : {-2, -1, 0, 1}) {
+            QByteArray b(blok + verschuiving, 'x');
+            b += rand;
+            b += "staart";
+            bestanden.push_back(b);
+            bestanden.push_back("\xEF\xBB\xBF" + b + "\r\n");
+        }
+    }
+    // Random files of the characters that matter, some of several blocks.
+    std::mt19937 kans(1252);
+    const QByteArray tekens("ab \r\n\r\n\x80\x92\xE9\xC3\xA9\xE2\x82\xAC\xEF\xBB\xBF\x00", 19);
+    for (int i = 0; i < 60; ++i) {
+        QByteArray b = i % 3 == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        const qsizetype lengte = i % 10 == 0 ? 3 * blok + qsizetype(kans() % 1000) : qsizetype(kans() % 300);
+        while (b.size() < lengte)
+            b += kans() % 4 == 0 ? tekens.at(qsizetype(kans() % quint32(tekens.size()))) : char('a' + kans() % 26);
+        bestanden.push_back(b);
+    }
+    for (const QByteArray& b : bestanden) {
+        const std::optional<QStringList> regels = Importbestand::Regels_Lezen(bestand(b));
+        ASSERT_TRUE(regels);
+        ASSERT_EQ(*regels, regelsZoalsVroeger(b)) << b.left(40).toHex().constData();
+        // An empty line is an empty text, not a missing one.
+        for (const QString& regel : *regels)
+            ASSERT_FALSE(regel.isNull());
+    }
 }
 
 }  // namespace

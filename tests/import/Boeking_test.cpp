@@ -5,8 +5,14 @@
 #include "data/DataTest.h"
 
 #include "import/Boeking.h"
+#include "platform/Locale.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 
 using namespace Import;
 
@@ -241,6 +247,76 @@ TEST_F(BoekingTest, WerktabellenPerRunOpnieuw)
     Boeken ander;
     EXPECT_TRUE(ander.Boeking_Toevoegen(lijn("12/456", 100, 0)));
     EXPECT_EQ(bankregels(), QStringList{QStringLiteral("0|0|0|0|100.00|0.00|0|0.00")});
+}
+
+TEST_F(BoekingTest, EenRegelIsDezelfdeZonderOpHoofdlettersTeLetten)
+{
+    // A line already imported is recognised with its texts compared as
+    // QString::toCaseFolded() gives them; in the same run and in a later one.
+    struct Geval {
+        const char* eerst;
+        const char* dan;
+    };
+    const Geval gevallen[] = {
+        {"Bakkerij De Korenschoof", "BAKKERIJ DE KORENSCHOOF"},
+        {"Café De Hoek", "CAFÉ DE HOEK"},
+        {"Café De Hoek", "Cafe De Hoek"},
+        {"STRASSE 12", "Straße 12"},
+        {"\u212Aelvin", "KELVIN"},
+        {"ΣΟΦΙΑ", "σοφια"},
+        {"Bakker", "Bakker "},
+        {"Factuur 12", "Factuur 13"},
+        {"Z", "[z"},
+    };
+    for (const Geval& g : gevallen) {
+        const bool zelfde = QString::fromUtf8(g.eerst).toCaseFolded() == QString::fromUtf8(g.dan).toCaseFolded();
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        {
+            Boeken boeken;
+            EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn(g.eerst, 5, 0, 100)));
+            EXPECT_EQ(boeken.Boeking_Toevoegen(lijn(g.dan, 5, 0, 100)), !zelfde) << g.eerst << " / " << g.dan;
+        }
+        Boeken later;
+        EXPECT_FALSE(later.Boeking_Toevoegen(lijn(g.eerst, 5, 0, 100))) << g.eerst;
+        EXPECT_FALSE(later.Boeking_Toevoegen(lijn(g.dan, 5, 0, 100))) << g.dan;
+    }
+    // The own account without case too; the date and the counter account
+    // (as a whole number) as they are.
+    db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+    Afschriftregel r = lijn("Huur", 0, 750, 100);
+    r.hoofdreknr = QStringLiteral("NL12abcd");
+    Boeken boeken;
+    EXPECT_TRUE(boeken.Boeking_Toevoegen(r));
+    r.hoofdreknr = QStringLiteral("nl12ABCD");
+    r.tegenrekening = 100.4;
+    EXPECT_FALSE(boeken.Boeking_Toevoegen(r));
+    r.tegenrekening = 101;
+    EXPECT_TRUE(boeken.Boeking_Toevoegen(r));
+    r.datum = r.datum.addDays(1);
+    EXPECT_TRUE(boeken.Boeking_Toevoegen(r));
+}
+
+TEST(Bedragen, CentenAfrondenZoalsLocale)
+{
+    // The same value to the last bit as Locale::Afronden, for amounts of
+    // whole cents, amounts with more decimals, large ones and the odd ones.
+    const auto zelfde = [](double bedrag) {
+        const double a = Centen_Afronden(bedrag), b = Locale::Afronden(bedrag);
+        return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+    };
+    for (const double bedrag : {0.0, -0.0, 0.005, -0.005, 1.005, 2.675, 1.15, 0.1 + 0.2, 12.345, 9999999999999.99,
+                                1e13, -1e13, 12345678901234.5, 1e300, std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(), 5e-324})
+        EXPECT_TRUE(zelfde(bedrag)) << bedrag;
+    std::mt19937_64 kans(2);
+    for (int i = 0; i < 200000; ++i) {
+        const qint64 centen = qint64(kans() % 2000000000000000ULL) - 1000000000000000LL;
+        const double bedrag = i % 3 == 0 ? double(centen) / 100
+                              : i % 3 == 1 ? double(centen % 100000000) / 1000
+                                           : double(centen) / 100 * (1 + 1e-15 * double(kans() % 8));
+        ASSERT_TRUE(zelfde(bedrag)) << bedrag;
+        ASSERT_TRUE(zelfde(-bedrag)) << -bedrag;
+    }
 }
 
 TEST(Bedragen, FormaatEnBtw)
