@@ -84,29 +84,12 @@ bool Is_Numeriek(const QString& tekst)
     return Importbestand::Getal(t).has_value();
 }
 
-double Centen_Afronden(double bedrag)
-{
-    // Rounding gives the value whose text has at most 15 significant digits
-    // nearest to the amount, rounded to two decimals. Below 1e13 the double
-    // nearest to a whole number of cents c is that text itself (c / 100, at
-    // most 15 digits), so it comes back unchanged; 0 comes back without its
-    // sign, as rounding gives it.
-    if (bedrag == 0)
-        return 0.0;
-    if (std::fabs(bedrag) < 1e13) {
-        const double centen = std::round(bedrag * 100);
-        if (centen / 100 == bedrag)
-            return bedrag;
-    }
-    return Locale::Afronden(bedrag);
-}
-
 double Bedrag(const QString& tekst)
 {
     const std::optional<double> waarde = Importbestand::Getal(tekst);
     if (!waarde || std::fabs(*waarde) >= 1e13)
         throw Leesfout{QStringLiteral("het bedrag \"%1\" is geen bedrag").arg(tekst.trimmed())};
-    return Centen_Afronden(*waarde);
+    return Locale::Afronden(*waarde);
 }
 
 QDate Datum_JJMMDD(const QString& tekst)

@@ -118,11 +118,6 @@ double Tegenrekening(QStringView tekst);
 // optionally grouped with points, an optional sign and decimal comma.
 bool Is_Numeriek(const QString& tekst);
 
-// Locale::Afronden to cents, with the same value; an amount that is a whole
-// number of cents already (nearly every amount of a file) comes back at
-// once, without the decimal text that rounding makes of it.
-double Centen_Afronden(double bedrag);
-
 // An amount with a decimal comma (or point), rounded to cents; throws
 // Leesfout naming the text when it is not one.
 double Bedrag(const QString& tekst);

@@ -34,7 +34,7 @@ const Database& db()
 // Amounts are compared as cents: the same as comparing their "###0.00" text.
 qint64 cent(double bedrag)
 {
-    return std::llround(Centen_Afronden(bedrag) * 100);
+    return std::llround(Locale::Afronden(bedrag) * 100);
 }
 
 double euro(qint64 c)
@@ -304,12 +304,12 @@ Journaalregel alsJournaalregel(const Boekingsrij& rij)
     regel.Boekstuknr = int(rij.boekstuknr);
     regel.Dagboektype = rij.dagboektype;
     regel.Datum = rij.datum;
-    regel.BedragInclBTW = Centen_Afronden(rij.ontvangen);
-    regel.BedragInclBTWUitgave = Centen_Afronden(rij.betaald);
+    regel.BedragInclBTW = Locale::Afronden(rij.ontvangen);
+    regel.BedragInclBTWUitgave = Locale::Afronden(rij.betaald);
     regel.Omschrijving = rij.omschrijving;
     regel.Grootboekrekening = rij.grootboekrekening;
     regel.BTWCode = rij.btwCode;
-    regel.BTWBedrag = Centen_Afronden(rij.btwBedrag);
+    regel.BTWBedrag = Locale::Afronden(rij.btwBedrag);
     regel.Bankrekeningnr = rij.tegenrekening;
     regel.Klantnr = rij.klantnr;
     regel.NummerDeb = int(rij.nummerDeb);

@@ -217,6 +217,15 @@ QString Twee(int getal) { return Nullen(getal, 2); }
 
 double Afronden(double bedrag, int decimalen)
 {
+    // Nearly every amount is already a whole number of cents c, and then it
+    // is its own rounding: below 1e13 the double nearest to c / 100 has the
+    // 15 significant digits of c / 100 itself. 0 comes back without its sign.
+    if (decimalen == 2 && std::fabs(bedrag) < 1e13) {
+        if (bedrag == 0)
+            return 0.0;
+        if (std::round(bedrag * 100) / 100 == bedrag)
+            return bedrag;
+    }
     if (!std::isfinite(bedrag))
         return bedrag;
     const Decimaal d = Afronden_Decimaal(bedrag, decimalen);

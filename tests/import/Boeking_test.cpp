@@ -10,9 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <random>
 
 using namespace Import;
 
@@ -294,29 +292,6 @@ TEST_F(BoekingTest, EenRegelIsDezelfdeZonderOpHoofdlettersTeLetten)
     EXPECT_TRUE(boeken.Boeking_Toevoegen(r));
     r.datum = r.datum.addDays(1);
     EXPECT_TRUE(boeken.Boeking_Toevoegen(r));
-}
-
-TEST(Bedragen, CentenAfrondenZoalsLocale)
-{
-    // The same value to the last bit as Locale::Afronden, for amounts of
-    // whole cents, amounts with more decimals, large ones and the odd ones.
-    const auto zelfde = [](double bedrag) {
-        const double a = Centen_Afronden(bedrag), b = Locale::Afronden(bedrag);
-        return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
-    };
-    for (const double bedrag : {0.0, -0.0, 0.005, -0.005, 1.005, 2.675, 1.15, 0.1 + 0.2, 12.345, 9999999999999.99,
-                                1e13, -1e13, 12345678901234.5, 1e300, std::numeric_limits<double>::infinity(),
-                                std::numeric_limits<double>::quiet_NaN(), 5e-324})
-        EXPECT_TRUE(zelfde(bedrag)) << bedrag;
-    std::mt19937_64 kans(2);
-    for (int i = 0; i < 200000; ++i) {
-        const qint64 centen = qint64(kans() % 2000000000000000ULL) - 1000000000000000LL;
-        const double bedrag = i % 3 == 0 ? double(centen) / 100
-                              : i % 3 == 1 ? double(centen % 100000000) / 1000
-                                           : double(centen) / 100 * (1 + 1e-15 * double(kans() % 8));
-        ASSERT_TRUE(zelfde(bedrag)) << bedrag;
-        ASSERT_TRUE(zelfde(-bedrag)) << -bedrag;
-    }
 }
 
 TEST(Bedragen, FormaatEnBtw)

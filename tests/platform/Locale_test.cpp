@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <ostream>
 #include <limits>
 
@@ -75,6 +78,37 @@ TEST(Locale, AfrondenGeeftNooitMinNul)
     // Rounding twice changes nothing.
     for (double w : {1.005, 2.675, -0.005, 17.3553719, 1e14 + 0.015})
         EXPECT_EQ(Afronden(Afronden(w)), Afronden(w)) << w;
+}
+
+// An amount of whole cents comes back at once, without the decimal text
+// that rounding makes of other amounts: the value is the same to the last
+// bit as rounding the text of its digits (the text Formaat shows).
+TEST(Locale, AfrondenVanHeleCentenZoalsViaDeTekst)
+{
+    const auto viaTekst = [](double bedrag) {
+        const QString tekst = Formaat(bedrag, QStringLiteral("0.00"), false);
+        if (tekst.isEmpty())
+            return bedrag;
+        const double waarde = std::strtod(tekst.toLatin1().constData(), nullptr);
+        return waarde == 0 ? 0.0 : waarde;
+    };
+    const auto zelfde = [&](double bedrag) {
+        const double a = Afronden(bedrag), b = viaTekst(bedrag);
+        return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+    };
+    for (const double bedrag : {0.0, -0.0, 0.005, -0.005, 1.005, 2.675, 1.15, 0.1 + 0.2, 12.345, 9999999999999.99,
+                                1e13, -1e13, 12345678901234.5, 1e300, std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(), 5e-324})
+        EXPECT_TRUE(zelfde(bedrag)) << bedrag;
+    std::mt19937_64 kans(2);
+    for (int i = 0; i < 200000; ++i) {
+        const qint64 centen = qint64(kans() % 2000000000000000ULL) - 1000000000000000LL;
+        const double bedrag = i % 3 == 0 ? double(centen) / 100
+                              : i % 3 == 1 ? double(centen % 100000000) / 1000
+                                           : double(centen) / 100 * (1 + 1e-15 * double(kans() % 8));
+        ASSERT_TRUE(zelfde(bedrag)) << bedrag;
+        ASSERT_TRUE(zelfde(-bedrag)) << -bedrag;
+    }
 }
 
 TEST(Locale, FormaatVanDeGebruikteOpmaken)
