@@ -273,9 +273,25 @@ bool Is_IBAN(const QString& rekening)
     return rekening.trimmed().left(2).toUpper() == QLatin1String("NL");
 }
 
-double Tegenrekening_Naar_Getal(const QString& rekening)
+double Tegenrekening_Naar_Getal(QStringView rekening)
 {
-    const QString tekst = zonderScheidingstekens(rekening);
+    // Digits alone, as most statements write a counter account, are read at
+    // once: up to 15 of them are a whole number a double holds exactly, the
+    // value the conversion below gives them too.
+    if (!rekening.isEmpty() && rekening.size() <= 15) {
+        qint64 waarde = 0;
+        bool cijfers = true;
+        for (const QChar c : rekening) {
+            if (c < u'0' || c > u'9') {
+                cijfers = false;
+                break;
+            }
+            waarde = waarde * 10 + (c.unicode() - u'0');
+        }
+        if (cijfers)
+            return double(waarde);
+    }
+    const QString tekst = zonderScheidingstekens(rekening.toString());
     if (!Is_IBAN(tekst))
         return alsGetal(tekst);
     const QString iban = tekst.trimmed();

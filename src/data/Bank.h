@@ -75,7 +75,7 @@ bool Is_IBAN(const QString& rekening);
 // Points are removed, or else blanks (only one of the two). A Dutch IBAN
 // must then be exactly 18 characters and gives its last ten digits; any
 // other text must read as a number.
-double Tegenrekening_Naar_Getal(const QString& rekening);
+double Tegenrekening_Naar_Getal(QStringView rekening);
 
 // An own account as a number: as Tegenrekening_Naar_Getal, except that an
 // IBAN followed by more text is cut to its first 18 characters.

@@ -48,26 +48,6 @@ QString Vanaf(const QString& regel, int van)
     return regel.mid(van - 1);
 }
 
-double Tegenrekening(QStringView tekst)
-{
-    // Up to 15 digits are a whole number that a double holds exactly, as
-    // the conversion reads them.
-    if (!tekst.isEmpty() && tekst.size() <= 15) {
-        qint64 waarde = 0;
-        bool cijfers = true;
-        for (const QChar c : tekst) {
-            if (c < u'0' || c > u'9') {
-                cijfers = false;
-                break;
-            }
-            waarde = waarde * 10 + (c.unicode() - u'0');
-        }
-        if (cijfers)
-            return double(waarde);
-    }
-    return Bank::Tegenrekening_Naar_Getal(tekst.toString());
-}
-
 bool Is_Numeriek(const QString& tekst)
 {
     QString t = tekst.trimmed();

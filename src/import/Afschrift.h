@@ -110,10 +110,6 @@ void Splitsen(QStringView regel, QChar scheiding, QList<QStringView>& velden);
 // that take a string; valid only while the line it points into lives.
 QString Geleend(QStringView tekst);
 
-// Bank::Tegenrekening_Naar_Getal, with the same value; a text of digits
-// alone (as most statements write a counter account) is read at once.
-double Tegenrekening(QStringView tekst);
-
 // True for a number as a statement writes an account or a count: digits,
 // optionally grouped with points, an optional sign and decimal comma.
 bool Is_Numeriek(const QString& tekst);

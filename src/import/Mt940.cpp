@@ -14,7 +14,7 @@ const QString NL = QStringLiteral("NL");
 
 double T(QStringView tekst)
 {
-    return Tegenrekening(tekst);
+    return Bank::Tegenrekening_Naar_Getal(tekst);
 }
 
 bool isCijfer(QChar c)

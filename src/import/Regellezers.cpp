@@ -272,7 +272,7 @@ Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager)
         }
         debetCredit(velden.at(3), Bedrag(Geleend(velden.at(4))), m);
         const QStringView tegen = velden.at(5);
-        m.tegenrekening = Tegenrekening(tegen.startsWith(QLatin1Char('P')) ? tegen.mid(1) : tegen);
+        m.tegenrekening = Bank::Tegenrekening_Naar_Getal(tegen.startsWith(QLatin1Char('P')) ? tegen.mid(1) : tegen);
         return true;
     }));
 }

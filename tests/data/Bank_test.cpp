@@ -310,7 +310,7 @@ TEST(Rekeningnummers, TekstNaarGetal)
         {"12a", 0, 0},
     };
     for (const Geval& g : gevallen) {
-        EXPECT_EQ(Bank::Tegenrekening_Naar_Getal(QLatin1String(g.tekst)), g.tegenrekening) << '"' << g.tekst << '"';
+        EXPECT_EQ(Bank::Tegenrekening_Naar_Getal(QString::fromLatin1(g.tekst)), g.tegenrekening) << '"' << g.tekst << '"';
         EXPECT_EQ(Bank::Bankrekening_Naar_Getal(QLatin1String(g.tekst)), g.bankrekening) << '"' << g.tekst << '"';
     }
 }
