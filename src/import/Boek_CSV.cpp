@@ -438,20 +438,36 @@ qint64 Boek_Schrijven(const std::vector<Journaalregel>& regels, const QString& d
     return geschreven;
 }
 
+namespace {
+
+// The file read and its lines shown where the reader asks for it; nothing
+// (after the message) when the file cannot be read. The file's text is let
+// go before the writing, whose room it would take.
+std::optional<Boekgelezen> Bestand_Lezen(const QString& pad, const QString& dagboektype, Boekindeling indeling)
+{
+    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    if (!regels) {
+        Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
+        return std::nullopt;
+    }
+    Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, indeling);
+    regels.reset();
+    tonen(gelezen.getoond);
+    return gelezen;
+}
+
+}  // namespace
+
 bool Importeren_Bank_Giro_CSV(const QString& dagboektype, const QString& naam, const QString& gekozen)
 {
     const QString pad =
         gekozen.isEmpty() ? Melding::Bestand_Openen(titel(naam), QStringLiteral("(*.csv)|*.csv"), QString()) : gekozen;
     if (pad.isEmpty())
         return false;
-    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
-    if (!regels) {
-        Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
+    const std::optional<Boekgelezen> bestand = Bestand_Lezen(pad, dagboektype, Boekindeling::Bank_Giro);
+    if (!bestand)
         return false;
-    }
-    const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, Boekindeling::Bank_Giro);
-    regels.reset();
-    tonen(gelezen.getoond);
+    const Boekgelezen& gelezen = *bestand;
     switch (gelezen.einde) {
     case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
     case Boekgelezen::Einde::Fout:
@@ -467,15 +483,10 @@ bool Importeren_Boek_CSV(const QString& dagboektype, const QString& naam)
     const QString pad = Melding::Bestand_Openen(titel(naam), QStringLiteral("(*.csv)|*.csv"), QString());
     if (pad.isEmpty())
         return false;
-    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
-    if (!regels) {
-        Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
+    const std::optional<Boekgelezen> bestand = Bestand_Lezen(pad, dagboektype, Boekindeling::Journaal);
+    if (!bestand)
         return false;
-    }
-    const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, Boekindeling::Journaal);
-    // The file's text is done with: its room serves the writing.
-    regels.reset();
-    tonen(gelezen.getoond);
+    const Boekgelezen& gelezen = *bestand;
     switch (gelezen.einde) {
     case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
     case Boekgelezen::Einde::Fout:

@@ -37,6 +37,17 @@ void Af_Bij(const QString& teken, double bedrag, Afschriftregel& m)
 
 namespace {
 
+// A description and its continuation field, whose single quotes go.
+QString omschrijvingMetMeer(const QString& omschrijving, const QString& vervolg)
+{
+    QString uit = omschrijving.trimmed();
+    QString meer = vervolg.trimmed();
+    meer.remove(QLatin1Char('\''));
+    if (!meer.isEmpty())
+        uit += QLatin1Char(' ') + meer;
+    return uit;
+}
+
 double tegenrekening(QString tekst)
 {
     return Bank::Tegenrekening_Naar_Getal(tekst.remove(QLatin1Char('.')).trimmed());
@@ -127,11 +138,7 @@ Leesresultaat ING_CSV(const QStringList& regels, Vrager& vrager)
             gevraagd = true;
             vrager.Boekstuknummer(m.hoofdreknr);
         }
-        m.omschrijving = velden.at(1).trimmed();
-        QString meer = velden.at(8).trimmed();
-        meer.remove(QLatin1Char('\''));
-        if (!meer.isEmpty())
-            m.omschrijving += QLatin1Char(' ') + meer;
+        m.omschrijving = omschrijvingMetMeer(velden.at(1), velden.at(8));
         Af_Bij(velden.at(5).trimmed(), Bedrag(velden.at(6)), m);
         m.tegenrekening = Bank::Tegenrekening_Naar_Getal(velden.at(3));
         return true;
@@ -159,11 +166,7 @@ Leesresultaat SNS_CSV(const QStringList& regels, Vrager& vrager)
             gevraagd = true;
             vrager.Boekstuknummer(m.hoofdreknr);
         }
-        m.omschrijving = velden.at(3).trimmed();
-        QString meer = velden.at(17).trimmed();
-        meer.remove(QLatin1Char('\''));
-        if (!meer.isEmpty())
-            m.omschrijving += QLatin1Char(' ') + meer;
+        m.omschrijving = omschrijvingMetMeer(velden.at(3), velden.at(17));
         const double bedrag = Bedrag(velden.at(10));
         m.betaald = bedrag < 0 ? -bedrag : 0;
         m.ontvangen = bedrag < 0 ? 0 : bedrag;
