@@ -126,9 +126,49 @@ void Administratie_Vullen(const QString& pad)
     db.sluiten();
 }
 
-// A year of statements of one account: one in ten lines pays a sales
-// invoice by its number and debtor, one in ten a purchase invoice; the
-// rest are card payments and transfers of the relations.
+// One line of the year's statements: one in ten pays a sales invoice by
+// its number and debtor, one in ten a purchase invoice; the rest are card
+// payments and transfers of the relations. The description comes in two
+// parts, which each layout joins its own way.
+struct Mutatie {
+    QDate datum;
+    int relatie = 0;
+    double bedrag = 0;
+    bool bij = false;
+    QByteArray eerste, tweede;
+};
+
+Mutatie mutatieVan(int i, std::mt19937& kans)
+{
+    Mutatie m;
+    m.datum = QDate(2012, 1, 1).addDays(1 + (i / 300) % 365);
+    m.relatie = 1 + int(kans() % Relaties);
+    if (i % 10 == 0) {
+        const int f = 1 + (i / 10) % Verkoopfacturen;
+        m.bedrag = bedragVan(f);
+        m.bij = true;
+        m.eerste = "FACTUUR " + QByteArray::number(10000 + f);
+        m.tweede = "DEBITEUR " + QByteArray::number(1 + 2 * (f % 5000));
+    } else if (i % 10 == 1) {
+        const int f = Verkoopfacturen + 1 + (i / 10) % Inkoopfacturen;
+        m.bedrag = bedragVan(f);
+        m.eerste = "CRED " + QByteArray::number(2 + 2 * (f % 5000));
+        m.tweede = "FACT " + QByteArray::number(10000 + f);
+    } else {
+        m.bedrag = (kans() % 50000) / 100.0 + 1;
+        m.bij = kans() % 4 == 0;
+        m.eerste = "BETAALAUTOMAAT PAS 123";
+        m.tweede = "WINKEL " + QByteArray::number(kans() % 700) + " AMSTERDAM " + QByteArray::number(i);
+    }
+    return m;
+}
+
+QByteArray rekeningVan(int relatie)
+{
+    return QByteArray::number(100000000 + relatie).rightJustified(10, '0');
+}
+
+// A year of statements of one account, a hundred lines to a statement.
 QByteArray Afschriften()
 {
     std::mt19937 kans(940);
@@ -140,33 +180,11 @@ QByteArray Afschriften()
             b += ":20:INGEB\r\n:25:NL12INGB0001234567\r\n:28C:" + QByteArray::number(i / 100 + 1) +
                  "\r\n:60F:C120101EUR1000,00\r\n";
         }
-        const int dag = 1 + (i / 300) % 365;
-        const QDate datum = QDate(2012, 1, 1).addDays(dag);
-        const QByteArray yymmdd = datum.toString(QStringLiteral("yyMMdd")).toLatin1();
-        const int relatie = 1 + int(kans() % Relaties);
-        const QByteArray rekening = QByteArray::number(100000000 + relatie).rightJustified(10, '0');
-        QByteArray omschrijving;
-        double bedrag = 0;
-        char teken = 'D';
-        if (i % 10 == 0) {
-            const int f = 1 + (i / 10) % Verkoopfacturen;
-            bedrag = bedragVan(f);
-            teken = 'C';
-            omschrijving = "FACTUUR " + QByteArray::number(10000 + f) + " DEBITEUR " +
-                           QByteArray::number(1 + 2 * (f % 5000));
-        } else if (i % 10 == 1) {
-            const int f = Verkoopfacturen + 1 + (i / 10) % Inkoopfacturen;
-            bedrag = bedragVan(f);
-            omschrijving = "CRED " + QByteArray::number(2 + 2 * (f % 5000)) + " FACT " + QByteArray::number(10000 + f);
-        } else {
-            bedrag = (kans() % 50000) / 100.0 + 1;
-            teken = kans() % 4 == 0 ? 'C' : 'D';
-            omschrijving = "BETAALAUTOMAAT PAS 123 WINKEL " + QByteArray::number(kans() % 700) + " AMSTERDAM " +
-                           yymmdd + " " + QByteArray::number(i);
-        }
-        b += ":61:" + yymmdd + teken + bedragTekst(bedrag) + "NTRFNONREF\r\n";
-        b += ":86:" + rekening + " RELATIE " + QByteArray::number(relatie) + " B.V.\r\n";
-        b += omschrijving + "\r\n";
+        const Mutatie m = mutatieVan(i, kans);
+        b += ":61:" + m.datum.toString(QStringLiteral("yyMMdd")).toLatin1() + (m.bij ? 'C' : 'D') +
+             bedragTekst(m.bedrag) + "NTRFNONREF\r\n";
+        b += ":86:" + rekeningVan(m.relatie) + " RELATIE " + QByteArray::number(m.relatie) + " B.V.\r\n";
+        b += m.eerste + ' ' + m.tweede + "\r\n";
     }
     b += ":62F:C121231EUR1000,00\r\n-XXX\r\n";
     return b;
@@ -179,33 +197,44 @@ QByteArray Rabobank_Afschriften()
     std::mt19937 kans(116);
     QByteArray b;
     for (int i = 0; i < Mutaties; ++i) {
-        const QDate datum = QDate(2012, 1, 1).addDays(1 + (i / 300) % 365);
-        const int relatie = 1 + int(kans() % Relaties);
-        QByteArray omschrijving;
-        double bedrag = 0;
-        char teken = 'D';
-        if (i % 10 == 0) {
-            const int f = 1 + (i / 10) % Verkoopfacturen;
-            bedrag = bedragVan(f);
-            teken = 'C';
-            omschrijving = "FACTUUR " + QByteArray::number(10000 + f) + "\",\"DEBITEUR " +
-                           QByteArray::number(1 + 2 * (f % 5000));
-        } else if (i % 10 == 1) {
-            const int f = Verkoopfacturen + 1 + (i / 10) % Inkoopfacturen;
-            bedrag = bedragVan(f);
-            omschrijving = "CRED " + QByteArray::number(2 + 2 * (f % 5000)) + "\",\"FACT " + QByteArray::number(10000 + f);
-        } else {
-            bedrag = (kans() % 50000) / 100.0 + 1;
-            teken = kans() % 4 == 0 ? 'C' : 'D';
-            omschrijving = "BETAALAUTOMAAT PAS 123\",\"WINKEL " + QByteArray::number(kans() % 700) + " AMSTERDAM " +
-                           QByteArray::number(i);
-        }
-        b += "\"0001234567\",\"EUR\",\"" + datum.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\",\"" + teken +
-             "\",\"" + QByteArray::number(bedrag, 'f', 2) + "\",\"" +
-             QByteArray::number(100000000 + relatie).rightJustified(10, '0') + "\",\"RELATIE " +
-             QByteArray::number(relatie) + " B.V.\",\"\",\"\",\"" + omschrijving + "\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        const Mutatie m = mutatieVan(i, kans);
+        b += "\"0001234567\",\"EUR\",\"" + m.datum.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\",\"" +
+             (m.bij ? 'C' : 'D') + "\",\"" + QByteArray::number(m.bedrag, 'f', 2) + "\",\"" + rekeningVan(m.relatie) +
+             "\",\"RELATIE " + QByteArray::number(m.relatie) + " B.V.\",\"\",\"\",\"" + m.eerste + "\",\"" + m.tweede +
+             "\",\"\",\"\",\"\",\"\",\"\"\r\n";
     }
     return b;
+}
+
+QString Bestand_Schrijven(const QTemporaryDir& map, const char* naam, const QByteArray& inhoud)
+{
+    const QString pad = map.filePath(QLatin1String(naam));
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size())
+        std::abort();
+    return pad;
+}
+
+// Times `stap` on a fresh copy of the administration `sjabloon` in every
+// run; `na` checks the run's outcome outside the timing, with the copy
+// still open.
+template <typename Stap, typename Na>
+void Per_Kopie(benchmark::State& state, const QTemporaryDir& map, const QString& sjabloon, Stap stap, Na na)
+{
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString pad = map.filePath(QStringLiteral("adm%1.mdb").arg(++n));
+        QFile::copy(sjabloon, pad);
+        Init::Database_Administratie.openen(pad);
+        state.ResumeTiming();
+        stap();
+        state.PauseTiming();
+        na();
+        Init::Database_Administratie.sluiten();
+        QFile::remove(pad);
+        state.ResumeTiming();
+    }
 }
 
 // One statement file imported through a menu item's formats, each run into
@@ -215,35 +244,23 @@ void Importeren_Meten(benchmark::State& state, const char* item, const QByteArra
     QTemporaryDir map;
     const QString sjabloon = map.filePath(QStringLiteral("sjabloon.mdb"));
     Administratie_Vullen(sjabloon);
-    const QString afschrift = map.filePath(QStringLiteral("afschrift.txt"));
-    {
-        QFile f(afschrift);
-        if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size())
-            std::abort();
-    }
+    const QString afschrift = Bestand_Schrijven(map, "afschrift.txt", inhoud);
     Stil stil;
     Melding::Installeren(&stil);
     const Import::Formaat& formaat = *Import::Formaat_Van(QLatin1String(item));
-    int n = 0;
+    Import::Uitslag uitslag;
     qint64 gekoppeld = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString pad = map.filePath(QStringLiteral("adm%1.mdb").arg(++n));
-        QFile::copy(sjabloon, pad);
-        Init::Database_Administratie.openen(pad);
-        state.ResumeTiming();
-        const Import::Uitslag uitslag = Import::Importeren(formaat, afschrift);
-        state.PauseTiming();
-        if (uitslag.gelezen != Mutaties || uitslag.nietVerwerkt != 0)
-            state.SkipWithError("niet alle mutaties ingelezen");
-        gekoppeld = Init::Database_Administratie
-                        .waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Dagboektype = ? AND Factuurnr > 0"),
-                                {QLatin1String(dagboektype)})
-                        .toLongLong();
-        Init::Database_Administratie.sluiten();
-        QFile::remove(pad);
-        state.ResumeTiming();
-    }
+    Per_Kopie(
+        state, map, sjabloon, [&] { uitslag = Import::Importeren(formaat, afschrift); },
+        [&] {
+            if (uitslag.gelezen != Mutaties || uitslag.nietVerwerkt != 0)
+                state.SkipWithError("niet alle mutaties ingelezen");
+            gekoppeld =
+                Init::Database_Administratie
+                    .waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Dagboektype = ? AND Factuurnr > 0"),
+                            {QLatin1String(dagboektype)})
+                    .toLongLong();
+        });
     Melding::Installeren(nullptr);
     state.SetItemsProcessed(state.iterations() * Mutaties);
     state.counters["gekoppeld"] = double(gekoppeld);
@@ -269,32 +286,12 @@ QByteArray Girotel()
     std::mt19937 kans(940);
     QByteArray b;
     for (int i = 0; i < Mutaties; ++i) {
-        const QDate datum = QDate(2012, 1, 1).addDays(1 + (i / 300) % 365);
-        const int relatie = 1 + int(kans() % Relaties);
-        QByteArray omschrijving;
-        double bedrag = 0;
-        char teken = 'A';
-        if (i % 10 == 0) {
-            const int f = 1 + (i / 10) % Verkoopfacturen;
-            bedrag = bedragVan(f);
-            teken = 'B';
-            omschrijving = "FACTUUR " + QByteArray::number(10000 + f) + " DEBITEUR " +
-                           QByteArray::number(1 + 2 * (f % 5000));
-        } else if (i % 10 == 1) {
-            const int f = Verkoopfacturen + 1 + (i / 10) % Inkoopfacturen;
-            bedrag = bedragVan(f);
-            omschrijving = "CRED " + QByteArray::number(2 + 2 * (f % 5000)) + " FACT " + QByteArray::number(10000 + f);
-        } else {
-            bedrag = (kans() % 50000) / 100.0 + 1;
-            teken = kans() % 4 == 0 ? 'B' : 'A';
-            omschrijving = "BETAALAUTOMAAT PAS 123 WINKEL " + QByteArray::number(kans() % 700) + " AMSTERDAM " +
-                           QByteArray::number(i);
-        }
-        const qint64 centen = qint64(bedrag * 100 + 0.5);
-        b += "0001234567" + datum.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "      " +
-             QByteArray::number(100000000 + relatie).rightJustified(10, '0') +
-             ("RELATIE " + QByteArray::number(relatie) + " B.V.").leftJustified(52, ' ') +
-             QByteArray::number(centen).rightJustified(12, '0') + teken + ' ' + omschrijving + "\r\n";
+        const Mutatie m = mutatieVan(i, kans);
+        const qint64 centen = qint64(m.bedrag * 100 + 0.5);
+        b += "0001234567" + m.datum.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "      " + rekeningVan(m.relatie) +
+             ("RELATIE " + QByteArray::number(m.relatie) + " B.V.").leftJustified(52, ' ') +
+             QByteArray::number(centen).rightJustified(12, '0') + (m.bij ? 'B' : 'A') + ' ' + m.eerste + ' ' + m.tweede +
+             "\r\n";
     }
     return b;
 }
@@ -336,15 +333,6 @@ QByteArray Verkoopjournaal()
     return b;
 }
 
-QString Bestand_Schrijven(const QTemporaryDir& map, const char* naam, const QByteArray& inhoud)
-{
-    const QString pad = map.filePath(QLatin1String(naam));
-    QFile f(pad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size())
-        std::abort();
-    return pad;
-}
-
 // The sales journal file imported as its menu command does: the file
 // chosen, read, tested against the journal and written in one transaction,
 // the closing message shown.
@@ -366,21 +354,12 @@ void BM_Verkoopjournaal_CSV(benchmark::State& state)
     Stil stil;
     stil.pad = Bestand_Schrijven(map, "verkoop.csv", Verkoopjournaal());
     Melding::Installeren(&stil);
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString pad = map.filePath(QStringLiteral("adm%1.mdb").arg(++n));
-        QFile::copy(sjabloon, pad);
-        Init::Database_Administratie.openen(pad);
-        state.ResumeTiming();
-        Import::Importeren_Boek_CSV(QStringLiteral("V"), QStringLiteral("Verkoopfacturen"));
-        state.PauseTiming();
-        if (stil.laatste != QStringLiteral("Er zijn %1 Verkoopfacturen geimporteerd.").arg(Journaalfacturen))
-            state.SkipWithError("niet alle regels geimporteerd");
-        Init::Database_Administratie.sluiten();
-        QFile::remove(pad);
-        state.ResumeTiming();
-    }
+    Per_Kopie(
+        state, map, sjabloon, [] { Import::Importeren_Boek_CSV(QStringLiteral("V"), QStringLiteral("Verkoopfacturen")); },
+        [&] {
+            if (stil.laatste != QStringLiteral("Er zijn %1 Verkoopfacturen geimporteerd.").arg(Journaalfacturen))
+                state.SkipWithError("niet alle regels geimporteerd");
+        });
     Melding::Installeren(nullptr);
     state.SetItemsProcessed(state.iterations() * Journaalfacturen);
     state.counters["piek_MB"] = double(Piek_MB());
@@ -408,21 +387,21 @@ BENCHMARK_CAPTURE(BM_Regels, Girotel, Girotel)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Regels, Verkoopjournaal, Verkoopjournaal)->Unit(benchmark::kMillisecond);
 
 template <typename Lezen>
-void Lezen_Meten(benchmark::State& state, QByteArray (*maken)(), Lezen lezen)
+void Lezen_Meten(benchmark::State& state, QByteArray (*maken)(), qint64 verwacht, Lezen lezen)
 {
     QTemporaryDir map;
     const QStringList regels = *Importbestand::Regels_Lezen(Bestand_Schrijven(map, "bestand.txt", maken()));
     qint64 gelezen = 0;
     for (auto _ : state)
         gelezen = lezen(regels);
-    if (gelezen != (maken == Verkoopjournaal ? Journaalfacturen : Mutaties))
+    if (gelezen != verwacht)
         state.SkipWithError("niet alle regels gelezen");
     state.SetItemsProcessed(state.iterations() * regels.size());
 }
 
 void BM_Lezen_Rabobank_CSV(benchmark::State& state)
 {
-    Lezen_Meten(state, Rabobank_Afschriften, [](const QStringList& regels) {
+    Lezen_Meten(state, Rabobank_Afschriften, Mutaties, [](const QStringList& regels) {
         Geenvrager v;
         // The fixed-column layout tries the first line and hands over.
         if (Import::Rabobank_Vast(regels, v).einde != Import::Einde::Overdragen)
@@ -435,7 +414,7 @@ BENCHMARK(BM_Lezen_Rabobank_CSV)->Unit(benchmark::kMillisecond);
 
 void BM_Lezen_Girotel(benchmark::State& state)
 {
-    Lezen_Meten(state, Girotel, [](const QStringList& regels) {
+    Lezen_Meten(state, Girotel, Mutaties, [](const QStringList& regels) {
         Geenvrager v;
         const Import::Leesresultaat r = Import::Postbank_Girotel(regels, v);
         return r.einde == Import::Einde::Gelezen ? qint64(r.regels.size()) : qint64(-1);
@@ -445,7 +424,7 @@ BENCHMARK(BM_Lezen_Girotel)->Unit(benchmark::kMillisecond);
 
 void BM_Lezen_Verkoopjournaal(benchmark::State& state)
 {
-    Lezen_Meten(state, Verkoopjournaal, [](const QStringList& regels) {
+    Lezen_Meten(state, Verkoopjournaal, Journaalfacturen, [](const QStringList& regels) {
         const Import::Boekgelezen r = Import::Boek_Lezen(regels, QStringLiteral("V"), Import::Boekindeling::Journaal);
         return r.einde == Import::Boekgelezen::Einde::Gelezen ? qint64(r.regels.size()) : qint64(-1);
     });
