@@ -127,21 +127,7 @@ void Maken(int klantnr, int aantal)
     Data::Indexen_Aanmaken(db);
 }
 
-void Openen(int klantnr)
-{
-    Init::Klantnr = klantnr;
-    Init::Database_Administratie.openen(Init::Pad_Van_Administratie(klantnr));
-    Data::Indexen_Aanmaken(Init::Database_Administratie);
-}
 
-long geheugen()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> velden = statm.readAll().split(' ');
-    return velden.size() > 1 ? velden[1].toLong() * 4 : 0;
-}
 
 // The overview as the menu opens it, on screen with its first rows.
 frmBankboekOvz* openen()
@@ -167,15 +153,15 @@ void sluiten(frmBankboekOvz* venster)
 
 void BM_Bankboek_Openen(benchmark::State& state)
 {
-    Openen(int(state.range(0)));
+    Administratie_Openen(int(state.range(0)));
     sluiten(openen());  // the first opening reads the database file into the cache
     long groei = 0;
     for (auto _ : state) {
-        const long voor = geheugen();
+        const long voor = Geheugen_kB();
         frmBankboekOvz* venster = openen();
         benchmark::DoNotOptimize(venster->DBGrid1->Waarde(0, QStringLiteral("KopId")));
         benchmark::DoNotOptimize(venster->lblSaldo->text());
-        groei = std::max(groei, geheugen() - voor);
+        groei = std::max(groei, Geheugen_kB() - voor);
         state.PauseTiming();
         sluiten(venster);
         state.ResumeTiming();
@@ -186,7 +172,7 @@ void BM_Bankboek_Openen(benchmark::State& state)
 
 void BM_Rekening_Wisselen(benchmark::State& state)
 {
-    Openen(int(state.range(0)));
+    Administratie_Openen(int(state.range(0)));
     frmBankboekOvz* venster = openen();
     int rekening = 0;
     for (auto _ : state) {
@@ -202,7 +188,7 @@ void BM_Rekening_Wisselen(benchmark::State& state)
 
 void BM_Saldo_Onderste_Regel(benchmark::State& state)
 {
-    Openen(int(state.range(0)));
+    Administratie_Openen(int(state.range(0)));
     frmBankboekOvz* venster = openen();
     venster->cboRekening->Zet_ListIndex(2);
     // Reaching the bottom fetches the grid's rows once; what is timed is
@@ -220,7 +206,7 @@ void BM_Saldo_Onderste_Regel(benchmark::State& state)
 
 void BM_Regel_Toevoegen(benchmark::State& state)
 {
-    Openen(int(state.range(0)));
+    Administratie_Openen(int(state.range(0)));
     frmBankboekOvz* venster = openen();
     int toegevoegd = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "BenchHulp.h"
 
 #include "core/Bijwerken.h"
+#include "core/Data.h"
 #include "core/Init.h"
 #include "core/Schema.h"
 #include "core/Teksten.h"
@@ -85,6 +86,22 @@ void Administratie_Maken(int klantnr)
     db.openen(Init::Pad_Van_Administratie(klantnr));
     Schema::Sjabloon_Aanmaken(db);
     Bijwerken::Database_Bijwerken();
+}
+
+void Administratie_Openen(int klantnr)
+{
+    Init::Klantnr = klantnr;
+    Init::Database_Administratie.openen(Init::Pad_Van_Administratie(klantnr));
+    Data::Indexen_Aanmaken(Init::Database_Administratie);
+}
+
+long Geheugen_kB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> velden = statm.readAll().split(' ');
+    return velden.size() > 1 ? velden[1].toLong() * 4 : 0;
 }
 
 void Relaties_Maken(int klantnr, int debiteuren, int crediteuren)

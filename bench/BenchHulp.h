@@ -39,6 +39,13 @@ void Programma_Zetten(const QString& map);
 // to date, and made the current one.
 void Administratie_Maken(int klantnr);
 
+// Administration `klantnr` opened as the program opens it, its journal
+// indexes checked, and made the current one.
+void Administratie_Openen(int klantnr);
+
+// The resident memory of the process now, in kB.
+long Geheugen_kB();
+
 // Debtors 1..debiteuren (role 0) and creditors 1..crediteuren (role 1),
 // named "Relatie n", in the current administration.
 void Relaties_Maken(int klantnr, int debiteuren, int crediteuren);

@@ -149,22 +149,7 @@ void Maken(int klantnr, int regels)
     Data::Indexen_Aanmaken(db);
 }
 
-void Openen(int klantnr)
-{
-    Init::Klantnr = klantnr;
-    Init::Database_Administratie.openen(Init::Pad_Van_Administratie(klantnr));
-    Data::Indexen_Aanmaken(Init::Database_Administratie);
-}
 
-// Resident memory in kB.
-long geheugen()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> velden = statm.readAll().split(' ');
-    return velden.size() > 1 ? velden[1].toLong() * 4 : 0;
-}
 
 // The overview as the menu opens it, painted with its first rows.
 template <typename Venster>
@@ -216,17 +201,17 @@ void sluiten(Formulier* venster)
 // 2 cash).
 void BM_Overzicht_Openen(benchmark::State& state)
 {
-    Openen(int(state.range(0)));
+    Administratie_Openen(int(state.range(0)));
     const int dagboek = int(state.range(1));
     sluiten(openen(dagboek));  // the first opening reads the database file into the cache
     long groei = 0;
     int geladen = 0;
     for (auto _ : state) {
-        const long voor = geheugen();
+        const long voor = Geheugen_kB();
         Formulier* venster = openen(dagboek);
         geladen = grid(venster)->Rijen_Geladen();
         benchmark::DoNotOptimize(grid(venster)->Waarde(0, QStringLiteral("KopId")));
-        groei = std::max(groei, geheugen() - voor);
+        groei = std::max(groei, Geheugen_kB() - voor);
         state.PauseTiming();
         sluiten(venster);
         state.ResumeTiming();
@@ -238,7 +223,7 @@ void BM_Overzicht_Openen(benchmark::State& state)
 
 void BM_Regel_Toevoegen(benchmark::State& state)
 {
-    Openen(int(state.range(0)));
+    Administratie_Openen(int(state.range(0)));
     const int dagboek = int(state.range(1));
     Formulier* venster = openen(dagboek);
     auto* factuur = qobject_cast<Factuuroverzicht*>(venster);
@@ -257,14 +242,14 @@ void BM_Regel_Toevoegen(benchmark::State& state)
             kas->txtBedraginclBTW->setText(QStringLiteral("121"));
             kas->cboGrootboekrekening->Zet_Tekst(QStringLiteral("8000"));
         }
-        const long voor = geheugen();
+        const long voor = Geheugen_kB();
         state.ResumeTiming();
         // The toolbar's insert: the whole-row check, the insert, the
         // refresh, the prefill of the next line and the repaint.
         (factuur ? factuur->Toolbar1 : kas->Toolbar1)->Klikken(QStringLiteral("Toevoegen"));
         QCoreApplication::processEvents();
         venster->repaint();
-        groei = std::max(groei, geheugen() - voor);
+        groei = std::max(groei, Geheugen_kB() - voor);
         ++toegevoegd;
     }
     const int over = Init::Database_Administratie
