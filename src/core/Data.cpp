@@ -2,7 +2,7 @@
 
 #include "platform/Database.h"
 
-#include <QSqlQuery>
+#include <QVariant>
 #include <QStringList>
 
 #include <algorithm>
@@ -15,6 +15,10 @@ struct Index {
     const char* naam;
     const char* tabel;
     std::initializer_list<const char*> kolommen;
+    // The lines the index holds, when it serves the lines of some journals
+    // only: the others (the sales and purchase lines, most of them) are then
+    // not in it, and adding or removing them does not touch it. NULL: all.
+    const char* waar = nullptr;
 };
 
 // Every journal query starts with the administration and the journal
@@ -29,13 +33,18 @@ const Index indexen[] = {
     {"idxKop_Boekstuk", "tblKop", {"Klantnr", "Dagboektype", "Boekstuknr", "Datum", "BedragInclBTW",
                                    "BedragInclBTWUitgave"}},
     // Per own account: statement totals, the account's balance and the
-    // statement numbering.
+    // statement numbering. Only bank and giro lines name an own account;
+    // a query with "Hoofdreknr = ?" implies the condition by itself.
     {"idxKop_Hoofdrekening",
      "tblKop",
-     {"Klantnr", "Dagboektype", "Hoofdreknr", "Boekstuknr", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
+     {"Klantnr", "Dagboektype", "Hoofdreknr", "Boekstuknr", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"},
+     "Hoofdreknr IS NOT NULL"},
     // The bank and giro overviews of one own account, newest first, and
     // the running balance from a line down.
-    {"idxKop_Afschrift", "tblKop", {"Klantnr", "Dagboektype", "Hoofdreknr", "Datum", "Boekstuknr"}},
+    {"idxKop_Afschrift",
+     "tblKop",
+     {"Klantnr", "Dagboektype", "Hoofdreknr", "Datum", "Boekstuknr"},
+     "Hoofdreknr IS NOT NULL"},
     // The lines of a journal in a period, and the overviews by date; with
     // the number, the line latest by date that numbers the next cash entry
     // is read from it alone (else SQLite would sort every line of the
@@ -57,16 +66,22 @@ const Index indexen[] = {
     // the amounts in the index, the lines of a sales or purchase journal
     // (no payer, no invoice number) would lie in it in the order of their
     // amounts, and removing a year of them would rewrite nearly every page
-    // of it; now they lie in the order they were added.
-    {"idxKop_Debiteur", "tblKop", {"Klantnr", "Dagboektype", "NummerDeb", "Factuurnr"}},
-    {"idxKop_Crediteur", "tblKop", {"Klantnr", "Dagboektype", "NummerCred", "Factuurnr"}},
+    // of it; now they lie in the order they were added. Only lines that
+    // name a payer are in it (a query says so with Niet_Nul).
+    {"idxKop_Debiteur", "tblKop", {"Klantnr", "Dagboektype", "NummerDeb", "Factuurnr"}, "NummerDeb <> 0"},
+    {"idxKop_Crediteur", "tblKop", {"Klantnr", "Dagboektype", "NummerCred", "Factuurnr"}, "NummerCred <> 0"},
     // The line added last to a journal, from which the entry row numbers
     // the next sales invoice.
     {"idxKop_Toegevoegd", "tblKop", {"Klantnr", "Dagboektype", "KopId"}},
     // The lines of one counter account, booked or not: the proposal from
     // the latest booked one and the unbooked ones to book alike.
     // Not covering: a plain read of the journal keeps to the indexes above.
-    {"idxKop_Tegenrekening", "tblKop", {"Klantnr", "Dagboektype", "Bankrekeningnr", "Grootboekrekening"}},
+    // Only lines with a counter account are in it (a query says so with
+    // Niet_Nul).
+    {"idxKop_Tegenrekening",
+     "tblKop",
+     {"Klantnr", "Dagboektype", "Bankrekeningnr", "Grootboekrekening"},
+     "Bankrekeningnr <> 0"},
     // The descriptions used in a journal, read one after the other.
     {"idxKop_Omschrijving", "tblKop", {"Klantnr", "Dagboektype", "Omschrijving"}},
     // The name of a relation by number and role.
@@ -91,21 +106,26 @@ void Indexen_Aanmaken(const Database& database)
         if (!compleet)
             continue;
         // A file made by an earlier version may hold the index with other
-        // columns: it is made again.
+        // columns or lines: it is made again. SQLite keeps the statement
+        // that made an index as it was given (without "IF NOT EXISTS").
         const QString naam = QLatin1String(index.naam);
-        if (database.indexBestaat(naam)) {
-            QStringList bestaand;
-            QSqlQuery info = database.uitvoeren(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"),
-                                                {naam});
-            while (info.next())
-                bestaand << info.value(0).toString();
-            if (bestaand.join(u',').compare(kolommen.join(u','), Qt::CaseInsensitive) == 0)
-                continue;
+        QString sql = QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                          .arg(naam, tabel, kolommen.join(QStringLiteral(", ")));
+        if (index.waar)
+            sql += QStringLiteral(" WHERE ") + QLatin1String(index.waar);
+        const QVariant bestaand = database.waarde(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"), {naam});
+        if (bestaand.toString() == sql)
+            continue;
+        if (!bestaand.isNull())
             database.uitvoeren(QStringLiteral("DROP INDEX %1").arg(naam));
-        }
-        database.uitvoeren(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                               .arg(QLatin1String(index.naam), tabel, kolommen.join(QStringLiteral(", "))));
+        database.uitvoeren(sql);
     }
+}
+
+QString Niet_Nul(const QString& kolom, double waarde)
+{
+    return waarde != 0 ? QStringLiteral(" AND ") + kolom + QStringLiteral(" <> 0") : QString();
 }
 
 QString Like_Bevat(const QString& woord)

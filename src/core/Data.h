@@ -11,11 +11,18 @@ namespace Data {
 // Creates the indexes on which the totals, the invoice look-ups and the
 // statement numbering rely, so that their answers do not grow with the size
 // of the journal. Safe at every opening of an administration: an index that
-// exists with the same columns is left alone, one with other columns (from
-// an earlier version) is made again, and one whose table or columns the
+// exists as it is defined is left alone, one with other columns or another
+// condition (from an earlier version) is made again, and one whose table or columns the
 // file does not have yet is skipped (it comes at the next opening after the
 // upgrade).
 void Indexen_Aanmaken(const Database& database);
+
+// Some of those indexes hold only the lines with a value other than 0 in
+// one column (a payer, a counter account). SQLite uses such an index only
+// for a query that states the same condition, so a query that asks for the
+// column equal to a value adds " AND <column> <> 0" when that value is not
+// 0; for 0 it adds nothing (and SQLite finds those lines another way).
+QString Niet_Nul(const QString& kolom, double waarde);
 
 // The LIKE pattern that finds text containing woord as it stands: the
 // pattern characters % and _ and the escape character \ in woord are

@@ -1,5 +1,6 @@
 #include "data/Kop.h"
 
+#include "core/Data.h"
 #include "core/Init.h"
 #include "platform/Locale.h"
 
@@ -60,14 +61,15 @@ double Totaal_Boekstuk_Jaar(int boekstuknr, int jaar, const QString& dagboektype
 
 double Totaal_Factuur_Debiteur(int factuurnr, int debiteur, const QString& dagboektype)
 {
-    return saldo(sommen(QStringLiteral("NummerDeb = ? AND Factuurnr = ?"),
+    return saldo(sommen(QStringLiteral("NummerDeb = ? AND Factuurnr = ?") + Data::Niet_Nul(QStringLiteral("NummerDeb"), debiteur),
                         {Init::Klantnr, dagboektype, debiteur, factuurnr}));
 }
 
 double Totaal_Factuur_Crediteur(int factuurnr, int crediteur, const QString& dagboektype)
 {
     // What went out to the creditor counts positive.
-    return Locale::Afronden(-saldo(sommen(QStringLiteral("NummerCred = ? AND Factuurnr = ?"),
+    return Locale::Afronden(-saldo(sommen(QStringLiteral("NummerCred = ? AND Factuurnr = ?") +
+                                              Data::Niet_Nul(QStringLiteral("NummerCred"), crediteur),
                                           {Init::Klantnr, dagboektype, crediteur, factuurnr})));
 }
 

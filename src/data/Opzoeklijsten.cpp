@@ -118,9 +118,9 @@ Zoekvraag Openstaande_Facturen(int soort, int nummer)
                            "MIN(Omschrijving) AS Omschrijving_Kort FROM tblKop AS f "
                            "WHERE f.Nummer = ? AND f.Klantnr = ? AND f.Dagboektype = ? AND NOT EXISTS ("
                            "SELECT 1 FROM tblKop AS b WHERE b.%1 = ? AND b.Klantnr = ? AND b.Dagboektype IN (?, ?, ?) "
-                           "AND b.Factuurnr = f.Boekstuknr) "
+                           "AND b.Factuurnr = f.Boekstuknr%2) "
                            "GROUP BY Boekstuknr, Datum, Nummer ORDER BY Boekstuknr DESC")
-                .arg(betaler),
+                .arg(betaler, Data::Niet_Nul(QStringLiteral("b.") + betaler, nummer)),
             {nummer, Init::Klantnr, factuurboek(soort), nummer, Init::Klantnr, QStringLiteral("B"),
              QStringLiteral("G"), QStringLiteral("K")}};
 }

@@ -172,4 +172,36 @@ TEST_F(KopTest, EenIndexMetAndereKolommenWordtOpnieuwGemaakt)
     EXPECT_EQ(Kop::Totaal_Dagboek(K, Kop::Alle_Rekeningen), 10.0);
 }
 
+// The payer's index holds only lines that name a payer. An earlier version's
+// index over every line is made again that way; a question for a payer uses
+// it, and one for payer 0 still finds the lines without a payer.
+TEST_F(KopTest, DeBetalersindexHoudtAlleenRegelsMetEenBetaler)
+{
+    db().uitvoeren(QStringLiteral("DROP INDEX IF EXISTS idxKop_Debiteur"));
+    db().uitvoeren(QStringLiteral("CREATE INDEX idxKop_Debiteur ON tblKop (Klantnr, Dagboektype, NummerDeb, Factuurnr)"));
+    regel({.dagboektype = K, .datum = "2012-04-01", .ontvangen = 30.0, .nummerDeb = 12, .factuurnr = 100});
+    regel({.dagboektype = K, .datum = "2012-04-01", .ontvangen = 4.0, .factuurnr = 100});
+    Data::Indexen_Aanmaken(db());
+    EXPECT_EQ(db().waarde(QStringLiteral("SELECT partial FROM pragma_index_list('tblKop') WHERE name = 'idxKop_Debiteur'"))
+                  .toInt(),
+              1);
+
+    EXPECT_EQ(Kop::Totaal_Factuur_Debiteur(100, 12, K), 30.0);
+    EXPECT_EQ(Kop::Totaal_Factuur_Debiteur(100, 0, K), 4.0);
+
+    const auto plan = [](int debiteur) {
+        QString uit;
+        QSqlQuery q = db().uitvoeren(
+            QStringLiteral("EXPLAIN QUERY PLAN SELECT 1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND "
+                           "NummerDeb = ? AND Factuurnr = ?") +
+                Data::Niet_Nul(QStringLiteral("NummerDeb"), debiteur),
+            {Init::Klantnr, K, debiteur, 100});
+        while (q.next())
+            uit += q.value(3).toString();
+        return uit;
+    };
+    EXPECT_TRUE(plan(12).contains(QLatin1String("idxKop_Debiteur"))) << plan(12).toStdString();
+    EXPECT_FALSE(plan(0).contains(QLatin1String("idxKop_Debiteur"))) << plan(0).toStdString();
+}
+
 }  // namespace

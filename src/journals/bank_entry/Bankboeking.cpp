@@ -485,6 +485,9 @@ Opgeslagen Opslaan(const Boeking& b)
 
 namespace {
 
+// The column of the counter account, for Data::Niet_Nul.
+const QString tegen = QStringLiteral("Bankrekeningnr");
+
 struct Selectie {
     QString voorwaarde;  // after "... Grootboekrekening = 0 AND "
     QVariantList waarden;
@@ -505,11 +508,12 @@ std::vector<int> Kandidaten(const Boeking& b, bool accountant)
         if (Bank::Omschrijving_Aanwezig(b.Omschrijving))
             selectie = Selectie{Bank::Voorwaarde_Omschrijving_Sql, {Bank::Voorwaarde_Omschrijving(b.Omschrijving)}};
         else if (rekening > 0)
-            selectie = Selectie{QStringLiteral("Bankrekeningnr = ?"), {rekening}};
+            selectie = Selectie{QStringLiteral("Bankrekeningnr = ?") + Data::Niet_Nul(tegen, rekening), {rekening}};
     } else {
         const std::optional<QString> voorvoegsel = Voorvoegsel(b.Omschrijving);
         if (voorvoegsel && rekening > 0) {
-            const QString voorwaarde = QStringLiteral("Bankrekeningnr = ? AND Omschrijving LIKE ?") + Data::Like_Escape;
+            const QString voorwaarde = QStringLiteral("Bankrekeningnr = ?") + Data::Niet_Nul(tegen, rekening) +
+                                       QStringLiteral(" AND Omschrijving LIKE ?") + Data::Like_Escape;
             const QVariantList waarden{rekening, beginPatroon(*voorvoegsel)};
             QVariantList alle{Init::Klantnr, b.Dagboektype};
             alle << waarden;
@@ -598,7 +602,8 @@ Voorstel Voorstel_Zoeken(const Boeking& b)
     const double rekening = tegenrekening(b);
     QString sql = QStringLiteral("SELECT Grootboekrekening, NummerDeb, NummerCred FROM tblKop WHERE ") + kolom +
                   QStringLiteral(" > 0 AND Klantnr = ? AND Dagboektype = ? AND Grootboekrekening > 0 AND "
-                                 "Bankrekeningnr = ?");
+                                 "Bankrekeningnr = ?") +
+                  Data::Niet_Nul(tegen, rekening);
     QVariantList waarden{Init::Klantnr, b.Dagboektype, rekening};
     if (rekening <= 0 || rekening == Uitgesloten_Tegenrekening) {
         const std::optional<QString> voorvoegsel = Voorvoegsel(b.Omschrijving);
