@@ -33,14 +33,14 @@ const Index indexen[] = {
     {"idxKop_Boekstuk", "tblKop", {"Klantnr", "Dagboektype", "Boekstuknr", "Datum", "BedragInclBTW",
                                    "BedragInclBTWUitgave"}},
     // Per own account: statement totals, the account's balance and the
-    // statement numbering. Only bank and giro lines name an own account;
-    // a query with "Hoofdreknr = ?" implies the condition by itself.
+    // statement numbering; the accounts in use, and the balance of lines
+    // without an account (so every line is in it).
     {"idxKop_Hoofdrekening",
      "tblKop",
-     {"Klantnr", "Dagboektype", "Hoofdreknr", "Boekstuknr", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"},
-     "Hoofdreknr IS NOT NULL"},
+     {"Klantnr", "Dagboektype", "Hoofdreknr", "Boekstuknr", "Datum", "BedragInclBTW", "BedragInclBTWUitgave"}},
     // The bank and giro overviews of one own account, newest first, and
-    // the running balance from a line down.
+    // the running balance from a line down. Only bank and giro lines name
+    // an own account; "Hoofdreknr = ?" implies the condition by itself.
     {"idxKop_Afschrift",
      "tblKop",
      {"Klantnr", "Dagboektype", "Hoofdreknr", "Datum", "Boekstuknr"},

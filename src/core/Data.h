@@ -12,9 +12,9 @@ namespace Data {
 // statement numbering rely, so that their answers do not grow with the size
 // of the journal. Safe at every opening of an administration: an index that
 // exists as it is defined is left alone, one with other columns or another
-// condition (from an earlier version) is made again, and one whose table or columns the
-// file does not have yet is skipped (it comes at the next opening after the
-// upgrade).
+// condition (from an earlier version) is made again, and one whose table or
+// columns the file does not have yet is skipped (it comes at the next
+// opening after the upgrade).
 void Indexen_Aanmaken(const Database& database);
 
 // Some of those indexes hold only the lines with a value other than 0 in

@@ -61,7 +61,8 @@ double Totaal_Boekstuk_Jaar(int boekstuknr, int jaar, const QString& dagboektype
 
 double Totaal_Factuur_Debiteur(int factuurnr, int debiteur, const QString& dagboektype)
 {
-    return saldo(sommen(QStringLiteral("NummerDeb = ? AND Factuurnr = ?") + Data::Niet_Nul(QStringLiteral("NummerDeb"), debiteur),
+    return saldo(sommen(QStringLiteral("NummerDeb = ? AND Factuurnr = ?") +
+                            Data::Niet_Nul(QStringLiteral("NummerDeb"), debiteur),
                         {Init::Klantnr, dagboektype, debiteur, factuurnr}));
 }
 
