@@ -17,7 +17,10 @@
 // import does first.
 //
 // Each run starts from a fresh copy of the same administration (made once,
-// outside the timing).
+// outside the timing). The counter vloer_ms is the floor of an import: the
+// lines it wrote, written again into a fresh copy by one INSERT ... SELECT
+// in one transaction (nothing read, tested, matched or numbered): what
+// SQLite needs to store them with the journal's indexes.
 #include "BenchHulp.h"
 
 #include "core/Data.h"
@@ -33,6 +36,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -237,6 +241,48 @@ void Per_Kopie(benchmark::State& state, const QTemporaryDir& map, const QString&
     }
 }
 
+// The highest line number in the administration at pad.
+qint64 Hoogste_KopId(const QString& pad)
+{
+    Database& db = Init::Database_Administratie;
+    db.openen(pad);
+    const qint64 id = db.waarde(QStringLiteral("SELECT IFNULL(MAX(KopId), 0) FROM tblKop")).toLongLong();
+    db.sluiten();
+    return id;
+}
+
+// A copy of the open administration as the first run left it, for the
+// floor.
+void Uitkomst_Bewaren(const QString& doel)
+{
+    if (!QFile::exists(doel))
+        QFile::copy(Init::Database_Administratie.pad(), doel);
+}
+
+// The floor in milliseconds: the lines after naId in the administration
+// uitkomst (what the import wrote) inserted by one statement into a fresh
+// copy of sjabloon, in one transaction.
+double Vloer_ms(const QTemporaryDir& map, const QString& sjabloon, const QString& uitkomst, qint64 naId)
+{
+    const QString pad = map.filePath(QStringLiteral("vloer.mdb"));
+    QFile::copy(sjabloon, pad);
+    Database& db = Init::Database_Administratie;
+    db.openen(pad);
+    db.uitvoeren(QStringLiteral("ATTACH DATABASE ? AS uitkomst"), {uitkomst});
+    QElapsedTimer klok;
+    klok.start();
+    {
+        Transactie transactie(db);
+        db.uitvoeren(QStringLiteral("INSERT INTO tblKop SELECT * FROM uitkomst.tblKop WHERE KopId > ?"), {naId});
+        transactie.bevestigen();
+    }
+    const double ms = double(klok.nsecsElapsed()) / 1e6;
+    db.uitvoeren(QStringLiteral("DETACH DATABASE uitkomst"));
+    db.sluiten();
+    QFile::remove(pad);
+    return ms;
+}
+
 // One statement file imported through a menu item's formats, each run into
 // a fresh copy of the administration.
 void Importeren_Meten(benchmark::State& state, const char* item, const QByteArray& inhoud, const char* dagboektype)
@@ -250,17 +296,21 @@ void Importeren_Meten(benchmark::State& state, const char* item, const QByteArra
     const Import::Formaat& formaat = *Import::Formaat_Van(QLatin1String(item));
     Import::Uitslag uitslag;
     qint64 gekoppeld = 0;
+    const qint64 naId = Hoogste_KopId(sjabloon);
+    const QString uitkomst = map.filePath(QStringLiteral("uitkomst.mdb"));
     Per_Kopie(
         state, map, sjabloon, [&] { uitslag = Import::Importeren(formaat, afschrift); },
         [&] {
             if (uitslag.gelezen != Mutaties || uitslag.nietVerwerkt != 0)
                 state.SkipWithError("niet alle mutaties ingelezen");
+            Uitkomst_Bewaren(uitkomst);
             gekoppeld =
                 Init::Database_Administratie
                     .waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Dagboektype = ? AND Factuurnr > 0"),
                             {QLatin1String(dagboektype)})
                     .toLongLong();
         });
+    state.counters["vloer_ms"] = Vloer_ms(map, sjabloon, uitkomst, naId);
     Melding::Installeren(nullptr);
     state.SetItemsProcessed(state.iterations() * Mutaties);
     state.counters["gekoppeld"] = double(gekoppeld);
@@ -354,12 +404,16 @@ void BM_Verkoopjournaal_CSV(benchmark::State& state)
     Stil stil;
     stil.pad = Bestand_Schrijven(map, "verkoop.csv", Verkoopjournaal());
     Melding::Installeren(&stil);
+    const qint64 naId = Hoogste_KopId(sjabloon);
+    const QString uitkomst = map.filePath(QStringLiteral("uitkomst.mdb"));
     Per_Kopie(
         state, map, sjabloon, [] { Import::Importeren_Boek_CSV(QStringLiteral("V"), QStringLiteral("Verkoopfacturen")); },
         [&] {
             if (stil.laatste != QStringLiteral("Er zijn %1 Verkoopfacturen geimporteerd.").arg(Journaalfacturen))
                 state.SkipWithError("niet alle regels geimporteerd");
+            Uitkomst_Bewaren(uitkomst);
         });
+    state.counters["vloer_ms"] = Vloer_ms(map, sjabloon, uitkomst, naId);
     Melding::Installeren(nullptr);
     state.SetItemsProcessed(state.iterations() * Journaalfacturen);
     state.counters["piek_MB"] = double(Piek_MB());
