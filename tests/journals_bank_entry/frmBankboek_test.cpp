@@ -186,6 +186,14 @@ TEST_F(frmBankboekTest, SplitsenToontDeRegelsMetDeControlerekening)
     frmBankboek* f = wijzigen(0);
     ASSERT_TRUE(f);
     EXPECT_FALSE(f->rijen[3].txtBedraginclBTW->isVisibleTo(f));
+    // The window is as wide as its fields ask: the ledger account's name is
+    // not squeezed to a sliver.
+    const auto naamPast = [f] {
+        QCoreApplication::processEvents();
+        const Tekstvak* naam = f->rijen[0].txtGrootboekrekening;
+        return naam->width() >= naam->sizeHint().width();
+    };
+    EXPECT_TRUE(naamPast());
 
     f->cboRelatie[0]->Zet_Tekst(QStringLiteral("25"));
     EXPECT_EQ(f->rijen[0].cboGrootboekrekening->Tekst(), QStringLiteral("1301"));
@@ -196,6 +204,7 @@ TEST_F(frmBankboekTest, SplitsenToontDeRegelsMetDeControlerekening)
     EXPECT_TRUE(f->rijen[3].txtBedraginclBTW->isVisibleTo(f));
     EXPECT_EQ(f->rijen[4].cboGrootboekrekening->Tekst(), QStringLiteral("1301"));
     EXPECT_TRUE(vet_rood(f->rijen[4].cboGrootboekrekening));
+    EXPECT_TRUE(naamPast());
     f->cmdMultiRegel->click();
     EXPECT_EQ(f->cmdMultiRegel->text(), QStringLiteral("+"));
     EXPECT_FALSE(f->rijen[3].txtBedraginclBTW->isVisibleTo(f));

@@ -28,6 +28,7 @@
 #include <QSqlRecord>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -618,7 +619,10 @@ void frmBankboek::Tonen_Regels(bool tonen)
             Markeren(r.cboGrootboekrekening, true);
         }
     }
-    Zet_Grootte(13200, tonen ? 6405 : 4260);
+    // The designed width, with this platform's fonts, leaves the ledger
+    // account's name a sliver: the window is as wide as its fields ask.
+    const int kader = Rand()->frameGeometry().width() - width();
+    Zet_Grootte(std::max(13200, Twips::Van_Pixels(sizeHint().width() + kader)), tonen ? 6405 : 4260);
 }
 
 void frmBankboek::Kiezen_Factuur(int i)
