@@ -8,7 +8,9 @@
 //     delete alone with every index and with only the date index (the floor);
 //   - the sales and bank exports of a year to every export target, each
 //     within 1.5 times the time of only reading the rows they write, the
-//     two timed in the same round.
+//     two timed in the same round;
+//   - the table of open sales invoices at the end of the first year, which
+//     the open-item reports print.
 // The administration is made once per run in a temporary folder. The
 // machine and the figures are printed with the results.
 #include "BenchHulp.h"
@@ -31,6 +33,7 @@
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 #include "vat_print/BTW_Aangifte.h"
+#include "vat_print/Openstaand.h"
 #include "vat_print/frmVerwijder.h"
 
 #include <QApplication>
@@ -179,6 +182,15 @@ void BM_BTW_Aangifte_Jaar(benchmark::State& state)
     state.counters["regels_in_jaar"] = regels;
     state.counters["rubriek_5a"] = a.omzetbelasting;
     state.counters["rubriek_5b"] = a.voorbelasting;
+}
+
+void BM_Openstaande_Posten(benchmark::State& state)
+{
+    const QDate peildatum(Eerste_Jaar, 12, 31);
+    for (auto _ : state)
+        Boek::Aanmaken_Openstaande_Posten(QStringLiteral("V"), peildatum);
+    state.counters["facturen"] =
+        Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
 }
 
 Export::Exportvraag vraag(const char* dagboektype)
@@ -331,6 +343,7 @@ void BM_Verwijderen_Jaar_Database(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_BTW_Aangifte_Jaar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Openstaande_Posten)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Export_Rijen_Lezen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // Exact 3.71, Exact Globe, AFAS, AccountView and the server installation.
 BENCHMARK(BM_Export_Schrijven)

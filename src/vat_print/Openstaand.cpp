@@ -26,11 +26,13 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
 
     // Each invoice with whether a bank or giro line up to the reference
     // date pays on it. Only this administration's lines: a line of another
-    // one would give a row without total.
+    // one would give a row without total. "+b.Datum": the payments are
+    // found by the invoice number; through the date index SQLite would read
+    // every bank and giro line up to the date again for every invoice.
     QSqlQuery facturen = db.uitvoeren(
         QStringLiteral("SELECT DISTINCT f.Boekstuknr, f.Nummer, f.Datum, EXISTS (SELECT 1 FROM tblKop AS b "
                        "WHERE b.Klantnr = f.Klantnr AND b.Dagboektype IN (?, ?) AND b.Factuurnr = f.Boekstuknr "
-                       "AND b.%1 = f.Nummer AND b.Datum <= ?) AS Betaald "
+                       "AND b.%1 = f.Nummer AND +b.Datum <= ?) AS Betaald "
                        "FROM tblKop AS f WHERE f.Klantnr = ? AND f.Dagboektype = ? AND f.Datum <= ? "
                        "ORDER BY f.Boekstuknr, f.Datum")
             .arg(betaler),
