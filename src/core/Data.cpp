@@ -17,7 +17,8 @@ struct Index {
     std::initializer_list<const char*> kolommen;
     // The lines the index holds, when it serves the lines of some journals
     // only: the others (the sales and purchase lines, most of them) are then
-    // not in it, and adding or removing them does not touch it. NULL: all.
+    // not in it, and adding or removing them does not touch it. Without a
+    // condition every line is in it.
     const char* waar = nullptr;
 };
 
