@@ -53,8 +53,7 @@ public:
     }
     void Boekstuknummer(Recordbuffer& record, int veld, const QVariant& boekstuknr) const
     {
-        if (!Leeg(boekstuknr))
-            record.Nullen(veld, boekstuknr.toLongLong(), 0, QLatin1StringView(voor_));
+        record.Nullen(veld, boekstuknr, 0, QLatin1StringView(voor_));
     }
 
 private:
@@ -64,12 +63,6 @@ private:
 QString BTW_Code_Twee_Cijfers(const QVariant& code)
 {
     return (QStringLiteral("00") + (Leeg(code) ? QString() : QString::number(code.toLongLong()))).right(2);
-}
-
-void Rekening(Recordbuffer& record, int veld, const QVariant& nummer, int breedte)
-{
-    if (!Leeg(nummer))
-        record.Nullen(veld, nummer.toLongLong(), breedte);
 }
 
 const QString Kolommen_Verkoop = QStringLiteral(
@@ -122,7 +115,7 @@ QString Export_AFAS_Verkoop(const Exportvraag& vraag)
             record.Latin1(1, "0"_L1);
             record.Latin1(2, verkoop ? "D"_L1 : "C"_L1);
             begin();
-            Rekening(record, 9, rij.value(k.nummer), 5);
+            record.Nullen(9, rij.value(k.nummer), 5);
             voorzet.Boekstuknummer(record, 10, boekstuknr);
             record.Bedrag(11, verkoop ? totaal : -totaal);
             record.Latin1(13, "0.00"_L1);
@@ -145,7 +138,7 @@ QString Export_AFAS_Verkoop(const Exportvraag& vraag)
         record.Heel(1, regelteller);
         record.Latin1(2, "G"_L1);
         begin();
-        Rekening(record, 9, rij.value(k.grootboekrekening), 4);
+        record.Nullen(9, rij.value(k.grootboekrekening), 4);
         voorzet.Boekstuknummer(record, 10, boekstuknr);
         record.Bedrag(11, bedrag);
         const QVariant btwCode = rij.value(k.btwCode);
@@ -286,7 +279,7 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
         else if (crediteur != 0)
             record.Nullen(9, crediteur, 5);
         else
-            Rekening(record, 9, rij.value(k.grootboekrekening), 4);
+            record.Nullen(9, rij.value(k.grootboekrekening), 4);
         const QVariant factuurnr = rij.value(k.factuurnr);
         if (!Leeg(factuurnr)) {
             const qint64 s = factuurnr.toLongLong();
@@ -305,8 +298,8 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
         const bool nul = !Leeg(btwCode) && btwCode.toLongLong() == 0;
         if (!nul && dagboekcodes)
             record.Tekst(12, BTW_Code_Twee_Cijfers(btwCode));
-        else if (!nul && !Leeg(btwCode))
-            record.Heel(12, btwCode.toLongLong());
+        else if (!nul)
+            record.Heel(12, btwCode);
         record.Bedrag(13, x >= 0 ? btw : -btw);
         schrijven(pas);
     }

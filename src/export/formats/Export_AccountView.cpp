@@ -16,12 +16,6 @@ const QString Kolommen = QStringLiteral(
 
 enum class Soort { Kop, Detail };
 
-void Nummer_Van(Recordbuffer& record, int veld, const QVariant& waarde, int breedte)
-{
-    if (!Leeg(waarde))
-        record.Nullen(veld, waarde.toLongLong(), breedte);
-}
-
 // The records of the lines; the sales and purchase journals fill the date,
 // relation and invoice in both files, the cash, bank and giro journals in
 // the detail file only.
@@ -55,11 +49,11 @@ public:
         if (verkoop_) {
             const double bedrag = Getal(rij.value(k_.ontvangen));
             record_.Datum(8, datum, '-');
-            Nummer_Van(record_, 9, rij.value(k_.nummer), 5);
-            Nummer_Van(record_, 10, rij.value(k_.grootboekrekening), 4);
+            record_.Nullen(9, rij.value(k_.nummer), 5);
+            record_.Nullen(10, rij.value(k_.grootboekrekening), 4);
             record_.Tekst(11, nummer);
             record_.Bedrag(12, bedrag);
-            Heel_Van(13, rij.value(k_.btwCode));
+            record_.Heel(13, rij.value(k_.btwCode));
             if (bedrag == 0)
                 record_.Latin1(14, QLatin1StringView("0.00"));
             else
@@ -72,18 +66,18 @@ public:
                 const QVariant debiteur = rij.value(k_.nummerDeb);
                 const QVariant crediteur = rij.value(k_.nummerCred);
                 if (Getal(debiteur) != 0)
-                    Nummer_Van(record_, 9, debiteur, 5);
+                    record_.Nullen(9, debiteur, 5);
                 else if (Getal(crediteur) != 0)
-                    Nummer_Van(record_, 9, crediteur, 5);
+                    record_.Nullen(9, crediteur, 5);
             }
-            Nummer_Van(record_, 10, rij.value(k_.grootboekrekening), 4);
+            record_.Nullen(10, rij.value(k_.grootboekrekening), 4);
             if (soort == Soort::Detail) {
                 const QVariant factuurnr = rij.value(k_.factuurnr);
                 if (Getal(factuurnr) != 0)
-                    Heel_Van(11, factuurnr);
+                    record_.Heel(11, factuurnr);
             }
             record_.Bedrag(12, bedrag);
-            Heel_Van(13, rij.value(k_.btwCode));
+            record_.Heel(13, rij.value(k_.btwCode));
             record_.Bedrag(14, bedrag >= 0 ? -btw : btw);
         }
         record_.Afmaken();
@@ -91,12 +85,6 @@ public:
     }
 
 private:
-    void Heel_Van(int veld, const QVariant& waarde)
-    {
-        if (!Leeg(waarde))
-            record_.Heel(veld, waarde.toLongLong());
-    }
-
     // The journal number of each own account, looked up once per export.
     const QString& Code(const QString& rekening)
     {

@@ -84,8 +84,7 @@ QString Verkoop(Lid lid, const Exportvraag& vraag)
         record.Tekst(3, dagboek);
         record.Tekst(4, periode);
         record.Tekst(5, jaar);
-        if (!Leeg(boekstuknr))
-            record.Heel(6, boekstuknr.toLongLong());
+        record.Heel(6, boekstuknr);
         record.Tekst(7, omschrijving);
         record.Datum(8, datum);
     };
@@ -120,11 +119,8 @@ QString Verkoop(Lid lid, const Exportvraag& vraag)
         record.Leegmaken();
         record.Heel(1, regelteller);
         begin(boekstuknr, omschrijving, datum);
-        const QVariant rekening = rij.value(k.grootboekrekening);
-        if (!Leeg(rekening))
-            record.Nullen(9, rekening.toLongLong(), 4);
-        if (!Leeg(boekstuknr))
-            record.Heel(12, boekstuknr.toLongLong());
+        record.Nullen(9, rij.value(k.grootboekrekening), 4);
+        record.Heel(12, boekstuknr);
         record.Bedrag(13, b.bedrag);
         record.Latin1(15, "EUR"_L1);
         record.Tekst(21, Tekst(rij.value(k.btwCode)));
@@ -245,9 +241,7 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
         Boekstuknummer_Rechts(record, 6, boekstuknr);
         record.Tekst(7, omschrijving);
         record.Datum(8, datum);
-        const QVariant rekening = rij.value(k.grootboekrekening);
-        if (!Leeg(rekening))
-            record.Nullen(9, rekening.toLongLong(), 4, "     "_L1);
+        record.Nullen(9, rij.value(k.grootboekrekening), 4, "     "_L1);
         const QVariant debiteur = rij.value(k.nummerDeb);
         if (!Leeg(debiteur) && debiteur.toLongLong() > 0)
             record.Nullen(10, Relatiegetal(debiteur.toLongLong(), true), 5);
@@ -271,9 +265,7 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
             record.Tekst(14, Tekst(rij.value(k.hoofdreknr)));
         record.Latin1(15, "EUR"_L1);
         record.Latin1(16, "1"_L1);
-        const QVariant btwCode = rij.value(k.btwCode);
-        if (!Leeg(btwCode))
-            record.Heel(21, btwCode.toLongLong());
+        record.Heel(21, rij.value(k.btwCode));
         record.Bedrag(22, b.btw);
         if (server)
             Bankrekeningnummer(record, 27, rij.value(k.bankrekeningnr));

@@ -495,6 +495,18 @@ void Recordbuffer::Nullen(int nummer, qint64 getal, int breedte, QLatin1StringVi
     Sluiten();
 }
 
+void Recordbuffer::Heel(int nummer, const QVariant& waarde)
+{
+    if (!Export::Leeg(waarde))
+        Heel(nummer, waarde.toLongLong());
+}
+
+void Recordbuffer::Nullen(int nummer, const QVariant& waarde, int breedte, QLatin1StringView voor)
+{
+    if (!Export::Leeg(waarde))
+        Nullen(nummer, waarde.toLongLong(), breedte, voor);
+}
+
 void Recordbuffer::Cijfers(qint64 getal, int breedte)
 {
     const quint64 absoluut = getal < 0 ? 0 - static_cast<quint64>(getal) : static_cast<quint64>(getal);

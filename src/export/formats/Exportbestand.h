@@ -123,6 +123,10 @@ public:
     // Locale::Nullen(): at least `breedte` digits, zeros in front; `voor`
     // is written before them.
     void Nullen(int nummer, qint64 getal, int breedte, QLatin1StringView voor = {});
+    // The same for a column's whole number; an empty column (Leeg) leaves
+    // the field empty.
+    void Heel(int nummer, const QVariant& waarde);
+    void Nullen(int nummer, const QVariant& waarde, int breedte, QLatin1StringView voor = {});
     // A date as "ddmmyyyy" or, with a separator, "dd-mm-yyyy"; an invalid
     // date gives an empty field.
     void Datum(int nummer, const QDate& datum, char scheiding = 0);
