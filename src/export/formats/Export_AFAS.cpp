@@ -206,10 +206,6 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
     }
 
     Recordbuffer record(true, 13);
-    const auto schrijven = [&](Pas& pas) {
-        pas.records += record.Bytes();
-        pas.records += "\r\n";
-    };
     // One pass over the period in date and entry order: the lines of each
     // own account come in the order its own selection would give them.
     QSqlQuery rij = Selectie(vraag, "Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
@@ -257,7 +253,7 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
             record.Tekst(9, pas.tegenrekening);
             record.Bedrag(11, totaal);
             record.Latin1(13, "0.00"_L1);
-            schrijven(pas);
+            record.Aanhangen(pas.records);
             pas.vorigBoekstuk = boekstuknr.toLongLong();
             pas.regelteller = 0;
         }
@@ -301,7 +297,7 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
         else if (!nul)
             record.Heel(12, btwCode);
         record.Bedrag(13, x >= 0 ? btw : -btw);
-        schrijven(pas);
+        record.Aanhangen(pas.records);
     }
     if (regels == 0) {
         Melding_Geen_Boekingen(vraag.dagboektype);

@@ -132,8 +132,7 @@ QString Schrijven(const Exportvraag& vraag)
                 kop.Schrijven(records.Record_Van(rij, ++teller, Soort::Kop));
                 vorigBoekstuk = boekstuknr.toLongLong();
             }
-            details += records.Record_Van(rij, ++regel, Soort::Detail).Bytes();
-            details += "\r\n";
+            records.Record_Van(rij, ++regel, Soort::Detail).Aanhangen(details);
         } while (rij.next());
         kop.Sluiten();
     }

@@ -186,8 +186,7 @@ void Bestand::Schrijven(const QString& record)
 
 void Bestand::Schrijven(const Recordbuffer& record)
 {
-    buffer_ += record.Bytes();
-    buffer_ += "\r\n";
+    record.Aanhangen(buffer_);
     if (buffer_.size() >= Blok)
         Leegschrijven();
 }
@@ -444,6 +443,12 @@ void Recordbuffer::Leeg(int nummer)
 void Recordbuffer::Afmaken()
 {
     Overslaan(velden_);
+}
+
+void Recordbuffer::Aanhangen(QByteArray& records) const
+{
+    records += Bytes();
+    records += "\r\n";
 }
 
 void Recordbuffer::Tekst(int nummer, QStringView tekst)

@@ -136,6 +136,9 @@ public:
     // The number of the field written last.
     int Nummer() const { return aantal_; }
     QByteArrayView Bytes() const { return QByteArrayView(bytes_.data(), qsizetype(bytes_.size())); }
+    // Adds the record, closed with CR LF as in the file, to records
+    // gathered in memory (Bestand::Toevoegen).
+    void Aanhangen(QByteArray& records) const;
 
 private:
     void Overslaan(int tot);
