@@ -211,18 +211,13 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
     QSqlQuery rij = Selectie(vraag, "Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
                                     "Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, "
                                     "Hoofdreknr"_L1);
-    std::optional<Kopkolommen> kolommen;
+    const Kopkolommen k(rij);
     std::optional<Regelperiodes> periodes;
-    int regels = 0;
     while (rij.next()) {
         // Made at the first line: a period that cannot be moved to the
         // financial year is only an error when there is a line to write.
-        if (!kolommen) {
-            kolommen.emplace(rij);
+        if (!periodes)
             periodes.emplace(vraag);
-        }
-        const Kopkolommen& k = *kolommen;
-        ++regels;
         const QString hoofdreknr = kas ? QString() : Tekst(rij.value(k.hoofdreknr));
         Pas& pas = pasVan(hoofdreknr);
 
@@ -299,7 +294,7 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
         record.Bedrag(13, x >= 0 ? btw : -btw);
         record.Aanhangen(pas.records);
     }
-    if (regels == 0) {
+    if (!periodes) {
         Melding_Geen_Boekingen(vraag.dagboektype);
         return QString();
     }
