@@ -1,11 +1,9 @@
 #include "export/formats/Export_AccountView.h"
 
 #include "core/Utility.h"
-#include "data/Bank.h"
 #include "platform/Locale.h"
 
 #include <QFileInfo>
-#include <QHash>
 
 namespace Export {
 namespace {
@@ -22,7 +20,7 @@ enum class Soort { Kop, Detail };
 class Records {
 public:
     Records(const Exportvraag& vraag, const QSqlQuery& rij)
-        : vraag_(vraag), k_(rij), periodes_(vraag), record_(true, 15),
+        : k_(rij), periodes_(vraag), codes_(vraag.dagboektype), record_(true, 15),
           verkoop_(vraag.dagboektype == QLatin1String("V") || vraag.dagboektype == QLatin1String("I")),
           kas_(vraag.dagboektype == QLatin1String("K"))
     {
@@ -41,7 +39,7 @@ public:
         record_.Leegmaken();
         record_.Heel(1, teller);
         record_.Latin1(2, QLatin1StringView("G"));
-        record_.Tekst(3, Code(rekening));
+        record_.Tekst(3, codes_.Van(rekening));
         record_.Tekst(4, pj.periode);
         record_.Tekst(5, pj.jaar);
         record_.Tekst(6, nummer);
@@ -85,24 +83,12 @@ public:
     }
 
 private:
-    // The journal number of each own account, looked up once per export.
-    const QString& Code(const QString& rekening)
-    {
-        auto bekend = codes_.constFind(rekening);
-        if (bekend == codes_.cend()) {
-            QString account = rekening;
-            bekend = codes_.insert(rekening, Bank::Dagboeknummer_Bank(vraag_.dagboektype, account));
-        }
-        return *bekend;
-    }
-
-    const Exportvraag& vraag_;
     const Kopkolommen k_;
     const Regelperiodes periodes_;
+    Dagboeknummers codes_;
     Recordbuffer record_;
     const bool verkoop_;
     const bool kas_;
-    QHash<QString, QString> codes_;
 };
 
 // One pass over the lines writes the header file, which is put in place

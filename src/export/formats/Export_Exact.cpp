@@ -7,7 +7,6 @@
 #include "platform/Locale.h"
 
 #include <QFileInfo>
-#include <QHash>
 
 #include <charconv>
 #include <cmath>
@@ -177,21 +176,11 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
     const Boekstuktotalen totalen(vraag, false, false);
     const Kopkolommen k(rij);
     Recordbuffer record(true, Aantal_Velden(lid));
-    // The journal number of each own account, looked up once per export.
-    QHash<QString, QString> dagboeken;
-    auto dagboek = [&](const QSqlQuery& r) {
-        const QString rekening = kas ? QString() : Tekst(r.value(k.hoofdreknr));
-        auto bekend = dagboeken.constFind(rekening);
-        if (bekend == dagboeken.cend()) {
-            QString account = rekening;
-            bekend = dagboeken.insert(rekening, QLatin1Char(' ') + Bank::Dagboeknummer_Bank(vraag.dagboektype, account));
-        }
-        return *bekend;
-    };
+    Dagboeknummers dagboeken(vraag.dagboektype, QStringLiteral(" "));
     // The fields every record of the file begins with.
     const auto begin = [&]() {
         record.Tekst(2, vraag.dagboektype);
-        record.Tekst(3, dagboek(rij));
+        record.Tekst(3, dagboeken.Van(kas ? QString() : Tekst(rij.value(k.hoofdreknr))));
         record.Tekst(4, periode);
         record.Tekst(5, jaar);
     };

@@ -3,6 +3,7 @@
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "data/Bank.h"
 #include "export/formats/Export_AFAS.h"
 #include "export/formats/Export_AccountView.h"
 #include "export/formats/Export_Exact.h"
@@ -269,6 +270,20 @@ Regelperiodes::Regelperiodes(const Exportvraag& vraag)
 const Periode_Tekst& Regelperiodes::Van(const QDate& datum) const
 {
     return perMaand_ && datum.isValid() ? teksten_[datum.month()] : teksten_[0];
+}
+
+Dagboeknummers::Dagboeknummers(const QString& dagboektype, const QString& voor) : dagboektype_(dagboektype), voor_(voor)
+{
+}
+
+const QString& Dagboeknummers::Van(const QString& rekening)
+{
+    auto bekend = nummers_.constFind(rekening);
+    if (bekend == nummers_.cend()) {
+        QString account = rekening;
+        bekend = nummers_.insert(rekening, voor_ + Bank::Dagboeknummer_Bank(dagboektype_, account));
+    }
+    return *bekend;
 }
 
 // ---- value forms ---------------------------------------------------------

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -210,6 +211,19 @@ private:
     // One per month (1 to 12) and one without a date (0); the first alone
     // when the period does not follow the line's month.
     Periode_Tekst teksten_[13];
+};
+
+// The journal number (Bank::Dagboeknummer_Bank) of each own account of the
+// export's journal, looked up once per export, with `voor` before it.
+class Dagboeknummers {
+public:
+    explicit Dagboeknummers(const QString& dagboektype, const QString& voor = QString());
+    const QString& Van(const QString& rekening);
+
+private:
+    QString dagboektype_;
+    QString voor_;
+    QHash<QString, QString> nummers_;
 };
 
 // ---- value forms ---------------------------------------------------------
