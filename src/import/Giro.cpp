@@ -56,16 +56,8 @@ void bedragAB(QStringView heel, QStringView honderdsten, QStringView teken, Afsc
     const qint64 h = cijfers(heel, QStringLiteral("het bedrag"));
     if (!alleCijfers(honderdsten) || honderdsten.size() != 2)
         throw Leesfout{QStringLiteral("de centen \"%1\" zijn geen getal").arg(honderdsten)};
-    const double bedrag = Locale::Afronden(double(h) + honderdsten.toInt() / 100.0);
-    if (teken == QLatin1String("A")) {
-        m.betaald = bedrag;
-        m.ontvangen = 0;
-    } else if (teken == QLatin1String("B")) {
-        m.ontvangen = bedrag;
-        m.betaald = 0;
-    } else {
-        throw Leesfout{QStringLiteral("het teken \"%1\" is geen A of B").arg(teken)};
-    }
+    Af_Of_Bij(teken, QLatin1String("A"), QLatin1String("B"), Locale::Afronden(double(h) + honderdsten.toInt() / 100.0),
+              m, QStringLiteral("het teken \"%1\" is geen A of B"));
 }
 
 // Single quotes become blanks in every piece of a giro description.
