@@ -360,19 +360,21 @@ Leesresultaat Postbank_MT940(const QStringList& regels, Vrager& vrager)
 
 // ---- numbering --------------------------------------------------------------
 
+qint64 Giro_Startnummer(qint64 start)
+{
+    if (start != 0)
+        return start;
+    const QVariant laatste = Init::Database_Administratie.waarde(
+        QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
+                       "AND Boekstuknr > 0 ORDER BY Datum DESC, KopId DESC LIMIT 1"),
+        {Init::Klantnr});
+    return laatste.isNull() ? 1 : laatste.toLongLong() + 1;
+}
+
 void Giro_Hernummeren(qint64 start)
 {
     const Database& db = Init::Database_Administratie;
     Bewaarpunt bewaarpunt(db, QStringLiteral("gironummers"));
-    qint64 nummer = start;
-    if (nummer == 0) {
-        const QVariant laatste =
-            db.waarde(QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
-                                     "AND Boekstuknr > 0 ORDER BY Datum DESC, KopId DESC LIMIT 1"),
-                      {Init::Klantnr});
-        nummer = laatste.isNull() ? 1 : laatste.toLongLong() + 1;
-    }
-
     struct Rij {
         qint64 kopId;
         QString datum;
@@ -388,6 +390,9 @@ void Giro_Hernummeren(qint64 start)
         return;
     }
 
+    // Looked up only when there is something to number: after an import
+    // that numbered its own lines there is not.
+    qint64 nummer = Giro_Startnummer(start);
     QSqlQuery bijwerken(db.qt());
     if (!bijwerken.prepare(QStringLiteral("UPDATE tblKop SET Boekstuknr = ? WHERE KopId = ?")))
         throw DatabaseFout(

@@ -165,17 +165,7 @@ void Vooraf_Nummeren(std::deque<Boeken::Bewaard>& rijen, Nummering nummering, qi
                                             "Boekstuknr = 0 LIMIT 1"),
                              {Init::Klantnr}))
             return;
-        // Where Giro_Hernummeren starts: the reader's number, else one past
-        // the number of the newest numbered giro line.
-        qint64 nummer = startnummer;
-        if (nummer == 0) {
-            const QVariant laatste = Init::Database_Administratie.waarde(
-                QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
-                               "AND Boekstuknr > 0 ORDER BY Datum DESC, KopId DESC LIMIT 1"),
-                {Init::Klantnr});
-            nummer = laatste.isNull() ? 1 : laatste.toLongLong() + 1;
-        }
-        nummersGeven(rijen, volgorde, nummer);
+        nummersGeven(rijen, volgorde, Giro_Startnummer(startnummer));
     }
 }
 
