@@ -35,7 +35,6 @@
 #include "platform/Melding.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,7 +42,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -57,20 +55,19 @@ constexpr int Relaties = 20000;
 constexpr int Journaalfacturen = 100000;
 constexpr int Debiteuren = 50000;
 
-class Stil final : public Melding::Afhandeling {
+// The benchmarks' messages, which also choose the file, answer 0 to the
+// statement number question and keep the last message.
+class Stil final : public Bench_Meldingen {
 public:
     QString pad;      // the answer of the file dialog
     QString laatste;  // the last message
-    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
+    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget* ouder) override
     {
         laatste = bericht.tekst;
-        std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
-        return Melding::Antwoord::OK;
+        return Bench_Meldingen::toon(bericht, ouder);
     }
     QString invoer(const QString&, const QString&, const QString&) override { return QStringLiteral("0"); }
     QString bestandOpenen(const QString&, const QString&, const QString&) override { return pad; }
-    int modaal(QDialog*, QWidget*) override { return QDialog::Rejected; }
-    bool printerInstellen(QWidget*) override { return false; }
 };
 
 double bedragVan(int factuur)
