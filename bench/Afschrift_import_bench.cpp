@@ -35,7 +35,6 @@
 #include "platform/Melding.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,7 +42,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -57,20 +55,19 @@ constexpr int Relaties = 20000;
 constexpr int Journaalfacturen = 100000;
 constexpr int Debiteuren = 50000;
 
-class Stil final : public Melding::Afhandeling {
+// The benchmarks' messages, which also choose the file, answer 0 to the
+// statement number question and keep the last message.
+class Stil final : public Bench_Meldingen {
 public:
     QString pad;      // the answer of the file dialog
     QString laatste;  // the last message
-    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
+    Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget* ouder) override
     {
         laatste = bericht.tekst;
-        std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
-        return Melding::Antwoord::OK;
+        return Bench_Meldingen::toon(bericht, ouder);
     }
     QString invoer(const QString&, const QString&, const QString&) override { return QStringLiteral("0"); }
     QString bestandOpenen(const QString&, const QString&, const QString&) override { return pad; }
-    int modaal(QDialog*, QWidget*) override { return QDialog::Rejected; }
-    bool printerInstellen(QWidget*) override { return false; }
 };
 
 double bedragVan(int factuur)
@@ -219,46 +216,6 @@ QString Bestand_Schrijven(const QTemporaryDir& map, const char* naam, const QByt
     return pad;
 }
 
-// Times `stap` on a fresh copy of the administration `sjabloon` in every
-// run; `na` checks the run's outcome outside the timing, with the copy
-// still open.
-template <typename Stap, typename Na>
-void Per_Kopie(benchmark::State& state, const QTemporaryDir& map, const QString& sjabloon, Stap stap, Na na)
-{
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString pad = map.filePath(QStringLiteral("adm%1.mdb").arg(++n));
-        QFile::copy(sjabloon, pad);
-        Init::Database_Administratie.openen(pad);
-        state.ResumeTiming();
-        stap();
-        state.PauseTiming();
-        na();
-        Init::Database_Administratie.sluiten();
-        QFile::remove(pad);
-        state.ResumeTiming();
-    }
-}
-
-// The highest line number in the administration at pad.
-qint64 Hoogste_KopId(const QString& pad)
-{
-    Database& db = Init::Database_Administratie;
-    db.openen(pad);
-    const qint64 id = db.waarde(QStringLiteral("SELECT IFNULL(MAX(KopId), 0) FROM tblKop")).toLongLong();
-    db.sluiten();
-    return id;
-}
-
-// A copy of the open administration as the first run left it, for the
-// floor.
-void Uitkomst_Bewaren(const QString& doel)
-{
-    if (!QFile::exists(doel))
-        QFile::copy(Init::Database_Administratie.pad(), doel);
-}
-
 // The floor in milliseconds: the lines after naId in the administration
 // uitkomst (what the import wrote) inserted by one statement into a fresh
 // copy of sjabloon, in one transaction.
@@ -283,6 +240,38 @@ double Vloer_ms(const QTemporaryDir& map, const QString& sjabloon, const QString
     return ms;
 }
 
+// Times `stap` on a fresh copy of the administration `sjabloon` in every
+// run; `na` checks the run's outcome outside the timing, with the copy
+// still open. Afterwards the counter vloer_ms gives the floor of what the
+// first run wrote.
+template <typename Stap, typename Na>
+void Per_Kopie(benchmark::State& state, const QTemporaryDir& map, const QString& sjabloon, Stap stap, Na na)
+{
+    Database& db = Init::Database_Administratie;
+    db.openen(sjabloon);
+    const qint64 naId = db.waarde(QStringLiteral("SELECT IFNULL(MAX(KopId), 0) FROM tblKop")).toLongLong();
+    db.sluiten();
+    const QString uitkomst = map.filePath(QStringLiteral("uitkomst.mdb"));
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString pad = map.filePath(QStringLiteral("adm%1.mdb").arg(++n));
+        QFile::copy(sjabloon, pad);
+        db.openen(pad);
+        state.ResumeTiming();
+        stap();
+        state.PauseTiming();
+        na();
+        // The administration as the first run left it, for the floor.
+        if (n == 1)
+            QFile::copy(pad, uitkomst);
+        db.sluiten();
+        QFile::remove(pad);
+        state.ResumeTiming();
+    }
+    state.counters["vloer_ms"] = Vloer_ms(map, sjabloon, uitkomst, naId);
+}
+
 // One statement file imported through a menu item's formats, each run into
 // a fresh copy of the administration.
 void Importeren_Meten(benchmark::State& state, const char* item, const QByteArray& inhoud, const char* dagboektype)
@@ -296,21 +285,17 @@ void Importeren_Meten(benchmark::State& state, const char* item, const QByteArra
     const Import::Formaat& formaat = *Import::Formaat_Van(QLatin1String(item));
     Import::Uitslag uitslag;
     qint64 gekoppeld = 0;
-    const qint64 naId = Hoogste_KopId(sjabloon);
-    const QString uitkomst = map.filePath(QStringLiteral("uitkomst.mdb"));
     Per_Kopie(
         state, map, sjabloon, [&] { uitslag = Import::Importeren(formaat, afschrift); },
         [&] {
             if (uitslag.gelezen != Mutaties || uitslag.nietVerwerkt != 0)
                 state.SkipWithError("niet alle mutaties ingelezen");
-            Uitkomst_Bewaren(uitkomst);
             gekoppeld =
                 Init::Database_Administratie
                     .waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE Dagboektype = ? AND Factuurnr > 0"),
                             {QLatin1String(dagboektype)})
                     .toLongLong();
         });
-    state.counters["vloer_ms"] = Vloer_ms(map, sjabloon, uitkomst, naId);
     Melding::Installeren(nullptr);
     state.SetItemsProcessed(state.iterations() * Mutaties);
     state.counters["gekoppeld"] = double(gekoppeld);
@@ -404,16 +389,12 @@ void BM_Verkoopjournaal_CSV(benchmark::State& state)
     Stil stil;
     stil.pad = Bestand_Schrijven(map, "verkoop.csv", Verkoopjournaal());
     Melding::Installeren(&stil);
-    const qint64 naId = Hoogste_KopId(sjabloon);
-    const QString uitkomst = map.filePath(QStringLiteral("uitkomst.mdb"));
     Per_Kopie(
         state, map, sjabloon, [] { Import::Importeren_Boek_CSV(QStringLiteral("V"), QStringLiteral("Verkoopfacturen")); },
         [&] {
             if (stil.laatste != QStringLiteral("Er zijn %1 Verkoopfacturen geimporteerd.").arg(Journaalfacturen))
                 state.SkipWithError("niet alle regels geimporteerd");
-            Uitkomst_Bewaren(uitkomst);
         });
-    state.counters["vloer_ms"] = Vloer_ms(map, sjabloon, uitkomst, naId);
     Melding::Installeren(nullptr);
     state.SetItemsProcessed(state.iterations() * Journaalfacturen);
     state.counters["piek_MB"] = double(Piek_MB());

@@ -89,6 +89,20 @@ QString Eigen_Rekening(const QString& tekst)
     return QString::number(static_cast<qint64>(Bank::Bankrekening_Naar_Getal(tekst.trimmed())));
 }
 
+void Af_Of_Bij(QStringView teken, QLatin1String af, QLatin1String bij, double bedrag, Afschriftregel& m,
+               const QString& melding)
+{
+    if (teken == af) {
+        m.betaald = bedrag;
+        m.ontvangen = 0;
+    } else if (teken == bij) {
+        m.ontvangen = bedrag;
+        m.betaald = 0;
+    } else {
+        throw Leesfout{melding.arg(teken)};
+    }
+}
+
 void Bedrag_61(const QString& regel, int markPos, Afschriftregel& mutatie)
 {
     const QStringView teken = Deelzicht(regel, markPos, 1);

@@ -118,6 +118,11 @@ bool Is_Numeriek(const QString& tekst);
 // Leesfout naming the text when it is not one.
 double Bedrag(const QString& tekst);
 
+// The amount paid when teken is the mark af, received when it is bij; any
+// other mark is a layout error: Leesfout with melding, its %1 the mark.
+void Af_Of_Bij(QStringView teken, QLatin1String af, QLatin1String bij, double bedrag, Afschriftregel& mutatie,
+               const QString& melding);
+
 // The date of "yymmdd" as 20yy-mm-dd; throws Leesfout when it is none.
 QDate Datum_JJMMDD(const QString& tekst);
 

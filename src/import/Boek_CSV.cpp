@@ -440,65 +440,51 @@ qint64 Boek_Schrijven(const std::vector<Journaalregel>& regels, const QString& d
 
 namespace {
 
-// The file read and its lines shown where the reader asks for it; nothing
-// (after the message) when the file cannot be read. The file's text is let
-// go before the writing, whose room it would take.
-std::optional<Boekgelezen> Bestand_Lezen(const QString& pad, const QString& dagboektype, Boekindeling indeling)
+// The chosen file read, its lines shown where the reader asks for it, and
+// written; every ending told. The file's text is let go before the writing,
+// whose room it would take. A cash file that cannot be read in the plain
+// layout gets its second reading; a sales or purchase file is no cash file,
+// so its own error is the one to tell.
+bool Bestand_Importeren(const QString& pad, const QString& dagboektype, const QString& naam, Boekindeling indeling)
 {
+    if (pad.isEmpty())
+        return false;
     std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
     if (!regels) {
         Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
-        return std::nullopt;
+        return false;
     }
-    Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, indeling);
+    const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, indeling);
     regels.reset();
     tonen(gelezen.getoond);
-    return gelezen;
+    switch (gelezen.einde) {
+    case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
+    case Boekgelezen::Einde::Fout:
+        if (indeling == Boekindeling::Journaal && dagboektype == QLatin1String("K"))
+            return Importeren_Bank_Giro_CSV(dagboektype, Teksten::Tekst_Kasboek_Boekstuknummers, pad);
+        Melding::Toon(Importbestand::Melding_Regel(pad, int(gelezen.regel), gelezen.reden), Melding::Stijl::Uitroep);
+        return false;
+    case Boekgelezen::Einde::Gelezen: break;
+    }
+    return Schrijven(gelezen, pad, dagboektype, naam, indeling);
+}
+
+QString Bestand_Kiezen(const QString& naam)
+{
+    return Melding::Bestand_Openen(titel(naam), QStringLiteral("(*.csv)|*.csv"), QString());
 }
 
 }  // namespace
 
 bool Importeren_Bank_Giro_CSV(const QString& dagboektype, const QString& naam, const QString& gekozen)
 {
-    const QString pad =
-        gekozen.isEmpty() ? Melding::Bestand_Openen(titel(naam), QStringLiteral("(*.csv)|*.csv"), QString()) : gekozen;
-    if (pad.isEmpty())
-        return false;
-    const std::optional<Boekgelezen> bestand = Bestand_Lezen(pad, dagboektype, Boekindeling::Bank_Giro);
-    if (!bestand)
-        return false;
-    const Boekgelezen& gelezen = *bestand;
-    switch (gelezen.einde) {
-    case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
-    case Boekgelezen::Einde::Fout:
-        Melding::Toon(Importbestand::Melding_Regel(pad, int(gelezen.regel), gelezen.reden), Melding::Stijl::Uitroep);
-        return false;
-    case Boekgelezen::Einde::Gelezen: break;
-    }
-    return Schrijven(gelezen, pad, dagboektype, naam, Boekindeling::Bank_Giro);
+    return Bestand_Importeren(gekozen.isEmpty() ? Bestand_Kiezen(naam) : gekozen, dagboektype, naam,
+                              Boekindeling::Bank_Giro);
 }
 
 bool Importeren_Boek_CSV(const QString& dagboektype, const QString& naam)
 {
-    const QString pad = Melding::Bestand_Openen(titel(naam), QStringLiteral("(*.csv)|*.csv"), QString());
-    if (pad.isEmpty())
-        return false;
-    const std::optional<Boekgelezen> bestand = Bestand_Lezen(pad, dagboektype, Boekindeling::Journaal);
-    if (!bestand)
-        return false;
-    const Boekgelezen& gelezen = *bestand;
-    switch (gelezen.einde) {
-    case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
-    case Boekgelezen::Einde::Fout:
-        // A cash file gets its second reading; a sales or purchase file is
-        // no cash file, so its own error is the one to tell.
-        if (dagboektype == QLatin1String("K"))
-            return Importeren_Bank_Giro_CSV(dagboektype, Teksten::Tekst_Kasboek_Boekstuknummers, pad);
-        Melding::Toon(Importbestand::Melding_Regel(pad, int(gelezen.regel), gelezen.reden), Melding::Stijl::Uitroep);
-        return false;
-    case Boekgelezen::Einde::Gelezen: break;
-    }
-    return Schrijven(gelezen, pad, dagboektype, naam, Boekindeling::Journaal);
+    return Bestand_Importeren(Bestand_Kiezen(naam), dagboektype, naam, Boekindeling::Journaal);
 }
 
 namespace {

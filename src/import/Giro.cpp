@@ -56,16 +56,8 @@ void bedragAB(QStringView heel, QStringView honderdsten, QStringView teken, Afsc
     const qint64 h = cijfers(heel, QStringLiteral("het bedrag"));
     if (!alleCijfers(honderdsten) || honderdsten.size() != 2)
         throw Leesfout{QStringLiteral("de centen \"%1\" zijn geen getal").arg(honderdsten)};
-    const double bedrag = Locale::Afronden(double(h) + honderdsten.toInt() / 100.0);
-    if (teken == QLatin1String("A")) {
-        m.betaald = bedrag;
-        m.ontvangen = 0;
-    } else if (teken == QLatin1String("B")) {
-        m.ontvangen = bedrag;
-        m.betaald = 0;
-    } else {
-        throw Leesfout{QStringLiteral("het teken \"%1\" is geen A of B").arg(teken)};
-    }
+    Af_Of_Bij(teken, QLatin1String("A"), QLatin1String("B"), Locale::Afronden(double(h) + honderdsten.toInt() / 100.0),
+              m, QStringLiteral("het teken \"%1\" is geen A of B"));
 }
 
 // Single quotes become blanks in every piece of a giro description.
@@ -368,19 +360,21 @@ Leesresultaat Postbank_MT940(const QStringList& regels, Vrager& vrager)
 
 // ---- numbering --------------------------------------------------------------
 
+qint64 Giro_Startnummer(qint64 start)
+{
+    if (start != 0)
+        return start;
+    const QVariant laatste = Init::Database_Administratie.waarde(
+        QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
+                       "AND Boekstuknr > 0 ORDER BY Datum DESC, KopId DESC LIMIT 1"),
+        {Init::Klantnr});
+    return laatste.isNull() ? 1 : laatste.toLongLong() + 1;
+}
+
 void Giro_Hernummeren(qint64 start)
 {
     const Database& db = Init::Database_Administratie;
     Bewaarpunt bewaarpunt(db, QStringLiteral("gironummers"));
-    qint64 nummer = start;
-    if (nummer == 0) {
-        const QVariant laatste =
-            db.waarde(QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
-                                     "AND Boekstuknr > 0 ORDER BY Datum DESC, KopId DESC LIMIT 1"),
-                      {Init::Klantnr});
-        nummer = laatste.isNull() ? 1 : laatste.toLongLong() + 1;
-    }
-
     struct Rij {
         qint64 kopId;
         QString datum;
@@ -396,6 +390,9 @@ void Giro_Hernummeren(qint64 start)
         return;
     }
 
+    // Looked up only when there is something to number: after an import
+    // that numbered its own lines there is not.
+    qint64 nummer = Giro_Startnummer(start);
     QSqlQuery bijwerken(db.qt());
     if (!bijwerken.prepare(QStringLiteral("UPDATE tblKop SET Boekstuknr = ? WHERE KopId = ?")))
         throw DatabaseFout(

@@ -30,6 +30,8 @@ Leesresultaat Postbank_MT940(const QStringList& regels, Vrager& vrager);
 // one more. start 0: one more than the giro line of the latest date that has
 // a number, or 1. Throws DatabaseFout.
 void Giro_Hernummeren(qint64 start);
+// The number Giro_Hernummeren(start) gives the earliest date.
+qint64 Giro_Startnummer(qint64 start);
 
 // Every run of blanks reduced to one.
 QString Blanken_Samenvoegen(QString tekst);

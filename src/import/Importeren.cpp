@@ -67,14 +67,22 @@ qint64 vragen(const QString& vraag, qint64 voorstel, const QString& titel = QStr
     }
 }
 
+// The number of the account's first line in the journal in this order
+// (the newest by date unless told otherwise); invalid when it has none.
+QVariant laatsteNummer(const QString& dagboektype, const QString& hoofdreknr,
+                       QLatin1String volgorde = QLatin1String("Datum DESC, KopId DESC"))
+{
+    return Init::Database_Administratie.waarde(
+        QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Hoofdreknr = ? "
+                       "ORDER BY %1 LIMIT 1")
+            .arg(volgorde),
+        {Init::Klantnr, dagboektype, hoofdreknr});
+}
+
 // The number of the account's newest bank line, 0 when it has none.
 qint64 laatsteBoekstuknummer(const QString& hoofdreknr)
 {
-    return Init::Database_Administratie
-        .waarde(QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' "
-                               "AND Hoofdreknr = ? ORDER BY Datum DESC, KopId DESC LIMIT 1"),
-                {Init::Klantnr, hoofdreknr})
-        .toLongLong();
+    return laatsteNummer(QStringLiteral("B"), hoofdreknr).toLongLong();
 }
 
 // A text as SQLite's NOCASE compares it: only A to Z fold.
@@ -165,17 +173,7 @@ void Vooraf_Nummeren(std::deque<Boeken::Bewaard>& rijen, Nummering nummering, qi
                                             "Boekstuknr = 0 LIMIT 1"),
                              {Init::Klantnr}))
             return;
-        // Where Giro_Hernummeren starts: the reader's number, else one past
-        // the number of the newest numbered giro line.
-        qint64 nummer = startnummer;
-        if (nummer == 0) {
-            const QVariant laatste = Init::Database_Administratie.waarde(
-                QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
-                               "AND Boekstuknr > 0 ORDER BY Datum DESC, KopId DESC LIMIT 1"),
-                {Init::Klantnr});
-            nummer = laatste.isNull() ? 1 : laatste.toLongLong() + 1;
-        }
-        nummersGeven(rijen, volgorde, nummer);
+        nummersGeven(rijen, volgorde, Giro_Startnummer(startnummer));
     }
 }
 
@@ -196,12 +194,8 @@ qint64 Administratievrager::Boekstuknummer_Giro(const QString& hoofdreknr)
 qint64 Administratievrager::Afschriftnummer(const QString& getoond, const QString& opzoeken, qint64 reserve,
                                             bool hoogste)
 {
-    const QVariant laatste = Init::Database_Administratie.waarde(
-        hoogste ? QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' "
-                                 "AND Hoofdreknr = ? ORDER BY Boekstuknr DESC LIMIT 1")
-                : QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'B' "
-                                 "AND Hoofdreknr = ? ORDER BY Datum DESC, KopId DESC LIMIT 1"),
-        {Init::Klantnr, opzoeken});
+    const QVariant laatste = hoogste ? laatsteNummer(QStringLiteral("B"), opzoeken, QLatin1String("Boekstuknr DESC"))
+                                     : laatsteNummer(QStringLiteral("B"), opzoeken);
     return vragen(QStringLiteral("Laatste afschriftnummer bankrekening %1?").arg(getoond),
                   laatste.isValid() ? laatste.toLongLong() : reserve);
 }
@@ -209,12 +203,8 @@ qint64 Administratievrager::Afschriftnummer(const QString& getoond, const QStrin
 qint64 Administratievrager::Giro_Boekstuknummer(const QString& hoofdreknr, Girovraag vraag)
 {
     const bool girotel = vraag == Girovraag::Girotel;
-    const QVariant laatste = Init::Database_Administratie.waarde(
-        girotel ? QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
-                                 "AND Hoofdreknr = ? ORDER BY KopId DESC LIMIT 1")
-                : QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
-                                 "AND Hoofdreknr = ? ORDER BY Datum DESC, KopId DESC LIMIT 1"),
-        {Init::Klantnr, hoofdreknr});
+    const QVariant laatste = girotel ? laatsteNummer(QStringLiteral("G"), hoofdreknr, QLatin1String("KopId DESC"))
+                                     : laatsteNummer(QStringLiteral("G"), hoofdreknr);
     return vragen(QStringLiteral("Laatste boekstuknummer van %1 %2?")
                       .arg(girotel ? QStringLiteral("bankrekening") : QStringLiteral("girorekening"), hoofdreknr),
                   laatste.toLongLong(),

@@ -24,15 +24,7 @@ QDate Datum_DMJ(QStringView dag, QStringView maand, QStringView jaar)
 
 void Af_Bij(const QString& teken, double bedrag, Afschriftregel& m)
 {
-    if (teken == QLatin1String("Af")) {
-        m.betaald = bedrag;
-        m.ontvangen = 0;
-    } else if (teken == QLatin1String("Bij")) {
-        m.ontvangen = bedrag;
-        m.betaald = 0;
-    } else {
-        throw Leesfout{QStringLiteral("\"%1\" is geen Af of Bij").arg(teken)};
-    }
+    Af_Of_Bij(teken, QLatin1String("Af"), QLatin1String("Bij"), bedrag, m, QStringLiteral("\"%1\" is geen Af of Bij"));
 }
 
 namespace {
@@ -185,15 +177,8 @@ namespace {
 
 void debetCredit(QStringView teken, double bedrag, Afschriftregel& m)
 {
-    if (teken == QLatin1String("D")) {
-        m.betaald = bedrag;
-        m.ontvangen = 0;
-    } else if (teken == QLatin1String("C")) {
-        m.ontvangen = bedrag;
-        m.betaald = 0;
-    } else {
-        throw Leesfout{QStringLiteral("het teken \"%1\" is geen D of C").arg(teken)};
-    }
+    Af_Of_Bij(teken, QLatin1String("D"), QLatin1String("C"), bedrag, m,
+              QStringLiteral("het teken \"%1\" is geen D of C"));
 }
 
 // "P" and a giro number of nine positions, else the account as written.

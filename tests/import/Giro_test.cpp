@@ -5,6 +5,7 @@
 
 #include "import/Giro.h"
 #include "import/Importeren.h"
+#include "import/Lezertest.h"
 #include "platform/Opdrachtenregister.h"
 #include "platform/Vensters.h"
 
@@ -13,13 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace Import;
+using namespace Lezertest;
 
 namespace {
-
-QString fixture(const char* naam)
-{
-    return QStringLiteral(TALLO_FIXTURES "/afschriften/") + QLatin1String(naam);
-}
 
 QStringList fixtureRegels(const char* naam)
 {

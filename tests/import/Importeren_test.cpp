@@ -6,6 +6,7 @@
 
 #include "core/Init.h"
 #include "import/Importeren.h"
+#include "import/Lezertest.h"
 #include "platform/IniBestand.h"
 #include "platform/Installatie.h"
 #include "platform/Opdrachtenregister.h"
@@ -19,13 +20,9 @@
 #include <gtest/gtest.h>
 
 using namespace Import;
+using namespace Lezertest;
 
 namespace {
-
-QString fixture(const char* naam)
-{
-    return QStringLiteral(TALLO_FIXTURES "/afschriften/") + QLatin1String(naam);
-}
 
 class ImporterenTest : public DataTest {
 protected:

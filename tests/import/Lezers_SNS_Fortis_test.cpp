@@ -1,6 +1,7 @@
 // The SNS (MT940 and comma-separated) and Fortis (MT940 and Money Manager)
 // statement readers: dates, amounts, counter accounts, descriptions, the
 // questions they ask, their probes, refusals and hand-overs.
+#include "import/Lezertest.h"
 #include "import/Mt940.h"
 #include "import/Regellezers.h"
 
@@ -9,32 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace Import;
+using namespace Lezertest;
 
 namespace {
-
-// Records the questions (a giro question with "giro:" before the account).
-struct Vragenlijst : Vrager {
-    QStringList vragen;
-    qint64 Boekstuknummer(const QString& hoofdreknr) override
-    {
-        vragen << hoofdreknr;
-        return 13;
-    }
-    qint64 Boekstuknummer_Giro(const QString& hoofdreknr) override
-    {
-        vragen << QStringLiteral("giro:") + hoofdreknr;
-        return 13;
-    }
-    qint64 Afschriftnummer(const QString&, const QString&, qint64, bool) override { return 13; }
-};
-
-QStringList regels(std::initializer_list<const char*> lijst)
-{
-    QStringList uit;
-    for (const char* r : lijst)
-        uit << QString::fromUtf8(r);
-    return uit;
-}
 
 std::string tekst(const QStringList& r)
 {
@@ -60,7 +38,7 @@ TEST(SnsMt940, DatumBedragTegenrekeningEnOmschrijving)
         {":61:1101030104D12,50NTRF", ":86:D KOSTEN", QDate(2011, 1, 4), 0, 12.5, 0, "D KOSTEN"},
     };
     for (const Geval& g : gevallen) {
-        Vragenlijst v;
+        Stubvrager v;
         const QStringList r = regels({snsKop, ":25:0123456789", g.r61, g.r86, "-XXX"});
         const Leesresultaat uit = SNS_MT940(r, v);
         ASSERT_EQ(uit.einde, Einde::Gelezen) << tekst(r);
@@ -79,7 +57,7 @@ TEST(SnsMt940, DatumBedragTegenrekeningEnOmschrijving)
 
 TEST(SnsMt940, TweeAfschriftenEenVraagEnDeEnvelop)
 {
-    Vragenlijst v;
+    Stubvrager v;
     const Leesresultaat uit = SNS_MT940(
         regels({snsKop, ":20:0000000001", ":25:0123456789", ":28C:1", ":60F:C101231EUR1000,00",
                 ":61:1101030103D12,50NTRF", ":86:P123456789 BAKKERIJ", ":86: BROOD", "FACTUUR 1",
@@ -103,7 +81,7 @@ TEST(SnsMt940, AndereOpmaakGaatNaarDeCsvLezer)
          {regels({"\"03-01-2011\",\"0123456789\"", ":61:1101030104D12,50NTRF"}),
           regels({snsKop, ":25:1", ":61:1101030104D12,50"}), regels({snsKop, ":25:1", ":61:1101030104D12,5,0NTRF"}),
           regels({snsKop, ":25:1", ":61:1101031304D12,50NTRF"})}) {
-        Vragenlijst v;
+        Stubvrager v;
         const Leesresultaat uit = SNS_MT940(r, v);
         EXPECT_EQ(uit.einde, Einde::Overdragen) << tekst(r);
         EXPECT_TRUE(uit.regels.empty()) << tekst(r);
@@ -127,7 +105,7 @@ TEST(SnsCsv, VeldenVanEenRegel)
         {"0.00", "  ", 0, 0, "BAKKERIJ"},
     };
     for (const Geval& g : gevallen) {
-        Vragenlijst v;
+        Stubvrager v;
         const QStringList r{QString(), QString::fromUtf8(snsRegel).arg(QLatin1String(g.bedrag), QLatin1String(g.meer))};
         const Leesresultaat uit = SNS_CSV(r, v);
         ASSERT_EQ(uit.einde, Einde::Gelezen) << tekst(r);
@@ -161,7 +139,7 @@ TEST(SnsCsv, EenOnleesbareRegelStoptMetZijnRegelnummer)
          "de datum \"31-02-2011\" is geen datum"},
     };
     for (const Geval& g : gevallen) {
-        Vragenlijst v;
+        Stubvrager v;
         const Leesresultaat uit = SNS_CSV({goed, g.regel}, v);
         EXPECT_EQ(uit.einde, Einde::Fout) << g.regel.toStdString();
         EXPECT_EQ(uit.regel, 2) << g.regel.toStdString();
@@ -174,7 +152,7 @@ const char* const fortisKop = ":20:99 9999999999";
 
 Afschriftregel fortis(Leesresultaat (*lezer)(const QStringList&, Vrager&), const QStringList& r)
 {
-    Vragenlijst v;
+    Stubvrager v;
     const Leesresultaat uit = lezer(r, v);
     EXPECT_EQ(uit.einde, Einde::Gelezen) << tekst(r) << " " << uit.reden.toStdString();
     EXPECT_EQ(uit.regels.size(), 1u) << tekst(r);
@@ -229,7 +207,7 @@ TEST(FortisMt940, EigenRekeningEnVraag)
         {":25:KAS", "KAS", nullptr},
     };
     for (const Geval& g : gevallen) {
-        Vragenlijst v;
+        Stubvrager v;
         const Leesresultaat uit =
             Fortis_MT940(regels({fortisKop, g.r25, ":61:1005030503D12,34NTRF", ":86:KOSTEN", g.r25}), v);
         ASSERT_EQ(uit.regels.size(), 1u) << g.r25;
@@ -240,7 +218,7 @@ TEST(FortisMt940, EigenRekeningEnVraag)
 
 TEST(FortisMt940, VolgendAfschriftEnSlotsaldo)
 {
-    Vragenlijst v;
+    Stubvrager v;
     const Leesresultaat uit = Fortis_MT940(
         regels({fortisKop, ":25:123456789", ":61:1005030503D12,34NTRF", ":86:KOSTEN", ":20:99 9999999999",
                 ":25:123456789", ":28:2", ":61:1005040504C1,00NTRF", ":86:RENTE", ":62F:C100504EUR1,00",
@@ -267,7 +245,7 @@ TEST(FortisMt940, WeigeringEnFouten)
         {regels({fortisKop, ":25:1", ":61:1005030503D12,34NTRF", ":86:P123456789 ONLINE"}), Einde::Fout},
     };
     for (const Geval& g : gevallen) {
-        Vragenlijst v;
+        Stubvrager v;
         const Leesresultaat uit = Fortis_MT940(g.regels, v);
         EXPECT_EQ(uit.einde, g.einde) << tekst(g.regels);
         EXPECT_TRUE(uit.regels.empty()) << tekst(g.regels);
@@ -306,7 +284,7 @@ TEST(FortisMoneyManager, Verschillen)
     }
     // Each Fortis reader refuses the other's file; an entry date before the
     // mark is a mark the layout does not know.
-    Vragenlijst v;
+    Stubvrager v;
     EXPECT_EQ(Fortis_MoneyManager(regels({fortisKop, ":25:1"}), v).einde, Einde::Geweigerd);
     EXPECT_EQ(Fortis_MT940(regels({"{1:F01FTSBNL2RAXXX}", ":25:1"}), v).einde, Einde::Geweigerd);
     EXPECT_EQ(Fortis_MoneyManager(regels({"FTSB", ":25:1", ":61:1005030503C1,00NMSC"}), v).einde, Einde::Fout);

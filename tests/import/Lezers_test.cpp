@@ -2,6 +2,7 @@
 // amounts, counter accounts and descriptions of each layout, their probes,
 // refusals and hand-overs, and the questions they ask.
 #include "core/Init.h"
+#include "import/Lezertest.h"
 #include "import/Mt940.h"
 #include "import/Regellezers.h"
 
@@ -10,31 +11,9 @@
 #include <gtest/gtest.h>
 
 using namespace Import;
+using namespace Lezertest;
 
 namespace {
-
-// Records the questions and answers 12.
-struct Stubvrager : Vrager {
-    QStringList vragen;
-    qint64 Boekstuknummer(const QString& hoofdreknr) override
-    {
-        vragen << hoofdreknr;
-        return 13;
-    }
-    qint64 Afschriftnummer(const QString& getoond, const QString& opzoeken, qint64 reserve, bool hoogste) override
-    {
-        vragen << QStringLiteral("%1|%2|%3|%4").arg(getoond, opzoeken).arg(reserve).arg(hoogste);
-        return 13;
-    }
-};
-
-QStringList regels(std::initializer_list<const char*> lijst)
-{
-    QStringList uit;
-    for (const char* r : lijst)
-        uit << QString::fromUtf8(r);
-    return uit;
-}
 
 Leesresultaat lees(Leesresultaat (*lezer)(const QStringList&, Vrager&), const QStringList& r)
 {

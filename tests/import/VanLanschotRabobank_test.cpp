@@ -5,6 +5,7 @@
 
 #include "core/Init.h"
 #include "import/Importeren.h"
+#include "import/Lezertest.h"
 #include "import/Mt940.h"
 #include "import/Regellezers.h"
 #include "platform/Opdrachtenregister.h"
@@ -15,31 +16,9 @@
 #include <gtest/gtest.h>
 
 using namespace Import;
+using namespace Lezertest;
 
 namespace {
-
-struct Stubvrager : Vrager {
-    QStringList vragen;
-    qint64 Boekstuknummer(const QString& hoofdreknr) override
-    {
-        vragen << hoofdreknr;
-        return 13;
-    }
-    qint64 Afschriftnummer(const QString&, const QString&, qint64, bool) override { return 13; }
-};
-
-QStringList regels(std::initializer_list<const char*> lijst)
-{
-    QStringList uit;
-    for (const char* r : lijst)
-        uit << QString::fromUtf8(r);
-    return uit;
-}
-
-QString fixture(const char* naam)
-{
-    return QStringLiteral(TALLO_FIXTURES "/afschriften/") + QLatin1String(naam);
-}
 
 // "datum|ontvangen|betaald|tegenrekening|omschrijving|eigen rekening"
 QStringList tekst(const Leesresultaat& r)
