@@ -106,7 +106,6 @@ bool frmRelatie::Lezen(int id)
     const std::optional<Relaties::Weergave> rij = Relaties::Lezen(r, id);
     if (!rij)
         return false;
-    relatieId_ = QString::number(id);
     txtNummer->setText(rij->nummer);
     txtNaam->setText(rij->naam);
     if (r == Relaties::Rol_Crediteur)
@@ -117,7 +116,6 @@ bool frmRelatie::Lezen(int id)
 void frmRelatie::Legen()
 {
     // A number the opener put in stays.
-    relatieId_.clear();
     txtNaam->clear();
     txtBankrekeningnr->clear();
 }
@@ -131,7 +129,6 @@ void frmRelatie::Na_Vullen()
 
 void frmRelatie::Nieuw_Legen()
 {
-    relatieId_.clear();
     txtNummer->clear();
     txtNaam->clear();
     txtBankrekeningnr->clear();
@@ -149,7 +146,7 @@ bool frmRelatie::Controleer_Nummer()
 {
     Relaties::Nummercontrole uitkomst;
     try {
-        uitkomst = Relaties::Controleer_Nummer(rol(), txtNummer->text(), Bestaand_Record(), relatieId_.toInt());
+        uitkomst = Relaties::Controleer_Nummer(rol(), txtNummer->text(), Bestaand_Record(), id_.toInt());
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("Het nummer kan niet worden gecontroleerd.\n") + fout.melding(),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
@@ -206,7 +203,7 @@ bool frmRelatie::Schrijven()
         return false;
     const QString naam = txtNaam->text();
     if (r == Relaties::Rol_Administratie)
-        return Bestaand_Record() ? Administraties::Wijzigen_Administratie(relatieId_.toInt(), *nummer, naam)
+        return Bestaand_Record() ? Administraties::Wijzigen_Administratie(id_.toInt(), *nummer, naam)
                                  : Administraties::Aanmaken_Administratie(*nummer, naam);
     Relaties::Gegevens gegevens;
     gegevens.rol = r;
@@ -218,7 +215,7 @@ bool frmRelatie::Schrijven()
         gegevens.bank = bank.toLongLong();
     if (!Bestaand_Record()) {
         Relaties::Toevoegen(gegevens);
-    } else if (!Relaties::Wijzigen(relatieId_.toInt(), gegevens)) {
+    } else if (!Relaties::Wijzigen(id_.toInt(), gegevens)) {
         Melding::Toon(QStringLiteral("De relatie ") + naam +
                           QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
                       Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);

@@ -78,7 +78,6 @@ bool frmBTW::Lezen(int id)
     const std::optional<BTWCodes::Gegevens> g = BTWCodes::Lezen(id);
     if (!g)
         return false;
-    id_ = QString::number(id);
     txtBTWCode->setText(g->code);
     txtOmschrijving->setText(g->omschrijving);
     txtBTWPct->setText(g->percentage);
@@ -95,7 +94,6 @@ void frmBTW::Legen()
     // A code the opener put in stays.
     txtBTWPct->setEnabled(true);
     txtOmschrijving->setEnabled(true);
-    id_.clear();
     txtOmschrijving->clear();
     txtBTWPct->setText(QStringLiteral("0"));
 }
@@ -111,7 +109,6 @@ void frmBTW::Na_Vullen()
 
 void frmBTW::Nieuw_Legen()
 {
-    id_.clear();
     txtBTWCode->clear();
     txtOmschrijving->clear();
     txtBTWPct->clear();

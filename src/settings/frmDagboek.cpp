@@ -92,7 +92,6 @@ bool frmDagboek::Lezen(int id)
     const std::optional<Dagboeknummers::Gegevens> g = Dagboeknummers::Lezen(id);
     if (!g)
         return false;
-    id_ = QString::number(id);
     txtDagboeknummer->setText(g->dagboeknummer);
     txtOmschrijving->setText(g->omschrijving);
     txtDagboektype->Zet_Tekst(g->dagboektype);
@@ -103,7 +102,6 @@ bool frmDagboek::Lezen(int id)
 
 void frmDagboek::Legen()
 {
-    id_.clear();
     txtDagboeknummer->clear();
     txtOmschrijving->clear();
     txtDagboektype->Zet_Tekst(QString());

@@ -186,7 +186,6 @@ bool frmLijst::Lezen(int id)
     const std::optional<Grootboekrekeningen::Rekening> rekening = Grootboekrekeningen::Lezen(id);
     if (!rekening)
         return false;
-    lijstId_ = QString::number(id);
     txtWaardeNum->setText(rekening->nummer);
     txtOmschrijving->setText(rekening->omschrijving);
     cboBTWCode->Zet_Tekst(rekening->btwCode);
@@ -201,7 +200,6 @@ bool frmLijst::Lezen(int id)
 void frmLijst::Legen()
 {
     // A number the opener put in (a journal's missing account) stays.
-    lijstId_.clear();
     txtOmschrijving->clear();
     cboBTWCode->Zet_Tekst(QString());
     for (Vinkvak* vak :
@@ -220,7 +218,6 @@ void frmLijst::Na_Vullen()
 
 void frmLijst::Nieuw_Legen()
 {
-    lijstId_.clear();
     txtWaardeNum->clear();
     txtOmschrijving->clear();
     cboBTWCode->Zet_Tekst(QString());
@@ -255,7 +252,7 @@ bool frmLijst::Controleer_Grootboekrekening()
     }
     try {
         const std::optional<qlonglong> eigen =
-            Bestaand_Record() ? std::optional<qlonglong>(lijstId_.toLongLong()) : std::nullopt;
+            Bestaand_Record() ? std::optional<qlonglong>(id_.toLongLong()) : std::nullopt;
         if (Grootboekrekeningen::Nummer_Bezet(*nummer, eigen)) {
             melden(systeem + Teksten::Tekst_Is_Reeds_Aanwezig, txtWaardeNum);
             return false;
@@ -311,7 +308,7 @@ bool frmLijst::markeringControleren(Vinkvak* vak, Markering markering, const QSt
     if (vak->Value() != 1)
         return true;
     try {
-        if (!Grootboekrekeningen::Markering_Elders(markering, Getal(lijstId_)))
+        if (!Grootboekrekeningen::Markering_Elders(markering, Getal(id_)))
             return true;
     } catch (const DatabaseFout& fout) {
         databasefout(QStringLiteral("De grootboekrekeningen kunnen niet worden gelezen."), fout);
@@ -362,7 +359,7 @@ bool frmLijst::Schrijven()
         rekening.markeringen[i] = vakken[i]->Value() == 1;
     if (!Bestaand_Record()) {
         Grootboekrekeningen::Toevoegen(rekening);
-    } else if (!Grootboekrekeningen::Wijzigen(lijstId_.toLongLong(), rekening)) {
+    } else if (!Grootboekrekeningen::Wijzigen(id_.toLongLong(), rekening)) {
         Melding::Toon(QStringLiteral("De grootboekrekening ") + txtWaardeNum->text() +
                           QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
                       Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);

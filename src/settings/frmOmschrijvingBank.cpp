@@ -38,14 +38,12 @@ bool frmOmschrijvingBank::Lezen(int id)
     const std::optional<QString> tekst = Bankomschrijvingen::Lezen(id);
     if (!tekst)
         return false;
-    id_ = QString::number(id);
     txtOmschrijving->setText(*tekst);
     return true;
 }
 
 void frmOmschrijvingBank::Legen()
 {
-    id_.clear();
     txtOmschrijving->clear();
 }
 

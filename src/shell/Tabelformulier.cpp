@@ -212,10 +212,13 @@ void Tabelformulierbasis<Venster>::Scherm_Vullen()
                           Melding::Knoppen::OK, Init::Programma_Titel, this);
         }
     }
-    if (gevonden)
+    if (gevonden) {
         bestaand_ = true;
-    else
+        id_ = QString::number(id);
+    } else {
+        id_.clear();
         Legen();
+    }
 
     const QString kop = this->Veld("txtSysteem") + QLatin1Char(' ') +
                         (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
@@ -281,6 +284,7 @@ void Tabelformulierbasis<Venster>::Toolbar1_ButtonClick(const QString& tag)
             return;
         // Still a form for a new record: the next save inserts again. The
         // emptied form counts as changed: leaving it asks.
+        id_.clear();
         Nieuw_Legen();
     } else if (tag == QLatin1String("Annuleren")) {
         Ontladen();
@@ -319,7 +323,7 @@ void Tabelformulierbasis<Venster>::Navigeren(bool vorige)
     if (txtSql.leeg())
         return;
     // The records in the overview's order: the one before or after this one.
-    const int huidig = Sleutel().toInt();
+    const int huidig = id_.toInt();
     std::optional<int> doel;
     try {
         doel = Navigatie::Stap(this, Db(), txtSql, instelling_.sleutel, huidig, vorige ? -1 : 1);

@@ -72,14 +72,13 @@ protected:
     explicit Tabelformulierbasis(const Instelling& instelling);
 
     // Fills the fields from the record of this key; false when there is none.
+    // The base keeps the key in id_: set for a record found, emptied before
+    // Legen and Nieuw_Legen.
     virtual bool Lezen(int id) = 0;
     // No record: the fields are emptied (the opener's first field may stay).
     virtual void Legen() = 0;
     // After filling: labels and focus.
     virtual void Na_Vullen() = 0;
-    // The key of the record shown ("" for a new one): id_, unless the form
-    // keeps it elsewhere.
-    virtual QString Sleutel() const { return id_; }
     // Runs the INSERT or UPDATE; false when it refused after its own
     // message. Throws DatabaseFout.
     virtual bool Schrijven() = 0;
