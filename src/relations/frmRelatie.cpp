@@ -148,8 +148,7 @@ bool frmRelatie::Controleer_Nummer()
     try {
         uitkomst = Relaties::Controleer_Nummer(rol(), txtNummer->text(), Bestaand_Record(), id_.toInt());
     } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("Het nummer kan niet worden gecontroleerd.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        databasefout(QStringLiteral("Het nummer kan niet worden gecontroleerd."), fout);
         txtNummer->setFocus();
         return false;
     }

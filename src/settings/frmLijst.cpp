@@ -128,12 +128,6 @@ frmLijst::frmLijst()
     Zet_Grootte(9500, 5200);
 }
 
-void frmLijst::databasefout(const QString& wat, const DatabaseFout& fout)
-{
-    Melding::Toon(wat + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek, Melding::Knoppen::OK,
-                  Init::Programma_Titel, this);
-}
-
 // A new hand-over (the overview or a journal naming another account) makes
 // the next activation fill the form afresh.
 bool frmLijst::event(QEvent* gebeurtenis)

@@ -69,7 +69,6 @@ protected:
 
 private:
     bool markeringControleren(Vinkvak* vak, Grootboekrekeningen::Markering markering, const QString& melding);
-    void databasefout(const QString& wat, const DatabaseFout& fout);
 
     Vooruitzienstand btwStand_;
     Vooruitzienveld* btwVeld_ = nullptr;

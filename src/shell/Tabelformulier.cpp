@@ -90,6 +90,13 @@ void Tabelformulierbasis<Venster>::melden(const QString& tekst, QWidget* veld)
 }
 
 template <class Venster>
+void Tabelformulierbasis<Venster>::databasefout(const QString& kop, const DatabaseFout& fout)
+{
+    Melding::Toon(kop + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek, Melding::Knoppen::OK,
+                  Init::Programma_Titel, this);
+}
+
+template <class Venster>
 bool Tabelformulierbasis<Venster>::Controleer_Uniek(Tekstvak* veld, const QString& naam,
                                                     const std::function<bool(const QString&)>& bezet,
                                                     const QString& foutkop)
@@ -208,8 +215,7 @@ void Tabelformulierbasis<Venster>::Scherm_Vullen()
         try {
             gevonden = Lezen(id);
         } catch (const DatabaseFout& fout) {
-            Melding::Toon(Foutkop(Fout::Lezen) + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek,
-                          Melding::Knoppen::OK, Init::Programma_Titel, this);
+            databasefout(Foutkop(Fout::Lezen), fout);
         }
     }
     if (gevonden) {
@@ -251,8 +257,7 @@ bool Tabelformulierbasis<Venster>::Opslaan()
         if (!Schrijven())
             return false;
     } catch (const DatabaseFout& fout) {
-        Melding::Toon(Foutkop(Fout::Opslaan) + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek,
-                      Melding::Knoppen::OK, Init::Programma_Titel, this);
+        databasefout(Foutkop(Fout::Opslaan), fout);
         return false;
     }
     gewijzigd_ = false;
@@ -328,8 +333,7 @@ void Tabelformulierbasis<Venster>::Navigeren(bool vorige)
     try {
         doel = Navigatie::Stap(this, Db(), txtSql, instelling_.sleutel, huidig, vorige ? -1 : 1);
     } catch (const DatabaseFout& fout) {
-        Melding::Toon(Foutkop(Fout::Stappen) + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek,
-                      Melding::Knoppen::OK, Init::Programma_Titel, this);
+        databasefout(Foutkop(Fout::Stappen), fout);
         return;
     }
     if (!doel)

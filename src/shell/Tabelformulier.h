@@ -126,6 +126,9 @@ protected:
     // Save and close, as "OpslaanSluiten" and Enter in the last field do.
     void Opslaan_En_Sluiten();
     void melden(const QString& tekst, QWidget* veld);
+    // A failed database step in a critical message: kop, then the
+    // database's own message.
+    void databasefout(const QString& kop, const DatabaseFout& fout);
     // A field that must be filled and whose text no other record may hold
     // (bezet reads the database): otherwise the field's name (naam) with
     // "moet worden ingevuld!" or "is reeds aanwezig!", or the failed read
