@@ -26,12 +26,9 @@ frmBTW::frmBTW()
       Label1(Label_Maken(QStringLiteral("Label1"))),
       Label3(Label_Maken(QStringLiteral("Label3")))
 {
-
-    // The percentage alone does not mark the form as changed.
-    connect(txtBTWCode, &Tekstvak::Change, this, [this] { Wijziging(); });
-    connect(txtOmschrijving, &Tekstvak::Change, this, [this] { Wijziging(); });
     // A percentage changed alone is a change too: closing asks before it is lost.
-    connect(txtBTWPct, &Tekstvak::Change, this, [this] { Wijziging(); });
+    for (Tekstvak* vak : {txtBTWCode, txtBTWPct, txtOmschrijving})
+        connect(vak, &Tekstvak::Change, this, [this] { Wijziging(); });
     connect(txtBTWCode, &Tekstvak::KeyPress, this,
             [](int& KeyAscii) { KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii)); });
     connect(txtBTWPct, &Tekstvak::KeyPress, this, [this](int& KeyAscii) {

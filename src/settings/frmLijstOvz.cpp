@@ -2,9 +2,7 @@
 
 #include "settings/Grootboekrekeningen.h"
 
-#include "core/Algemeen.h"
 #include "core/Init.h"
-#include "core/Relatie.h"
 #include "core/Teksten.h"
 #include "platform/Rapport.h"
 #include "platform/Twips.h"
