@@ -77,12 +77,6 @@ void frmLijstOvz::Toevoegen()
         Vernieuwen(Sql_Overzicht());
 }
 
-void frmLijstOvz::Overdragen(QWidget* invoer, bool nieuw)
-{
-    if (nieuw)
-        Vensters::Zetten(invoer, "txtWaardeNum", QString());
-}
-
 QString frmLijstOvz::Verwijdervraag()
 {
     const QString soort = Teksten::Tekst_Grootboekrekening;
