@@ -30,12 +30,10 @@ frmRelatie::frmRelatie()
       txtNaam(new Tekstvak(QStringLiteral("txtNaam"), this)),
       txtBankrekeningnr(new Tekstvak(QStringLiteral("txtBankrekeningnr"), this)),
       lblBankrekeningnr(new QLabel(QStringLiteral("&Bank-/Gironummer"), this)),
-      lblWaarde(new QLabel(this)),
-      Label1(new QLabel(this))
+      lblWaarde(Label_Maken(QStringLiteral("lblWaarde"))),
+      Label1(Label_Maken(QStringLiteral("Label1")))
 {
     lblBankrekeningnr->setObjectName(QStringLiteral("lblBankrekeningnr"));
-    lblWaarde->setObjectName(QStringLiteral("lblWaarde"));
-    Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setText(Teksten::Tekst_Nummer_En_Naam);
     lblWaarde->setText(Teksten::Tekst_Nummer);
     Label1->setText(Teksten::Tekst_Naam);

@@ -43,18 +43,15 @@ frmLijst::frmLijst()
       chkKorting_Crediteuren(new Vinkvak(QString(), this)),
       ChkTegenrekening_Debiteuren(new Vinkvak(QString(), this)),
       ChkTegenrekening_Crediteuren(new Vinkvak(QString(), this)),
-      lblWaarde(new QLabel(this)),
-      Label1(new QLabel(this)),
-      Label12(new QLabel(this))
+      lblWaarde(Label_Maken(QStringLiteral("lblWaarde"))),
+      Label1(Label_Maken(QStringLiteral("Label1"))),
+      Label12(Label_Maken(QStringLiteral("Label12")))
 {
     cmdBTWCode->setObjectName(QStringLiteral("cmdBTWCode"));
     chkKorting_Debiteuren->setObjectName(QStringLiteral("chkKorting_Debiteuren"));
     chkKorting_Crediteuren->setObjectName(QStringLiteral("chkKorting_Crediteuren"));
     ChkTegenrekening_Debiteuren->setObjectName(QStringLiteral("ChkTegenrekening_Debiteuren"));
     ChkTegenrekening_Crediteuren->setObjectName(QStringLiteral("ChkTegenrekening_Crediteuren"));
-    lblWaarde->setObjectName(QStringLiteral("lblWaarde"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label12->setObjectName(QStringLiteral("Label12"));
     QFont kop = font();
     kop.setBold(true);
     lblKop->setFont(kop);
