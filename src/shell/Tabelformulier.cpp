@@ -273,7 +273,7 @@ bool Tabelformulierbasis<Venster>::Opslaan()
 template <class Venster>
 void Tabelformulierbasis<Venster>::Opslaan_En_Sluiten()
 {
-    if (!Controleer_Velden() || !Opslaan())
+    if (!Opslaan())
         return;
     nietVragen_ = true;
     Ontladen();
@@ -285,7 +285,7 @@ void Tabelformulierbasis<Venster>::Toolbar1_ButtonClick(const QString& tag)
     if (tag == QLatin1String("OpslaanSluiten")) {
         Opslaan_En_Sluiten();
     } else if (tag == QLatin1String("OpslaanNieuw")) {
-        if (!Controleer_Velden() || !Opslaan())
+        if (!Opslaan())
             return;
         // Still a form for a new record: the next save inserts again. The
         // emptied form counts as changed: leaving it asks.
@@ -314,7 +314,7 @@ template <class Venster>
 bool Tabelformulierbasis<Venster>::Na_Vraag(Melding::Antwoord antwoord)
 {
     switch (antwoord) {
-    case Melding::Antwoord::Ja: return Controleer_Velden() && Opslaan();
+    case Melding::Antwoord::Ja: return Opslaan();
     case Melding::Antwoord::Nee: return true;
     default: return false;
     }
