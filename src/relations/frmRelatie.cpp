@@ -24,8 +24,7 @@ const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmRelatie"), [
 }  // namespace
 
 frmRelatie::frmRelatie()
-    : Tabelformulier({QStringLiteral("frmRelatie"), QStringLiteral("frmRelatieOvz"), QStringLiteral("tblRelatie"),
-                      QStringLiteral("RelatieId"), &Init::Rij_Relatie}),
+    : Tabelformulier({QStringLiteral("frmRelatie"), QStringLiteral("frmRelatieOvz"), QStringLiteral("RelatieId")}),
       txtNummer(new Tekstvak(QStringLiteral("txtNummer"), this)),
       txtNaam(new Tekstvak(QStringLiteral("txtNaam"), this)),
       txtBankrekeningnr(new Tekstvak(QStringLiteral("txtBankrekeningnr"), this)),

@@ -2,7 +2,6 @@
 
 #include "settings/BTWCodes.h"
 
-#include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
 #include "platform/Locale.h"
@@ -17,8 +16,7 @@ const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmBTW"), [] { 
 }  // namespace
 
 frmBTW::frmBTW()
-    : Tabelformulier({QStringLiteral("frmBTW"), QStringLiteral("frmBTWOvz"), QStringLiteral("tblBTW"),
-                      QStringLiteral("BTWId"), &Init::Rij_BTW}),
+    : Tabelformulier({QStringLiteral("frmBTW"), QStringLiteral("frmBTWOvz"), QStringLiteral("BTWId")}),
       txtBTWCode(new Tekstvak(QStringLiteral("txtBTWCode"), this)),
       txtBTWPct(new Tekstvak(QStringLiteral("txtBTWPct"), this)),
       txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),

@@ -2,7 +2,6 @@
 
 #include "settings/Dagboeknummers.h"
 
-#include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
 #include "platform/Vensters.h"
@@ -22,8 +21,8 @@ const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDagboek"), [
 // ---- the journal number -------------------------------------------------------------------
 
 frmDagboek::frmDagboek()
-    : Tabelformulier({QStringLiteral("frmDagboek"), QStringLiteral("frmDagboekOvz"), QStringLiteral("tblDagboeknummer"),
-                      QStringLiteral("DagboeknummerId"), &Init::Rij_Dagboek}),
+    : Tabelformulier({QStringLiteral("frmDagboek"), QStringLiteral("frmDagboekOvz"),
+                      QStringLiteral("DagboeknummerId")}),
       txtDagboeknummer(new Tekstvak(QStringLiteral("txtDagboeknummer"), this)),
       txtDagboektype(new Keuzelijst(QStringLiteral("txtDagboektype"), this)),
       txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),

@@ -32,8 +32,7 @@ using Grootboekrekeningen::Markering;
 }  // namespace
 
 frmLijst::frmLijst()
-    : Tabelformulierbasis({QStringLiteral("frmLijst"), QStringLiteral("frmLijstOvz"), QStringLiteral("tblLijst"),
-                           QStringLiteral("LijstId"), &Init::Rij_Lijst}),
+    : Tabelformulierbasis({QStringLiteral("frmLijst"), QStringLiteral("frmLijstOvz"), QStringLiteral("LijstId")}),
       txtWaardeNum(new Tekstvak(QStringLiteral("txtWaardeNum"), this)),
       txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
       cboBTWCode(new Keuzelijst(QStringLiteral("cboBTWCode"), this)),

@@ -65,9 +65,7 @@ protected:
     struct Instelling {
         QString naam;       // the form's name
         QString overzicht;  // the overview's name
-        QString tabel;
         QString sleutel;    // the key column
-        short* rij;         // the overview's remembered row
     };
     explicit Tabelformulierbasis(const Instelling& instelling);
 
