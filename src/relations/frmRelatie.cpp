@@ -24,18 +24,15 @@ const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmRelatie"), [
 }  // namespace
 
 frmRelatie::frmRelatie()
-    : Tabelformulier({QStringLiteral("frmRelatie"), QStringLiteral("frmRelatieOvz"), QStringLiteral("tblRelatie"),
-                      QStringLiteral("RelatieId"), &Init::Rij_Relatie}),
+    : Tabelformulier({QStringLiteral("frmRelatie"), QStringLiteral("frmRelatieOvz"), QStringLiteral("RelatieId")}),
       txtNummer(new Tekstvak(QStringLiteral("txtNummer"), this)),
       txtNaam(new Tekstvak(QStringLiteral("txtNaam"), this)),
       txtBankrekeningnr(new Tekstvak(QStringLiteral("txtBankrekeningnr"), this)),
       lblBankrekeningnr(new QLabel(QStringLiteral("&Bank-/Gironummer"), this)),
-      lblWaarde(new QLabel(this)),
-      Label1(new QLabel(this))
+      lblWaarde(Label_Maken(QStringLiteral("lblWaarde"))),
+      Label1(Label_Maken(QStringLiteral("Label1")))
 {
     lblBankrekeningnr->setObjectName(QStringLiteral("lblBankrekeningnr"));
-    lblWaarde->setObjectName(QStringLiteral("lblWaarde"));
-    Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setText(Teksten::Tekst_Nummer_En_Naam);
     lblWaarde->setText(Teksten::Tekst_Nummer);
     Label1->setText(Teksten::Tekst_Naam);
@@ -106,7 +103,6 @@ bool frmRelatie::Lezen(int id)
     const std::optional<Relaties::Weergave> rij = Relaties::Lezen(r, id);
     if (!rij)
         return false;
-    relatieId_ = QString::number(id);
     txtNummer->setText(rij->nummer);
     txtNaam->setText(rij->naam);
     if (r == Relaties::Rol_Crediteur)
@@ -117,7 +113,6 @@ bool frmRelatie::Lezen(int id)
 void frmRelatie::Legen()
 {
     // A number the opener put in stays.
-    relatieId_.clear();
     txtNaam->clear();
     txtBankrekeningnr->clear();
 }
@@ -131,7 +126,6 @@ void frmRelatie::Na_Vullen()
 
 void frmRelatie::Nieuw_Legen()
 {
-    relatieId_.clear();
     txtNummer->clear();
     txtNaam->clear();
     txtBankrekeningnr->clear();
@@ -149,10 +143,9 @@ bool frmRelatie::Controleer_Nummer()
 {
     Relaties::Nummercontrole uitkomst;
     try {
-        uitkomst = Relaties::Controleer_Nummer(rol(), txtNummer->text(), Bestaand_Record(), relatieId_.toInt());
+        uitkomst = Relaties::Controleer_Nummer(rol(), txtNummer->text(), Bestaand_Record(), id_.toInt());
     } catch (const DatabaseFout& fout) {
-        Melding::Toon(QStringLiteral("Het nummer kan niet worden gecontroleerd.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        databasefout(QStringLiteral("Het nummer kan niet worden gecontroleerd."), fout);
         txtNummer->setFocus();
         return false;
     }
@@ -206,7 +199,7 @@ bool frmRelatie::Schrijven()
         return false;
     const QString naam = txtNaam->text();
     if (r == Relaties::Rol_Administratie)
-        return Bestaand_Record() ? Administraties::Wijzigen_Administratie(relatieId_.toInt(), *nummer, naam)
+        return Bestaand_Record() ? Administraties::Wijzigen_Administratie(id_.toInt(), *nummer, naam)
                                  : Administraties::Aanmaken_Administratie(*nummer, naam);
     Relaties::Gegevens gegevens;
     gegevens.rol = r;
@@ -218,7 +211,7 @@ bool frmRelatie::Schrijven()
         gegevens.bank = bank.toLongLong();
     if (!Bestaand_Record()) {
         Relaties::Toevoegen(gegevens);
-    } else if (!Relaties::Wijzigen(relatieId_.toInt(), gegevens)) {
+    } else if (!Relaties::Wijzigen(id_.toInt(), gegevens)) {
         Melding::Toon(QStringLiteral("De relatie ") + naam +
                           QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
                       Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);

@@ -34,14 +34,13 @@ public:
     void Activeren_Administratie();
 
     // The RelatieId of the row shown, "" for a new row.
-    QString txtRelatieId() const { return relatieId_; }
+    QString txtRelatieId() const { return id_; }
     bool Bestaande_Relatie() const { return Bestaand_Record(); }
 
 protected:
     bool Lezen(int id) override;
     void Legen() override;
     void Na_Vullen() override;
-    QString Sleutel() const override { return relatieId_; }
     // A row that has gone meanwhile says so and writes nothing.
     bool Schrijven() override;
     QPair<QString, QVariant> Zoeken_Na_Opslaan() const override;
@@ -61,6 +60,4 @@ protected:
 private:
     int rol() const;
     bool bankZichtbaar() const;
-
-    QString relatieId_;
 };

@@ -2,7 +2,6 @@
 
 #include "settings/BTWCodes.h"
 
-#include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
 #include "platform/Locale.h"
@@ -17,8 +16,7 @@ const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmBTW"), [] { 
 }  // namespace
 
 frmBTW::frmBTW()
-    : Tabelformulier({QStringLiteral("frmBTW"), QStringLiteral("frmBTWOvz"), QStringLiteral("tblBTW"),
-                      QStringLiteral("BTWId"), &Init::Rij_BTW}),
+    : Tabelformulier({QStringLiteral("frmBTW"), QStringLiteral("frmBTWOvz"), QStringLiteral("BTWId")}),
       txtBTWCode(new Tekstvak(QStringLiteral("txtBTWCode"), this)),
       txtBTWPct(new Tekstvak(QStringLiteral("txtBTWPct"), this)),
       txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
@@ -26,12 +24,9 @@ frmBTW::frmBTW()
       Label1(Label_Maken(QStringLiteral("Label1"))),
       Label3(Label_Maken(QStringLiteral("Label3")))
 {
-
-    // The percentage alone does not mark the form as changed.
-    connect(txtBTWCode, &Tekstvak::Change, this, [this] { Wijziging(); });
-    connect(txtOmschrijving, &Tekstvak::Change, this, [this] { Wijziging(); });
     // A percentage changed alone is a change too: closing asks before it is lost.
-    connect(txtBTWPct, &Tekstvak::Change, this, [this] { Wijziging(); });
+    for (Tekstvak* vak : {txtBTWCode, txtBTWPct, txtOmschrijving})
+        connect(vak, &Tekstvak::Change, this, [this] { Wijziging(); });
     connect(txtBTWCode, &Tekstvak::KeyPress, this,
             [](int& KeyAscii) { KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii)); });
     connect(txtBTWPct, &Tekstvak::KeyPress, this, [this](int& KeyAscii) {
@@ -78,7 +73,6 @@ bool frmBTW::Lezen(int id)
     const std::optional<BTWCodes::Gegevens> g = BTWCodes::Lezen(id);
     if (!g)
         return false;
-    id_ = QString::number(id);
     txtBTWCode->setText(g->code);
     txtOmschrijving->setText(g->omschrijving);
     txtBTWPct->setText(g->percentage);
@@ -95,7 +89,6 @@ void frmBTW::Legen()
     // A code the opener put in stays.
     txtBTWPct->setEnabled(true);
     txtOmschrijving->setEnabled(true);
-    id_.clear();
     txtOmschrijving->clear();
     txtBTWPct->setText(QStringLiteral("0"));
 }
@@ -111,7 +104,6 @@ void frmBTW::Na_Vullen()
 
 void frmBTW::Nieuw_Legen()
 {
-    id_.clear();
     txtBTWCode->clear();
     txtOmschrijving->clear();
     txtBTWPct->clear();

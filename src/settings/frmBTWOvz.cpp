@@ -1,8 +1,6 @@
 #include "settings/frmBTWOvz.h"
 
-#include "core/Algemeen.h"
 #include "core/Init.h"
-#include "core/Relatie.h"
 #include "core/Teksten.h"
 #include "platform/Melding.h"
 #include "platform/Rapport.h"

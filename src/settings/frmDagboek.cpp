@@ -2,7 +2,6 @@
 
 #include "settings/Dagboeknummers.h"
 
-#include "core/Init.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
 #include "platform/Vensters.h"
@@ -22,8 +21,8 @@ const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDagboek"), [
 // ---- the journal number -------------------------------------------------------------------
 
 frmDagboek::frmDagboek()
-    : Tabelformulier({QStringLiteral("frmDagboek"), QStringLiteral("frmDagboekOvz"), QStringLiteral("tblDagboeknummer"),
-                      QStringLiteral("DagboeknummerId"), &Init::Rij_Dagboek}),
+    : Tabelformulier({QStringLiteral("frmDagboek"), QStringLiteral("frmDagboekOvz"),
+                      QStringLiteral("DagboeknummerId")}),
       txtDagboeknummer(new Tekstvak(QStringLiteral("txtDagboeknummer"), this)),
       txtDagboektype(new Keuzelijst(QStringLiteral("txtDagboektype"), this)),
       txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
@@ -92,7 +91,6 @@ bool frmDagboek::Lezen(int id)
     const std::optional<Dagboeknummers::Gegevens> g = Dagboeknummers::Lezen(id);
     if (!g)
         return false;
-    id_ = QString::number(id);
     txtDagboeknummer->setText(g->dagboeknummer);
     txtOmschrijving->setText(g->omschrijving);
     txtDagboektype->Zet_Tekst(g->dagboektype);
@@ -103,7 +101,6 @@ bool frmDagboek::Lezen(int id)
 
 void frmDagboek::Legen()
 {
-    id_.clear();
     txtDagboeknummer->clear();
     txtOmschrijving->clear();
     txtDagboektype->Zet_Tekst(QString());

@@ -1,20 +1,9 @@
 #include "settings/frmDagboekOvz.h"
 
-#include "core/Algemeen.h"
 #include "core/Init.h"
-#include "core/Relatie.h"
 #include "core/Teksten.h"
-#include "shell/Lijstweergave.h"
-#include "platform/Melding.h"
 #include "platform/Rapport.h"
-#include "platform/Twips.h"
 #include "platform/Vensters.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
-#include <climits>
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDagboekOvz"), [] { return new frmDagboekOvz; });

@@ -32,8 +32,7 @@ using Grootboekrekeningen::Markering;
 }  // namespace
 
 frmLijst::frmLijst()
-    : Tabelformulierbasis({QStringLiteral("frmLijst"), QStringLiteral("frmLijstOvz"), QStringLiteral("tblLijst"),
-                           QStringLiteral("LijstId"), &Init::Rij_Lijst}),
+    : Tabelformulierbasis({QStringLiteral("frmLijst"), QStringLiteral("frmLijstOvz"), QStringLiteral("LijstId")}),
       txtWaardeNum(new Tekstvak(QStringLiteral("txtWaardeNum"), this)),
       txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
       cboBTWCode(new Keuzelijst(QStringLiteral("cboBTWCode"), this)),
@@ -43,18 +42,15 @@ frmLijst::frmLijst()
       chkKorting_Crediteuren(new Vinkvak(QString(), this)),
       ChkTegenrekening_Debiteuren(new Vinkvak(QString(), this)),
       ChkTegenrekening_Crediteuren(new Vinkvak(QString(), this)),
-      lblWaarde(new QLabel(this)),
-      Label1(new QLabel(this)),
-      Label12(new QLabel(this))
+      lblWaarde(Label_Maken(QStringLiteral("lblWaarde"))),
+      Label1(Label_Maken(QStringLiteral("Label1"))),
+      Label12(Label_Maken(QStringLiteral("Label12")))
 {
     cmdBTWCode->setObjectName(QStringLiteral("cmdBTWCode"));
     chkKorting_Debiteuren->setObjectName(QStringLiteral("chkKorting_Debiteuren"));
     chkKorting_Crediteuren->setObjectName(QStringLiteral("chkKorting_Crediteuren"));
     ChkTegenrekening_Debiteuren->setObjectName(QStringLiteral("ChkTegenrekening_Debiteuren"));
     ChkTegenrekening_Crediteuren->setObjectName(QStringLiteral("ChkTegenrekening_Crediteuren"));
-    lblWaarde->setObjectName(QStringLiteral("lblWaarde"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label12->setObjectName(QStringLiteral("Label12"));
     QFont kop = font();
     kop.setBold(true);
     lblKop->setFont(kop);
@@ -128,12 +124,6 @@ frmLijst::frmLijst()
     Zet_Grootte(9500, 5200);
 }
 
-void frmLijst::databasefout(const QString& wat, const DatabaseFout& fout)
-{
-    Melding::Toon(wat + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek, Melding::Knoppen::OK,
-                  Init::Programma_Titel, this);
-}
-
 // A new hand-over (the overview or a journal naming another account) makes
 // the next activation fill the form afresh.
 bool frmLijst::event(QEvent* gebeurtenis)
@@ -186,7 +176,6 @@ bool frmLijst::Lezen(int id)
     const std::optional<Grootboekrekeningen::Rekening> rekening = Grootboekrekeningen::Lezen(id);
     if (!rekening)
         return false;
-    lijstId_ = QString::number(id);
     txtWaardeNum->setText(rekening->nummer);
     txtOmschrijving->setText(rekening->omschrijving);
     cboBTWCode->Zet_Tekst(rekening->btwCode);
@@ -201,7 +190,6 @@ bool frmLijst::Lezen(int id)
 void frmLijst::Legen()
 {
     // A number the opener put in (a journal's missing account) stays.
-    lijstId_.clear();
     txtOmschrijving->clear();
     cboBTWCode->Zet_Tekst(QString());
     for (Vinkvak* vak :
@@ -220,7 +208,6 @@ void frmLijst::Na_Vullen()
 
 void frmLijst::Nieuw_Legen()
 {
-    lijstId_.clear();
     txtWaardeNum->clear();
     txtOmschrijving->clear();
     cboBTWCode->Zet_Tekst(QString());
@@ -255,7 +242,7 @@ bool frmLijst::Controleer_Grootboekrekening()
     }
     try {
         const std::optional<qlonglong> eigen =
-            Bestaand_Record() ? std::optional<qlonglong>(lijstId_.toLongLong()) : std::nullopt;
+            Bestaand_Record() ? std::optional<qlonglong>(id_.toLongLong()) : std::nullopt;
         if (Grootboekrekeningen::Nummer_Bezet(*nummer, eigen)) {
             melden(systeem + Teksten::Tekst_Is_Reeds_Aanwezig, txtWaardeNum);
             return false;
@@ -311,7 +298,7 @@ bool frmLijst::markeringControleren(Vinkvak* vak, Markering markering, const QSt
     if (vak->Value() != 1)
         return true;
     try {
-        if (!Grootboekrekeningen::Markering_Elders(markering, Getal(lijstId_)))
+        if (!Grootboekrekeningen::Markering_Elders(markering, Getal(id_)))
             return true;
     } catch (const DatabaseFout& fout) {
         databasefout(QStringLiteral("De grootboekrekeningen kunnen niet worden gelezen."), fout);
@@ -362,7 +349,7 @@ bool frmLijst::Schrijven()
         rekening.markeringen[i] = vakken[i]->Value() == 1;
     if (!Bestaand_Record()) {
         Grootboekrekeningen::Toevoegen(rekening);
-    } else if (!Grootboekrekeningen::Wijzigen(lijstId_.toLongLong(), rekening)) {
+    } else if (!Grootboekrekeningen::Wijzigen(id_.toLongLong(), rekening)) {
         Melding::Toon(QStringLiteral("De grootboekrekening ") + txtWaardeNum->text() +
                           QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),
                       Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);

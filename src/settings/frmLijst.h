@@ -48,7 +48,7 @@ public:
     bool Controleer_Velden() override;
 
     // The LijstId of the account shown, "" for a new one.
-    QString txtLijstId() const { return lijstId_; }
+    QString txtLijstId() const { return id_; }
 
 protected:
     // Only the first activation after a hand-over fills the form.
@@ -57,7 +57,6 @@ protected:
     bool Lezen(int id) override;
     void Legen() override;
     void Na_Vullen() override;
-    QString Sleutel() const override { return lijstId_; }
     // An account that has gone meanwhile says so and writes nothing.
     bool Schrijven() override;
     QPair<QString, QVariant> Zoeken_Na_Opslaan() const override;
@@ -70,9 +69,7 @@ protected:
 
 private:
     bool markeringControleren(Vinkvak* vak, Grootboekrekeningen::Markering markering, const QString& melding);
-    void databasefout(const QString& wat, const DatabaseFout& fout);
 
-    QString lijstId_;
     Vooruitzienstand btwStand_;
     Vooruitzienveld* btwVeld_ = nullptr;
     int zelf_ = 0;

@@ -2,9 +2,7 @@
 
 #include "settings/Grootboekrekeningen.h"
 
-#include "core/Algemeen.h"
 #include "core/Init.h"
-#include "core/Relatie.h"
 #include "core/Teksten.h"
 #include "platform/Rapport.h"
 #include "platform/Twips.h"
@@ -77,12 +75,6 @@ void frmLijstOvz::Toevoegen()
     Tabeloverzicht::Toevoegen();
     if (Vensters::Geladen().contains(this))
         Vernieuwen(Sql_Overzicht());
-}
-
-void frmLijstOvz::Overdragen(QWidget* invoer, bool nieuw)
-{
-    if (nieuw)
-        Vensters::Zetten(invoer, "txtWaardeNum", QString());
 }
 
 QString frmLijstOvz::Verwijdervraag()

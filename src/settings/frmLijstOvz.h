@@ -32,6 +32,6 @@ protected:
     void Geen_Rij() override { Vernieuwen(Zoekvraag{}); }
     QString Verwijdervraag() override;
     QString Verwijderfout() const override;
-    void Overdragen(QWidget* invoer, bool nieuw) override;
+    const char* Leeg_Bij_Nieuw() const override { return "txtWaardeNum"; }
     bool Mag_Sluiten() override;
 };

@@ -2,7 +2,6 @@
 
 #include "settings/Bankomschrijvingen.h"
 
-#include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Vensters.h"
 #include "platform/controls/Tekstvak.h"
@@ -17,8 +16,7 @@ const bool geregistreerd =
 
 frmOmschrijvingBank::frmOmschrijvingBank()
     : Tabelformulier({QStringLiteral("frmOmschrijvingBank"), QStringLiteral("frmOmschrijvingBankOvz"),
-                      QStringLiteral("tblOmschrijving"), QStringLiteral("OmschrijvingId"),
-                      &Init::Rij_OmschrijvingBank}),
+                      QStringLiteral("OmschrijvingId")}),
       txtOmschrijving(new Tekstvak(QStringLiteral("txtOmschrijving"), this)),
       Label1(Label_Maken(QStringLiteral("Label1")))
 {
@@ -38,14 +36,12 @@ bool frmOmschrijvingBank::Lezen(int id)
     const std::optional<QString> tekst = Bankomschrijvingen::Lezen(id);
     if (!tekst)
         return false;
-    id_ = QString::number(id);
     txtOmschrijving->setText(*tekst);
     return true;
 }
 
 void frmOmschrijvingBank::Legen()
 {
-    id_.clear();
     txtOmschrijving->clear();
 }
 

@@ -90,6 +90,13 @@ void Tabelformulierbasis<Venster>::melden(const QString& tekst, QWidget* veld)
 }
 
 template <class Venster>
+void Tabelformulierbasis<Venster>::databasefout(const QString& kop, const DatabaseFout& fout)
+{
+    Melding::Toon(kop + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek, Melding::Knoppen::OK,
+                  Init::Programma_Titel, this);
+}
+
+template <class Venster>
 bool Tabelformulierbasis<Venster>::Controleer_Uniek(Tekstvak* veld, const QString& naam,
                                                     const std::function<bool(const QString&)>& bezet,
                                                     const QString& foutkop)
@@ -208,14 +215,16 @@ void Tabelformulierbasis<Venster>::Scherm_Vullen()
         try {
             gevonden = Lezen(id);
         } catch (const DatabaseFout& fout) {
-            Melding::Toon(Foutkop(Fout::Lezen) + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek,
-                          Melding::Knoppen::OK, Init::Programma_Titel, this);
+            databasefout(Foutkop(Fout::Lezen), fout);
         }
     }
-    if (gevonden)
+    if (gevonden) {
         bestaand_ = true;
-    else
+        id_ = QString::number(id);
+    } else {
+        id_.clear();
         Legen();
+    }
 
     const QString kop = this->Veld("txtSysteem") + QLatin1Char(' ') +
                         (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
@@ -248,8 +257,7 @@ bool Tabelformulierbasis<Venster>::Opslaan()
         if (!Schrijven())
             return false;
     } catch (const DatabaseFout& fout) {
-        Melding::Toon(Foutkop(Fout::Opslaan) + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek,
-                      Melding::Knoppen::OK, Init::Programma_Titel, this);
+        databasefout(Foutkop(Fout::Opslaan), fout);
         return false;
     }
     gewijzigd_ = false;
@@ -265,7 +273,7 @@ bool Tabelformulierbasis<Venster>::Opslaan()
 template <class Venster>
 void Tabelformulierbasis<Venster>::Opslaan_En_Sluiten()
 {
-    if (!Controleer_Velden() || !Opslaan())
+    if (!Opslaan())
         return;
     nietVragen_ = true;
     Ontladen();
@@ -277,10 +285,11 @@ void Tabelformulierbasis<Venster>::Toolbar1_ButtonClick(const QString& tag)
     if (tag == QLatin1String("OpslaanSluiten")) {
         Opslaan_En_Sluiten();
     } else if (tag == QLatin1String("OpslaanNieuw")) {
-        if (!Controleer_Velden() || !Opslaan())
+        if (!Opslaan())
             return;
         // Still a form for a new record: the next save inserts again. The
         // emptied form counts as changed: leaving it asks.
+        id_.clear();
         Nieuw_Legen();
     } else if (tag == QLatin1String("Annuleren")) {
         Ontladen();
@@ -305,7 +314,7 @@ template <class Venster>
 bool Tabelformulierbasis<Venster>::Na_Vraag(Melding::Antwoord antwoord)
 {
     switch (antwoord) {
-    case Melding::Antwoord::Ja: return Controleer_Velden() && Opslaan();
+    case Melding::Antwoord::Ja: return Opslaan();
     case Melding::Antwoord::Nee: return true;
     default: return false;
     }
@@ -319,13 +328,12 @@ void Tabelformulierbasis<Venster>::Navigeren(bool vorige)
     if (txtSql.leeg())
         return;
     // The records in the overview's order: the one before or after this one.
-    const int huidig = Sleutel().toInt();
+    const int huidig = id_.toInt();
     std::optional<int> doel;
     try {
         doel = Navigatie::Stap(this, Db(), txtSql, instelling_.sleutel, huidig, vorige ? -1 : 1);
     } catch (const DatabaseFout& fout) {
-        Melding::Toon(Foutkop(Fout::Stappen) + QLatin1Char('\n') + fout.melding(), Melding::Stijl::Kritiek,
-                      Melding::Knoppen::OK, Init::Programma_Titel, this);
+        databasefout(Foutkop(Fout::Stappen), fout);
         return;
     }
     if (!doel)

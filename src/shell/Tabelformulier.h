@@ -65,21 +65,18 @@ protected:
     struct Instelling {
         QString naam;       // the form's name
         QString overzicht;  // the overview's name
-        QString tabel;
         QString sleutel;    // the key column
-        short* rij;         // the overview's remembered row
     };
     explicit Tabelformulierbasis(const Instelling& instelling);
 
     // Fills the fields from the record of this key; false when there is none.
+    // The base keeps the key in id_: set for a record found, emptied before
+    // Legen and Nieuw_Legen.
     virtual bool Lezen(int id) = 0;
     // No record: the fields are emptied (the opener's first field may stay).
     virtual void Legen() = 0;
     // After filling: labels and focus.
     virtual void Na_Vullen() = 0;
-    // The key of the record shown ("" for a new one): id_, unless the form
-    // keeps it elsewhere.
-    virtual QString Sleutel() const { return id_; }
     // Runs the INSERT or UPDATE; false when it refused after its own
     // message. Throws DatabaseFout.
     virtual bool Schrijven() = 0;
@@ -127,6 +124,9 @@ protected:
     // Save and close, as "OpslaanSluiten" and Enter in the last field do.
     void Opslaan_En_Sluiten();
     void melden(const QString& tekst, QWidget* veld);
+    // A failed database step in a critical message: kop, then the
+    // database's own message.
+    void databasefout(const QString& kop, const DatabaseFout& fout);
     // A field that must be filled and whose text no other record may hold
     // (bezet reads the database): otherwise the field's name (naam) with
     // "moet worden ingevuld!" or "is reeds aanwezig!", or the failed read

@@ -120,13 +120,14 @@ void Tabeloverzicht::Vernieuwen(const Zoekvraag& sql)
     if (vraag.leeg())
         return;
     try {
-        const bool leeg = !Db().heeftRij(vraag.sql, vraag.waarden);
+        // One read: the bound rows tell whether the list is empty.
+        DBGrid1->Binden(Db(), vraag.sql, vraag.waarden);
+        const bool leeg = DBGrid1->Leeg();
         Lijstweergave::Tonen(leeg, DBGrid1, lblLeeg, Toolbar1, Tag());
         if (leeg) {
             DBGrid1->Ontbinden();
             return;
         }
-        DBGrid1->Binden(Db(), vraag.sql, vraag.waarden);
         DBGrid1->Indelen(Kolommen());
         Na_Indelen();
     } catch (const DatabaseFout&) {
