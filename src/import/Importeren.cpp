@@ -85,17 +85,6 @@ qint64 laatsteBoekstuknummer(const QString& hoofdreknr)
     return laatsteNummer(QStringLiteral("B"), hoofdreknr).toLongLong();
 }
 
-// A text as SQLite's NOCASE compares it: only A to Z fold.
-QString zonderHoofdletters(const QString& tekst)
-{
-    QString uit = tekst;
-    for (QChar& teken : uit) {
-        if (teken >= QLatin1Char('A') && teken <= QLatin1Char('Z'))
-            teken = QChar(teken.unicode() + ('a' - 'A'));
-    }
-    return uit;
-}
-
 bool heeftOngenummerd(const QString& sql, const QVariantList& waarden)
 {
     return Init::Database_Administratie.heeftRij(sql, waarden);
@@ -150,7 +139,7 @@ void Vooraf_Nummeren(std::deque<Boeken::Bewaard>& rijen, Nummering nummering, qi
         QHash<QString, QString> rekeningVan;
         for (std::size_t i = 0; i < rijen.size(); ++i) {
             const QString& rekening = rijen[i].rij.hoofdreknr;
-            const QString sleutel = zonderHoofdletters(rekening);
+            const QString sleutel = Database::zonderHoofdletters(rekening);
             perRekening[sleutel].push_back(i);
             rekeningVan.insert(sleutel, rekening.isNull() ? QStringLiteral("") : rekening);
         }

@@ -115,6 +115,16 @@ QStringList Database::kolommen(const QString& tabel) const
     return namen;
 }
 
+QString Database::zonderHoofdletters(const QString& tekst)
+{
+    QString uit = tekst;
+    for (QChar& teken : uit) {
+        if (teken >= u'A' && teken <= u'Z')
+            teken = QChar(teken.unicode() + (u'a' - u'A'));
+    }
+    return uit;
+}
+
 QString Database::naam(const QString& identificatie)
 {
     QString tekst = identificatie;

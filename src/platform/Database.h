@@ -71,6 +71,9 @@ public:
     // An identifier (a table or column name) as SQL text: in double quotes,
     // a double quote inside doubled. For the names a statement cannot bind.
     static QString naam(const QString& identificatie);
+    // A text as SQLite's NOCASE compares it: only the letters A to Z fold,
+    // for keys in memory that must match what such a column holds equal.
+    static QString zonderHoofdletters(const QString& tekst);
 
 private:
     QString verbinding_;

@@ -12,17 +12,6 @@
 namespace Export {
 namespace {
 
-// SQLite's NOCASE folds only the letters A to Z.
-QString zonderHoofdletters(const QString& tekst)
-{
-    QString uit = tekst;
-    for (QChar& teken : uit) {
-        if (teken >= u'A' && teken <= u'Z')
-            teken = QChar(teken.unicode() + (u'a' - u'A'));
-    }
-    return uit;
-}
-
 double saldo(double ontvangen, double betaald)
 {
     return Afronden(Afronden(ontvangen) - Afronden(betaald));
@@ -96,7 +85,7 @@ Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening, boo
                 const QString rekening = query.value(1).toString();
                 if (rekening != vorigeRekening || gevouwen.isNull()) {
                     vorigeRekening = rekening;
-                    gevouwen = zonderHoofdletters(rekening);
+                    gevouwen = Database::zonderHoofdletters(rekening);
                 }
                 optellen(rekeningen_[{nummer, jaar, gevouwen}]);
             }
@@ -113,7 +102,7 @@ double Boekstuktotalen::Totaal(int boekstuknr, int jaar) const
 
 double Boekstuktotalen::Totaal_Rekening(int boekstuknr, int jaar, const QString& hoofdreknr) const
 {
-    const auto s = rekeningen_.constFind({boekstuknr, jaar, zonderHoofdletters(hoofdreknr)});
+    const auto s = rekeningen_.constFind({boekstuknr, jaar, Database::zonderHoofdletters(hoofdreknr)});
     return s == rekeningen_.cend() ? 0.0 : saldo(s->ontvangen, s->betaald);
 }
 
