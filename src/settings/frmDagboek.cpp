@@ -35,6 +35,8 @@ frmDagboek::frmDagboek()
     txtDagboeknummer->setMaxLength(3);
     txtOmschrijving->setMaxLength(255);
     txtBankrekeningnr->setMaxLength(20);
+    // An IBAN is shown whole.
+    txtBankrekeningnr->setMinimumWidth(txtBankrekeningnr->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 22);
     // Nine digits always fit the contra account's 32-bit column.
     txtTegenrekening->setMaxLength(9);
     for (const char* type : {"I", "V", "K", "B", "G"})

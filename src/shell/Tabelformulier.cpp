@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -62,7 +63,9 @@ void Tabelformulierbasis<Venster>::Indelen(QGridLayout* velden)
     indeling->addWidget(Label2);
     indeling->addLayout(velden);
     indeling->addStretch();
-    this->resize(640, 260);
+    // At least as wide as the fields and their notes ask: with this
+    // system's fonts a form with long notes would squeeze its fields.
+    this->resize(std::max(640, this->sizeHint().width()), 260);
 }
 
 template <class Venster>

@@ -71,6 +71,9 @@ TEST_F(frmDagboekTest, ToevoegenWijzigenEnVerwijderenVanuitHetMenu)
     typen(f->txtOmschrijving, QStringLiteral("Bank \"zakelijk\""));
     enter(f->txtOmschrijving);
     typen(f->txtBankrekeningnr, QStringLiteral(" NL01BANK0123456789 "));
+    // The window is wide enough for an IBAN next to the notes.
+    EXPECT_GE(f->txtBankrekeningnr->width(),
+              f->txtBankrekeningnr->fontMetrics().horizontalAdvance(QStringLiteral("NL01BANK0123456789")));
     enter(f->txtBankrekeningnr);
     typen(f->txtTegenrekening, QStringLiteral("1a1"));
     enter(f->txtTegenrekening);
