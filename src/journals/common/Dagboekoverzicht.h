@@ -158,7 +158,7 @@ protected:
     virtual void Na_Invoegen();
 
     // Toevoegen_Regel, then the refresh and an emptied entry row.
-    void Invoegen();
+    virtual void Invoegen();
     // Remembers the grid's current row as Rij() (-1 when too far down).
     void Rij_Onthouden();
     // After a refresh of a shown grid: the grid back on Rij(), with the
