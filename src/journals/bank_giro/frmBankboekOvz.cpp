@@ -503,8 +503,3 @@ std::optional<Journaalregel> frmBankboekOvz::Nieuwe_Regel()
         return std::nullopt;
     }
 }
-
-int frmBankboekOvz::Regel_Schrijven(const Journaalregel& regel)
-{
-    return Bankgiro::Schrijven(regel);
-}

@@ -57,7 +57,6 @@ public:
 
 protected:
     std::optional<Journaalregel> Nieuwe_Regel() override;
-    int Regel_Schrijven(const Journaalregel& regel) override;
     std::optional<Zoekvraag> Sorteervraag(const QString& veld, bool aflopend) override;
     void Kolommen_Indelen() override;
     short& Rij() const override { return *t_.rij; }
