@@ -26,24 +26,17 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
 
     // Each invoice with whether a bank or giro line up to the reference
     // date pays on it. Only this administration's lines: a line of another
-    // one would give a row without total. The payments are found by the
-    // invoice's payer and number in the payer index, which holds only lines
-    // with a payer: "<> 0" says so. An invoice without payer is paid by
-    // lines without one, read without that index (such invoices are few).
-    // "+b.Datum": through the date index SQLite would read every bank and
-    // giro line up to the date again for every invoice.
-    const QString betaling = QStringLiteral("SELECT 1 FROM tblKop AS b WHERE b.Klantnr = f.Klantnr AND "
-                                            "b.Dagboektype IN (?, ?) AND b.Factuurnr = f.Boekstuknr AND "
-                                            "b.%1 = f.Nummer%2 AND +b.Datum <= ?");
+    // one would give a row without total. "+b.Datum": the payments are
+    // found by the invoice number; through the date index SQLite would read
+    // every bank and giro line up to the date again for every invoice.
     QSqlQuery facturen = db.uitvoeren(
-        QStringLiteral("SELECT DISTINCT f.Boekstuknr, f.Nummer, f.Datum, EXISTS (%1) OR (f.Nummer = 0 AND "
-                       "EXISTS (%2)) AS Betaald "
+        QStringLiteral("SELECT DISTINCT f.Boekstuknr, f.Nummer, f.Datum, EXISTS (SELECT 1 FROM tblKop AS b "
+                       "WHERE b.Klantnr = f.Klantnr AND b.Dagboektype IN (?, ?) AND b.Factuurnr = f.Boekstuknr "
+                       "AND b.%1 = f.Nummer AND +b.Datum <= ?) AS Betaald "
                        "FROM tblKop AS f WHERE f.Klantnr = ? AND f.Dagboektype = ? AND f.Datum <= ? "
                        "ORDER BY f.Boekstuknr, f.Datum")
-            .arg(betaling.arg(betaler, QStringLiteral(" AND b.") + betaler + QStringLiteral(" <> 0")),
-                 betaling.arg(betaler, QString())),
-        {QStringLiteral("B"), QStringLiteral("G"), peildatum, QStringLiteral("B"), QStringLiteral("G"), peildatum,
-         Init::Klantnr, Soort, peildatum});
+            .arg(betaler),
+        {QStringLiteral("B"), QStringLiteral("G"), peildatum, Init::Klantnr, Soort, peildatum});
 
     const QString invoegen =
         QStringLiteral("INSERT INTO %1 (Datum, Factuurnr, %2Nummer, %2Naam, Bedrag_Factuur, Bedrag_Betaald, "

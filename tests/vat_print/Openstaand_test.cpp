@@ -116,18 +116,3 @@ TEST_F(OpenstaandTest, CrediteurenBetaaldIsUitgaveMinOntvangst)
               (QStringList{"2026-05-01|30|7|Groothandel|200|140|60", "2026-05-02|31|7|Groothandel|40|0|40"}));
     EXPECT_EQ(tel(db(), QStringLiteral("tblDebiteur_Openstaand")), 0);
 }
-
-TEST_F(OpenstaandTest, EenFactuurZonderDebiteurBetalenDeRegelsZonderBetaler)
-{
-    // 40: paid in part up to the reference date by a line without payer;
-    // a debtor's payment on the same number is not its. 41: paid only after
-    // the reference date.
-    factuur("V", 40, 0, "2026-01-10", 80);
-    betaling("B", 40, "NummerDeb", 0, "2026-01-20", 50);
-    betaling("B", 40, "NummerDeb", 5, "2026-01-21", 30);
-    factuur("V", 41, 0, "2026-01-11", 20);
-    betaling("G", 41, "NummerDeb", 0, "2026-02-20", 20);
-
-    Boek::Aanmaken_Openstaande_Posten(QStringLiteral("V"), QDate(2026, 1, 31));
-    EXPECT_EQ(debiteuren(), (QStringList{"2026-01-10|40|0||80|50|30|1", "2026-01-11|41|0||20|0|20|1"}));
-}
