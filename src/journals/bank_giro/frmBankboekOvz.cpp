@@ -278,6 +278,17 @@ void frmBankboekOvz::Toevoegen()
         Invoegen();
 }
 
+void frmBankboekOvz::Invoegen()
+{
+    // The prefill sets the overview back on every own account: the one
+    // refresh follows it.
+    if (!Toevoegen_Regel())
+        return;
+    Velden_Initialiseren();
+    Vernieuwen(Sql_Overzicht_);
+    Na_Invoegen();
+}
+
 // ---- commands ---------------------------------------------------------------------
 
 void frmBankboekOvz::AutVerwerkt_Wissen()
@@ -331,17 +342,13 @@ void frmBankboekOvz::Velden_Initialiseren()
     Standaardcodes_Zetten();
     for (Tekstvak* veld : {txtDatum, txtBoekstuknr, txtBedraginclBTW, txtUitgaveInclBTW, txtBTWBedrag})
         veld->selectAll();
-    // "<Alles>" again, which sets the overview's query for every account.
-    if (cboRekening->ListCount() > 0) {
-        initialiseren_ = true;
-        cboRekening->Zet_ListIndex(-1);
-        initialiseren_ = false;
-        cboRekening->Zet_ListIndex(0);
-    } else {
-        Filter_Gekozen();
-    }
-    if (Sql_Overzicht_.leeg())
-        Sql_Overzicht_ = *Filter().Zoekvraag_();
+    // "<Alles>" again, and the overview's query for every account; the
+    // grid is read by the refresh that follows, not by the pick here.
+    initialiseren_ = true;
+    cboRekening->Zet_ListIndex(-1);
+    cboRekening->Zet_ListIndex(0);
+    initialiseren_ = false;
+    Sql_Overzicht_ = *Filter().Zoekvraag_();
     txtDatum->setFocus(Qt::OtherFocusReason);
 }
 
@@ -495,9 +502,4 @@ std::optional<Journaalregel> frmBankboekOvz::Nieuwe_Regel()
                       Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return std::nullopt;
     }
-}
-
-int frmBankboekOvz::Regel_Schrijven(const Journaalregel& regel)
-{
-    return Bankgiro::Schrijven(regel);
 }

@@ -28,6 +28,7 @@ public:
     // Resets the overview's query, sort and remembered row and prefills the
     // entry row: the next statement number and its date, emptied fields,
     // refilled lists, the journal's default VAT code and ledger account.
+    // The grid is not read: the caller refreshes after it.
     void Velden_Initialiseren() override;
 
     void AutVerwerkt_Wissen();
@@ -56,7 +57,6 @@ public:
 
 protected:
     std::optional<Journaalregel> Nieuwe_Regel() override;
-    int Regel_Schrijven(const Journaalregel& regel) override;
     std::optional<Zoekvraag> Sorteervraag(const QString& veld, bool aflopend) override;
     void Kolommen_Indelen() override;
     short& Rij() const override { return *t_.rij; }
@@ -66,6 +66,7 @@ protected:
     QString Bewerkingsvenster() const override { return QStringLiteral("frmBankboek"); }
     void Na_Vernieuwen() override;
     void Toevoegen() override;
+    void Invoegen() override;
     void Knop_Geklikt(const QString& sleutel) override;
     void Activeren() override;
 

@@ -44,10 +44,7 @@ int nummer(const QString& tekst)
 Kasvelden::Besturingen Kasvelden::Besturingen_Van(QWidget* formulier, const Dagboekvelden& d,
                                                  const Kasregelvelden& k)
 {
-    return {formulier,   d.txtDatum,           d.txtBoekstuknr,        d.cboOmschrijving,   d.txtBedraginclBTW,
-            k.txtUitgaveInclBTW, d.cboGrootboekrekening, d.txtGrootboekrekening, d.chkBTWVerplicht,
-            d.cboBTWCode, d.txtBTWCode,        d.txtBTWBedrag,         k.cboRelatie,        k.txtRelatie,
-            k.txtFactuurnr, d.cmdGrootboek,    d.cmdBTWCode,           k.cmdRelatie,        k.cmdFactuur};
+    return {d, k, formulier};
 }
 
 Kasvelden::Kasvelden(const Besturingen& besturingen, bool bewerken, const QString& Boekstuknaam, const int& decimaal)

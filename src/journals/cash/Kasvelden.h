@@ -41,28 +41,11 @@ struct Kasregelvelden {
 
 class Kasvelden : public QObject {
 public:
-    struct Besturingen {
-        QWidget* formulier;
-        Tekstvak* txtDatum;
-        Tekstvak* txtBoekstuknr;
-        Keuzelijst* cboOmschrijving;
-        Tekstvak* txtBedraginclBTW;
-        Tekstvak* txtUitgaveInclBTW;
-        Keuzelijst* cboGrootboekrekening;
-        Tekstvak* txtGrootboekrekening;
-        Vinkvak* chkBTWVerplicht;
-        Keuzelijst* cboBTWCode;
-        Tekstvak* txtBTWCode;
-        Tekstvak* txtBTWBedrag;
-        std::array<Keuzelijst*, 2> cboRelatie;
-        std::array<Tekstvak*, 2> txtRelatie;
-        Tekstvak* txtFactuurnr;
-        Opdrachtknop* cmdGrootboek;
-        Opdrachtknop* cmdBTWCode;
-        std::array<Opdrachtknop*, 2> cmdRelatie;
-        Opdrachtknop* cmdFactuur;
+    // The controls of a cash form: those of every journal line, those of a
+    // cash line, and the form itself.
+    struct Besturingen : Dagboekvelden, Kasregelvelden {
+        QWidget* formulier = nullptr;
     };
-    // The controls of a cash form.
     static Besturingen Besturingen_Van(QWidget* formulier, const Dagboekvelden& d, const Kasregelvelden& k);
 
     // bewerken: the edit form (no completion of the description, the

@@ -303,10 +303,3 @@ std::optional<Journaalregel> frmKasboekOvz::Nieuwe_Regel()
     }
     return regel;
 }
-
-int frmKasboekOvz::Regel_Schrijven(const Journaalregel& regel)
-{
-    // The known balance takes the new line in, so the refresh after it
-    // does not sum the journal again.
-    return Dagboeksaldo::Schrijven(regel);
-}

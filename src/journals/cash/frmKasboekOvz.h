@@ -46,7 +46,6 @@ public:
 
 protected:
     std::optional<Journaalregel> Nieuwe_Regel() override;
-    int Regel_Schrijven(const Journaalregel& regel) override;
     void Kolommen_Indelen() override;
     short& Rij() const override;
     QString Boek() const override;

@@ -1,5 +1,6 @@
 #include "journals/common/Dagboekoverzicht.h"
 
+#include "journals/common/Dagboeksaldo.h"
 #include "journals/common/Invoer.h"
 #include "journals/common/Nummering.h"
 #include "shell/Omschrijvingenlijst.h"
@@ -351,11 +352,6 @@ std::optional<Zoekvraag> Dagboekoverzicht::Sorteervraag(const QString& veld, boo
     return Dagboek::Sorteervraag(dagboektype_, veld, aflopend);
 }
 
-int Dagboekoverzicht::Regel_Schrijven(const Journaalregel& regel)
-{
-    return Journaal::Toevoegen(regel);
-}
-
 void Dagboekoverzicht::Knop_Geklikt(const QString& sleutel)
 {
     if (sleutel == QLatin1String("Toevoegen"))
@@ -479,7 +475,9 @@ bool Dagboekoverzicht::Toevoegen_Regel()
     if (!regel)
         return false;
     try {
-        Regel_Schrijven(*regel);
+        // Through the journal write service; a balance already summed takes
+        // the line in rather than being summed again at the refresh.
+        Dagboeksaldo::Schrijven(*regel);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(QStringLiteral("De ") + Regelnaam() + QStringLiteral(" kan niet worden toegevoegd.\n\n") +
                           fout.melding(),

@@ -147,9 +147,6 @@ protected:
     // KopId in the same direction); nullopt leaves the grid as it is. A
     // journal with filters keeps them here.
     virtual std::optional<Zoekvraag> Sorteervraag(const QString& veld, bool aflopend);
-    // Writes the entry row's line (through the journal write service); its
-    // KopId.
-    virtual int Regel_Schrijven(const Journaalregel& regel);
     // The toolbar's Toevoegen: the whole-row check, then Invoegen.
     virtual void Toevoegen() = 0;
     // A toolbar button; the base knows the five shared ones.
@@ -158,7 +155,7 @@ protected:
     virtual void Na_Invoegen();
 
     // Toevoegen_Regel, then the refresh and an emptied entry row.
-    void Invoegen();
+    virtual void Invoegen();
     // Remembers the grid's current row as Rij() (-1 when too far down).
     void Rij_Onthouden();
     // After a refresh of a shown grid: the grid back on Rij(), with the
