@@ -7,6 +7,7 @@
 #include "core/Utility.h"
 #include "platform/Database.h"
 #include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Tekstvak.h"
 #include "platform/controls/Toetsen.h"
 
 #include <QSqlQuery>
@@ -53,6 +54,43 @@ void Vooruitzienveld::Vernieuwen()
     // Read as the list is shown: a list of fifty thousand relations would
     // otherwise be read and measured whole at every refresh.
     Omschrijvingenlijst::Vullen_Zoekvraag(veld_, bron_.lijst, waarden({}));
+    naamBijwerken(std::nullopt);
+}
+
+void Vooruitzienveld::Naam_Tonen(Tekstvak* naamvak, int kolom)
+{
+    naamvak_ = naamvak;
+    naamkolom_ = kolom;
+}
+
+void Vooruitzienveld::Naam_Zetten(Tekstvak* naamvak, const QString& naam)
+{
+    naamvak->setText(naam);
+    naamvak->setCursorPosition(0);
+}
+
+void Vooruitzienveld::naamBijwerken(const std::optional<QSqlRecord>& rij)
+{
+    if (!naamvak_)
+        return;
+    const QString code = veld_->Tekst();
+    std::optional<QSqlRecord> eigen;
+    if (!code.isEmpty()) {
+        eigen = rij;
+        // A shortened or pasted code, or one the completion skipped: the
+        // lowest code that begins with the text is the text itself when
+        // that code exists.
+        if (!eigen || eigen->value(1).toString() != code) {
+            try {
+                eigen = Vooruit_Zoeken(code);
+            } catch (const DatabaseFout&) {
+                eigen.reset();
+            }
+        }
+        if (eigen && eigen->value(1).toString() != code)
+            eigen.reset();
+    }
+    Naam_Zetten(naamvak_, eigen ? eigen->value(naamkolom_).toString() : QString());
 }
 
 std::optional<QSqlRecord> Vooruitzienveld::Vooruit_Zoeken(const QString& begin) const
@@ -71,7 +109,7 @@ int Vooruitzienveld::index_van(int sleutel) const
     return Utility::Zoek_Index_ItemData(veld_, sleutel);
 }
 
-void Vooruitzienveld::aanvullen(const QString& tekst)
+std::optional<QSqlRecord> Vooruitzienveld::aanvullen(const QString& tekst)
 {
     std::optional<QSqlRecord> rij;
     try {
@@ -79,12 +117,12 @@ void Vooruitzienveld::aanvullen(const QString& tekst)
     } catch (const DatabaseFout&) {
         // A database that cannot answer completes nothing; the check says
         // more when the user confirms the field.
-        return;
+        return std::nullopt;
     }
     if (!rij) {
         if (Niet_Gevonden)
             Niet_Gevonden();
-        return;
+        return std::nullopt;
     }
     const int index = index_van(rij->value(0).toInt());
     if (index >= 0) {
@@ -98,6 +136,7 @@ void Vooruitzienveld::aanvullen(const QString& tekst)
     veld_->Zet_SelLength(int(rij->value(1).toString().size()) - 1);
     if (Gevonden)
         Gevonden(*rij);
+    return rij;
 }
 
 void Vooruitzienveld::wijziging()
@@ -105,13 +144,15 @@ void Vooruitzienveld::wijziging()
     if (zelf_ > 0)
         return;
     const QString tekst = veld_->Tekst();
+    std::optional<QSqlRecord> rij;
     if (tekst.isEmpty()) {
         if (Leeg)
             Leeg();
     } else if ((!Alleen_Zonder_Selectie || veld_->ListIndex() < 0) && stand_.Laatste_Toets != Toets::Backspace &&
                !stand_.Niet_Aanvullen) {
-        aanvullen(tekst);
+        rij = aanvullen(tekst);
     }
+    naamBijwerken(rij);
     if (Daarna)
         Daarna(true);
     stand_.Laatste_Toets = 0;
@@ -123,12 +164,13 @@ void Vooruitzienveld::keuze()
     if (zelf_ > 0)
         return;
     const QString tekst = veld_->Tekst();
+    std::optional<QSqlRecord> rij;
     if (tekst.isEmpty()) {
         if (Leeg)
             Leeg();
     } else if (stand_.Laatste_Toets != Toets::Backspace && !stand_.Niet_Aanvullen) {
         try {
-            if (const std::optional<QSqlRecord> rij = Vooruit_Zoeken(tekst)) {
+            if ((rij = Vooruit_Zoeken(tekst))) {
                 veld_->Zet_SelStart(int(tekst.size()));
                 if (Gevonden)
                     Gevonden(*rij);
@@ -140,6 +182,7 @@ void Vooruitzienveld::keuze()
             // confirms the field.
         }
     }
+    naamBijwerken(rij);
     if (Daarna)
         Daarna(false);
     stand_.Laatste_Toets = 0;

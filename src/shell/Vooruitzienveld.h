@@ -18,6 +18,10 @@
 //     and the shared key state is cleared.
 //   - A choice of an item (the list, the arrow keys or the program): the
 //     row of its code goes to Gevonden, the caret to the end; Daarna(false).
+//   - A name box (Naam_Tonen) beside the field shows, after every change
+//     and choice and after a refill, the whole name of the code that stands
+//     in the field, from its first character; it is empty when no row has
+//     that code (a shortened code, an empty field).
 //   - Controleer: an empty text gives "<naam> moet worden geselecteerd!";
 //     a text whose item is not selected is looked up exactly (Voor_Exact
 //     may first refill the list) and its item selected when exactly one row
@@ -40,6 +44,7 @@
 #include <optional>
 
 class Keuzelijst;
+class Tekstvak;
 
 // The key state that the look-ahead fields of one form share.
 struct Vooruitzienstand {
@@ -85,6 +90,13 @@ public:
     // True while Controleer refills the list and looks the text up again.
     bool Herlaadt() const { return herladen_; }
 
+    // The box that shows the name of the code, read from column kolom of
+    // the look-ahead's row.
+    void Naam_Tonen(Tekstvak* naamvak, int kolom);
+    // Puts a name into a name box, scrolled to its start: a name longer than
+    // the box shows its beginning, not its end.
+    static void Naam_Zetten(Tekstvak* naamvak, const QString& naam);
+
     // What the form adds; each may stay empty.
     std::function<void()> Leeg;
     std::function<void(const QSqlRecord&)> Gevonden;
@@ -105,7 +117,10 @@ public:
 private:
     void wijziging();
     void keuze();
-    void aanvullen(const QString& tekst);
+    std::optional<QSqlRecord> aanvullen(const QString& tekst);
+    // The name box after a change: rij is the row the completion or choice
+    // found, if any.
+    void naamBijwerken(const std::optional<QSqlRecord>& rij);
     int index_van(int sleutel) const;
     QVariantList waarden(const QVariant& laatste) const;
 
@@ -115,4 +130,6 @@ private:
     Bron bron_;
     int zelf_ = 0;
     bool herladen_ = false;
+    Tekstvak* naamvak_ = nullptr;
+    int naamkolom_ = 0;
 };

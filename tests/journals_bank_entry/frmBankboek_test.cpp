@@ -13,6 +13,7 @@
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
+#include "shell/frmList.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +22,9 @@
 namespace {
 
 const QString Vraag_Gewijzigd = QStringLiteral("Het Bankafschriftnummer 12 is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
+// Volgende names the number differently.
+const QString Vraag_Gewijzigd_Volgende =
+    QStringLiteral("Het Afschriftnummer 12 is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
 
 class frmBankboekTest : public BankTest {
 protected:
@@ -59,6 +63,57 @@ protected:
             QCoreApplication::processEvents();
         }
         return f;
+    }
+
+    // Three booked receipts of 121,00 on code "0": the newest (March) on
+    // 4100, the middle one (February) on 8000, the oldest (January) on 4000.
+    // The overview lists the newest first.
+    struct Drie {
+        int nieuwste, midden, oudste;
+    };
+    Drie drieRegels()
+    {
+        Lijn l;
+        l.ontvangst = 121;
+        l.grootboek = 4000;
+        l.datum = QStringLiteral("2013-01-01");
+        const int oudste = bank(l);
+        l.grootboek = 8000;
+        l.datum = QStringLiteral("2013-02-01");
+        const int midden = bank(l);
+        l.grootboek = 4100;
+        l.datum = QStringLiteral("2013-03-01");
+        const int nieuwste = bank(l);
+        overzichtOpenen();
+        return {nieuwste, midden, oudste};
+    }
+
+    static QString omschrijving(int kopId)
+    {
+        return db().waarde(QStringLiteral("SELECT Omschrijving FROM tblKop WHERE KopId = ?"), {kopId}).toString();
+    }
+
+    static void typen(QWidget* veld, const QString& tekst)
+    {
+        veld->setFocus();
+        QTest::keyClick(veld, Qt::Key_End);
+        QTest::keyClicks(veld, tekst);
+    }
+
+    static void overtypen(QWidget* veld, const QString& tekst)
+    {
+        veld->setFocus();
+        QTest::keyClick(veld, Qt::Key_End);
+        QTest::keyClick(veld, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(veld, Qt::Key_Delete);
+        QTest::keyClicks(veld, tekst);
+    }
+
+    // A name box shows its whole text from the first character.
+    static void naamVanafBegin(const Tekstvak* naam, const QString& verwacht, const char* wanneer)
+    {
+        EXPECT_EQ(naam->text(), verwacht) << wanneer << " " << naam->objectName().toStdString();
+        EXPECT_EQ(naam->cursorPosition(), 0) << wanneer << " " << naam->objectName().toStdString();
     }
 
     static bool vet_rood(Keuzelijst* lijst)
@@ -266,6 +321,219 @@ TEST_F(frmBankboekTest, OmschrijvingIsEenRegelMetDeCursorAchteraan)
             EXPECT_TRUE(bijschrift->buddy()) << bijschrift->text().toStdString();
         }
     }
+}
+
+// Every command key works from a text box and from a list box, Shift, Ctrl
+// and Alt ignored; PageUp and PageDown never move the list box's value.
+TEST_F(frmBankboekTest, CommandotoetsenWerkenUitElkVeld)
+{
+    const Drie d = drieRegels();
+    enum class Uitkomst { OpgeslagenGesloten, OpgeslagenOpen, Gesloten, Vorige, Volgende };
+    struct Geval {
+        Qt::Key toets;
+        Qt::KeyboardModifiers stand;
+        Uitkomst verwacht;
+    };
+    const Geval gevallen[] = {
+        {Qt::Key_F5, Qt::NoModifier, Uitkomst::OpgeslagenGesloten},
+        {Qt::Key_F6, Qt::ShiftModifier, Uitkomst::OpgeslagenOpen},
+        {Qt::Key_F12, Qt::NoModifier, Uitkomst::Gesloten},
+        {Qt::Key_F8, Qt::ControlModifier, Uitkomst::Vorige},
+        {Qt::Key_PageUp, Qt::NoModifier, Uitkomst::Vorige},
+        {Qt::Key_F9, Qt::NoModifier, Uitkomst::Volgende},
+        {Qt::Key_PageDown, Qt::ShiftModifier, Uitkomst::Volgende},
+        {Qt::Key_PageDown, Qt::NoModifier, Uitkomst::Volgende},
+    };
+    for (const Geval& g : gevallen) {
+        for (const bool lijst : {false, true}) {
+            const std::string naam = QKeySequence(g.toets | g.stand).toString().toStdString() +
+                                     (lijst ? " in de keuzelijst" : " in het tekstvak");
+            db().uitvoeren(QStringLiteral("UPDATE tblKop SET Omschrijving = 'Betaling'"));
+            meldingen.berichten.clear();
+            frmBankboek* f = wijzigen(1);
+            ASSERT_TRUE(f) << naam;
+            ASSERT_EQ(f->Veld("txtKopId").toInt(), d.midden) << naam;
+            f->txtOmschrijving->setText(QStringLiteral("Nieuw"));
+            QWidget* veld = lijst ? static_cast<QWidget*>(f->rijen[0].cboGrootboekrekening) : f->rijen[0].txtBedraginclBTW;
+            veld->setFocus();
+            meldingen.antwoorden = {Melding::Antwoord::Nee};
+            QTest::keyClick(veld, g.toets, g.stand);
+
+            const bool open = Vensters::Zoeken(QStringLiteral("frmBankboek")) != nullptr;
+            switch (g.verwacht) {
+            case Uitkomst::OpgeslagenGesloten:
+            case Uitkomst::OpgeslagenOpen:
+                EXPECT_TRUE(meldingen.berichten.isEmpty()) << naam;
+                EXPECT_EQ(omschrijving(d.midden), QStringLiteral("Nieuw")) << naam;
+                EXPECT_EQ(open, g.verwacht == Uitkomst::OpgeslagenOpen) << naam;
+                if (open) {
+                    EXPECT_EQ(f->Veld("txtKopId").toInt(), d.midden) << naam;
+                }
+                break;
+            case Uitkomst::Gesloten:
+                EXPECT_EQ(meldingen.teksten(), QStringList{Vraag_Gewijzigd}) << naam;
+                EXPECT_FALSE(open) << naam;
+                EXPECT_EQ(omschrijving(d.midden), QStringLiteral("Betaling")) << naam;
+                break;
+            case Uitkomst::Vorige:
+            case Uitkomst::Volgende: {
+                const bool vorige = g.verwacht == Uitkomst::Vorige;
+                EXPECT_EQ(meldingen.teksten(), QStringList{vorige ? Vraag_Gewijzigd : Vraag_Gewijzigd_Volgende}) << naam;
+                ASSERT_TRUE(open) << naam;
+                EXPECT_EQ(f->Veld("txtKopId").toInt(), vorige ? d.nieuwste : d.oudste) << naam;
+                // The line's own account, not one the key moved the box to.
+                Keuzelijst* rekening = f->rijen[0].cboGrootboekrekening;
+                EXPECT_EQ(rekening->Tekst(), vorige ? QStringLiteral("4100") : QStringLiteral("4000")) << naam;
+                EXPECT_EQ(rekening->ListIndex() < 0 ? QString() : rekening->List(rekening->ListIndex()),
+                          rekening->Tekst())
+                    << naam;
+                EXPECT_FALSE(f->Gewijzigd()) << naam;
+                EXPECT_EQ(omschrijving(d.midden), QStringLiteral("Betaling")) << naam;
+                break;
+            }
+            }
+            meldingen.antwoorden = {Melding::Antwoord::Nee};
+            if (QWidget* v = Vensters::Zoeken(QStringLiteral("frmBankboek")))
+                Vensters::Ontladen(v);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+// Enter on a typed account selects it and shows its name; the row keeps
+// the VAT code the user gave it.
+TEST_F(frmBankboekTest, EnterOpEenGetypteRekeningLaatDeBTWCodeStaan)
+{
+    drieRegels();
+    frmBankboek* f = wijzigen(1);
+    ASSERT_TRUE(f);
+    const frmBankboek::Rijvelden& r = f->rijen[0];
+    ASSERT_EQ(r.cboGrootboekrekening->Tekst(), QStringLiteral("8000"));
+    ASSERT_EQ(r.cboBTWCode->Tekst(), QStringLiteral("0"));
+    typen(r.cboGrootboekrekening, QStringLiteral("1"));  // 80001: no such account
+    QTest::keyClick(r.cboGrootboekrekening, Qt::Key_Backspace);
+    ASSERT_EQ(r.cboGrootboekrekening->Tekst(), QStringLiteral("8000"));
+    ASSERT_LT(r.cboGrootboekrekening->ListIndex(), 0);
+    QTest::keyClick(r.cboGrootboekrekening, Qt::Key_Return);
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+    EXPECT_GE(r.cboGrootboekrekening->ListIndex(), 0);
+    EXPECT_EQ(r.cboBTWCode->Tekst(), QStringLiteral("0"));
+    naamVanafBegin(r.txtGrootboekrekening, QStringLiteral("Omzet"), "na Enter");
+    EXPECT_TRUE(r.cboBTWCode->hasFocus());
+}
+
+// Receipt and expense both filled: the VAT follows the amount being typed.
+TEST_F(frmBankboekTest, DeBTWVolgtHetBedragDatWordtGetypt)
+{
+    drieRegels();
+    frmBankboek* f = wijzigen(1);
+    ASSERT_TRUE(f);
+    const frmBankboek::Rijvelden& r = f->rijen[0];
+    r.cboBTWCode->Zet_Tekst(QStringLiteral("7"));
+    EXPECT_EQ(r.txtBTWBedrag->text(), QStringLiteral("21,00"));
+    overtypen(r.txtUitgaveInclBTW, QStringLiteral("242"));
+    EXPECT_EQ(r.txtUitgaveInclBTW->text(), QStringLiteral("242"));
+    EXPECT_EQ(r.txtBTWBedrag->text(), QStringLiteral("42,00"));
+    overtypen(r.txtBedraginclBTW, QStringLiteral("1210"));
+    EXPECT_EQ(r.txtBTWBedrag->text(), QStringLiteral("210,00"));
+}
+
+// Cancel in the question of Vorige or Volgende keeps the line, yet the user
+// has stepped: Enter on the last VAT amount saves and moves on.
+TEST_F(frmBankboekTest, AnnulerenBijVorigeOfVolgendeLaatEnterDoorgaan)
+{
+    const Drie d = drieRegels();
+    frmBankboek* f = wijzigen(1);
+    ASSERT_TRUE(f);
+    f->txtOmschrijving->setText(QStringLiteral("Nieuw"));
+    meldingen.antwoorden = {Melding::Antwoord::Annuleren, Melding::Antwoord::Annuleren};
+    QTest::keyClick(f->txtOmschrijving, Qt::Key_F8);
+    QTest::keyClick(f->txtOmschrijving, Qt::Key_F9);
+    EXPECT_EQ(meldingen.teksten(), QStringList({Vraag_Gewijzigd, Vraag_Gewijzigd_Volgende}));
+    EXPECT_EQ(f->Veld("txtKopId").toInt(), d.midden);
+
+    meldingen.berichten.clear();
+    Tekstvak* btw = f->rijen[0].txtBTWBedrag;
+    btw->setFocus();
+    QTest::keyClick(btw, Qt::Key_Return);
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+    EXPECT_EQ(omschrijving(d.midden), QStringLiteral("Nieuw"));
+    ASSERT_EQ(Vensters::Zoeken(QStringLiteral("frmBankboek")), f);
+    EXPECT_EQ(f->Veld("txtKopId").toInt(), d.oudste);
+}
+
+// Booking alike is offered only when the saved row 0 books an amount.
+TEST_F(frmBankboekTest, ZonderBedragGeenGelijkBoeken)
+{
+    Lijn l;
+    l.tegenrekening = 500;
+    l.datum = QStringLiteral("2013-01-01");
+    l.ontvangst = 10;
+    const int ander = bank(l);  // unbooked, same counter account
+    l.ontvangst = 0;
+    l.datum = QStringLiteral("2013-02-01");
+    const int leeg = bank(l);
+    overzichtOpenen();
+    frmBankboek* f = wijzigen(0);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->Veld("txtKopId").toInt(), leeg);
+    ASSERT_EQ(f->rijen[0].txtBedraginclBTW->text(), QStringLiteral("0,00"));
+    f->rijen[0].cboGrootboekrekening->Zet_Tekst(QStringLiteral("8000"));
+    f->rijen[0].cboBTWCode->Zet_Tekst(QStringLiteral("0"));
+    meldingen.antwoorden = {Melding::Antwoord::Ja};
+    QTest::keyClick(f->txtOmschrijving, Qt::Key_F5);
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(db().waarde(QStringLiteral("SELECT Grootboekrekening FROM tblKop WHERE KopId = ?"), {leeg}).toInt(), 8000);
+    EXPECT_EQ(db().waarde(QStringLiteral("SELECT Grootboekrekening FROM tblKop WHERE KopId = ?"), {ander}).toInt(), 0);
+}
+
+// The name beside an account or VAT code is the whole name of the code in
+// the box, shown from its start: after typing, a pick, a shortened code and
+// stepping to other lines.
+TEST_F(frmBankboekTest, NaamvakkenTonenDeHeleNaamVanafHetBegin)
+{
+    rekening(4300, QStringLiteral("Overige kantoorkosten en kleine aanschaffingen voor het kantoor"), 7);
+    const Drie d = drieRegels();
+    Lijn l;
+    l.ontvangst = 5;
+    l.datum = QStringLiteral("2012-12-01");
+    bank(l);  // unbooked and nothing to propose: the oldest of all
+    overzicht->Vernieuwen(Zoekvraag{});
+    frmBankboek* f = wijzigen(1);
+    ASSERT_TRUE(f);
+    const frmBankboek::Rijvelden& r = f->rijen[0];
+    naamVanafBegin(r.txtGrootboekrekening, QStringLiteral("Omzet"), "geopend");
+    naamVanafBegin(r.txtBTWCode, QStringLiteral("Geen BTW"), "geopend");
+
+    r.cmdGrootboek->click();
+    frmList* lijst = frmList::Open();
+    ASSERT_TRUE(lijst);
+    QTest::keyClicks(lijst->txtSelectie, QStringLiteral("Overige"));
+    lijst->Selecteren();
+    ASSERT_EQ(r.cboGrootboekrekening->Tekst(), QStringLiteral("4300"));
+    naamVanafBegin(r.txtGrootboekrekening,
+                   QStringLiteral("Overige kantoorkosten en kleine aanschaffingen voor het kantoor"), "gekozen");
+    naamVanafBegin(r.txtBTWCode, QStringLiteral("Hoog tarief"), "gekozen");
+
+    r.cboBTWCode->setFocus();
+    QTest::keyClick(r.cboBTWCode, Qt::Key_End);
+    QTest::keyClick(r.cboBTWCode, Qt::Key_Backspace);
+    naamVanafBegin(r.txtBTWCode, QString(), "code gewist");
+    QTest::keyClicks(r.cboBTWCode, QStringLiteral("0"));
+    naamVanafBegin(r.txtBTWCode, QStringLiteral("Geen BTW"), "code getypt");
+    typen(r.cboGrootboekrekening, QString());
+    QTest::keyClick(r.cboGrootboekrekening, Qt::Key_Backspace);
+    naamVanafBegin(r.txtGrootboekrekening, QString(), "rekening ingekort");
+
+    meldingen.antwoorden = {Melding::Antwoord::Nee};
+    f->Volgende();
+    ASSERT_EQ(f->Veld("txtKopId").toInt(), d.oudste);
+    naamVanafBegin(r.txtGrootboekrekening, QStringLiteral("Inkoop"), "volgende");
+    naamVanafBegin(r.txtBTWCode, QStringLiteral("Geen BTW"), "volgende");
+    f->Volgende();
+    ASSERT_EQ(r.cboGrootboekrekening->Tekst(), QStringLiteral("0"));
+    naamVanafBegin(r.txtGrootboekrekening, QString(), "ongeboekt");
+    naamVanafBegin(r.txtBTWCode, QStringLiteral("Geen BTW"), "ongeboekt");
 }
 
 }  // namespace

@@ -451,6 +451,11 @@ Journaalregel regelVan(const Boeking& b, const Rij& r)
 
 }  // namespace
 
+bool Boekt(const Rij& r)
+{
+    return (bedrag(r.Ontvangst) != 0 || bedrag(r.Uitgave) != 0) && !r.Grootboekrekening.trimmed().isEmpty();
+}
+
 Opgeslagen Opslaan(const Boeking& b)
 {
     using K = Journaal::Kolom;
@@ -461,7 +466,7 @@ Opgeslagen Opslaan(const Boeking& b)
     if (b.Meerdere_Regels) {
         for (int i = 1; i < Aantal_Rijen; ++i) {
             const Rij& r = b.rijen[i];
-            if ((bedrag(r.Ontvangst) == 0 && bedrag(r.Uitgave) == 0) || r.Grootboekrekening.trimmed().isEmpty())
+            if (!Boekt(r))
                 continue;
             Journaalregel deel = regelVan(b, r);
             deel.KopId = 0;
@@ -498,6 +503,9 @@ struct Selectie {
 std::vector<int> Kandidaten(const Boeking& b, bool accountant)
 {
     const Rij& r = b.rijen[0];
+    std::vector<int> ids;
+    if (!Boekt(r))
+        return ids;
     const QString kolom =
         bedrag(r.Uitgave) != 0 ? QStringLiteral("BedragInclBTWUitgave") : QStringLiteral("BedragInclBTW");
     const double rekening = tegenrekening(b);
@@ -525,7 +533,6 @@ std::vector<int> Kandidaten(const Boeking& b, bool accountant)
                 selectie = Selectie{voorwaarde, waarden};
         }
     }
-    std::vector<int> ids;
     if (!selectie)
         return ids;
     QVariantList waarden{Init::Klantnr, b.Dagboektype};

@@ -38,6 +38,9 @@ struct Rij {
     bool Zonder_Bedragen() const { return Ontvangst.isEmpty() && Uitgave.isEmpty(); }
 };
 
+// The row books something: an amount other than 0 and an account.
+bool Boekt(const Rij& r);
+
 struct Boeking {
     int KopId = 0;  // the line being booked; 0: none
     QString Dagboektype;  // "B" or "G"
@@ -128,7 +131,8 @@ Opgeslagen Opslaan(const Boeking& b);
 // ---- booking alike ----------------------------------------------------------
 
 // The unbooked lines of the same kind as the line just saved (unsplit), in
-// the order the database gives them; empty when no rule applies.
+// the order the database gives them; empty when no rule applies or row 0
+// books nothing.
 // accountant: the installation's first accountant variant.
 std::vector<int> Kandidaten(const Boeking& b, bool accountant);
 

@@ -71,10 +71,7 @@ frmBankboek::frmBankboek() : Formulier(Weergave::Kind)
                             "AND CAST(Nummer AS TEXT) LIKE ? ESCAPE '\\' ORDER BY Nummer, RelatieId LIMIT 1"),
              QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Klantnr = ? AND Rol = ? AND Nummer = ? LIMIT 2"),
              [index] { return QVariantList{Init::Klantnr, index}; }, true});
-        relatie_[index]->Leeg = [this, index] { txtRelatie[index]->clear(); };
-        relatie_[index]->Gevonden = [this, index](const QSqlRecord& rij) {
-            txtRelatie[index]->setText(rij.value(2).toString());
-        };
+        relatie_[index]->Naam_Tonen(txtRelatie[index], 2);
         relatie_[index]->Daarna = [this, index](bool wijziging) {
             if (!vullen_)
                 Gewijzigd_ = true;
@@ -267,22 +264,21 @@ void frmBankboek::rijKoppelen(int i)
     r.grootboek = new Vooruitzienveld(
         r.cboGrootboekrekening, stand_, Teksten::Tekst_Grootboekrekening,
         Dagboek::Grootboekrekeningen_Bron());
-    r.grootboek->Leeg = [this, i] { rijen[i].txtGrootboekrekening->clear(); };
+    r.grootboek->Naam_Tonen(r.txtGrootboekrekening, 3);
     r.grootboek->Gevonden = [this, i](const QSqlRecord& rij) {
         Rijvelden& v = rijen[i];
-        if (!v.grootboek->Herlaadt() && !rij.isNull(2))
+        if (!v.grootboek->Herlaadt() && !Controle_Grootboek_ && !rij.isNull(2))
             v.cboBTWCode->Zet_Tekst(rij.value(2).toString());
         v.BTWVerplicht = rij.value(4).toInt() != 0;
-        v.txtGrootboekrekening->setText(rij.value(3).toString());
     };
     r.grootboek->Daarna = [gewijzigd](bool) { gewijzigd(); };
 
     r.btw = new Vooruitzienveld(r.cboBTWCode, stand_, Teksten::Tekst_BTWCode, Dagboek::BTWCodes_Bron());
-    r.btw->Leeg = [this, i] { rijen[i].txtBTWCode->clear(); };
-    r.btw->Gevonden = [this, i](const QSqlRecord& rij) { rijen[i].txtBTWCode->setText(rij.value(2).toString()); };
-    r.btw->Daarna = [this, i, gewijzigd](bool) {
-        // The expense first and then the receipt: with both, the receipt's VAT stands.
-        Herberekenen(i, true);
+    r.btw->Naam_Tonen(r.txtBTWCode, 2);
+    r.bedragen = {r.txtBedraginclBTW, r.txtUitgaveInclBTW, r.cboBTWCode, txtDatum, r.txtBTWBedrag};
+    r.btw->Daarna = [this, i, gewijzigd](bool wijziging) {
+        // With both amounts the receipt's VAT stands.
+        rijen[i].bedragen.BTW_Van_Code(wijziging);
         gewijzigd();
     };
 
@@ -292,12 +288,13 @@ void frmBankboek::rijKoppelen(int i)
         if (!(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != Toets::Backspace)
             KeyAscii = 0;
     });
+    // The VAT follows the amount being typed.
     connect(r.txtBedraginclBTW, &Tekstvak::Change, this, [this, i, gewijzigd] {
-        Herberekenen(i, false);
+        rijen[i].bedragen.Bedrag_Gewijzigd(rijen[i].txtBedraginclBTW, rijen[i].txtUitgaveInclBTW);
         gewijzigd();
     });
     connect(r.txtUitgaveInclBTW, &Tekstvak::Change, this, [this, i, gewijzigd] {
-        Herberekenen(i, true);
+        rijen[i].bedragen.Bedrag_Gewijzigd(rijen[i].txtUitgaveInclBTW, rijen[i].txtBedraginclBTW);
         gewijzigd();
     });
     for (Tekstvak* veld : {r.txtFactuurnr, r.txtBTWBedrag})
@@ -382,7 +379,11 @@ void frmBankboek::rijKoppelen(int i)
           r.cboGrootboekrekening);
     enter(r.cboGrootboekrekening,
           [this, i] {
+              // Selecting the typed account brings its name, not its VAT
+              // code: the row keeps the code the user gave it.
+              Controle_Grootboek_ = true;
               Algemeen::Stap([&] { rijen[i].grootboek->Exact_Selecteren(); }, this);
+              Controle_Grootboek_ = false;
               const auto u = Bankboek::Controleer_Grootboekrekening(Boeking(), i);
               return !u || Tonen_Bevinding(*u);
           },
@@ -430,22 +431,27 @@ void frmBankboek::Activeren()
         Scherm_Vullen();
 }
 
-void frmBankboek::Form_KeyDown(int& KeyCode, int Shift)
+void frmBankboek::Form_KeyDown(int& KeyCode, int)
 {
-    Decimaal_Toets_ = KeyCode == Toets::Decimaal ? Toets::Decimaal : 0;
-    if (Shift != 0)
-        return;
+    // The command keys work from every field, whatever Shift, Ctrl or Alt
+    // is held, and are used up there: PageUp and PageDown would otherwise
+    // go on to the list box they were pressed in and, after the step, move
+    // the next line's account.
+    void (frmBankboek::*opdracht)() = nullptr;
     switch (KeyCode) {
-    case Qt::Key_F5: OpslaanSluiten(); break;
-    case Qt::Key_F6: OpslaanNieuw(); break;
-    case Qt::Key_F12: Annuleren(); break;
-    case Qt::Key_F8:
-    case Qt::Key_PageUp: Vorige(); break;
-    case Qt::Key_F9:
-    case Qt::Key_PageDown: Volgende(); break;
-    default: return;
+    case Toets::F5: opdracht = &frmBankboek::OpslaanSluiten; break;
+    case Toets::F6: opdracht = &frmBankboek::OpslaanNieuw; break;
+    case Toets::F12: opdracht = &frmBankboek::Annuleren; break;
+    case Toets::F8:
+    case Toets::PageUp: opdracht = &frmBankboek::Vorige; break;
+    case Toets::F9:
+    case Toets::PageDown: opdracht = &frmBankboek::Volgende; break;
+    default:
+        Decimaal_Toets_ = KeyCode == Toets::Decimaal ? Toets::Decimaal : 0;
+        return;
     }
     KeyCode = 0;
+    (this->*opdracht)();
 }
 
 Zoekvraag frmBankboek::Sql() const
@@ -566,25 +572,6 @@ void frmBankboek::Vernieuwen_Relatie(int index)
 }
 
 // ---- row fields ----------------------------------------------------------------------
-
-void frmBankboek::Herberekenen(int i, bool uitgaveEerst)
-{
-    Rijvelden& r = rijen[i];
-    // The changed amount when it is a number, else the other column.
-    const auto eenmaal = [&](Tekstvak* bedrag) {
-        Dagboek::BTW_Herberekenen(bedrag, r.cboBTWCode, txtDatum, r.txtBTWBedrag, false, false);
-    };
-    Tekstvak* dit = uitgaveEerst ? r.txtUitgaveInclBTW : r.txtBedraginclBTW;
-    Tekstvak* ander = uitgaveEerst ? r.txtBedraginclBTW : r.txtUitgaveInclBTW;
-    const auto positief = [](Tekstvak* veld) {
-        const auto w = Locale::Getal_Lezen(veld->text());
-        return w && *w > 0;
-    };
-    if (positief(dit))
-        eenmaal(dit);
-    if (positief(ander) && (!Locale::Getal_Lezen(dit->text()) || uitgaveEerst))
-        eenmaal(ander);
-}
 
 void frmBankboek::Splitsen()
 {
@@ -901,11 +888,11 @@ void frmBankboek::Annuleren()
     Vensters::Ontladen(this);
 }
 
-bool frmBankboek::Verlaten()
+bool frmBankboek::Verlaten(const QString& nummerwoord)
 {
     if (!Gewijzigd_)
         return true;
-    const QString vraagtekst = QStringLiteral("Het Bankafschriftnummer ") + txtBoekstuknr->text() +
+    const QString vraagtekst = QStringLiteral("Het ") + nummerwoord + QLatin1Char(' ') + txtBoekstuknr->text() +
                                QStringLiteral(" is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
     switch (Melding::Toon(vraagtekst, Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren,
                           Init::Programma_Titel, this)) {
@@ -932,10 +919,12 @@ void frmBankboek::Volgende()
 
 void frmBankboek::Stappen(int richting)
 {
-    if (!Verlaten())
+    // Once the user has stepped, also when he then cancels the question,
+    // Enter on the last VAT amount moves on instead of closing.
+    Sluiten_Na_Opslaan_ = false;
+    if (!Verlaten(richting > 0 ? QStringLiteral("Afschriftnummer") : QStringLiteral("Bankafschriftnummer")))
         return;
     if (const std::optional<int> kopId = Dagboek::Stap(this, Sql(), geladen_.KopId, richting)) {
-        Sluiten_Na_Opslaan_ = false;
         Navigatie_KopId_ = *kopId;
         Scherm_Vullen();
     }

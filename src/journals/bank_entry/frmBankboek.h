@@ -6,6 +6,7 @@
 #pragma once
 
 #include "journals/bank_entry/Bankboeking.h"
+#include "journals/common/BTWBerekening.h"
 #include "platform/Database.h"
 #include "platform/Formulier.h"
 #include "shell/Vooruitzienveld.h"
@@ -46,6 +47,7 @@ public:
         bool BTWVerplicht = false;
         Vooruitzienveld* grootboek = nullptr;
         Vooruitzienveld* btw = nullptr;
+        Dagboek::Ontvangst_Uitgave bedragen;
     };
 
     void Scherm_Vullen();
@@ -91,12 +93,13 @@ private:
     void opbouwen();
     void rijKoppelen(int i);
     void Knop_Geklikt(const QString& sleutel);
-    bool Verlaten();
+    // The unsaved-changes question; nummerwoord names the statement number
+    // in it. False when the user stays.
+    bool Verlaten(const QString& nummerwoord = QStringLiteral("Bankafschriftnummer"));
     void Stappen(int richting);
     void Tonen_Regels(bool tonen);
     void Overzicht_Vernieuwen();
     void Gelijk_Boeken(const Bankboek::Boeking& b);
-    void Herberekenen(int i, bool uitgaveEerst);
     bool Tonen_Bevinding(const Bankboek::Bevinding& bevinding);
     QWidget* Veld_Van(Bankboek::Veld veld, int rij) const;
     void Markeren(Keuzelijst* lijst, bool aan);
@@ -109,6 +112,8 @@ private:
     bool Meerdere_Regels_ = false;
     bool Sluiten_Na_Opslaan_ = true;
     bool vullen_ = false;
+    // The Enter check is selecting the typed account.
+    bool Controle_Grootboek_ = false;
     int Navigatie_KopId_ = 0;
     int Decimaal_Toets_ = 0;
     Vooruitzienstand stand_;

@@ -92,8 +92,7 @@ Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& s
             std::pair{relatie_, b_.txtRelatie}, std::pair{crediteur_, b_.txtCrediteur}};
         for (int index = 0; index < 2; ++index) {
             auto [veld, naam] = paren[index];
-            veld->Leeg = [naam] { naam->clear(); };
-            veld->Gevonden = [naam](const QSqlRecord& rij) { naam->setText(rij.value(2).toString()); };
+            veld->Naam_Tonen(naam, 2);
             veld->Daarna = relatieDaarna;
             veld->Ontbreekt = [this, index] { Nieuwe_Relatie(index); };
         }
@@ -119,14 +118,13 @@ Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& s
     grootboek_ = new Vooruitzienveld(
         b_.cboGrootboekrekening, stand_, Teksten::Tekst_Grootboekrekening,
         Dagboek::Grootboekrekeningen_Bron());
-    grootboek_->Leeg = [this] { b_.txtGrootboekrekening->clear(); };
+    grootboek_->Naam_Tonen(b_.txtGrootboekrekening, 3);
     grootboek_->Gevonden = [this](const QSqlRecord& rij) {
         // The account brings its own VAT code, except while the check
         // re-reads the accounts: then the code the user chose stays.
         if (!grootboek_->Herlaadt() && !rij.isNull(2))
             b_.cboBTWCode->Zet_Tekst(rij.value(2).toString());
         b_.chkBTWVerplicht->Zet_Value(rij.value(4).toInt() != 0 ? 1 : 0);
-        b_.txtGrootboekrekening->setText(rij.value(3).toString());
         if (Omschrijving_Vasthouden && !Omschrijving_Vasthouden())
             b_.cboOmschrijving->Zet_Tekst(rij.value(3).toString());
     };
@@ -141,8 +139,7 @@ Factuurvelden::Factuurvelden(const Besturingen& besturingen, Vooruitzienstand& s
     // ---- the VAT code ----
     btw_ = new Vooruitzienveld(b_.cboBTWCode, stand_, Teksten::Tekst_BTWCode, Dagboek::BTWCodes_Bron());
     btw_->Alleen_Zonder_Selectie = inkoop_ || bewerken_ || kas() || !relatie_;
-    btw_->Leeg = [this] { b_.txtBTWCode->clear(); };
-    btw_->Gevonden = [this](const QSqlRecord& rij) { b_.txtBTWCode->setText(rij.value(2).toString()); };
+    btw_->Naam_Tonen(b_.txtBTWCode, 2);
     btw_->Daarna = [this, gewijzigd](bool wijziging) {
         if (Herberekenen)
             Herberekenen(wijziging);

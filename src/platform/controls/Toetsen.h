@@ -19,7 +19,8 @@
 
 namespace Toets {
 
-// Key codes.
+// Key codes. A handler compares KeyCode with these, never with Qt's key
+// values (Qt::Key_F5 is not 116).
 inline constexpr int Backspace = 8;
 inline constexpr int Tab = 9;
 inline constexpr int Enter = 13;
@@ -41,6 +42,11 @@ inline constexpr int Delete = 46;
 inline constexpr int Numeriek0 = 96;  // 96 to 105: the digits of the numeric keypad
 inline constexpr int Decimaal = 110;  // the decimal key of the numeric keypad
 inline constexpr int F1 = 112;        // F1 to F24: 112 to 135
+inline constexpr int F5 = F1 + 4;
+inline constexpr int F6 = F1 + 5;
+inline constexpr int F8 = F1 + 7;
+inline constexpr int F9 = F1 + 8;
+inline constexpr int F12 = F1 + 11;
 
 // The shift state: the sum of the modifier keys held.
 inline constexpr int MetShift = 1;
