@@ -66,6 +66,7 @@ void standaardSchrijven(const QString& bestand)
         {QStringLiteral("FTP_Gebruiker"), s.FTP_Gebruiker},
         {QStringLiteral("FTP_Wachtwoord"), s.FTP_Wachtwoord},
         {QStringLiteral("FTP_Map_Bestanden"), s.FTP_Map_Bestanden},
+        {QStringLiteral("FTP_Zonder_TLS_Toestaan"), jaNee(s.FTP_Zonder_TLS_Toestaan)},
         {QStringLiteral("BankStation_Eerste_Rekening"), s.BankStation_Eerste_Rekening},
         {QStringLiteral("BankStation_Eerste_Hoofdreknr"), s.BankStation_Eerste_Hoofdreknr},
         {QStringLiteral("BankStation_Eerste_Voorstel"), QString::number(s.BankStation_Eerste_Voorstel)},
@@ -119,6 +120,7 @@ Installatie Installatie::Lezen(const QString& programmamap)
     s.FTP_Gebruiker = lees(bestand, "FTP_Gebruiker", s.FTP_Gebruiker);
     s.FTP_Wachtwoord = lees(bestand, "FTP_Wachtwoord", s.FTP_Wachtwoord);
     s.FTP_Map_Bestanden = lees(bestand, "FTP_Map_Bestanden", s.FTP_Map_Bestanden);
+    s.FTP_Zonder_TLS_Toestaan = leesJaNee(bestand, "FTP_Zonder_TLS_Toestaan", s.FTP_Zonder_TLS_Toestaan);
     s.BankStation_Eerste_Rekening = lees(bestand, "BankStation_Eerste_Rekening", s.BankStation_Eerste_Rekening).trimmed();
     s.BankStation_Eerste_Hoofdreknr =
         lees(bestand, "BankStation_Eerste_Hoofdreknr", s.BankStation_Eerste_Hoofdreknr).trimmed();

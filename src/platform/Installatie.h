@@ -31,6 +31,9 @@ struct Installatie {
     QString FTP_Gebruiker = QStringLiteral("korvantech");
     QString FTP_Wachtwoord = QStringLiteral("4Kw81v");
     QString FTP_Map_Bestanden = QStringLiteral("httpdocs/meldora/files");
+    // The FTP login goes out only over TLS; a server without it is refused
+    // unless this says that plain FTP is allowed.
+    bool FTP_Zonder_TLS_Toestaan = false;
     // The two own accounts whose last statement number the ABN AMRO
     // BankStation import asks. An account left blank is not asked about.
     // The first: the number shown in its question, the own account

@@ -13,6 +13,7 @@
 #include "platform/controls/Tekstvak.h"
 #include "platform/controls/Toetsen.h"
 #include "shell/Opzoeken.h"
+#include "shell/Periodekeuze.h"
 #include "shell/Vooruitzienveld.h"
 
 #include <QDate>
@@ -42,9 +43,6 @@ QString Rapportbestand(const QString& dagboektype)
 const QString rekeningVooruit = QStringLiteral(
     "SELECT LijstId, WaardeNum, Omschrijving FROM tblLijst WHERE Klantnr = ? AND Naam = 'Grootboekrekening' "
     "AND CAST(WaardeNum AS TEXT) LIKE ? ESCAPE '\\' ORDER BY WaardeNum");
-const QString periodeVooruit = QStringLiteral(
-    "SELECT Omschrijving, WaardeNum FROM tblLijst WHERE Naam = ? AND Omschrijving LIKE ? ESCAPE '\\' "
-    "ORDER BY WaardeNum");
 
 void Databasefout(const DatabaseFout& fout)
 {
@@ -219,11 +217,7 @@ void frmAfdrukken::Velden_Initialiseren()
 
 void frmAfdrukken::Vullen_Periode(const QString& lijstnaam)
 {
-    cboPeriode->Clear();
-    QSqlQuery rijen = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT Omschrijving, WaardeNum FROM tblLijst WHERE Naam = ? ORDER BY WaardeNum"), {lijstnaam});
-    while (rijen.next())
-        cboPeriode->AddItem(rijen.value(0).toString(), rijen.value(1).toInt());
+    Periodekeuze::Vullen(cboPeriode, lijstnaam);
 }
 
 void frmAfdrukken::cboPeriode_Opzoeken(bool wijziging)
@@ -233,13 +227,7 @@ void frmAfdrukken::cboPeriode_Opzoeken(bool wijziging)
                            (wijziging && (t.isEmpty() || cboPeriode->ListIndex() >= 0));
     if (!overslaan) {
         try {
-            QSqlQuery rij = Init::Database_Administratie.uitvoeren(periodeVooruit, {Veld("txtNaam"), Vooruitzienveld::Begint_Met(t)});
-            if (rij.next()) {
-                cboPeriode->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboPeriode, rij.value(1).toInt()));
-                const int lengte = cboPeriode->Tekst().length();
-                cboPeriode->Zet_SelStart(wijziging ? t.length() : lengte);
-                cboPeriode->Zet_SelLength(wijziging ? lengte - t.length() : 0);
-            }
+            Periodekeuze::Aanvullen(cboPeriode, Veld("txtNaam"), wijziging);
         } catch (const DatabaseFout& fout) {
             Databasefout(fout);
         }
@@ -265,18 +253,10 @@ bool frmAfdrukken::Controleer_Velden()
 
 bool frmAfdrukken::Controleer_Periode()
 {
-    const QString t = cboPeriode->Tekst();
-    if (!t.isEmpty() && cboPeriode->ListIndex() < 0) {
-        try {
-            QSqlQuery rijen = Init::Database_Administratie.uitvoeren(periodeVooruit, {Veld("txtNaam"), Vooruitzienveld::Begint_Met(t)});
-            QList<int> gevonden;
-            while (rijen.next())
-                gevonden << rijen.value(1).toInt();
-            if (gevonden.size() == 1)
-                cboPeriode->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboPeriode, gevonden.first()));
-        } catch (const DatabaseFout& fout) {
-            Databasefout(fout);
-        }
+    try {
+        Periodekeuze::Kiezen(cboPeriode, Veld("txtNaam"));
+    } catch (const DatabaseFout& fout) {
+        Databasefout(fout);
     }
     if (!cboPeriode->Tekst().isEmpty() && cboPeriode->ListIndex() < 0) {
         Melden(Teksten::Tekst_Periode + Teksten::Tekst_Is_Onjuist, cboPeriode);

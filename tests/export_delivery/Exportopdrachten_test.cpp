@@ -11,6 +11,10 @@
 #include "shell/MDIHoofd.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
 #include <QPushButton>
 
 namespace {
@@ -107,6 +111,8 @@ TEST_F(ExportopdrachtenTest, DownloadVanKlaargezetteBestanden)
     EXPECT_EQ(QDir(map).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
     EXPECT_EQ(inhoud(map + QStringLiteral("b.csv")), QByteArray("inhoud van b.csv"));
+    // One login for the connection test and one for the whole run.
+    EXPECT_EQ(ftp->opdrachten().count(QStringLiteral("PASS")), 2);
 
     // Nothing left: only the message that nothing was found.
     meldingen.berichten.clear();
@@ -114,11 +120,11 @@ TEST_F(ExportopdrachtenTest, DownloadVanKlaargezetteBestanden)
     EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn geen bestanden gevonden.")});
 }
 
-TEST_F(ExportopdrachtenTest, DownloadOverschrijftNietsEnWeigertVreemdeNamen)
+TEST_F(ExportopdrachtenTest, EenBestandDatHierNietKanSlaatDeDownloadOver)
 {
     Ftp_Starten();
     const QString server = pad(QStringLiteral("server/export/bestanden/"));
-    for (const char* naam : {"a.csv", "..csv"}) {
+    for (const char* naam : {"a.csv", "..csv", "b.csv", "c.csv.onderweg"}) {
         QFile f(server + QLatin1String(naam));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("van de server");
@@ -129,15 +135,70 @@ TEST_F(ExportopdrachtenTest, DownloadOverschrijftNietsEnWeigertVreemdeNamen)
     eigen.write("van mij");
     eigen.close();
 
-    Export::Bestanden_Downloaden({});
-    const QStringList teksten = meldingen.teksten();
-    ASSERT_EQ(teksten.size(), 2);
-    EXPECT_EQ(teksten[0], QStringLiteral("De bestandsnaam \"..csv\" op de server wordt geweigerd; het bestand blijft "
-                                         "daar staan."));
-    EXPECT_TRUE(teksten[1].contains(QStringLiteral("bestaat al en wordt niet overschreven"))) << teksten[1].toStdString();
+    // Twice: what stays behind does not keep the rest back on a later run.
+    for (int keer = 0; keer < 2; ++keer) {
+        meldingen.berichten.clear();
+        Export::Bestanden_Downloaden({});
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{(keer == 0 ? QStringLiteral("Het volgende bestand is in de map ")
+                                               + QDir::toNativeSeparators(Export::Importmap())
+                                               + QStringLiteral(" geplaatst:\r\n\r\nb.csv\r\n")
+                                         : QStringLiteral("Er is geen bestand opgehaald.\r\n"))
+                              + QStringLiteral("\r\nNiet opgehaald (deze bestanden blijven op de server staan):\r\n"
+                                               "..csv: deze naam kan hier niet als bestandsnaam worden gebruikt.\r\n"
+                                               "a.csv: er staat al een bestand met deze naam in de map.\r\n")});
+    }
     EXPECT_EQ(inhoud(Export::Importmap() + QStringLiteral("a.csv")), QByteArray("van mij"));
+    EXPECT_EQ(inhoud(Export::Importmap() + QStringLiteral("b.csv")), QByteArray("van de server"));
+    // A file still being uploaded is not fetched.
     EXPECT_EQ(QDir(server).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{QStringLiteral("..csv"), QStringLiteral("a.csv")}));
+              (QStringList{QStringLiteral("..csv"), QStringLiteral("a.csv"), QStringLiteral("c.csv.onderweg")}));
+}
+
+TEST(Downloadverslag, LangeLijstenWordenIngekort)
+{
+    QStringList veel;
+    for (int i = 1; i <= 22; ++i)
+        veel << QStringLiteral("%1.csv").arg(i);
+    QString eerste20;
+    for (int i = 1; i <= 20; ++i)
+        eerste20 += QStringLiteral("%1.csv\r\n").arg(i);
+    const QString kop = QStringLiteral("De volgende bestanden zijn in de map /imp/ geplaatst:\r\n\r\n");
+    const QString niet = QStringLiteral("\r\nNiet opgehaald (deze bestanden blijven op de server staan):\r\n");
+    EXPECT_EQ(Export::Downloadverslag(QStringLiteral("/imp/"), veel, {}),
+              kop + eerste20 + QStringLiteral("... en nog 2 bestanden\r\n"));
+    EXPECT_EQ(Export::Downloadverslag(QStringLiteral("/imp/"), veel.mid(0, 20), veel.mid(0, 21)),
+              kop + eerste20 + niet + eerste20 + QStringLiteral("... en nog 1 bestand\r\n"));
+}
+
+TEST_F(ExportopdrachtenTest, AfbrekenStoptDeDownload)
+{
+    Ftp_Starten(QStringLiteral("geheim"), 16);
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    QFile f(server + QStringLiteral("a.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4000, 'x'));
+    f.close();
+    kies("mnuBestanden_Klant");
+    auto* v = qobject_cast<frmDownload*>(Vensters::Zoeken(QStringLiteral("frmDownload")));
+    ASSERT_NE(v, nullptr);
+    QApplication::setActiveWindow(v);
+    EXPECT_TRUE(v->cmdAfbreken->isHidden());
+    bool zichtbaar = false;
+    QTimer::singleShot(1500, v, [&] {
+        zichtbaar = !v->cmdAfbreken->isHidden();
+        QTest::mouseClick(v->cmdAfbreken, Qt::LeftButton);
+    });
+    QElapsedTimer klok;
+    klok.start();
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    EXPECT_LT(klok.elapsed(), 60000);
+    EXPECT_TRUE(zichtbaar);
+    EXPECT_TRUE(v->cmdAfbreken->isHidden());
+    ASSERT_EQ(meldingen.teksten().size(), 1);
+    EXPECT_EQ(meldingen.teksten()[0], QStringLiteral("De overdracht met de server %1 is afgebroken.").arg(ftp->adres()));
+    EXPECT_TRUE(QDir(Export::Importmap()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(QDir(server).entryList(QDir::Files), QStringList{QStringLiteral("a.csv")});
 }
 
 TEST_F(ExportopdrachtenTest, GlobeBestand)

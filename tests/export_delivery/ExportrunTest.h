@@ -55,6 +55,7 @@ protected:
     }
     void TearDown() override
     {
+        Levering::Stilstand_Zetten(30);
         Levering::Mailer_Installeren(nullptr);
         Init::Klok_Zetten({});
         TalloTest::TearDown();
@@ -106,11 +107,13 @@ protected:
 
     // Makes the installation an accountant client with a local FTP server
     // whose folder "export/bestanden" receives the files.
-    void Ftp_Starten(const QString& wachtwoord = QStringLiteral("geheim"))
+    // traag limits the server's data connections to that many bytes a
+    // second; every command the server receives is noted.
+    void Ftp_Starten(const QString& wachtwoord = QStringLiteral("geheim"), int traag = 0)
     {
         QDir(map()).mkpath(QStringLiteral("server/export/bestanden"));
         ftp = std::make_unique<FtpServer>(pad(QStringLiteral("server")), QStringLiteral("klant"),
-                                          QStringLiteral("geheim"));
+                                          QStringLiteral("geheim"), pad(QStringLiteral("ftp.log")), traag);
         ASSERT_GT(ftp->poort(), 0);
         Installatie& i = Init::Installatie_Instellingen;
         i.Accountant_Variant = 1;
@@ -118,6 +121,7 @@ protected:
         i.FTP_Gebruiker = QStringLiteral("klant");
         i.FTP_Wachtwoord = wachtwoord;
         i.FTP_Map_Bestanden = QStringLiteral("export/bestanden");
+        i.FTP_Zonder_TLS_Toestaan = true;  // the local server has no TLS
     }
     void Smtp_Starten()
     {

@@ -63,7 +63,8 @@ TEST_F(ExportrunTest, EenMislukteMailHoudtDeMarkeringen)
     ASSERT_EQ(mailer.berichten.size(), 1);
     EXPECT_EQ(meldingen.teksten().last(),
               QStringLiteral("Het e-mailprogramma kon het bericht niet aanmaken (foutcode 3).\r\nBericht is niet "
-                             "verzonden."));
+                             "verzonden.\r\nDe exportbestanden staan in de map ")
+                  + QDir::toNativeSeparators(QDir(Init::Map_Programma).absolutePath()) + QStringLiteral("."));
     EXPECT_EQ(markeringen(), (QStringList{QStringLiteral("GRB 8000"), QStringLiteral("REL 501")}));
     EXPECT_TRUE(QFile::exists(Init::Map_Programma + Journaal));
 }
@@ -115,8 +116,9 @@ TEST_F(ExportrunTest, MisluktUploadenHoudtBestandEnMarkeringen)
         const char* melding;
     } gevallen[] = {
         {"verkeerd wachtwoord", "Wachtw0rd!x", "export/bestanden",
-         "De verbinding met de server is niet tot stand gebracht i.v.m. de volgende foutmelding: \r\n"},
-        {"verkeerde map", "geheim", "bestaat/niet", ""},
+         "De verbinding met de server is niet tot stand gebracht i.v.m. de volgende foutmelding: \r\nInloggen op "
+         "de server %1 is mislukt"},
+        {"verkeerde map", "geheim", "bestaat/niet", "De server %1 weigert de toegang tot de map \"bestaat/niet\"."},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -132,13 +134,35 @@ TEST_F(ExportrunTest, MisluktUploadenHoudtBestandEnMarkeringen)
         EXPECT_EQ(markeringen(), (QStringList{QStringLiteral("GRB 8000"), QStringLiteral("REL 501")}));
         EXPECT_TRUE(smtp->berichten().isEmpty());
         const QString alles = meldingen.teksten().join(QStringLiteral("|"));
-        EXPECT_TRUE(alles.startsWith(QString::fromUtf8(g.melding))) << alles.toStdString();
+        EXPECT_TRUE(alles.startsWith(QString::fromUtf8(g.melding).arg(ftp->adres()))) << alles.toStdString();
         EXPECT_TRUE(alles.contains(QStringLiteral("Het bestand is niet verstuurd en staat in ")
                                    + QDir::toNativeSeparators(Init::Map_Programma + Journaal)))
             << alles.toStdString();
         EXPECT_FALSE(alles.contains(QStringLiteral("Wachtw0rd!x"))) << alles.toStdString();
         QFile::remove(Init::Map_Programma + Journaal);
     }
+}
+
+TEST_F(ExportrunTest, HonderdProcentPasNaDeBevestigingVanDeServer)
+{
+    Ftp_Starten();
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    // A folder under the ledger-account file's name: the server takes all
+    // its bytes but cannot give it that name.
+    QDir(map()).mkpath(QStringLiteral("server/export/bestanden/000123_GRB_TUINEN.csv"));
+    QList<int> procenten;
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), [&](int p, qint64) {
+        procenten << p;
+        return true;
+    });
+    // The journal file: confirmed once. The ledger-account file: never 100,
+    // and the display hears that it failed.
+    const qsizetype klaar = procenten.indexOf(100);
+    ASSERT_GE(klaar, 0);
+    EXPECT_EQ(procenten.count(100), 1);
+    EXPECT_EQ(procenten.last(), Levering::Voortgang_Mislukt);
+    EXPECT_EQ(opServer(), QStringList{Journaal});
+    EXPECT_EQ(inMap(), QStringList{QStringLiteral("000123_GRB_TUINEN.csv")});
 }
 
 TEST_F(ExportrunTest, OnbekendeRelatiesEnRegelsZonderRekening)

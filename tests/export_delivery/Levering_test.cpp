@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTimeZone>
+#include <QTimer>
 
 namespace {
 
@@ -31,12 +33,34 @@ protected:
         TalloTest::SetUp();
         QDir(map()).mkpath(QStringLiteral("server/export/bestanden"));
         server = std::make_unique<FtpServer>(pad(QStringLiteral("server")), QStringLiteral("klant"),
-                                             QStringLiteral("geheim"));
+                                             QStringLiteral("geheim"), pad(QStringLiteral("opdrachten.log")));
         ASSERT_GT(server->poort(), 0);
+        // The local server has no TLS.
         account = {server->adres(), QStringLiteral("klant"), QStringLiteral("geheim"),
-                   QStringLiteral("export/bestanden")};
+                   QStringLiteral("export/bestanden"), true};
+    }
+    void TearDown() override
+    {
+        Levering::Stilstand_Zetten(30);
+        TalloTest::TearDown();
     }
     QString opServer(const QString& naam) const { return pad(QStringLiteral("server/export/bestanden/") + naam); }
+    QStringList serverMap() const
+    {
+        return QDir(pad(QStringLiteral("server/export/bestanden"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QStringList importMap() const
+    {
+        return QDir(pad(QStringLiteral("import"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    // A second server on the same folder whose data moves at bytes a second.
+    std::unique_ptr<FtpServer> traag(int bytes)
+    {
+        auto s = std::make_unique<FtpServer>(pad(QStringLiteral("server")), QStringLiteral("klant"),
+                                             QStringLiteral("geheim"), QString(), bytes);
+        EXPECT_GT(s->poort(), 0);
+        return s;
+    }
 
     std::unique_ptr<FtpServer> server;
     Levering::FtpAccount account;
@@ -57,36 +81,225 @@ TEST_F(FtpTest, UploadLijstDownloadEnVerwijderen)
     EXPECT_EQ(laatste, 100);
     EXPECT_EQ(lees(opServer(QStringLiteral("a.csv"))), inhoud);
 
-    const auto namen = ftp->Lijst(account);
+    EXPECT_EQ(serverMap(), QStringList{QStringLiteral("a.csv")});  // nothing left of the transfer name
+
+    const auto namen = ftp->Lijst(account, {});
     ASSERT_TRUE(namen.has_value());
     EXPECT_EQ(*namen, QStringList{QStringLiteral("a.csv")});
 
     QDir(map()).mkpath(QStringLiteral("import"));
-    ASSERT_TRUE(ftp->Downloaden(account, QStringLiteral("a.csv"), pad(QStringLiteral("import/a.csv")), {}));
+    ASSERT_EQ(ftp->Downloaden(account, QStringLiteral("a.csv"), pad(QStringLiteral("import/a.csv")), {}),
+              Levering::Ophalen::Gelukt);
     EXPECT_EQ(lees(pad(QStringLiteral("import/a.csv"))), inhoud);
+    // Readable by the owner only.
+    EXPECT_EQ(QFileInfo(pad(QStringLiteral("import/a.csv"))).permissions()
+                  & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
     // A file already in the local folder is not overwritten.
     schrijf(pad(QStringLiteral("import/b.csv")), "van mij");
-    EXPECT_FALSE(ftp->Downloaden(account, QStringLiteral("a.csv"), pad(QStringLiteral("import/b.csv")), {}));
+    EXPECT_EQ(ftp->Downloaden(account, QStringLiteral("a.csv"), pad(QStringLiteral("import/b.csv")), {}),
+              Levering::Ophalen::Lokaal_Mislukt);
     EXPECT_EQ(lees(pad(QStringLiteral("import/b.csv"))), QByteArray("van mij"));
 
     ASSERT_TRUE(ftp->Verwijderen(account, QStringLiteral("a.csv"))) << ftp->Foutmelding().toStdString();
     EXPECT_FALSE(QFile::exists(opServer(QStringLiteral("a.csv"))));
+    // All of it over one login.
+    EXPECT_EQ(server->opdrachten().count(QStringLiteral("PASS")), 1);
 }
 
-TEST_F(FtpTest, FoutenGevenEenMeldingZonderHetWachtwoord)
+TEST_F(FtpTest, ZonderTlsGaatHetWachtwoordNietOverHetNet)
+{
+    Levering::FtpAccount versleuteld = account;
+    versleuteld.zonderTls = false;
+    auto ftp = Levering::Curl_FtpClient();
+    EXPECT_FALSE(ftp->Verbinden(versleuteld));
+    EXPECT_TRUE(ftp->Foutmelding().startsWith(QStringLiteral("De server %1 biedt geen beveiligde verbinding (TLS); het "
+                                                             "wachtwoord is daarom niet verstuurd.\r\nTechnische "
+                                                             "melding: ")
+                                                  .arg(server->adres())))
+        << ftp->Foutmelding().toStdString();
+    const QStringList opdrachten = server->opdrachten();
+    EXPECT_TRUE(opdrachten.contains(QStringLiteral("AUTH")));
+    EXPECT_FALSE(opdrachten.contains(QStringLiteral("USER")));
+    EXPECT_FALSE(opdrachten.contains(QStringLiteral("PASS")));
+}
+
+TEST_F(FtpTest, EenOnderbrokenUploadStaatNooitOnderZijnNaamOpDeServer)
+{
+    // More than the socket buffers hold, to a server that reads slowly.
+    schrijf(pad(QStringLiteral("a.csv")), QByteArray(16 * 1024 * 1024, 'x'));
+    const auto langzaam = traag(256 * 1024);
+    Levering::FtpAccount via = account;
+    via.server = langzaam->adres();
+    auto ftp = Levering::Curl_FtpClient();
+    QStringList onderweg;
+    EXPECT_FALSE(ftp->Uploaden(via, pad(QStringLiteral("a.csv")), QStringLiteral("a.csv"), [&](int p, qint64) {
+        if (p == 0)
+            return true;
+        onderweg = serverMap();
+        return false;  // as if the program were stopped here
+    }));
+    EXPECT_EQ(onderweg, QStringList{QStringLiteral("a.csv.onderweg")});
+    EXPECT_EQ(ftp->Foutmelding(), QStringLiteral("De overdracht met de server %1 is afgebroken.").arg(via.server));
+    EXPECT_TRUE(serverMap().isEmpty());
+}
+
+TEST_F(FtpTest, EenOnderbrokenDownloadLaatGeenHalfBestandAchter)
+{
+    schrijf(opServer(QStringLiteral("a.csv")), QByteArray(200, 'x'));
+    QDir(map()).mkpath(QStringLiteral("import"));
+    const QString doel = pad(QStringLiteral("import/a.csv"));
+    const auto langzaam = traag(16);
+    Levering::FtpAccount via = account;
+    via.server = langzaam->adres();
+    auto ftp = Levering::Curl_FtpClient();
+    bool doelTijdensOverdracht = true;
+    EXPECT_EQ(ftp->Downloaden(via, QStringLiteral("a.csv"), doel,
+                              [&](int p, qint64) {
+                                  if (p == 0)
+                                      return true;
+                                  doelTijdensOverdracht = QFile::exists(doel);
+                                  return false;
+                              }),
+              Levering::Ophalen::Mislukt);
+    EXPECT_FALSE(doelTijdensOverdracht);
+    EXPECT_TRUE(importMap().isEmpty());
+    // The next download is not kept back by the one that broke off.
+    ASSERT_EQ(ftp->Downloaden(account, QStringLiteral("a.csv"), doel, {}), Levering::Ophalen::Gelukt);
+    EXPECT_EQ(lees(doel), QByteArray(200, 'x'));
+    EXPECT_EQ(importMap(), QStringList{QStringLiteral("a.csv")});
+}
+
+TEST_F(FtpTest, EenServerDieDruppeltWordtNaDeStilstandstijdAfgebroken)
+{
+    Levering::Stilstand_Zetten(1);
+    schrijf(opServer(QStringLiteral("a.csv")), QByteArray(200, 'x'));
+    QDir(map()).mkpath(QStringLiteral("import"));
+    const auto langzaam = traag(4);
+    Levering::FtpAccount via = account;
+    via.server = langzaam->adres();
+    auto ftp = Levering::Curl_FtpClient();
+    QElapsedTimer klok;
+    klok.start();
+    EXPECT_EQ(ftp->Downloaden(via, QStringLiteral("a.csv"), pad(QStringLiteral("import/a.csv")), {}),
+              Levering::Ophalen::Mislukt);
+    EXPECT_LT(klok.elapsed(), 20000);
+    EXPECT_TRUE(ftp->Foutmelding().startsWith(
+        QStringLiteral("De server %1 heeft 1 seconden niets van zich laten horen; de overdracht is afgebroken.")
+            .arg(via.server)))
+        << ftp->Foutmelding().toStdString();
+    EXPECT_TRUE(importMap().isEmpty());
+}
+
+TEST_F(FtpTest, FoutenZeggenInHetNederlandsWatMisging)
 {
     schrijf(pad(QStringLiteral("a.csv")), "x");
-    auto ftp = Levering::Curl_FtpClient();
-    Levering::FtpAccount fout = account;
-    fout.wachtwoord = QStringLiteral("verkeerd-wachtwoord");
-    EXPECT_FALSE(ftp->Verbinden(fout));
-    EXPECT_FALSE(ftp->Foutmelding().isEmpty());
-    EXPECT_FALSE(ftp->Foutmelding().contains(QStringLiteral("verkeerd-wachtwoord")));
+    QDir(map()).mkpath(QStringLiteral("import"));
+    // A folder under the final name: the server cannot put the file there.
+    QDir(map()).mkpath(QStringLiteral("server/export/bestanden/bezet.csv"));
+    const QString s = server->adres();
+    const struct {
+        const char* naam;
+        std::function<bool(Levering::FtpClient&, Levering::FtpAccount&)> doen;
+        QString melding;
+    } gevallen[] = {
+        {"wachtwoord",
+         [](auto& ftp, auto& a) {
+             a.wachtwoord = QStringLiteral("verkeerd-wachtwoord");
+             return ftp.Verbinden(a);
+         },
+         QStringLiteral("Inloggen op de server %1 is mislukt: de gebruikersnaam of het wachtwoord wordt geweigerd.")
+             .arg(s)},
+        {"geen server",
+         [](auto& ftp, auto& a) {
+             a.server = QStringLiteral("127.0.0.1:1");
+             return ftp.Verbinden(a);
+         },
+         QStringLiteral("Er kon geen verbinding worden gemaakt met de server 127.0.0.1:1.")},
+        {"map",
+         [this](auto& ftp, auto& a) {
+             a.map = QStringLiteral("bestaat/niet");
+             return ftp.Uploaden(a, pad(QStringLiteral("a.csv")), QStringLiteral("a.csv"), {});
+         },
+         QStringLiteral("De server %1 weigert de toegang tot de map \"bestaat/niet\".").arg(s)},
+        {"bestand geweigerd",
+         [this](auto& ftp, auto& a) {
+             return ftp.Uploaden(a, pad(QStringLiteral("a.csv")), QStringLiteral("bezet.csv"), {});
+         },
+         QStringLiteral("De server %1 heeft het bestand bezet.csv geweigerd.").arg(s)},
+        {"ophalen",
+         [this](auto& ftp, auto& a) {
+             return ftp.Downloaden(a, QStringLiteral("weg.csv"), pad(QStringLiteral("import/weg.csv")), {})
+                    == Levering::Ophalen::Gelukt;
+         },
+         QStringLiteral("De server %1 geeft het bestand weg.csv niet.").arg(s)},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto ftp = Levering::Curl_FtpClient();
+        Levering::FtpAccount a = account;
+        EXPECT_FALSE(g.doen(*ftp, a));
+        const QString fout = ftp->Foutmelding();
+        EXPECT_TRUE(fout.startsWith(g.melding + QStringLiteral("\r\nTechnische melding: "))) << fout.toStdString();
+        EXPECT_GT(fout.size(), g.melding.size() + 23) << fout.toStdString();
+        EXPECT_FALSE(fout.contains(QStringLiteral("verkeerd-wachtwoord")));
+    }
+    // The refused file leaves nothing behind under its transfer name.
+    EXPECT_TRUE(serverMap().isEmpty()) << serverMap().join(QLatin1Char(' ')).toStdString();
+}
 
-    Levering::FtpAccount map = account;
-    map.map = QStringLiteral("bestaat/niet");
-    EXPECT_FALSE(ftp->Uploaden(map, pad(QStringLiteral("a.csv")), QStringLiteral("a.csv"), {}));
-    EXPECT_FALSE(ftp->Foutmelding().isEmpty());
+class MailprogrammaTest : public TalloTest {
+protected:
+    void TearDown() override
+    {
+        qputenv("PATH", pad_);
+        TalloTest::TearDown();
+    }
+    // A mail program that takes a while and then answers with the code;
+    // none at all for a negative code.
+    void mailprogramma(int code)
+    {
+        const QString bin = pad(QStringLiteral("bin%1").arg(code + 1));
+        QDir().mkpath(bin);
+        if (code >= 0) {
+            schrijf(bin + QStringLiteral("/xdg-email"),
+                    QStringLiteral("#!/bin/sh\n/bin/sleep 1\nexit %1\n").arg(code).toUtf8());
+            QFile::setPermissions(bin + QStringLiteral("/xdg-email"), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", bin.toUtf8());
+    }
+    const QByteArray pad_ = qgetenv("PATH");
+};
+
+TEST_F(MailprogrammaTest, HetVensterBlijftBijWachtenOpHetMailprogramma)
+{
+    const struct {
+        int code;
+        bool goed;
+        const char* fout;
+    } gevallen[] = {
+        {0, true, ""},
+        {3, false, "Er is op deze computer geen e-mailprogramma ingesteld dat het bericht kan aanmaken."},
+        {4, false, "Het e-mailprogramma kon het bericht niet aanmaken (foutcode 4)."},
+        {-1, false, "Er is op deze computer geen e-mailprogramma gevonden."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.code);
+        mailprogramma(g.code);
+        int tikken = 0;
+        QTimer klok;
+        QObject::connect(&klok, &QTimer::timeout, [&] { ++tikken; });
+        klok.start(50);
+        Levering::Mailbericht b{QString(), QStringLiteral("a@b.nl"), QString(), QStringLiteral("x"),
+                                QStringLiteral("y"), {}};
+        QString fout;
+        EXPECT_EQ(Levering::Huidige_Mailer().Openen_In_Mailprogramma(b, fout), g.goed);
+        EXPECT_EQ(fout, QString::fromUtf8(g.fout));
+        // While the mail program starts, the window goes on with its work.
+        if (g.code >= 0) {
+            EXPECT_GE(tikken, 5);
+        }
+    }
 }
 
 TEST(Bestandsnamen, AlleenKaleNamenUitEenLijst)
@@ -177,7 +390,10 @@ TEST_F(SmtpTest, EenWeigerendeServerIsGeenSucces)
     const QString adres = server->adres();
     server.reset();
     EXPECT_FALSE(Levering::Huidige_Mailer().Versturen_SMTP(adres, b, fout));
-    EXPECT_FALSE(fout.isEmpty());
+    EXPECT_TRUE(fout.startsWith(QStringLiteral("Er kon geen verbinding worden gemaakt met de mailserver %1.\r\n"
+                                               "Technische melding: ")
+                                    .arg(adres)))
+        << fout.toStdString();
 }
 
 }  // namespace

@@ -40,12 +40,29 @@ private:
     int poort_ = 0;
 };
 
-// An FTP server whose single account lives in a folder of the test.
+// An FTP server whose single account lives in a folder of the test. It has
+// no TLS. With a log file it notes the name of every command it receives;
+// traag limits its data connections to that many bytes a second.
 struct FtpServer : Testserver {
-    FtpServer(const QString& home, const QString& gebruiker, const QString& wachtwoord)
-        : Testserver({QStringLiteral("ftp"), home, gebruiker, wachtwoord})
+    FtpServer(const QString& home, const QString& gebruiker, const QString& wachtwoord, const QString& log = QString(),
+              int traag = 0)
+        : Testserver(QStringList{QStringLiteral("ftp"), home, gebruiker, wachtwoord}
+                     + (log.isEmpty() ? QStringList() : QStringList{QStringLiteral("log=") + log})
+                     + (traag > 0 ? QStringList{QStringLiteral("traag=%1").arg(traag)} : QStringList())),
+          log_(log)
     {
     }
+    // The commands received so far.
+    QStringList opdrachten() const
+    {
+        QFile f(log_);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QString log_;
 };
 
 // An SMTP server that keeps every message as a JSON file in the outbox.

@@ -14,16 +14,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
 class frmExportTest : public ExportrunTest {
 protected:
-    void SetUp() override
-    {
-        ExportrunTest::SetUp();
-        db().uitvoeren(QStringLiteral("UPDATE tblLijst SET Klantnr = 123 WHERE Naam IN ('Maand', 'Kwartaal')"));
-    }
     void vandaag(const QDate& d)
     {
         Init::Klok_Zetten([d] { return QDateTime(d, QTime(12, 0)); });
@@ -120,6 +116,8 @@ TEST_F(frmExportTest, PeriodecontroleVoorDeRun)
         const char* gekozen;
     } gevallen[] = {
         {"Jan\b", true, "", "Januari"},
+        {"December", true, "", "December"},
+        {"dec\b", true, "", "December"},
         {"J\b", false, "Periode is onjuist!", ""},
         {"", false, "Periode moet worden ingevuld!", ""},
         {"%", false, "Periode is onjuist!", ""},
@@ -138,16 +136,14 @@ TEST_F(frmExportTest, PeriodecontroleVoorDeRun)
         Vensters::Ontladen(v);
         Verwerken();
     }
-    // Rows of another administration are never completed; the list still
-    // offers them.
-    db().uitvoeren(QStringLiteral("UPDATE tblLijst SET Klantnr = NULL WHERE Naam = 'Maand'"));
-    frmExport* v = openen(QStringLiteral("1"));
-    v->cboPeriode->Zet_Tekst(QStringLiteral("Januari"));
+    // The period lists belong to no administration: a whole description
+    // typed or written into the box is taken.
+    frmExport* v = openen(QStringLiteral("2"));
+    v->cboPeriode->Zet_Tekst(QStringLiteral("kwartaal 3"));
     meldingen.berichten.clear();
-    EXPECT_FALSE(v->Controleer_Velden());
-    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Periode is onjuist!")});
-    v->cboPeriode->Zet_ListIndex(0);
     EXPECT_TRUE(v->Controleer_Velden());
+    EXPECT_EQ(v->cboPeriode->Tekst(), QStringLiteral("Kwartaal 3"));
+    EXPECT_TRUE(meldingen.teksten().isEmpty());
 }
 
 TEST_F(frmExportTest, KnopEnBijschriftPerInstallatie)
@@ -205,6 +201,51 @@ TEST_F(frmExportTest, VoortgangVanEenUpload)
     EXPECT_EQ(v->Label1->text(), QStringLiteral("Bytes/Second: 2048"));
     v->Voortgang(100, 4096);
     EXPECT_EQ(v->Label1->text(), QStringLiteral("Bestand(en) is/zijn succesvol klaar gezet!"));
+    v->Voortgang(Levering::Voortgang_Mislukt, 0);
+    EXPECT_TRUE(v->Label1->text().isEmpty());
+}
+
+TEST_F(frmExportTest, GeenSuccesMeerNaEenGeweigerdBestand)
+{
+    vandaag(QDate(2012, 4, 15));
+    Ftp_Starten();
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    // A folder under the ledger-account file's name: the server takes its
+    // bytes but cannot give it that name.
+    QDir(map()).mkpath(QStringLiteral("server/export/bestanden/000123_GRB_TUINEN.csv"));
+    frmExport* v = openen(QStringLiteral("2"));
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    // The journal file was put ready, the next one was refused: the label
+    // no longer says that all went well.
+    EXPECT_TRUE(meldingen.teksten().first().startsWith(
+        QStringLiteral("De server %1 heeft het bestand 000123_GRB_TUINEN.csv geweigerd.\r\nTechnische melding: ")
+            .arg(ftp->adres())))
+        << meldingen.teksten().first().toStdString();
+    EXPECT_TRUE(v->Label1->text().isEmpty()) << v->Label1->text().toStdString();
+    EXPECT_EQ(opServer(), QStringList{QStringLiteral("000123_K_TUINEN_Kwartaal 12012.csv")});
+}
+
+TEST_F(frmExportTest, AfbrekenStoptDeUpload)
+{
+    vandaag(QDate(2012, 4, 15));
+    Ftp_Starten(QStringLiteral("geheim"), 16);
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    frmExport* v = openen(QStringLiteral("2"));
+    EXPECT_TRUE(v->cmdAfbreken->isHidden());
+    bool zichtbaar = false;
+    QTimer::singleShot(1500, v, [&] {
+        zichtbaar = !v->cmdAfbreken->isHidden();
+        QTest::mouseClick(v->cmdAfbreken, Qt::LeftButton);
+    });
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    EXPECT_TRUE(zichtbaar);
+    EXPECT_TRUE(v->cmdAfbreken->isHidden());
+    ASSERT_FALSE(meldingen.teksten().isEmpty());
+    EXPECT_TRUE(meldingen.teksten().first().startsWith(
+        QStringLiteral("De overdracht met de server %1 is afgebroken.").arg(ftp->adres())))
+        << meldingen.teksten().first().toStdString();
+    EXPECT_TRUE(opServer().isEmpty());
+    EXPECT_EQ(inMap(), QStringList{QStringLiteral("000123_K_TUINEN_Kwartaal 12012.csv")});
 }
 
 }  // namespace

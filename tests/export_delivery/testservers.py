@@ -1,12 +1,16 @@
 """Local FTP and SMTP servers for the delivery tests.
 
-  testservers.py ftp <home> <user> <password>
+  testservers.py ftp <home> <user> <password> [log=<file>] [traag=<bytes/s>]
   testservers.py smtp <outbox>
 
 Listens on a free port of 127.0.0.1, prints that port on the first line of
 stdout and serves until stdin closes or two minutes have passed, whichever
 comes first. The SMTP server writes every message it receives into the
 outbox as <n>.json: the envelope sender, the recipients and the data.
+
+The FTP server has no TLS. With log= it writes the name of every command it
+receives (never its argument) to that file, one a line; with traag= its data
+connections move at most that many bytes a second either way.
 """
 import json
 import os
@@ -30,19 +34,32 @@ def stop_bij_einde(stop):
     timer.start()
 
 
-def ftp(home, gebruiker, wachtwoord):
+def ftp(home, gebruiker, wachtwoord, opties):
     from pyftpdlib.authorizers import DummyAuthorizer
-    from pyftpdlib.handlers import FTPHandler
+    from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
     from pyftpdlib.servers import FTPServer
     import logging
 
     logging.disable(logging.CRITICAL)
     autorisatie = DummyAuthorizer()
     autorisatie.add_user(gebruiker, wachtwoord, home, perm="elradfmwM")
-    handler = FTPHandler
-    handler.authorizer = autorisatie
-    handler.passive_ports = None
-    server = FTPServer(("127.0.0.1", 0), handler)
+    logbestand = opties.get("log")
+
+    class Handler(FTPHandler):
+        def pre_process_command(self, line, cmd, arg):
+            if logbestand:
+                with open(logbestand, "a") as f:
+                    f.write(cmd + "\n")
+            return super().pre_process_command(line, cmd, arg)
+
+    Handler.authorizer = autorisatie
+    Handler.passive_ports = None
+    if "traag" in opties:
+        class Traag(ThrottledDTPHandler):
+            read_limit = int(opties["traag"])
+            write_limit = int(opties["traag"])
+        Handler.dtp_handler = Traag
+    server = FTPServer(("127.0.0.1", 0), Handler)
     print(server.socket.getsockname()[1], flush=True)
     stop_bij_einde(lambda: os._exit(0))
     server.serve_forever(timeout=0.2)
@@ -78,6 +95,6 @@ def smtp(uitbak):
 
 if __name__ == "__main__":
     if sys.argv[1] == "ftp":
-        ftp(sys.argv[2], sys.argv[3], sys.argv[4])
+        ftp(sys.argv[2], sys.argv[3], sys.argv[4], dict(a.split("=", 1) for a in sys.argv[5:]))
     else:
         smtp(sys.argv[2])

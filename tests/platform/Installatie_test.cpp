@@ -30,6 +30,10 @@ TEST_F(InstallatieTest, OntbrekendBestandWordtMetStandaardwaardenGeschreven)
     EXPECT_EQ(s.FTP_Gebruiker, QStringLiteral("korvantech"));
     EXPECT_EQ(s.FTP_Wachtwoord, QStringLiteral("4Kw81v"));
     EXPECT_EQ(s.FTP_Map_Bestanden, QStringLiteral("httpdocs/meldora/files"));
+    // The FTP login travels over TLS unless the installation says otherwise.
+    EXPECT_FALSE(s.FTP_Zonder_TLS_Toestaan);
+    EXPECT_EQ(IniBestand::Lezen(bestand, QStringLiteral("Installatie"), QStringLiteral("FTP_Zonder_TLS_Toestaan"), {}),
+              QStringLiteral("Onwaar"));
     EXPECT_EQ(IniBestand::Lezen(bestand, QStringLiteral("Installatie"), QStringLiteral("FTP_Gebruiker"), {}),
               QStringLiteral("korvantech"));
     // No BankStation accounts, with their proposals ready.
@@ -50,8 +54,11 @@ TEST_F(InstallatieTest, LeestVariantenEnWachtwoordHash)
                           QStringLiteral("export@kantoor.example"));
     IniBestand::Schrijven(bestand, QStringLiteral("Installatie"), QStringLiteral("Toegangswachtwoord_Hash"),
                           Wachtwoord_Hash_Maken(QStringLiteral("abcde1234")));
+    IniBestand::Schrijven(bestand, QStringLiteral("Installatie"), QStringLiteral("FTP_Zonder_TLS_Toestaan"),
+                          QStringLiteral("Waar"));
     const Installatie s = Installatie::Lezen(map());
     EXPECT_TRUE(s.Server_Installatie);
+    EXPECT_TRUE(s.FTP_Zonder_TLS_Toestaan);
     EXPECT_EQ(s.Accountant_Variant, 2);
     EXPECT_FALSE(s.Accountant());
     EXPECT_EQ(s.Accountant_Email_Adres, QStringLiteral("export@kantoor.example"));

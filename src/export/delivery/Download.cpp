@@ -5,12 +5,29 @@
 #include "platform/Melding.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Export {
 
 namespace {
 
 const QString Titel = QStringLiteral("Bestanden downloaden");
+const QString CRLF = QStringLiteral("\r\n");
+
+// A report of a hundred thousand names fits no window: the first names, then
+// how many more.
+QString Ingekort(const QStringList& regels)
+{
+    constexpr int Hoogstens = 20;
+    QString uit;
+    for (qsizetype i = 0; i < regels.size() && i < Hoogstens; ++i)
+        uit += regels[i] + CRLF;
+    if (regels.size() > Hoogstens)
+        uit += (regels.size() - Hoogstens == 1 ? QStringLiteral("... en nog 1 bestand")
+                                               : QStringLiteral("... en nog %1 bestanden").arg(regels.size() - Hoogstens))
+               + CRLF;
+    return uit;
+}
 
 }  // namespace
 
@@ -19,31 +36,39 @@ QString Importmap()
     return Init::Map_Programma + QStringLiteral("Import/");
 }
 
+QString Downloadverslag(const QString& map, const QStringList& opgehaald, const QStringList& overgeslagen)
+{
+    QString verslag;
+    if (opgehaald.isEmpty())
+        verslag = QStringLiteral("Er is geen bestand opgehaald.") + CRLF;
+    else
+        verslag = (opgehaald.size() == 1 ? QStringLiteral("Het volgende bestand is in de map ")
+                                         : QStringLiteral("De volgende bestanden zijn in de map "))
+                  + QDir::toNativeSeparators(map) + QStringLiteral(" geplaatst:") + CRLF + CRLF + Ingekort(opgehaald);
+    if (!overgeslagen.isEmpty())
+        verslag += CRLF + QStringLiteral("Niet opgehaald (deze bestanden blijven op de server staan):") + CRLF
+                   + Ingekort(overgeslagen);
+    return verslag;
+}
+
 void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
 {
     if (!Controleer_FTP_Verbinding())
         return;
     const Levering::FtpAccount account = Levering::Account_Van_Installatie();
+    // One client, so one login, for the listing and every file.
     auto ftp = Levering::Nieuwe_FtpClient();
     const auto fout = [&ftp] { Melding::Toon(ftp->Foutmelding(), Melding::Stijl::Geen, Melding::Knoppen::OK); };
-    const auto lijst = ftp->Lijst(account);
+    const auto lijst = ftp->Lijst(account, voortgang);
     if (!lijst) {
         fout();
         return;
     }
     QStringList namen;
-    for (const QString& naam : *lijst) {
-        if (!naam.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-            continue;
-        // Only a plain file name may become a file in the import folder.
-        if (!Levering::Is_Veilige_Bestandsnaam(naam)) {
-            Melding::Toon(QStringLiteral("De bestandsnaam \"") + Levering::Zonder_Regeleinden(naam)
-                              + QStringLiteral("\" op de server wordt geweigerd; het bestand blijft daar staan."),
-                          Melding::Stijl::Uitroep, Melding::Knoppen::OK, Titel);
-            continue;
-        }
-        namen << naam;
-    }
+    for (const QString& naam : *lijst)
+        // A file still being uploaded has a name of its own, never ".csv".
+        if (naam.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) && !Levering::Is_Uploadnaam_Onderweg(naam))
+            namen << naam;
     if (namen.isEmpty()) {
         Melding::Toon(QStringLiteral("Er zijn geen bestanden gevonden."), Melding::Stijl::Informatie,
                       Melding::Knoppen::OK, Titel);
@@ -51,18 +76,45 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
     }
     const QString map = Importmap();
     QDir().mkpath(map);
-    QString verslag = namen.size() == 1 ? QStringLiteral("Het volgende bestand is in de map ")
-                                        : QStringLiteral("De volgende bestanden zijn in de map ");
-    verslag += QDir::toNativeSeparators(map) + QStringLiteral(" geplaatst:\r\n\r\n");
+    QStringList opgehaald;
+    QStringList overgeslagen;
+    const auto verslag = [&] {
+        Melding::Toon(Downloadverslag(map, opgehaald, overgeslagen), Melding::Stijl::Informatie,
+                      Melding::Knoppen::OK, Titel);
+    };
+    // A file this computer cannot take is passed over with its reason, so
+    // that it does not keep the files after it from coming in.
     for (const QString& naam : namen) {
-        verslag += naam + QStringLiteral("\r\n");
-        // A file is removed from the server only once it is here.
-        if (!ftp->Downloaden(account, naam, map + naam, voortgang) || !ftp->Verwijderen(account, naam)) {
+        const QString getoond = Levering::Zonder_Regeleinden(naam);
+        if (!Levering::Is_Veilige_Bestandsnaam(naam)) {
+            overgeslagen << getoond + QStringLiteral(": deze naam kan hier niet als bestandsnaam worden gebruikt.");
+            continue;
+        }
+        if (QFileInfo::exists(map + naam)) {
+            overgeslagen << naam + QStringLiteral(": er staat al een bestand met deze naam in de map.");
+            continue;
+        }
+        switch (ftp->Downloaden(account, naam, map + naam, voortgang)) {
+        case Levering::Ophalen::Lokaal_Mislukt:
+            overgeslagen << naam + QStringLiteral(": ") + ftp->Foutmelding();
+            continue;
+        case Levering::Ophalen::Mislukt:
             fout();
+            if (!opgehaald.isEmpty() || !overgeslagen.isEmpty())
+                verslag();
+            return;
+        case Levering::Ophalen::Gelukt:
+            break;
+        }
+        opgehaald << naam;
+        // A file is removed from the server only once it is here.
+        if (!ftp->Verwijderen(account, naam)) {
+            fout();
+            verslag();
             return;
         }
     }
-    Melding::Toon(verslag, Melding::Stijl::Informatie, Melding::Knoppen::OK, Titel);
+    verslag();
 }
 
 }  // namespace Export

@@ -12,7 +12,14 @@ namespace Export {
 // "<program folder>/Import/".
 QString Importmap();
 
-// The whole download, with its messages.
+// The report of a download: the files placed in the folder, then those
+// left on the server with the reason, each list cut to a readable length.
+QString Downloadverslag(const QString& map, const QStringList& opgehaald, const QStringList& overgeslagen);
+
+// The whole download, with its messages. A file that cannot be stored here
+// (its name, a file of that name already in the folder, the disk) is passed
+// over and reported; a failure of the server or the connection ends the
+// run.
 void Bestanden_Downloaden(const Levering::Voortgang& voortgang);
 
 }  // namespace Export

@@ -267,14 +267,23 @@ QString Naam_Hoofdletters()
     return Relatie::Naam_Administratie(Init::Klantnr).toUpper();
 }
 
+// After a delivery that failed: where the files wait for the next try.
+QString Waar_De_Bestanden_Staan(const QStringList& bestanden)
+{
+    if (bestanden.isEmpty())
+        return QString();
+    return CRLF + QStringLiteral("De exportbestanden staan in de map ")
+           + QDir::toNativeSeparators(QFileInfo(bestanden.first()).absolutePath()) + QStringLiteral(".");
+}
+
 // Hands the message to the mail program and tells the user what became of
 // it: the program cannot see whether the user sends it.
 bool Naar_Mailprogramma(const Levering::Mailbericht& bericht)
 {
     QString fout;
     if (!Levering::Huidige_Mailer().Openen_In_Mailprogramma(bericht, fout)) {
-        Melding::Toon(fout + CRLF + QStringLiteral("Bericht is niet verzonden."), Melding::Stijl::Kritiek,
-                      Melding::Knoppen::OK, Init::Programma_Titel);
+        Melding::Toon(fout + CRLF + QStringLiteral("Bericht is niet verzonden.") + Waar_De_Bestanden_Staan(bericht.bijlagen),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
         return false;
     }
     Melding::Toon(QStringLiteral("Het bericht staat klaar in uw e-mailprogramma. Verstuur het daar; of het verzonden "
@@ -325,22 +334,6 @@ Voorstel Periode_Voorstel(const QString& periodeSoort, const QDate& vandaag)
         return {(d.month() - 1) / 3, d.year()};
     }
     return {0, vandaag.addYears(-1).year()};
-}
-
-QList<QPair<QString, int>> Periode_Opzoeken(const QString& lijstnaam, const QString& getypt)
-{
-    QString patroon = getypt;
-    patroon.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    QSqlQuery rij = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT Omschrijving, WaardeNum FROM tblLijst WHERE Klantnr = ? AND Naam = ? AND "
-                       "Omschrijving LIKE ? ESCAPE '\\' ORDER BY WaardeNum"),
-        {Init::Klantnr, lijstnaam, patroon + QLatin1Char('%')});
-    QList<QPair<QString, int>> uit;
-    while (rij.next())
-        uit.append({rij.value(0).toString(), rij.value(1).toInt()});
-    return uit;
 }
 
 bool Jaar_Lezen(const QString& tekst, int& jaar)
@@ -394,10 +387,16 @@ bool Controleer_FTP_Verbinding()
 
 bool Upload_File(const QString& bestand, const Levering::Voortgang& voortgang)
 {
+    // The display may still say that an earlier file was put ready.
+    const auto mislukt = [&voortgang] {
+        if (voortgang)
+            voortgang(Levering::Voortgang_Mislukt, 0);
+        return false;
+    };
     if (!Controleer_FTP_Verbinding()) {
         Melding::Toon(QStringLiteral("Het bestand is niet verstuurd en staat in ") + QDir::toNativeSeparators(bestand),
                       Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
-        return false;
+        return mislukt();
     }
     auto ftp = Levering::Nieuwe_FtpClient();
     // The server gets the file's own name, never the local folder.
@@ -407,7 +406,7 @@ bool Upload_File(const QString& bestand, const Levering::Voortgang& voortgang)
     }
     Foutmelding(ftp->Foutmelding() + CRLF + CRLF + QStringLiteral("Het bestand is niet verstuurd en staat in ")
                 + QDir::toNativeSeparators(bestand));
-    return false;
+    return mislukt();
 }
 
 QString Klaar_Zetten_Bestanden_Rest(const QString& dagboektype, const QString& journaalbestand,
@@ -522,8 +521,11 @@ bool SendMail_Geen_Outlook_Client(const Exportkeuze& keuze, const QStringList& j
         });
         // A file that could not be written has been reported; the message
         // would travel without it.
-        if (mislukt || grbMislukt)
+        if (mislukt || grbMislukt) {
+            Melding::Toon(QStringLiteral("Bericht is niet verzonden.") + Waar_De_Bestanden_Staan(bericht.bijlagen),
+                          Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
             return false;
+        }
     }
     return Naar_Mailprogramma(bericht);
 }

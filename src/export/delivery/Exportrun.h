@@ -39,11 +39,6 @@ struct Voorstel {
 };
 Voorstel Periode_Voorstel(const QString& periodeSoort, const QDate& vandaag);
 
-// The entries of the period list whose description starts with the typed
-// text (letter case ignored), in WaardeNum order: description and
-// WaardeNum. Only the list rows of the current administration count.
-QList<QPair<QString, int>> Periode_Opzoeken(const QString& lijstnaam, const QString& getypt);
-
 // The year as a four-digit number; false for anything else.
 bool Jaar_Lezen(const QString& tekst, int& jaar);
 

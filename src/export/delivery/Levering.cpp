@@ -4,12 +4,16 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <curl/curl.h>
 
@@ -35,7 +39,9 @@ void Curl_Starten()
     Q_UNUSED(gestart);
 }
 
-// One easy handle with the settings every transfer shares.
+// One easy handle with the settings every transfer shares. Opnieuw clears
+// the options of the previous piece of work but keeps the connection, so
+// that the next one on the same server does not log in again.
 struct Curl {
     CURL* h = nullptr;
     char fout[CURL_ERROR_SIZE] = {};
@@ -43,27 +49,67 @@ struct Curl {
     {
         Curl_Starten();
         h = curl_easy_init();
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, fout);
-        // The protocol trace would show the login; it stays off.
-        curl_easy_setopt(h, CURLOPT_VERBOSE, 0L);
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 30L);
-        // A transfer that moves less than one byte a second for a minute has
-        // stalled.
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
-        curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        Basis();
     }
     ~Curl() { curl_easy_cleanup(h); }
     Curl(const Curl&) = delete;
     Curl& operator=(const Curl&) = delete;
 
-    QString Beschrijving(CURLcode code) const
+    void Opnieuw()
+    {
+        curl_easy_reset(h);
+        Basis();
+    }
+
+    // libcurl's own text, shown after the Dutch one.
+    QString Technisch(CURLcode code) const
     {
         const QString extra = QString::fromUtf8(fout).trimmed();
         return extra.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : extra;
     }
+
+private:
+    void Basis()
+    {
+        fout[0] = '\0';
+        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, fout);
+        // The protocol trace would show the login; it stays off.
+        curl_easy_setopt(h, CURLOPT_VERBOSE, 0L);
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 30L);
+    }
 };
+
+QString Met_Technisch(const QString& tekst, const QString& technisch)
+{
+    return tekst + QStringLiteral("\r\nTechnische melding: ") + technisch;
+}
+
+QString Smtp_Fout(CURLcode code, const QString& server, const QString& technisch)
+{
+    QString tekst;
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        tekst = QStringLiteral("De mailserver %1 is niet gevonden.");
+        break;
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+        tekst = QStringLiteral("Er kon geen verbinding worden gemaakt met de mailserver %1.");
+        break;
+    case CURLE_LOGIN_DENIED:
+        tekst = QStringLiteral("Inloggen op de mailserver %1 is mislukt.");
+        break;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_USE_SSL_FAILED:
+        tekst = QStringLiteral("De beveiligde verbinding met de mailserver %1 kon niet worden opgezet.");
+        break;
+    default:
+        tekst = QStringLiteral("Het versturen van het bericht via de mailserver %1 is mislukt.");
+        break;
+    }
+    return Met_Technisch(tekst.arg(server), technisch);
+}
 
 struct Slist {
     curl_slist* l = nullptr;
@@ -165,6 +211,11 @@ bool Mailer::Versturen_SMTP(const QString& server, const Mailbericht& bericht, Q
     Leesbuffer buffer{Smtp_Bericht(schoon), 0};
 
     Curl c;
+    // A transfer that moves less than one byte a second for a minute has
+    // stalled.
+    curl_easy_setopt(c.h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c.h, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(c.h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     Slist ontvangers;
     ontvangers.Toevoegen("<" + aan.toUtf8() + ">");
     if (!bcc.isEmpty())
@@ -180,7 +231,7 @@ bool Mailer::Versturen_SMTP(const QString& server, const Mailbericht& bericht, Q
     curl_easy_setopt(c.h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(buffer.data.size()));
     const CURLcode code = curl_easy_perform(c.h);
     if (code != CURLE_OK) {
-        fout = c.Beschrijving(code);
+        fout = Smtp_Fout(code, host, c.Technisch(code));
         return false;
     }
     return true;
@@ -195,7 +246,7 @@ bool Mailer::Openen_In_Mailprogramma(const Mailbericht& bericht, QString& fout)
         }
     const QString programma = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     if (programma.isEmpty()) {
-        fout = QStringLiteral("Er is geen e-mailprogramma gevonden (xdg-email ontbreekt).");
+        fout = QStringLiteral("Er is op deze computer geen e-mailprogramma gevonden.");
         return false;
     }
     QStringList argumenten{QStringLiteral("--utf8"), QStringLiteral("--subject"),
@@ -205,14 +256,48 @@ bool Mailer::Openen_In_Mailprogramma(const Mailbericht& bericht, QString& fout)
     const QString aan = Zonder_Regeleinden(bericht.aan).trimmed();
     if (!aan.isEmpty())
         argumenten << aan;
-    // Arguments are passed one by one, never through a shell.
-    const int code = QProcess::execute(programma, argumenten);
-    if (code != 0) {
-        fout = code < 0 ? QStringLiteral("Het e-mailprogramma kon niet worden gestart.")
-                        : QStringLiteral("Het e-mailprogramma kon het bericht niet aanmaken (foutcode %1).").arg(code);
+    // Arguments are passed one by one, never through a shell. The mail
+    // program may take seconds to start: the windows are repainted
+    // meanwhile, and what the user types waits until it is done.
+    QProcess proces;
+    QEventLoop lus;
+    bool klaar = false;
+    QObject::connect(&proces, &QProcess::finished, &lus, [&] {
+        klaar = true;
+        lus.quit();
+    });
+    QObject::connect(&proces, &QProcess::errorOccurred, &lus, [&](QProcess::ProcessError soort) {
+        if (soort != QProcess::FailedToStart)
+            return;
+        klaar = true;
+        lus.quit();
+    });
+    const bool cursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (cursor)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    proces.start(programma, argumenten);
+    if (!klaar)
+        lus.exec(QEventLoop::ExcludeUserInputEvents);
+    if (cursor)
+        QGuiApplication::restoreOverrideCursor();
+    if (proces.error() == QProcess::FailedToStart || proces.exitStatus() != QProcess::NormalExit) {
+        fout = QStringLiteral("Het e-mailprogramma kon niet worden gestart.");
         return false;
     }
-    return true;
+    switch (proces.exitCode()) {
+    case 0:
+        return true;
+    case 3:
+        fout = QStringLiteral("Er is op deze computer geen e-mailprogramma ingesteld dat het bericht kan aanmaken.");
+        return false;
+    case 2:
+    case 5:
+        fout = QStringLiteral("Het e-mailprogramma kon een bijlage niet lezen.");
+        return false;
+    default:
+        fout = QStringLiteral("Het e-mailprogramma kon het bericht niet aanmaken (foutcode %1).").arg(proces.exitCode());
+        return false;
+    }
 }
 
 Mailer& Huidige_Mailer()
@@ -229,10 +314,30 @@ void Mailer_Installeren(Mailer* mailer)
 
 // ---- FTP -------------------------------------------------------------------
 
+namespace {
+
+int& Stilstand()
+{
+    static int seconden = 30;
+    return seconden;
+}
+
+}  // namespace
+
+int Stilstand_Seconden()
+{
+    return Stilstand();
+}
+
+void Stilstand_Zetten(int seconden)
+{
+    Stilstand() = seconden;
+}
+
 FtpAccount Account_Van_Installatie()
 {
     const Installatie& i = Init::Installatie_Instellingen;
-    return {i.FTP_Server, i.FTP_Gebruiker, i.FTP_Wachtwoord, i.FTP_Map_Bestanden};
+    return {i.FTP_Server, i.FTP_Gebruiker, i.FTP_Wachtwoord, i.FTP_Map_Bestanden, i.FTP_Zonder_TLS_Toestaan};
 }
 
 bool Is_Veilige_Bestandsnaam(const QString& naam)
@@ -246,32 +351,62 @@ bool Is_Veilige_Bestandsnaam(const QString& naam)
     return true;
 }
 
+QString Uploadnaam_Onderweg(const QString& naam)
+{
+    return naam + QStringLiteral(".onderweg");
+}
+
+bool Is_Uploadnaam_Onderweg(const QString& naam)
+{
+    return naam.endsWith(QLatin1String(".onderweg"), Qt::CaseInsensitive);
+}
+
 namespace {
 
 struct Voortgangsdata {
     const Voortgang* voortgang = nullptr;
     CURL* h = nullptr;
     bool upload = false;
+    qint64 stilstandMs = 30000;
     QElapsedTimer klok;
-    qint64 vorige = -1;
+    qint64 vorige = -1;      // last report to the display
+    curl_off_t merk = 0;     // bytes moved at the last progress
+    qint64 merkTijd = 0;     // and when
+    bool vastgelopen = false;
+    bool afgebroken = false;
 };
 
 int Voortgang_Melden(void* gebruiker, curl_off_t dltotaal, curl_off_t dlnu, curl_off_t ultotaal, curl_off_t ulnu)
 {
     auto* d = static_cast<Voortgangsdata*>(gebruiker);
+    const qint64 nu = d->klok.elapsed();
+    const curl_off_t totaal = d->upload ? ultotaal : dltotaal;
+    const curl_off_t klaar = d->upload ? ulnu : dlnu;
+    const curl_off_t bytes = dlnu + ulnu;
+    if (bytes - d->merk >= 1024 || (totaal > 0 && klaar >= totaal && bytes > d->merk)) {
+        d->merk = bytes;
+        d->merkTijd = nu;
+    }
+    if (nu - d->merkTijd >= d->stilstandMs) {
+        d->vastgelopen = true;
+        return 1;
+    }
     if (!d->voortgang || !*d->voortgang)
         return 0;
     // Every 100 ms is enough for a progress bar and keeps the window
     // responsive without slowing a fast transfer down.
-    if (d->vorige >= 0 && d->klok.elapsed() - d->vorige < 100)
+    if (d->vorige >= 0 && nu - d->vorige < 100)
         return 0;
-    d->vorige = d->klok.elapsed();
-    const curl_off_t totaal = d->upload ? ultotaal : dltotaal;
-    const curl_off_t nu = d->upload ? ulnu : dlnu;
-    const int procent = totaal > 0 ? static_cast<int>(nu * 100 / totaal) : 0;
+    d->vorige = nu;
+    // All bytes sent is not yet a file the server has taken: 100 waits for
+    // its confirmation.
+    const int procent = totaal > 0 ? static_cast<int>(std::min<curl_off_t>(klaar * 100 / totaal, 99)) : 0;
     curl_off_t snelheid = 0;
     curl_easy_getinfo(d->h, d->upload ? CURLINFO_SPEED_UPLOAD_T : CURLINFO_SPEED_DOWNLOAD_T, &snelheid);
-    return (*d->voortgang)(procent, static_cast<qint64>(snelheid)) ? 0 : 1;
+    if ((*d->voortgang)(procent, static_cast<qint64>(snelheid)))
+        return 0;
+    d->afgebroken = true;
+    return 1;
 }
 
 size_t Schrijven_Bestand(char* bron, size_t grootte, size_t aantal, void* gebruiker)
@@ -294,14 +429,15 @@ size_t Schrijven_Buffer(char* bron, size_t grootte, size_t aantal, void* gebruik
     return grootte * aantal;
 }
 
+enum class Handeling { Verbinden, Lijst, Upload, Download, Verwijderen };
+
 class CurlFtp final : public FtpClient {
 public:
     bool Verbinden(const FtpAccount& account) override
     {
-        Curl c;
-        Instellen(c, account, Url(account, QString(), false));
-        curl_easy_setopt(c.h, CURLOPT_NOBODY, 1L);
-        return Uitvoeren(c);
+        Instellen(account, Url(account, QString(), false), nullptr, false);
+        curl_easy_setopt(c_.h, CURLOPT_NOBODY, 1L);
+        return Uitvoeren(Handeling::Verbinden, account, QString());
     }
 
     bool Uploaden(const FtpAccount& account, const QString& lokaal, const QString& naam,
@@ -314,29 +450,38 @@ public:
         }
         if (!Naam_Goed(naam))
             return false;
-        Curl c;
-        Instellen(c, account, Url(account, naam, true));
-        curl_easy_setopt(c.h, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(c.h, CURLOPT_READFUNCTION, Lezen_Bestand);
-        curl_easy_setopt(c.h, CURLOPT_READDATA, &bestand);
-        curl_easy_setopt(c.h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bestand.size()));
-        Voortgangsdata d{&voortgang, c.h, true, {}, -1};
-        Voortgang_Instellen(c, d);
-        const bool goed = Uitvoeren(c);
-        if (goed && voortgang)
-            voortgang(100, Snelheid(c, true));
-        return goed;
+        // The file travels under a name of its own and gets its real name
+        // on the server only once the server has all of it.
+        const QString onderweg = Uploadnaam_Onderweg(naam);
+        Instellen(account, Url(account, onderweg, true), &voortgang, true);
+        curl_easy_setopt(c_.h, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(c_.h, CURLOPT_READFUNCTION, Lezen_Bestand);
+        curl_easy_setopt(c_.h, CURLOPT_READDATA, &bestand);
+        curl_easy_setopt(c_.h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bestand.size()));
+        Slist hernoemen;
+        hernoemen.Toevoegen("RNFR " + onderweg.toUtf8());
+        hernoemen.Toevoegen("RNTO " + naam.toUtf8());
+        curl_easy_setopt(c_.h, CURLOPT_POSTQUOTE, hernoemen.l);
+        if (Uitvoeren(Handeling::Upload, account, naam)) {
+            if (voortgang)
+                voortgang(100, Snelheid(true));
+            return true;
+        }
+        curl_off_t verstuurd = 0;
+        curl_easy_getinfo(c_.h, CURLINFO_SIZE_UPLOAD_T, &verstuurd);
+        if (verstuurd > 0 || code_ == CURLE_QUOTE_ERROR || code_ == CURLE_UPLOAD_FAILED)
+            Weghalen(account, onderweg);
+        return false;
     }
 
-    std::optional<QStringList> Lijst(const FtpAccount& account) override
+    std::optional<QStringList> Lijst(const FtpAccount& account, const Voortgang& voortgang) override
     {
-        Curl c;
         QByteArray uit;
-        Instellen(c, account, Url(account, QString(), true));
-        curl_easy_setopt(c.h, CURLOPT_DIRLISTONLY, 1L);
-        curl_easy_setopt(c.h, CURLOPT_WRITEFUNCTION, Schrijven_Buffer);
-        curl_easy_setopt(c.h, CURLOPT_WRITEDATA, &uit);
-        if (!Uitvoeren(c))
+        Instellen(account, Url(account, QString(), true), &voortgang, false);
+        curl_easy_setopt(c_.h, CURLOPT_DIRLISTONLY, 1L);
+        curl_easy_setopt(c_.h, CURLOPT_WRITEFUNCTION, Schrijven_Buffer);
+        curl_easy_setopt(c_.h, CURLOPT_WRITEDATA, &uit);
+        if (!Uitvoeren(Handeling::Lijst, account, QString()))
             return std::nullopt;
         QStringList namen;
         for (const QByteArray& regel : uit.split('\n')) {
@@ -349,47 +494,55 @@ public:
         return namen;
     }
 
-    bool Downloaden(const FtpAccount& account, const QString& naam, const QString& lokaal,
-                    const Voortgang& voortgang) override
+    Ophalen Downloaden(const FtpAccount& account, const QString& naam, const QString& lokaal,
+                       const Voortgang& voortgang) override
     {
         if (!Naam_Goed(naam))
-            return false;
-        QFile bestand(lokaal);
-        // A file of that name that is already there stays as it was.
-        if (!bestand.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            fout_ = bestand.exists()
-                        ? QStringLiteral("Het bestand %1 bestaat al en wordt niet overschreven.").arg(lokaal)
-                        : QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2").arg(lokaal, bestand.errorString());
-            return false;
+            return Ophalen::Lokaal_Mislukt;
+        if (QFileInfo::exists(lokaal)) {
+            fout_ = QStringLiteral("Het bestand %1 bestaat al en wordt niet overschreven.").arg(lokaal);
+            return Ophalen::Lokaal_Mislukt;
         }
-        Curl c;
-        Instellen(c, account, Url(account, naam, true));
-        curl_easy_setopt(c.h, CURLOPT_WRITEFUNCTION, Schrijven_Bestand);
-        curl_easy_setopt(c.h, CURLOPT_WRITEDATA, &bestand);
-        Voortgangsdata d{&voortgang, c.h, false, {}, -1};
-        Voortgang_Instellen(c, d);
-        const bool goed = Uitvoeren(c);
-        bestand.close();
-        if (!goed) {
-            bestand.remove();
-            return false;
+        // The file arrives under a name of its own and gets its real name
+        // only when it is complete: a transfer that breaks off, or a
+        // program that is stopped, never leaves half a file under the name
+        // the import reads.
+        QTemporaryFile tijdelijk(QFileInfo(lokaal).absolutePath() + QStringLiteral("/.ophalen-XXXXXX"));
+        if (!tijdelijk.open()) {
+            fout_ = QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2").arg(lokaal, tijdelijk.errorString());
+            return Ophalen::Lokaal_Mislukt;
         }
+        Instellen(account, Url(account, naam, true), &voortgang, false);
+        curl_easy_setopt(c_.h, CURLOPT_WRITEFUNCTION, Schrijven_Bestand);
+        curl_easy_setopt(c_.h, CURLOPT_WRITEDATA, &tijdelijk);
+        if (!Uitvoeren(Handeling::Download, account, naam))
+            return code_ == CURLE_WRITE_ERROR ? Ophalen::Lokaal_Mislukt : Ophalen::Mislukt;
+        if (!tijdelijk.flush()) {
+            fout_ = QStringLiteral("Het bestand %1 kan niet worden geschreven: %2").arg(lokaal, tijdelijk.errorString());
+            return Ophalen::Lokaal_Mislukt;
+        }
+        tijdelijk.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        // Never over a file that appeared meanwhile.
+        if (!tijdelijk.rename(lokaal)) {
+            fout_ = QStringLiteral("Het bestand %1 kan niet worden opgeslagen: %2").arg(lokaal, tijdelijk.errorString());
+            return Ophalen::Lokaal_Mislukt;
+        }
+        tijdelijk.setAutoRemove(false);
         if (voortgang)
-            voortgang(100, Snelheid(c, false));
-        return true;
+            voortgang(100, Snelheid(false));
+        return Ophalen::Gelukt;
     }
 
     bool Verwijderen(const FtpAccount& account, const QString& naam) override
     {
         if (!Naam_Goed(naam))
             return false;
-        Curl c;
-        Instellen(c, account, Url(account, QString(), true));
-        curl_easy_setopt(c.h, CURLOPT_NOBODY, 1L);
+        Instellen(account, Url(account, QString(), true), nullptr, false);
+        curl_easy_setopt(c_.h, CURLOPT_NOBODY, 1L);
         Slist opdrachten;
         opdrachten.Toevoegen("DELE " + naam.toUtf8());
-        curl_easy_setopt(c.h, CURLOPT_POSTQUOTE, opdrachten.l);
-        return Uitvoeren(c);
+        curl_easy_setopt(c_.h, CURLOPT_POSTQUOTE, opdrachten.l);
+        return Uitvoeren(Handeling::Verwijderen, account, naam);
     }
 
     QString Foutmelding() const override { return fout_; }
@@ -401,6 +554,20 @@ private:
             return true;
         fout_ = QStringLiteral("De bestandsnaam \"%1\" wordt geweigerd.").arg(Zonder_Regeleinden(naam));
         return false;
+    }
+
+    // Removes what a failed upload left on the server. The user is told of
+    // the failure itself; whether this works as well changes nothing for
+    // him, and the download never takes the name.
+    void Weghalen(const FtpAccount& account, const QString& onderweg)
+    {
+        Instellen(account, Url(account, QString(), true), nullptr, false);
+        curl_easy_setopt(c_.h, CURLOPT_NOBODY, 1L);
+        Slist opdrachten;
+        opdrachten.Toevoegen("DELE " + onderweg.toUtf8());
+        curl_easy_setopt(c_.h, CURLOPT_POSTQUOTE, opdrachten.l);
+        curl_easy_perform(c_.h);
+        wachtwoord_.fill('\0');
     }
 
     // ftp://host/folder/name with every part escaped; the login goes in
@@ -428,42 +595,145 @@ private:
         return uit;
     }
 
-    void Instellen(Curl& c, const FtpAccount& account, const QByteArray& url)
+    void Instellen(const FtpAccount& account, const QByteArray& url, const Voortgang* voortgang, bool upload)
     {
+        c_.Opnieuw();
         url_ = url;
         gebruiker_ = account.gebruiker.toUtf8();
         wachtwoord_ = account.wachtwoord.toUtf8();
-        curl_easy_setopt(c.h, CURLOPT_URL, url_.constData());
-        curl_easy_setopt(c.h, CURLOPT_USERNAME, gebruiker_.constData());
-        curl_easy_setopt(c.h, CURLOPT_PASSWORD, wachtwoord_.constData());
-        curl_easy_setopt(c.h, CURLOPT_FTP_USE_EPSV, 1L);
+        curl_easy_setopt(c_.h, CURLOPT_URL, url_.constData());
+        curl_easy_setopt(c_.h, CURLOPT_USERNAME, gebruiker_.constData());
+        curl_easy_setopt(c_.h, CURLOPT_PASSWORD, wachtwoord_.constData());
+        curl_easy_setopt(c_.h, CURLOPT_FTP_USE_EPSV, 1L);
+        // Without TLS the password would cross the network readable, and a
+        // server (or anyone in between) can simply say it has none.
+        curl_easy_setopt(c_.h, CURLOPT_USE_SSL,
+                         static_cast<long>(account.zonderTls ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+        const long stilstand = Stilstand_Seconden();
+        curl_easy_setopt(c_.h, CURLOPT_CONNECTTIMEOUT, stilstand);
+        curl_easy_setopt(c_.h, CURLOPT_SERVER_RESPONSE_TIMEOUT, stilstand);
+        d_.voortgang = voortgang;
+        d_.h = c_.h;
+        d_.upload = upload;
+        d_.stilstandMs = stilstand * 1000;
+        d_.vorige = -1;
+        d_.merk = 0;
+        d_.merkTijd = 0;
+        d_.vastgelopen = false;
+        d_.afgebroken = false;
+        d_.klok.start();
+        curl_easy_setopt(c_.h, CURLOPT_XFERINFOFUNCTION, Voortgang_Melden);
+        curl_easy_setopt(c_.h, CURLOPT_XFERINFODATA, &d_);
+        curl_easy_setopt(c_.h, CURLOPT_NOPROGRESS, 0L);
     }
 
-    static void Voortgang_Instellen(Curl& c, Voortgangsdata& d)
-    {
-        d.klok.start();
-        curl_easy_setopt(c.h, CURLOPT_XFERINFOFUNCTION, Voortgang_Melden);
-        curl_easy_setopt(c.h, CURLOPT_XFERINFODATA, &d);
-        curl_easy_setopt(c.h, CURLOPT_NOPROGRESS, 0L);
-    }
-
-    static qint64 Snelheid(Curl& c, bool upload)
+    qint64 Snelheid(bool upload)
     {
         curl_off_t s = 0;
-        curl_easy_getinfo(c.h, upload ? CURLINFO_SPEED_UPLOAD_T : CURLINFO_SPEED_DOWNLOAD_T, &s);
+        curl_easy_getinfo(c_.h, upload ? CURLINFO_SPEED_UPLOAD_T : CURLINFO_SPEED_DOWNLOAD_T, &s);
         return static_cast<qint64>(s);
     }
 
-    bool Uitvoeren(Curl& c)
+    bool Uitvoeren(Handeling handeling, const FtpAccount& account, const QString& naam)
     {
-        const CURLcode code = curl_easy_perform(c.h);
+        code_ = curl_easy_perform(c_.h);
         wachtwoord_.fill('\0');
-        if (code == CURLE_OK)
+        if (code_ == CURLE_OK)
             return true;
-        fout_ = c.Beschrijving(code);
+        fout_ = Beschrijven(handeling, account.server.trimmed(), naam, account.map);
         return false;
     }
 
+    // What failed, in Dutch and with the server's name, then libcurl's text.
+    QString Beschrijven(Handeling handeling, const QString& server, const QString& naam, const QString& map) const
+    {
+        if (code_ == CURLE_ABORTED_BY_CALLBACK && d_.afgebroken)
+            return QStringLiteral("De overdracht met de server %1 is afgebroken.").arg(server);
+        if ((code_ == CURLE_ABORTED_BY_CALLBACK && d_.vastgelopen) || code_ == CURLE_OPERATION_TIMEDOUT)
+            return Met_Technisch(QStringLiteral("De server %1 heeft %2 seconden niets van zich laten horen; de "
+                                                "overdracht is afgebroken.")
+                                     .arg(server)
+                                     .arg(Stilstand_Seconden()),
+                                 c_.Technisch(code_));
+        QString tekst;
+        switch (code_) {
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            tekst = QStringLiteral("Het adres van de server \"%1\" is onjuist.").arg(server);
+            break;
+        case CURLE_COULDNT_RESOLVE_HOST:
+            tekst = QStringLiteral("De server %1 is niet gevonden.").arg(server);
+            break;
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_FTP_WEIRD_PASV_REPLY:
+        case CURLE_FTP_WEIRD_227_FORMAT:
+        case CURLE_FTP_CANT_GET_HOST:
+        case CURLE_FTP_ACCEPT_FAILED:
+            tekst = QStringLiteral("Er kon geen verbinding worden gemaakt met de server %1.").arg(server);
+            break;
+        case CURLE_LOGIN_DENIED:
+            tekst = QStringLiteral("Inloggen op de server %1 is mislukt: de gebruikersnaam of het wachtwoord wordt "
+                                   "geweigerd.")
+                        .arg(server);
+            break;
+        case CURLE_USE_SSL_FAILED:
+            tekst = QStringLiteral("De server %1 biedt geen beveiligde verbinding (TLS); het wachtwoord is daarom niet "
+                                   "verstuurd.")
+                        .arg(server);
+            break;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CACERT_BADFILE:
+            tekst = QStringLiteral("De beveiligde verbinding met de server %1 kon niet worden opgezet.").arg(server);
+            break;
+        case CURLE_REMOTE_ACCESS_DENIED:
+            tekst = QStringLiteral("De server %1 weigert de toegang tot de map \"%2\".").arg(server, map);
+            break;
+        case CURLE_UPLOAD_FAILED:
+            tekst = QStringLiteral("De server %1 heeft het bestand %2 geweigerd.").arg(server, naam);
+            break;
+        case CURLE_QUOTE_ERROR:
+            tekst = handeling == Handeling::Verwijderen
+                        ? QStringLiteral("De server %1 weigert het bestand %2 te verwijderen.").arg(server, naam)
+                        : QStringLiteral("De server %1 heeft het bestand %2 geweigerd.").arg(server, naam);
+            break;
+        case CURLE_REMOTE_FILE_NOT_FOUND:
+        case CURLE_FTP_COULDNT_RETR_FILE:
+            tekst = QStringLiteral("De server %1 geeft het bestand %2 niet.").arg(server, naam);
+            break;
+        case CURLE_WRITE_ERROR:
+            tekst = QStringLiteral("Het bestand %1 kan op deze computer niet worden geschreven.").arg(naam);
+            break;
+        case CURLE_READ_ERROR:
+            tekst = QStringLiteral("Het bestand %1 kan op deze computer niet worden gelezen.").arg(naam);
+            break;
+        default:
+            switch (handeling) {
+            case Handeling::Verbinden:
+                tekst = QStringLiteral("De verbinding met de server %1 is mislukt.").arg(server);
+                break;
+            case Handeling::Lijst:
+                tekst = QStringLiteral("De lijst van bestanden op de server %1 kon niet worden gelezen.").arg(server);
+                break;
+            case Handeling::Upload:
+                tekst = QStringLiteral("Het versturen van %2 naar de server %1 is mislukt.").arg(server, naam);
+                break;
+            case Handeling::Download:
+                tekst = QStringLiteral("Het ophalen van %2 van de server %1 is mislukt.").arg(server, naam);
+                break;
+            case Handeling::Verwijderen:
+                tekst = QStringLiteral("Het verwijderen van %2 op de server %1 is mislukt.").arg(server, naam);
+                break;
+            }
+        }
+        return Met_Technisch(tekst, c_.Technisch(code_));
+    }
+
+    Curl c_;
+    Voortgangsdata d_;
+    CURLcode code_ = CURLE_OK;
     QString fout_;
     QByteArray url_;
     QByteArray gebruiker_;

@@ -59,30 +59,57 @@ struct FtpAccount {
     QString gebruiker;
     QString wachtwoord;
     QString map;     // the server folder, relative to the login folder
+    // The login goes out only over TLS; with this set a server without TLS
+    // gets it in the clear.
+    bool zonderTls = false;
 };
 
 // The account of the installation settings.
 FtpAccount Account_Van_Installatie();
 
-// Called during a transfer, at most every 100 ms and once at the end:
-// percentage done and the current rate in bytes per second. Returning
-// false asks the transfer to stop.
-using Voortgang = std::function<bool(int procent, qint64 bytesPerSeconde)>;
+// A transfer that has made no progress for this many seconds is ended
+// (30; a test shortens it). Progress is a kilobyte more, or the end of the
+// file: a server that trickles a few bytes a second stalls it as well.
+int Stilstand_Seconden();
+void Stilstand_Zetten(int seconden);
 
+// Called during a transfer, at most every 100 ms: percentage done and the
+// current rate in bytes per second. 100 is reported once, after the server
+// has confirmed the transfer; Voortgang_Mislukt tells the display that the
+// transfer failed. Returning false asks the transfer to stop.
+using Voortgang = std::function<bool(int procent, qint64 bytesPerSeconde)>;
+constexpr int Voortgang_Mislukt = -1;
+
+// The name an upload has on the server until it is complete; it is renamed
+// only then, so that nobody fetches half a file. The download never takes
+// such a name.
+QString Uploadnaam_Onderweg(const QString& naam);
+bool Is_Uploadnaam_Onderweg(const QString& naam);
+
+// What became of a download: fetched, not fetched because of this computer
+// (the name, a file already there, the disk), or failed at the server or
+// on the way.
+enum class Ophalen { Gelukt, Lokaal_Mislukt, Mislukt };
+
+// One client works over one connection: a run that lists, fetches and
+// removes many files logs in once.
 class FtpClient {
 public:
     virtual ~FtpClient() = default;
-    // Connects and logs in, then disconnects.
+    // Connects and logs in.
     virtual bool Verbinden(const FtpAccount& account) = 0;
     // Puts the local file into the account's folder under the given name.
     virtual bool Uploaden(const FtpAccount& account, const QString& lokaal, const QString& naam,
                           const Voortgang& voortgang) = 0;
     // The names in the account's folder; nullopt on failure.
-    virtual std::optional<QStringList> Lijst(const FtpAccount& account) = 0;
-    virtual bool Downloaden(const FtpAccount& account, const QString& naam, const QString& lokaal,
-                            const Voortgang& voortgang) = 0;
+    virtual std::optional<QStringList> Lijst(const FtpAccount& account, const Voortgang& voortgang) = 0;
+    // Fetches the file into the local path; a file already there stays as
+    // it is, and the path holds nothing until the whole file has arrived.
+    virtual Ophalen Downloaden(const FtpAccount& account, const QString& naam, const QString& lokaal,
+                               const Voortgang& voortgang) = 0;
     virtual bool Verwijderen(const FtpAccount& account, const QString& naam) = 0;
-    // The description of the last failure.
+    // The description of the last failure: in Dutch what failed and with
+    // which server, then the technical text.
     virtual QString Foutmelding() const = 0;
 };
 
@@ -91,8 +118,8 @@ public:
 std::unique_ptr<FtpClient> Nieuwe_FtpClient();
 void FtpClient_Fabriek_Zetten(std::function<std::unique_ptr<FtpClient>()> fabriek);
 
-// The FTP client over libcurl: explicit TLS when the server offers it,
-// connect and stall time-outs, passive mode.
+// The FTP client over libcurl: explicit TLS (required unless the account
+// allows plain FTP), the stall rule, passive mode.
 std::unique_ptr<FtpClient> Curl_FtpClient();
 
 // A name from a server listing that may be written into a local folder: a

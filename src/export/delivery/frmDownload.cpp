@@ -16,6 +16,7 @@ const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmDownload"), 
 frmDownload::frmDownload()
     : Formulier(Weergave::Eigen),
       Command1(new QPushButton(QStringLiteral("Bestanden downloaden die door klant zijn klaargezet"), this)),
+      cmdAfbreken(new QPushButton(QStringLiteral("Afbreken"), this)),
       Label1(new QLabel(this)),
       ProgressBar1(new QProgressBar(this)),
       ProgressBar2(new QProgressBar(this))
@@ -24,6 +25,8 @@ frmDownload::frmDownload()
     setWindowTitle(QStringLiteral("Bestanden downloaden"));
     Zetten("txtSysteem", QString());
     Command1->setObjectName(QStringLiteral("Command1"));
+    cmdAfbreken->setObjectName(QStringLiteral("cmdAfbreken"));
+    cmdAfbreken->hide();
     Label1->setObjectName(QStringLiteral("Label1"));
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
@@ -38,18 +41,23 @@ frmDownload::frmDownload()
     indeling->addWidget(ProgressBar1);
     indeling->addWidget(ProgressBar2);
     indeling->addWidget(Label1);
+    indeling->addWidget(cmdAfbreken, 0, Qt::AlignRight);
     indeling->addStretch();
     setMinimumWidth(420);
     indeling->setSizeConstraint(QLayout::SetMinimumSize);
     connect(Command1, &QPushButton::clicked, this, &frmDownload::Command1_Click);
+    connect(cmdAfbreken, &QPushButton::clicked, this, [this] { afbreken_ = true; });
 }
 
 void frmDownload::Command1_Click()
 {
     Command1->setEnabled(false);
+    afbreken_ = false;
+    cmdAfbreken->show();
     Export::Bestanden_Downloaden([this](int p, qint64 s) {
         Voortgangsbalken{ProgressBar1, ProgressBar2, Label1}.Tonen(p, s);
-        return true;
+        return !afbreken_;
     });
+    cmdAfbreken->hide();
     Command1->setEnabled(true);
 }

@@ -1,6 +1,7 @@
 // The download dialog: one button fetches the import files that clients put
 // ready on the FTP server (Export::Bestanden_Downloaden), with the progress
-// of each transfer. The button is off while a download runs.
+// of each transfer. The button is off while a download runs; Afbreken stops
+// the transfer under way.
 #pragma once
 
 #include "platform/Formulier.h"
@@ -15,9 +16,13 @@ public:
     frmDownload();
 
     QPushButton* Command1;
+    QPushButton* cmdAfbreken;
     QLabel* Label1;
     QProgressBar* ProgressBar1;
     QProgressBar* ProgressBar2;
 
     void Command1_Click();
+
+private:
+    bool afbreken_ = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/Vensters.h"
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Tekstvak.h"
+#include "shell/Periodekeuze.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -30,6 +31,7 @@ frmExport::frmExport()
       cboPeriode(new Keuzelijst(QStringLiteral("cboPeriode"), Frame2)),
       txtJaar(new Tekstvak(QStringLiteral("txtJaar"), Frame2)),
       Command1(new QPushButton(this)),
+      cmdAfbreken(new QPushButton(QStringLiteral("Afbreken"), this)),
       ProgressBar1(new QProgressBar(this)),
       ProgressBar2(new QProgressBar(this)),
       Label1(new QLabel(this))
@@ -43,6 +45,8 @@ frmExport::frmExport()
         lblfields[i]->setObjectName(QStringLiteral("lblfields_%1").arg(i));
     }
     Command1->setObjectName(QStringLiteral("Command1"));
+    cmdAfbreken->setObjectName(QStringLiteral("cmdAfbreken"));
+    cmdAfbreken->hide();
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -70,6 +74,7 @@ frmExport::frmExport()
     indeling->addWidget(ProgressBar1);
     indeling->addWidget(ProgressBar2);
     indeling->addWidget(Label1);
+    indeling->addWidget(cmdAfbreken, 0, Qt::AlignRight);
     indeling->addStretch();
     rooster->setColumnStretch(1, 1);
     // The window fits what it shows, also once the progress bars appear.
@@ -79,15 +84,12 @@ frmExport::frmExport()
     connect(cboPeriode, &Keuzelijst::Change, this, &frmExport::cboPeriode_Change);
     connect(cboPeriode, &Keuzelijst::Click, this, &frmExport::cboPeriode_Click);
     connect(Command1, &QPushButton::clicked, this, &frmExport::Command1_Click);
+    connect(cmdAfbreken, &QPushButton::clicked, this, [this] { afbreken_ = true; });
 }
 
 void frmExport::Vullen_Periode(const QString& lijstnaam)
 {
-    cboPeriode->Clear();
-    QSqlQuery rij = Init::Database_Administratie.uitvoeren(
-        QStringLiteral("SELECT Omschrijving, WaardeNum FROM tblLijst WHERE Naam = ? ORDER BY WaardeNum"), {lijstnaam});
-    while (rij.next())
-        cboPeriode->AddItem(rij.value(0).toString(), rij.value(1).toInt());
+    Periodekeuze::Vullen(cboPeriode, lijstnaam);
 }
 
 void frmExport::Activeren()
@@ -127,16 +129,10 @@ void frmExport::Activeren()
     Frame2->setTitle(Tekst_Periode);
 }
 
-void frmExport::Aanvullen()
+void frmExport::Aanvullen(bool wijziging)
 {
-    const QString getypt = cboPeriode->Tekst();
     try {
-        const auto rijen = Export::Periode_Opzoeken(Veld("txtNaam"), getypt);
-        if (!rijen.isEmpty()) {
-            cboPeriode->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboPeriode, rijen.first().second));
-            cboPeriode->Zet_SelStart(getypt.size());
-            cboPeriode->Zet_SelLength(rijen.first().first.size() - 1);
-        }
+        Periodekeuze::Aanvullen(cboPeriode, Veld("txtNaam"), wijziging);
     } catch (const DatabaseFout& fout) {
         Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
     }
@@ -149,7 +145,7 @@ void frmExport::cboPeriode_Change()
         laatsteToets_ = 0;
         return;
     }
-    Aanvullen();
+    Aanvullen(true);
 }
 
 void frmExport::cboPeriode_Click()
@@ -158,7 +154,7 @@ void frmExport::cboPeriode_Click()
         laatsteToets_ = 0;
         return;
     }
-    Aanvullen();
+    Aanvullen(false);
 }
 
 bool frmExport::Controleer_Velden()
@@ -169,14 +165,10 @@ bool frmExport::Controleer_Velden()
 bool frmExport::Controleer_Periode()
 {
     using namespace Teksten;
-    if (!cboPeriode->Tekst().isEmpty() && cboPeriode->ListIndex() == -1) {
-        try {
-            const auto rijen = Export::Periode_Opzoeken(Veld("txtNaam"), cboPeriode->Tekst());
-            if (rijen.size() == 1)
-                cboPeriode->Zet_ListIndex(Utility::Zoek_Index_ItemData(cboPeriode, rijen.first().second));
-        } catch (const DatabaseFout& fout) {
-            Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
-        }
+    try {
+        Periodekeuze::Kiezen(cboPeriode, Veld("txtNaam"));
+    } catch (const DatabaseFout& fout) {
+        Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
     }
     QString fout;
     if (!cboPeriode->Tekst().isEmpty() && cboPeriode->ListIndex() == -1)
@@ -192,11 +184,15 @@ bool frmExport::Controleer_Periode()
 
 bool frmExport::Voortgang(int procent, qint64 bytesPerSeconde)
 {
+    if (procent == Levering::Voortgang_Mislukt) {
+        Label1->clear();
+        return true;
+    }
     Voortgangsbalken{ProgressBar1, ProgressBar2, Label1}.Tonen(procent, bytesPerSeconde);
-    // The client reports 100 once, after the server has taken the file.
+    // The client reports 100 once, after the server has confirmed the file.
     if (procent >= 100)
         Label1->setText(QStringLiteral("Bestand(en) is/zijn succesvol klaar gezet!"));
-    return true;
+    return !afbreken_;
 }
 
 void frmExport::Command1_Click()
@@ -216,10 +212,14 @@ void frmExport::Command1_Click()
     // The transfer lets the window take input; the button stays off until
     // the run has ended so that it cannot start twice.
     Command1->setEnabled(false);
+    afbreken_ = false;
+    Label1->clear();
+    cmdAfbreken->show();
     try {
         Export::Exporteren(keuze, [this](int p, qint64 s) { return Voortgang(p, s); });
     } catch (const DatabaseFout& fout) {
         Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
     }
+    cmdAfbreken->hide();
     Command1->setEnabled(true);
 }

@@ -30,6 +30,8 @@ public:
     Keuzelijst* cboPeriode;
     Tekstvak* txtJaar;
     QPushButton* Command1;
+    // Stops the transfer under way; shown while a run lasts.
+    QPushButton* cmdAfbreken;
     QProgressBar* ProgressBar1;
     QProgressBar* ProgressBar2;
     QLabel* Label1;
@@ -41,7 +43,9 @@ public:
 
     // The progress of a transfer: the percentage, the activity bar that
     // steps by 10 and restarts after 100, and the rate; the window is
-    // repainted and takes input meanwhile.
+    // repainted and takes input meanwhile. 100 (the server has the file)
+    // says that the files were put ready, a failure clears that again.
+    // False once the user has asked to stop.
     bool Voortgang(int procent, qint64 bytesPerSeconde);
 
 protected:
@@ -50,7 +54,8 @@ protected:
 private:
     void cboPeriode_Change();
     void cboPeriode_Click();
-    void Aanvullen();
+    void Aanvullen(bool wijziging);
 
     int laatsteToets_ = 0;
+    bool afbreken_ = false;
 };
