@@ -9,6 +9,7 @@
 #include "core/Relatie.h"
 #include "core/Utility.h"
 #include "core/Schema.h"
+#include "platform/Bestandsrechten.h"
 #include "platform/Databasebestand.h"
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
@@ -225,7 +226,7 @@ bool Backup_Maken_Administratie(bool melding, int nummer)
         Utility::Bestand_Verwijderen_Indien_Aanwezig(pad);
         // Made first for the owner only: VACUUM INTO fills an empty file and
         // keeps its mode, so the copy is never readable by others.
-        Databasebestand::Aanmaken_Alleen_Eigenaar(pad);
+        Bestandsrechten::Aanmaken_Alleen_Eigenaar(pad);
         Database bron(QStringLiteral("backup"));
         bron.openen(Init::Pad_Van_Administratie(nummer));
         try {

@@ -137,16 +137,60 @@ void menuZichtbaar(QWidget* hoofd, const char* naam, bool zichtbaar)
         actie->setVisible(zichtbaar);
 }
 
+// The access key of a caption: its letter and that letter's place in the
+// caption as shown ("&&" shows an ampersand); no letter when it has none.
+struct Toegangsletter {
+    QChar letter;
+    qsizetype plek = -1;
+};
+
+Toegangsletter toegangsletter(const QString& bijschrift)
+{
+    qsizetype getoond = 0;
+    for (qsizetype i = 0; i + 1 < bijschrift.size(); ++i, ++getoond) {
+        if (bijschrift[i] != u'&')
+            continue;
+        if (bijschrift[i + 1] != u'&')
+            return {bijschrift[i + 1], getoond};
+        ++i;
+    }
+    return {};
+}
+
+// A text as a caption with that access key: "&" before the letter at the
+// same place when the text has it there, otherwise before its first
+// occurrence, of either case.
+QString metToegangsletter(const QString& tekst, const Toegangsletter& sleutel)
+{
+    qsizetype plek = -1;
+    if (!sleutel.letter.isNull()) {
+        const bool daar = sleutel.plek >= 0 && sleutel.plek < tekst.size() &&
+                          tekst[sleutel.plek].toCaseFolded() == sleutel.letter.toCaseFolded();
+        plek = daar ? sleutel.plek : tekst.indexOf(sleutel.letter, 0, Qt::CaseInsensitive);
+    }
+    QString bijschrift;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (i == plek)
+            bijschrift += u'&';
+        if (tekst[i] == u'&')
+            bijschrift += u'&';
+        bijschrift += tekst[i];
+    }
+    return bijschrift;
+}
+
+// The caption of a menu or item becomes the text; the access key the main
+// window gave it stays.
 void menuBijschrift(QWidget* hoofd, const char* naam, const QString& tekst)
 {
     if (auto* menu = hoofd->findChild<QMenu*>(QLatin1String(naam)))
-        menu->setTitle(tekst);
+        menu->setTitle(metToegangsletter(tekst, toegangsletter(menu->title())));
     else if (auto* actie = hoofd->findChild<QAction*>(QLatin1String(naam)))
-        actie->setText(tekst);
+        actie->setText(metToegangsletter(tekst, toegangsletter(actie->text())));
 }
 
 // The menu items whose captions come from the UI texts; these texts carry
-// no access key.
+// no access key of their own.
 void menuBijschriftenZetten(QWidget* hoofd)
 {
     using namespace Teksten;

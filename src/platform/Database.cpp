@@ -1,5 +1,7 @@
 #include "platform/Database.h"
 
+#include "platform/Bestandsrechten.h"
+
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -21,6 +23,10 @@ void Database::openen(const QString& pad)
     static quint64 openingen = 0;
     sluiten();
     generatie_ = ++openingen;
+    // A database that does not exist yet is made for the owner only; SQLite
+    // fills the empty file and gives its journals the same mode.
+    if (!QFileInfo::exists(pad))
+        Bestandsrechten::Aanmaken_Alleen_Eigenaar(pad);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding_);
         db.setDatabaseName(pad);

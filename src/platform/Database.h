@@ -42,8 +42,8 @@ public:
     // A handle on the Qt SQL connection of this name; open it with openen().
     explicit Database(const QString& verbinding);
 
-    // Opens (and, when missing, creates) the SQLite file at pad. Closes what
-    // this connection had open before.
+    // Opens (and, when missing, creates for its owner only) the SQLite file
+    // at pad. Closes what this connection had open before.
     void openen(const QString& pad);
     // Closes the connection; harmless when it is not open.
     void sluiten();

@@ -8,10 +8,6 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace Databasebestand {
 namespace {
 
@@ -118,13 +114,6 @@ void Plaatsen(const QString& tijdelijk, const QString& doel)
     if (!QFile::rename(tijdelijk, doel))
         throw DatabaseFout(
             QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(QDir::toNativeSeparators(doel)));
-}
-
-void Aanmaken_Alleen_Eigenaar(const QString& pad)
-{
-    const int fd = ::open(QFile::encodeName(pad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        ::close(fd);
 }
 
 }  // namespace Databasebestand

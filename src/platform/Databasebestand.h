@@ -40,9 +40,4 @@ void Controleren(const QString& pad);
 // DatabaseFout; tijdelijk then stays for the caller to remove.
 void Plaatsen(const QString& tijdelijk, const QString& doel);
 
-// Creates an empty file at pad readable by the owner only, unless a file is
-// there already: the database or backup that SQLite then writes into it
-// keeps that mode, and so do its journals.
-void Aanmaken_Alleen_Eigenaar(const QString& pad);
-
 }  // namespace Databasebestand

@@ -1,5 +1,6 @@
 #include "platform/Installatie.h"
 
+#include "platform/Bestandsrechten.h"
 #include "platform/IniBestand.h"
 
 #include <QCryptographicHash>
@@ -73,13 +74,10 @@ void standaardSchrijven(const QString& bestand)
         {QStringLiteral("BankStation_Tweede_Rekening"), s.BankStation_Tweede_Rekening},
         {QStringLiteral("BankStation_Tweede_Voorstel"), QString::number(s.BankStation_Tweede_Voorstel)},
     };
-    // Create the file empty and owner-only before a secret goes into it.
-    {
-        QFile file(bestand);
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
+    // Create the file empty and owner-only before a secret goes into it; the
+    // writer keeps the mode of the file it replaces.
+    if (!Bestandsrechten::Aanmaken_Alleen_Eigenaar(bestand))
+        return;
     IniBestand::Schrijven(bestand, sectie, sleutels);
 }
 

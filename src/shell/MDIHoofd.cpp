@@ -121,8 +121,9 @@ MDIHoofd::MDIHoofd() : werkvlak_(new QMdiArea(this)), StatusBar1(new Statusbalk(
 }
 
 // ---------------------------------------------------------------------------
-// The menu tree. Captions that start-up replaces by UI texts carry the same
-// text here; the others keep their access keys.
+// The menu tree. Every menu and item has an access key ("&" before its
+// letter), no two alike within one menu. Captions that start-up replaces by
+// UI texts carry the same text here; start-up keeps their letter.
 
 QMenu* MDIHoofd::hoofdmenu(const char* naam, const QString& bijschrift)
 {
@@ -168,26 +169,27 @@ void MDIHoofd::menusMaken()
     const bool nooit = false;
     auto s = [](const char* tekst) { return QString::fromUtf8(tekst); };
 
-    QMenu* bestand = hoofdmenu("mnuBestand", s("Bestand"));
+    QMenu* bestand = hoofdmenu("mnuBestand", s("&Bestand"));
     item(bestand, "mnuInstellingen", s("&Instellingen"), nooit);
-    item(bestand, "mnuBTWCode", s("BTW-Code"));
-    item(bestand, "mnuGrootboekrekening", s("Grootboekrekening"));
-    item(bestand, "mnuStandaard", s("Standaardwaarden"));
+    item(bestand, "mnuBTWCode", s("B&TW-Code"));
+    item(bestand, "mnuGrootboekrekening", s("&Grootboekrekening"));
+    item(bestand, "mnuStandaard", s("&Standaardwaarden"));
     streep(bestand, "mnuInstellingenStreep");
-    item(bestand, "mnuKlant", s("Administraties"));
-    item(bestand, "mnuKlantWijzigen", s("Administratie selecteren"));
+    item(bestand, "mnuKlant", s("A&dministraties"));
+    item(bestand, "mnuKlantWijzigen", s("Administratie se&lecteren"));
     streep(bestand, "mnuBestandStreep1", nooit);
-    QMenu* importeren = submenu(bestand, "mnuImport", s("Importeren"));
+    QMenu* importeren = submenu(bestand, "mnuImport", s("&Importeren"));
     item(bestand, "mnuPrinter", s("&Printerinstellingen..."), nooit);
     item(bestand, "mnuAfdrukken", s("&Afdrukken"), nooit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     streep(bestand, "mnuBestandStreep2");
     item(bestand, "mnuGlobe", s("&Bestand geschikt maken voor  Exact Globe..."), nooit)->setEnabled(false);
     streep(bestand, "mnuBestandStreep4", nooit);
-    item(bestand, "mnuBestandSchonen", s("Huidige administratie leeg maken..."));
-    item(bestand, "mnuVerwijder", s("Gegevens verwijderen..."));
+    item(bestand, "mnuBestandSchonen", s("&Huidige administratie leeg maken..."));
+    item(bestand, "mnuVerwijder", s("Gegevens &verwijderen..."));
     streep(bestand, "mnuBestandStreep3");
     item(bestand, "mnuBackup", s("&Backup maken"));
-    item(bestand, "mnuAfsluiten", Teksten::Tekst_Afsluiten.isEmpty() ? s("Afsluiten") : Teksten::Tekst_Afsluiten);
+    item(bestand, "mnuAfsluiten",
+         Teksten::Tekst_Afsluiten.isEmpty() ? s("&Afsluiten") : QLatin1Char('&') + Teksten::Tekst_Afsluiten);
 
     item(importeren, "mnuImportVerkoopboek", s("&Verkoopboek"));
     item(importeren, "mnuImportInkoopboek", s("&Inkoopboek"));
@@ -196,61 +198,61 @@ void MDIHoofd::menusMaken()
     item(importeren, "mnuImporterenBankboek", s("&Bankboek"));
     item(importeren, "mnuImporterenGiroboek", s("&Giroboek"));
     streep(importeren, "mnuImportStreep2");
-    item(importeren, "mnuDebiteurenImport", s("Debiteuren"));
-    item(importeren, "mnuCrediteurenImport", s("Crediteuren"));
-    item(importeren, "mnuGrootboekImport", s("Grootboekrekening"));
+    item(importeren, "mnuDebiteurenImport", s("&Debiteuren"));
+    item(importeren, "mnuCrediteurenImport", s("&Crediteuren"));
+    item(importeren, "mnuGrootboekImport", s("Gr&ootboekrekening"));
     streep(importeren, "mnuImportStreep");
-    item(importeren, "mnuINGBankMut", s("&ING Bank (Electronic Banking)"));
-    item(importeren, "mnuIngBankSparen", s("ING &Bank (Internet Bankieren)"));
+    item(importeren, "mnuINGBankMut", s("ING Bank (&Electronic Banking)"));
+    item(importeren, "mnuIngBankSparen", s("ING Bank (In&ternet Bankieren)"));
     item(importeren, "mnuINGBank_MT940", s("I&NG Bank (MT940 / CSV)"));
     streep(importeren, "mnuImportStreep4");
     item(importeren, "mnuABNAmroMut", s("&ABN Amro (BankStation International)"));
-    item(importeren, "mnuABNAmroMT940", s("&ABN Amro (MT940)"));
+    item(importeren, "mnuABNAmroMT940", s("ABN Amro (&MT940)"));
     streep(importeren, "mnuImportStreep5");
     item(importeren, "mnuRabobankMut", s("&Rabobank (Vaste ASCII / CSV)"));
     streep(importeren, "mnuImportStreep6");
-    item(importeren, "mnuPostbankMut", s("&Postbank Girotel Zakelijk (ASCII)"));
+    item(importeren, "mnuPostbankMut", s("Postbank Girotel &Zakelijk (ASCII)"));
     item(importeren, "mnuPostbank_MT940", s("&Postbank  (MT940)"));
     streep(importeren, "mnuImportStreep7");
-    item(importeren, "mnuLanschotMut", s("&Van Lanschot (MT940)"));
+    item(importeren, "mnuLanschotMut", s("Van &Lanschot (MT940)"));
     streep(importeren, "mnuImportStreep8");
     item(importeren, "mnuFortis", s("&Fortis Bank (MT940)"));
-    item(importeren, "mnuFortisMoneyManager", s("F&ortis Bank (Money Manager SWIFT MT940)"));
+    item(importeren, "mnuFortisMoneyManager", s("Fortis Bank (Mone&y Manager SWIFT MT940)"));
     streep(importeren, "mnuImportStreep9");
     item(importeren, "mnuSNS_MT940", s("&SNS (MT940 / CSV)"));
 
-    QMenu* bewerken = hoofdmenu("mnuBewerken", s("Bewerken"));
-    item(bewerken, "mnuKnippen", s("Knippen"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    item(bewerken, "mnuPlakken", s("Plakken"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    item(bewerken, "mnuKopieren", s("Kopieren"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    QMenu* bewerken = hoofdmenu("mnuBewerken", s("Be&werken"));
+    item(bewerken, "mnuKnippen", s("K&nippen"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    item(bewerken, "mnuPlakken", s("&Plakken"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    item(bewerken, "mnuKopieren", s("&Kopieren"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
-    QMenu* beheer = hoofdmenu("mnuBeheer", s("Beheer"));
-    item(beheer, "mnuDebiteuren", s("Debiteuren"));
-    item(beheer, "mnuCrediteuren", s("Crediteuren"));
+    QMenu* beheer = hoofdmenu("mnuBeheer", s("Be&heer"));
+    item(beheer, "mnuDebiteuren", s("D&ebiteuren"));
+    item(beheer, "mnuCrediteuren", s("&Crediteuren"));
     streep(beheer, "mnuBeheerStreep");
     item(beheer, "mnuOmschrijvingBank", s("&Omschrijvingen Bank/Giro"));
     item(beheer, "mnuDagboeknummer", s("&Dagboeknummers"));
 
-    QMenu* administratie = hoofdmenu("mnuAdministratie", s("Administratie"));
-    item(administratie, "mnuVerkoopboek", s("Verkoopboek"));
-    item(administratie, "mnuInkoopboek", s("Inkoopboek"));
-    item(administratie, "mnuKasboek", s("Kasboek"));
+    QMenu* administratie = hoofdmenu("mnuAdministratie", s("&Administratie"));
+    item(administratie, "mnuVerkoopboek", s("&Verkoopboek"));
+    item(administratie, "mnuInkoopboek", s("&Inkoopboek"));
+    item(administratie, "mnuKasboek", s("&Kasboek"));
     streep(administratie, "mnuAdministratieStreep2");
     item(administratie, "mnuBankboek", s("&Bankboek"));
     item(administratie, "mnuGiroboek", s("&Giroboek"));
     streep(administratie, "mnuAdministratieStreep");
-    item(administratie, "mnuBTWAangifte", s("BTW-Aangifte"));
+    item(administratie, "mnuBTWAangifte", s("BTW-&Aangifte"));
 
-    QMenu* exporteren = hoofdmenu("mnuExporteren", s("Exporteren"));
-    item(exporteren, "mnuVerkoopboekExport", s("Verkoopboek"));
-    item(exporteren, "mnuInkoopboekExport", s("Inkoopboek"));
-    item(exporteren, "mnuKasboekExport", s("Kasboek"));
+    QMenu* exporteren = hoofdmenu("mnuExporteren", s("&Exporteren"));
+    item(exporteren, "mnuVerkoopboekExport", s("&Verkoopboek"));
+    item(exporteren, "mnuInkoopboekExport", s("&Inkoopboek"));
+    item(exporteren, "mnuKasboekExport", s("&Kasboek"));
     streep(exporteren, "mnuStreepExport2");
     item(exporteren, "mnuBankboekExport", s("&Bankboek"));
     item(exporteren, "mnuGiroboekExport", s("&Giroboek"));
     streep(exporteren, "mnuStreepExport", nooit);
-    item(exporteren, "mnuDebiteurenExport", s("Debiteuren"), nooit);
-    item(exporteren, "mnuCrediteurenExport", s("Crediteuren"), nooit);
+    item(exporteren, "mnuDebiteurenExport", s("&Debiteuren"), nooit);
+    item(exporteren, "mnuCrediteurenExport", s("&Crediteuren"), nooit);
     streep(exporteren, "mnuStreepExport3", nooit);
     item(exporteren, "mnuAuditfile", s("&Auditfile"), nooit);
     item(exporteren, "mnuExcel", s("&Excel Giro"), nooit);
@@ -260,16 +262,16 @@ void MDIHoofd::menusMaken()
     item(downloaden, "mnuBestanden_Klant", s("&Bestanden door klant klaargezet"));
 
     QMenu* inrichten = hoofdmenu("mnuInrichten", s("&Inrichten"));
-    item(inrichten, "mnuAdministratieNew", s("1. Maak administratie aan..."));
-    item(inrichten, "mnuAdministratieSelecteer", s("2. Selecteer administratie..."));
-    item(inrichten, "mnuBTWCodeWijzigen", s("3. Wijzig BTW-Codes..."));
-    item(inrichten, "mnuImportRekenschema", s("4. Importeer Rekenschema..."));
-    item(inrichten, "mnuImportDebiteuren", s("5. Importeer Debiteuren..."));
-    item(inrichten, "mnuImportCrediteuren", s("6. Importeer Crediteuren..."));
-    item(inrichten, "mnuStandaardWaarden", s("7. Stel Standaardwaarden in..."));
-    item(inrichten, "mnuDebiteurenGrootboek", s("8. Stel rekening debiteuren in..."));
-    item(inrichten, "mnuCrediteurenGrootboek", s("9. Stel rekening crediteuren in..."));
-    item(inrichten, "mnuDagboeknummers", s("10. Wijzig dagboeknummers..."));
+    item(inrichten, "mnuAdministratieNew", s("&1. Maak administratie aan..."));
+    item(inrichten, "mnuAdministratieSelecteer", s("&2. Selecteer administratie..."));
+    item(inrichten, "mnuBTWCodeWijzigen", s("&3. Wijzig BTW-Codes..."));
+    item(inrichten, "mnuImportRekenschema", s("&4. Importeer Rekenschema..."));
+    item(inrichten, "mnuImportDebiteuren", s("&5. Importeer Debiteuren..."));
+    item(inrichten, "mnuImportCrediteuren", s("&6. Importeer Crediteuren..."));
+    item(inrichten, "mnuStandaardWaarden", s("&7. Stel Standaardwaarden in..."));
+    item(inrichten, "mnuDebiteurenGrootboek", s("&8. Stel rekening debiteuren in..."));
+    item(inrichten, "mnuCrediteurenGrootboek", s("&9. Stel rekening crediteuren in..."));
+    item(inrichten, "mnuDagboeknummers", s("1&0. Wijzig dagboeknummers..."));
 
     QMenu* overzichten = hoofdmenu("mnuOverzicht", s("&Overzichten"));
     QMenu* kosten = submenu(overzichten, "mnuOvzKosten", s("&Grootboek"));
@@ -282,15 +284,15 @@ void MDIHoofd::menusMaken()
     item(crediteuren, "mnuOvzCrediteuren", s("&Overzicht"));
     item(crediteuren, "mnuCrediteurenOpenstaand", s("O&penstaande posten"));
 
-    QMenu* venster = hoofdmenu("mnuWindow", s("Venster"));
-    item(venster, "mnuWNaast", s("Naast elkaar"));
-    item(venster, "mnuWTile", s("Boven elkaar"));
-    item(venster, "mnuWCascade", s("Trapsgewijs"));
-    item(venster, "mnuWArrange", s("Pictogrammen schikken"));
+    QMenu* venster = hoofdmenu("mnuWindow", s("&Venster"));
+    item(venster, "mnuWNaast", s("&Naast elkaar"));
+    item(venster, "mnuWTile", s("&Boven elkaar"));
+    item(venster, "mnuWCascade", s("&Trapsgewijs"));
+    item(venster, "mnuWArrange", s("&Pictogrammen schikken"));
     connect(venster, &QMenu::aboutToShow, this, &MDIHoofd::vensterlijstBijwerken);
 
-    QMenu* info = hoofdmenu("mnuInfoHead", s("&Info"));
-    item(info, "mnuInfo", s("Info"));
+    QMenu* info = hoofdmenu("mnuInfoHead", s("I&nfo"));
+    item(info, "mnuInfo", s("&Info"));
 
     // The commands of this window; the other items get theirs from the
     // parts of the program that they open.

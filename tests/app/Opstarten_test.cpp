@@ -1,15 +1,19 @@
 // Start-up on an empty program folder, in each kind of installation.
 #include "common/TalloTest.h"
+#include "core/Administratie.h"
 #include "core/Init.h"
 #include "core/Opstarten.h"
 #include "core/Programma.h"
 #include "core/Schema.h"
+#include "export/formats/Exportbestand.h"
+#include "export/formats/Spreadsheet.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/Formulier.h"
 #include "platform/IniBestand.h"
 #include "platform/Installatie.h"
 #include "platform/Grid.h"
 #include "platform/Vensters.h"
+#include "relations/Administraties.h"
 #include "shell/frmSelecterenOvz.h"
 
 #include <QDialog>
@@ -17,6 +21,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLockFile>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -287,6 +294,82 @@ TEST_F(OpstartenTest, NummerVanEenNieuweAdministratieWordtGecontroleerd)
     EXPECT_EQ(meldingen.teksten(),
               (QStringList{QStringLiteral("Nummer moet worden ingevuld!"), QStringLiteral("Nummer is onjuist!")}));
     EXPECT_FALSE(QFile::exists(pad(QStringLiteral("administraties/00000000.mdb.nieuw"))));
+}
+
+// Every file that holds the books or a secret is the owner's only, however
+// open the umask is: what start-up makes, a backup, a new administration,
+// the journal SQLite keeps beside a database, the export files (also one
+// that replaces an earlier file readable by others).
+TEST_F(OpstartenTest, BoekenEnGeheimenAlleenVoorDeEigenaar)
+{
+    const mode_t umaskVoorheen = ::umask(022);
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+
+    struct Soort {
+        const char* naam;
+        std::function<QString()> maken;  // makes the file, returns its path
+    };
+    const QList<Soort> soorten = {
+        {"main database", [] { return Init::Pad_Database_Centraal; }},
+        {"template", [] { return Init::Pad_Van_Administratie(0); }},
+        {"administration", [] { return Init::Pad_Van_Administratie(1); }},
+        {"installatie.ini", [this] { return Installatie::Bestandsnaam(map()); }},
+        {"new administration",
+         [] {
+             EXPECT_TRUE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")));
+             return Init::Pad_Van_Administratie(2);
+         }},
+        {"backup",
+         [] {
+             EXPECT_TRUE(Administratie::Backup_Maken_Administratie(false, 1));
+             const QStringList backups = QDir(Init::Map_Backup).entryList({QStringLiteral("*.mdb")}, QDir::Files);
+             return backups.isEmpty() ? QString() : Init::Map_Backup + backups.first();
+         }},
+        {"journal of the main database",
+         [] {
+             // Kept after the write, so that it can be looked at.
+             Init::Database_Centraal.uitvoeren(QStringLiteral("PRAGMA journal_mode = PERSIST"));
+             Init::Database_Centraal.uitvoeren(QStringLiteral("CREATE TABLE proef (x)"));
+             return Init::Pad_Database_Centraal + QStringLiteral("-journal");
+         }},
+        {"export file",
+         [] {
+             Export::Bestand bestand(Init::Map_Export + QStringLiteral("verkoop.csv"));
+             bestand.Schrijven(QStringLiteral("1,2,3"));
+             bestand.Sluiten();
+             return bestand.pad();
+         }},
+        {"export file over an earlier one readable by others",
+         [] {
+             const QString pad = Init::Map_Export + QStringLiteral("inkoop.csv");
+             QFile oud(pad);
+             EXPECT_TRUE(oud.open(QIODevice::WriteOnly));
+             oud.close();
+             EXPECT_TRUE(QFile::setPermissions(pad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                        QFile::ReadOther));
+             Export::Bestand bestand(pad);
+             bestand.Schrijven(QStringLiteral("1,2,3"));
+             bestand.Sluiten();
+             return pad;
+         }},
+        {"workbook",
+         [] {
+             const QString pad = Init::Map_Export + QStringLiteral("giro.xlsx");
+             Export::Werkmap_Schrijven(Export::Werkmap::Bank, pad);
+             return pad;
+         }},
+    };
+    for (const Soort& soort : soorten) {
+        SCOPED_TRACE(soort.naam);
+        const QString pad = soort.maken();
+        ASSERT_TRUE(QFileInfo(pad).isFile()) << pad.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(pad).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << pad.toStdString();
+    }
+    Init::Database_Centraal.uitvoeren(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    ::umask(umaskVoorheen);
 }
 
 }  // namespace

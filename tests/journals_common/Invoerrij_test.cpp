@@ -4,7 +4,9 @@
 // digits from the database.
 #include "DagboekTest.h"
 
+#include "core/Utility.h"
 #include "journals/common/Dagboekregel.h"
+#include "journals/common/Invoer.h"
 #include "shell/Vooruitzienveld.h"
 
 #include "platform/Formulier.h"
@@ -12,6 +14,7 @@
 #include "platform/controls/Tekstvak.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSqlRecord>
 #include <QTest>
 #include <QVBoxLayout>
@@ -221,6 +224,85 @@ TEST_F(VooruitzienTest, PatroonTekensWordenLetterlijkGezocht)
     vorm->cboB->Zet_Tekst(QStringLiteral("%"));
     EXPECT_EQ(vorm->cboB->ListIndex(), -1);
     EXPECT_EQ(vorm->txtNaam->text(), QString());
+}
+
+// Select all, cut, copy and paste by key in each kind of field of an entry
+// row: the amount (its own key filter), a number (digits only), a text, and
+// the look-ahead code. A paste passes the field's filter as typing would.
+TEST_F(VooruitzienTest, BewerkToetsenInElkSoortVeld)
+{
+    int decimaal = 0;
+    Dagboek::Bedragveld(vorm->txtA, decimaal);
+    QObject::connect(vorm->txtC, &Tekstvak::KeyPress, vorm->txtC, [](int& KeyAscii) {
+        KeyAscii = KeyAscii > 0 && KeyAscii <= 0x7FFF ? Utility::Alleen_Cijfers(short(KeyAscii)) : 0;
+    });
+    Tekstvak* bedrag = vorm->txtA;
+    Tekstvak* nummer = vorm->txtC;
+    Tekstvak* tekst = vorm->txtNaam;
+    Keuzelijst* code = vorm->cboB;
+    const auto zetten = [code](QWidget* veld, const QString& waarde) {
+        if (veld == code)
+            code->Zet_Tekst(waarde);
+        else
+            static_cast<Tekstvak*>(veld)->setText(waarde);
+    };
+    const auto lezen = [code](QWidget* veld) {
+        return veld == code ? code->Tekst() : static_cast<Tekstvak*>(veld)->text();
+    };
+
+    // A key with its modifiers, or a text typed key by key.
+    struct Stap {
+        Qt::Key toets = Qt::Key_unknown;
+        Qt::KeyboardModifiers stand = Qt::NoModifier;
+        const char* typen = nullptr;
+    };
+    const Stap alles{Qt::Key_A, Qt::ControlModifier};
+    const Stap knippen{Qt::Key_X, Qt::ControlModifier};
+    const Stap kopieren{Qt::Key_C, Qt::ControlModifier};
+    const Stap plakken{Qt::Key_V, Qt::ControlModifier};
+    struct Geval {
+        const char* naam;
+        QWidget* veld;
+        QString begin;
+        QString klembord;
+        QList<Stap> stappen;
+        QString tekst;
+        QString klembordNa;
+    };
+    const QList<Geval> gevallen = {
+        {"amount: select all, then type over it", bedrag, "60,50", "", {alles, {.typen = "40,00"}}, "40,00", ""},
+        {"amount: copy", bedrag, "60,50", "", {alles, kopieren}, "60,50", "60,50"},
+        {"amount: cut", bedrag, "60,50", "", {alles, knippen}, "", "60,50"},
+        {"amount: paste over the selection keeps what the filter lets through", bedrag, "60,50", "EUR 1.234,56",
+         {alles, plakken}, "1.234,56", "EUR 1.234,56"},
+        {"amount: paste at the caret", bedrag, "1", "2x-", {plakken}, "12-", "2x-"},
+        {"number: select all, then type over it", nummer, "123", "", {alles, {.typen = "4a5"}}, "45", ""},
+        {"number: copy, then Backspace at the end", nummer, "123", "", {alles, kopieren, {Qt::Key_End}, {Qt::Key_Backspace}}, "12",
+         "123"},
+        {"number: cut", nummer, "123", "", {alles, knippen}, "", "123"},
+        {"number: paste digits only", nummer, "9", "4-5 6", {alles, plakken}, "456", "4-5 6"},
+        {"text: paste over the selection", tekst, "Huur", "Huur maart", {alles, plakken}, "Huur maart",
+         "Huur maart"},
+        {"text: cut", tekst, "Huur", "", {alles, knippen}, "", "Huur"},
+        {"look-ahead: paste completes", code, "", "2x", {plakken}, "25", "2x"},
+        {"look-ahead: copy", code, "100", "", {alles, kopieren}, "100", "100"},
+        {"look-ahead: cut", code, "100", "", {alles, knippen}, "", "100"},
+        {"look-ahead: select all, then type over it", code, "100", "", {alles, {.typen = "2"}}, "25", ""},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        zetten(geval.veld, geval.begin);
+        QApplication::clipboard()->setText(geval.klembord);
+        geval.veld->setFocus();
+        for (const Stap& stap : geval.stappen) {
+            if (stap.typen)
+                QTest::keyClicks(geval.veld, QLatin1String(stap.typen));
+            else
+                QTest::keyClick(geval.veld, stap.toets, stap.stand);
+        }
+        EXPECT_EQ(lezen(geval.veld).toStdString(), geval.tekst.toStdString());
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), geval.klembordNa.toStdString());
+    }
 }
 
 }  // namespace

@@ -216,16 +216,31 @@ TEST_F(BesturingTest, TekstvakToetsvolgorde)
          {"Form_KeyDown 18 4", "txt KeyDown 18 4", "Form_KeyDown 13 4", "txt KeyDown 13 4", "txt KeyUp 13 4",
           "txt KeyUp 18 0"},
          ""},
+        // Ctrl+V is no character of its own: the digits filter, which drops
+        // control characters, lets the paste through and filters what it
+        // puts in.
         {"Ctrl+V pastes through the filter", Filter::Cijfers, false, "1", "2a3", {{Qt::Key_V, Qt::ControlModifier}},
-         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 86 2", "txt KeyDown 86 2", "Form_KeyPress 22",
-          "txt KeyPress 22", "txt KeyUp 86 2", "txt KeyUp 17 0"},
-         "1"},
+         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 86 2", "txt KeyDown 86 2", "Form_KeyPress 50",
+          "txt KeyPress 50", "Form_KeyPress 97", "txt KeyPress 97", "Form_KeyPress 51", "txt KeyPress 51",
+          "txt Change 123", "txt KeyUp 86 2", "txt KeyUp 17 0"},
+         "123"},
         {"Ctrl+V pastes each character through KeyPress", Filter::Hoofdletters, false, "1", "2a3",
          {{Qt::Key_V, Qt::ControlModifier}},
-         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 86 2", "txt KeyDown 86 2", "Form_KeyPress 22",
-          "txt KeyPress 22", "Form_KeyPress 50", "txt KeyPress 50", "Form_KeyPress 97", "txt KeyPress 97",
-          "Form_KeyPress 51", "txt KeyPress 51", "txt Change 12A3", "txt KeyUp 86 2", "txt KeyUp 17 0"},
+         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 86 2", "txt KeyDown 86 2", "Form_KeyPress 50",
+          "txt KeyPress 50", "Form_KeyPress 97", "txt KeyPress 97", "Form_KeyPress 51", "txt KeyPress 51",
+          "txt Change 12A3", "txt KeyUp 86 2", "txt KeyUp 17 0"},
          "12A3"},
+        {"Ctrl+A selects all in a digits field; the next digit replaces it", Filter::Cijfers, false, "605",
+         {}, {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_4}},
+         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 65 2", "txt KeyDown 65 2", "txt KeyUp 65 2",
+          "txt KeyUp 17 0", "Form_KeyDown 52 0", "txt KeyDown 52 0", "Form_KeyPress 52", "txt KeyPress 52",
+          "txt Change 4", "txt KeyUp 52 0"},
+         "4"},
+        {"another Ctrl and letter is a control character the filter may drop", Filter::Cijfers, false, "12",
+         {}, {{Qt::Key_Z, Qt::ControlModifier}},
+         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 90 2", "txt KeyDown 90 2", "Form_KeyPress 26",
+          "txt KeyPress 26", "txt KeyUp 90 2", "txt KeyUp 17 0"},
+         "12"},
     };
     for (const Toetsgeval& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -443,10 +458,11 @@ TEST_F(BesturingTest, KeuzelijstPlaktDoorHetFilter)
     Keuzelijst* lijst = vorm->cboVeld;
     lijst->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("4x2"));
-    // Ctrl+V is a control character that the digits filter drops.
+    // Ctrl+V pastes what passes the digits filter.
     typen(lijst, {{Qt::Key_V, Qt::ControlModifier}});
-    EXPECT_EQ(lijst->Tekst(), QString());
-    // The Edit menu and the context menu paste through the filter.
+    EXPECT_EQ(lijst->Tekst(), QStringLiteral("42"));
+    // The Edit menu and the context menu paste through the filter too.
+    lijst->Zet_Tekst(QString());
     lijst->Plakken();
     EXPECT_EQ(lijst->Tekst(), QStringLiteral("42"));
     vorm->txtVeld->Plakken();

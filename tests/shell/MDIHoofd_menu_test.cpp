@@ -6,6 +6,7 @@
 #include "core/Teksten.h"
 
 #include <QAction>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -45,6 +46,38 @@ QStringList menubalk(const MDIHoofd* hoofd)
     return teksten;
 }
 
+// What is wrong with the access keys of the items of a menu and, in turn,
+// of its submenus: an item without one or with more than one ("&&" is an
+// ampersand), and a letter that two visible items of one menu share.
+QStringList toegangsfouten(const QList<QAction*>& acties, const QString& menu)
+{
+    QStringList fouten;
+    QMap<QChar, QString> bezet;
+    for (const QAction* actie : acties) {
+        if (actie->isSeparator())
+            continue;
+        const QString tekst = actie->text();
+        QList<QChar> letters;
+        for (qsizetype i = 0; i + 1 < tekst.size(); ++i) {
+            if (tekst[i] != u'&')
+                continue;
+            if (tekst[i + 1] != u'&')
+                letters << tekst[i + 1].toUpper();
+            ++i;
+        }
+        if (letters.size() != 1) {
+            fouten << QStringLiteral("%1: \"%2\" has %3 access keys").arg(menu, tekst).arg(letters.size());
+        } else if (actie->isVisible()) {
+            if (bezet.contains(letters[0]))
+                fouten << QStringLiteral("%1: \"%2\" and \"%3\" share %4").arg(menu, bezet[letters[0]], tekst, letters[0]);
+            bezet.insert(letters[0], tekst);
+        }
+        if (actie->menu())
+            fouten << toegangsfouten(actie->menu()->actions(), actie->objectName());
+    }
+    return fouten;
+}
+
 const QStringList importClient = {
     "mnuDebiteurenImport", "mnuCrediteurenImport", "mnuGrootboekImport", "mnuImportStreep",
     "mnuINGBankMut",       "mnuIngBankSparen",     "mnuINGBank_MT940",   "mnuImportStreep4",
@@ -60,12 +93,12 @@ const QStringList administratieVol = {"mnuVerkoopboek", "mnuInkoopboek", "mnuKas
                                       "mnuBankboek",    "mnuGiroboek",   "mnuAdministratieStreep", "mnuBTWAangifte"};
 const QStringList administratieZonderAangifte = administratieVol.mid(0, 6);
 
-const QStringList balkGewoon = {"Bestand", "Bewerken", "Beheer", "Administratie", "Exporteren", "&Inrichten",
-                                "Venster", "&Info"};
-const QStringList balkOverzichten = {"Bestand",    "Bewerken",    "Beheer",  "Administratie", "Exporteren",
-                                     "&Inrichten", "&Overzichten", "Venster", "&Info"};
-const QStringList balkBeide = {"Bestand",    "Bewerken",     "Beheer",  "Administratie", "Exporteren", "&Downloaden",
-                               "&Inrichten", "&Overzichten", "Venster", "&Info"};
+const QStringList balkGewoon = {"&Bestand", "Be&werken", "Be&heer", "&Administratie", "&Exporteren", "&Inrichten",
+                                "&Venster", "I&nfo"};
+const QStringList balkOverzichten = {"&Bestand",   "Be&werken",    "Be&heer",  "&Administratie", "&Exporteren",
+                                     "&Inrichten", "&Overzichten", "&Venster", "I&nfo"};
+const QStringList balkBeide = {"&Bestand",   "Be&werken",    "Be&heer",  "&Administratie", "&Exporteren", "&Downloaden",
+                               "&Inrichten", "&Overzichten", "&Venster", "I&nfo"};
 
 struct Installatiesoort {
     const char* naam;
@@ -122,7 +155,8 @@ TEST_P(MenuPerInstallatie, ToontDeMenusVanDieInstallatie)
         EXPECT_FALSE(hoofd->Menu(nooit)->isVisible()) << nooit;
     // In every installation the exit item names the product and the year
     // without Client or Server.
-    EXPECT_EQ(hoofd->Menu("mnuAfsluiten")->text(), "Afsluiten Tallo Account 2018");
+    EXPECT_EQ(hoofd->Menu("mnuAfsluiten")->text(), "&Afsluiten Tallo Account 2018");
+    EXPECT_EQ(toegangsfouten(hoofd->menuBar()->actions(), QStringLiteral("menubalk")), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,9 +195,9 @@ TEST_F(MenuBoom, BijschriftenNaOpstarten)
     Init::Hoofdscherm_Inrichten(hoofd);
 
     EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuBestand")),
-              (QStringList{"BTW-Code", "Grootboekrekening", "Standaardwaarden", "-", "Administraties",
-                           "Administratie selecteren", "Importeren", "-", "Huidige administratie leeg maken...",
-                           "Gegevens verwijderen...", "-", "&Backup maken", "Afsluiten Tallo Account 2018"}));
+              (QStringList{"B&TW-Code", "&Grootboekrekening", "&Standaardwaarden", "-", "A&dministraties",
+                           "Administratie se&lecteren", "&Importeren", "-", "&Huidige administratie leeg maken...",
+                           "Gegevens &verwijderen...", "-", "&Backup maken", "&Afsluiten Tallo Account 2018"}));
     EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuImport")),
               (QStringList{"&Verkoopboek",
                            "&Inkoopboek",
@@ -172,42 +206,43 @@ TEST_F(MenuBoom, BijschriftenNaOpstarten)
                            "&Bankboek",
                            "&Giroboek",
                            "-",
-                           "Debiteuren",
-                           "Crediteuren",
-                           "Grootboekrekening",
+                           "&Debiteuren",
+                           "&Crediteuren",
+                           "Gr&ootboekrekening",
                            "-",
-                           "&ING Bank (Electronic Banking)",
-                           "ING &Bank (Internet Bankieren)",
+                           "ING Bank (&Electronic Banking)",
+                           "ING Bank (In&ternet Bankieren)",
                            "I&NG Bank (MT940 / CSV)",
                            "-",
                            "&ABN Amro (BankStation International)",
-                           "&ABN Amro (MT940)",
+                           "ABN Amro (&MT940)",
                            "-",
                            "&Rabobank (Vaste ASCII / CSV)",
                            "-",
-                           "&Postbank Girotel Zakelijk (ASCII)",
+                           "Postbank Girotel &Zakelijk (ASCII)",
                            "&Postbank  (MT940)",
                            "-",
-                           "&Van Lanschot (MT940)",
+                           "Van &Lanschot (MT940)",
                            "-",
                            "&Fortis Bank (MT940)",
-                           "F&ortis Bank (Money Manager SWIFT MT940)",
+                           "Fortis Bank (Mone&y Manager SWIFT MT940)",
                            "-",
                            "&SNS (MT940 / CSV)"}));
-    EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuBewerken")), (QStringList{"Knippen", "Plakken", "Kopieren"}));
+    EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuBewerken")), (QStringList{"K&nippen", "&Plakken", "&Kopieren"}));
     EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuBeheer")),
-              (QStringList{"Debiteuren", "Crediteuren", "-", "&Omschrijvingen Bank/Giro", "&Dagboeknummers"}));
+              (QStringList{"D&ebiteuren", "&Crediteuren", "-", "&Omschrijvingen Bank/Giro", "&Dagboeknummers"}));
     EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuAdministratie")),
-              (QStringList{"Verkoopboek", "Inkoopboek", "Kasboek", "-", "&Bankboek", "&Giroboek", "-", "BTW-Aangifte"}));
+              (QStringList{"&Verkoopboek", "&Inkoopboek", "&Kasboek", "-", "&Bankboek", "&Giroboek", "-", "BTW-&Aangifte"}));
     EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuExporteren")),
-              (QStringList{"Verkoopboek", "Inkoopboek", "Kasboek", "-", "&Bankboek", "&Giroboek"}));
+              (QStringList{"&Verkoopboek", "&Inkoopboek", "&Kasboek", "-", "&Bankboek", "&Giroboek"}));
     EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuDownloaden")),
               (QStringList{"&Bestanden door klant klaargezet"}));
     EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuInrichten")),
-              (QStringList{"1. Maak administratie aan...", "2. Selecteer administratie...", "3. Wijzig BTW-Codes...",
-                           "4. Importeer Rekenschema...", "5. Importeer Debiteuren...", "6. Importeer Crediteuren...",
-                           "7. Stel Standaardwaarden in...", "8. Stel rekening debiteuren in...",
-                           "9. Stel rekening crediteuren in...", "10. Wijzig dagboeknummers..."}));
+              (QStringList{"&1. Maak administratie aan...", "&2. Selecteer administratie...",
+                           "&3. Wijzig BTW-Codes...", "&4. Importeer Rekenschema...", "&5. Importeer Debiteuren...",
+                           "&6. Importeer Crediteuren...", "&7. Stel Standaardwaarden in...",
+                           "&8. Stel rekening debiteuren in...", "&9. Stel rekening crediteuren in...",
+                           "1&0. Wijzig dagboeknummers..."}));
     EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuOverzicht")),
               (QStringList{"&Grootboek", "&Debiteuren", "&Crediteuren"}));
     EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuOvzKosten")), (QStringList{"&Totaal", "&Detail"}));
@@ -216,8 +251,8 @@ TEST_F(MenuBoom, BijschriftenNaOpstarten)
     EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuCrediteurenOvz")),
               (QStringList{"&Overzicht", "O&penstaande posten"}));
     EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuWindow")),
-              (QStringList{"Naast elkaar", "Boven elkaar", "Trapsgewijs", "Pictogrammen schikken"}));
-    EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuInfoHead")), (QStringList{"Info"}));
+              (QStringList{"&Naast elkaar", "&Boven elkaar", "&Trapsgewijs", "&Pictogrammen schikken"}));
+    EXPECT_EQ(zichtbareBijschriften(hoofd->Submenu("mnuInfoHead")), (QStringList{"&Info"}));
 }
 
 TEST_F(MenuBoom, SneltoetsenEnVerborgenItems)

@@ -3,6 +3,7 @@
 #include "core/Teksten.h"
 #include "export/delivery/Exportrun.h"
 #include "export/formats/Export_Stamgegevens.h"
+#include "platform/Bestandsrechten.h"
 #include "platform/Melding.h"
 #include "platform/Opdrachtenregister.h"
 #include "shell/Opdrachten.h"
@@ -51,6 +52,7 @@ void Globe_Bestand_Maken(const QString& pad)
         fout(QStringLiteral("Het bestand ") + uit + QStringLiteral(" kan niet worden aangemaakt: ") + doel.errorString());
         return;
     }
+    Bestandsrechten::Alleen_Eigenaar(doel);
     // A line ends at CR LF, LF or CR; a line end at the very end closes the
     // last line and opens none.
     QByteArray regels;

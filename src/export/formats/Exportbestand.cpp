@@ -8,6 +8,7 @@
 #include "export/formats/Export_AccountView.h"
 #include "export/formats/Export_Exact.h"
 #include "export/formats/Export_Overig.h"
+#include "platform/Bestandsrechten.h"
 #include "platform/Locale.h"
 #include "platform/Melding.h"
 #include "platform/Tekenset.h"
@@ -173,6 +174,9 @@ Bestand::Bestand(const QString& pad) : pad_(pad), bestand_(std::make_unique<QSav
     if (!bestand_->open(QIODevice::WriteOnly))
         throw ExportFout(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(pad)
                          + QStringLiteral(" kan niet worden aangemaakt: ") + bestand_->errorString());
+    // The books in it are the owner's only, also where an earlier export
+    // file of that name was readable by others.
+    Bestandsrechten::Alleen_Eigenaar(*bestand_);
 }
 
 Bestand::~Bestand() = default;

@@ -2,6 +2,7 @@
 
 #include "core/Init.h"
 #include "export/formats/Exportbestand.h"
+#include "platform/Bestandsrechten.h"
 #include "platform/Database.h"
 #include "platform/Melding.h"
 
@@ -84,6 +85,9 @@ void Werkmap_Schrijven(Werkmap soort, const QString& pad)
     if (!b.boek)
         throw ExportFout(QStringLiteral("De werkmap ") + QDir::toNativeSeparators(pad)
                          + QStringLiteral(" kan niet worden aangemaakt."));
+    // The workbook goes into the file that is there when it is closed, and
+    // keeps that file's mode: the owner's only.
+    Bestandsrechten::Aanmaken_Alleen_Eigenaar(pad);
     lxw_worksheet* blad = workbook_add_worksheet(b.boek, nullptr);
 
     std::array<lxw_format*, 8> kolom{};

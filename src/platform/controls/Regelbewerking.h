@@ -24,9 +24,9 @@ QString Klembordtekst();
 // The line's context menu, in Dutch; its "Plakken" runs plakken.
 void Menu_Tonen(QLineEdit* regel, const QPoint& plek, const std::function<void()>& plakken);
 
-// Handles a key that types, cuts, copies or pastes. Returns true when the
-// key has been dealt with; false leaves it to Qt (moving the caret,
-// Backspace and Enter that passed the filter, and the like).
+// Handles a key that types, selects all, cuts, copies or pastes. Returns
+// true when the key has been dealt with; false leaves it to Qt (moving the
+// caret, Backspace and Enter that passed the filter, and the like).
 template <typename Besturing>
 bool Typen(Besturing* besturing, QLineEdit* regel, QKeyEvent* toets)
 {
@@ -34,11 +34,10 @@ bool Typen(Besturing* besturing, QLineEdit* regel, QKeyEvent* toets)
     const bool ctrl = (stand & Toets::MetCtrl) && !(stand & Toets::MetAlt);
     const int k = toets->key();
     const bool ctrlLetter = ctrl && k >= Qt::Key_A && k <= Qt::Key_Z;
-    // Ctrl and a letter types a control character (Ctrl+V is 22); when the
-    // filter drops it, the key does nothing, paste included.
-    if (ctrlLetter && Toets::KeyPress_Melden(besturing, k - Qt::Key_A + 1) == 0)
-        return true;
-    // Ctrl+V, C and X count also where the platform's bindings lack them.
+    // Select all, cut, copy and paste are commands, not typed characters:
+    // they raise no KeyPress, so a field that takes only digits or amounts
+    // does not drop them. What a paste puts in passes the filter instead.
+    // Ctrl+A, V, C and X count also where the platform's bindings lack them.
     if (toets->matches(QKeySequence::Paste) || (ctrlLetter && k == Qt::Key_V)) {
         besturing->Plakken();
         return true;
@@ -52,8 +51,14 @@ bool Typen(Besturing* besturing, QLineEdit* regel, QKeyEvent* toets)
         Kopieren(regel);
         return true;
     }
+    if (toets->matches(QKeySequence::SelectAll) || (ctrlLetter && k == Qt::Key_A)) {
+        regel->selectAll();
+        return true;
+    }
+    // Another Ctrl and letter types a control character; when the filter
+    // drops it, the key does nothing.
     if (ctrlLetter)
-        return false;
+        return Toets::KeyPress_Melden(besturing, k - Qt::Key_A + 1) == 0;
 
     const QString tekst = toets->text();
     if (tekst.isEmpty() || (stand & Toets::MetAlt && !(stand & Toets::MetCtrl)))

@@ -7,7 +7,10 @@
 // Everything that reaches the text from the user goes through KeyPress: keys,
 // and pasted text character by character (Ctrl+V, the context menu and the
 // Edit menu through Plakken), so a field that takes only digits keeps only
-// digits. Text set by the program (setText, Zet_SelText) is not filtered.
+// digits. The keys that select all, cut, copy or paste (Ctrl+A, X, C, V)
+// are commands and raise no KeyPress of their own, so a filter that drops
+// control characters leaves them working. Text set by the program (setText,
+// Zet_SelText) is not filtered.
 #pragma once
 
 #include <QLineEdit>

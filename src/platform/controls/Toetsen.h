@@ -8,7 +8,8 @@
 //      after it sees the key and the control does nothing with it.
 //   2. KeyPress(KeyAscii) of the form, then of the control, for each
 //      character the key types. 0 drops the character; another code types
-//      that character instead.
+//      that character instead. Select all, cut, copy and paste type
+//      nothing; a paste raises KeyPress for each character it puts in.
 //   3. Change, when the text changed.
 //   4. KeyUp(KeyCode, Shift) of the control when the key goes up.
 #pragma once
