@@ -10,6 +10,7 @@
 #include "platform/Formulier.h"
 #include "shell/Vooruitzienveld.h"
 
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -108,6 +109,8 @@ private:
     bool Gewijzigd_ = false;
     bool Meerdere_Regels_ = false;
     bool Sluiten_Na_Opslaan_ = true;
+    // The standard control accounts told missing while this form is open.
+    QSet<int> Gemelde_Tegenrekeningen_;
     bool vullen_ = false;
     int Navigatie_KopId_ = 0;
     int Decimaal_Toets_ = 0;
