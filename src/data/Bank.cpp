@@ -308,4 +308,31 @@ double Bankrekening_Naar_Getal(const QString& rekening)
     return iban.size() >= IBAN_Lengte ? alsGetal(iban.left(IBAN_Lengte).right(Rekening_Lengte)) : 0;
 }
 
+std::optional<QString> Getypte_Rekening(const QString& tekst)
+{
+    const QString rekening = tekst.trimmed();
+    if (!Is_IBAN(rekening))
+        return rekening;
+    QString iban = rekening.toUpper();
+    iban.remove(QLatin1Char(' '));
+    if (iban.size() != IBAN_Lengte)
+        return std::nullopt;
+    // The check digits: the country and its digits moved behind the rest,
+    // each letter written as its number (A = 10 ... Z = 35), the whole
+    // taken modulo 97 gives 1.
+    int rest = 0;
+    for (qsizetype i = 0; i < IBAN_Lengte; ++i) {
+        const qsizetype positie = (i + 4) % IBAN_Lengte;
+        const QChar c = iban.at(positie);
+        const bool letterHoort = positie < 2 || (positie >= 4 && positie < 8);
+        if (letterHoort ? (c < u'A' || c > u'Z') : (c < u'0' || c > u'9'))
+            return std::nullopt;
+        const int waarde = !letterHoort ? c.unicode() - u'0' : c.unicode() - u'A' + 10;
+        rest = (rest * (waarde >= 10 ? 100 : 10) + waarde) % 97;
+    }
+    if (rest != 1)
+        return std::nullopt;
+    return QString::number(static_cast<qint64>(Tegenrekening_Naar_Getal(iban)));
+}
+
 }  // namespace Bank

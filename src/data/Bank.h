@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace Bank {
 
 // ---- standard descriptions ----------------------------------------------
@@ -76,6 +78,14 @@ bool Is_IBAN(const QString& rekening);
 // must then be exactly 18 characters and gives its last ten digits; any
 // other text must read as a number.
 double Tegenrekening_Naar_Getal(QStringView rekening);
+
+// A bank account as a user types it, in the form the program keeps it: a
+// Dutch IBAN (any case, blanks between its groups allowed) gives the number
+// a statement's counter account gives (Tegenrekening_Naar_Getal), so that
+// the relation matches its imported lines; any other text comes back as it
+// stands, trimmed. nullopt for an IBAN that is not "NL", two check digits,
+// four letters and ten digits, or whose check digits (modulo 97) are wrong.
+std::optional<QString> Getypte_Rekening(const QString& tekst);
 
 // An own account as a number: as Tegenrekening_Naar_Getal, except that an
 // IBAN followed by more text is cut to its first 18 characters.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 
 #include <utility>
@@ -178,10 +179,11 @@ std::optional<QString> Tekstveld_Controleren(const QString& veld, const QString&
 
 std::optional<QString> Nummer_Controleren(const QString& veld, const QString& wat)
 {
+    static const QRegularExpression cijfers(QStringLiteral("^[+-]?\\d+$"));
     const std::optional<qint64> nummer = Geheel_Getal(veld);
-    if (!nummer)
+    if (!nummer && !cijfers.match(veld.trimmed()).hasMatch())
         return QStringLiteral("%1 \"%2\" is geen geheel getal").arg(wat, veld.trimmed());
-    if (*nummer > INT_MAX || *nummer < INT_MIN)
+    if (!nummer || *nummer > INT_MAX || *nummer < INT_MIN)
         return QStringLiteral("%1 \"%2\" valt buiten het bereik van %3 tot en met %4")
             .arg(wat, veld.trimmed(), QString::number(INT_MIN), QString::number(INT_MAX));
     return std::nullopt;
@@ -215,8 +217,10 @@ bool Is_Leeg(const QString& regel)
     return true;
 }
 
-QStringList Velden(const QString& regel, QChar scheiding)
+QStringList Velden(const QString& regel, QChar scheiding, bool* open)
 {
+    if (open)
+        *open = false;
     QStringList velden;
     const qsizetype n = regel.size();
     qsizetype i = 0;
@@ -227,6 +231,8 @@ QStringList Velden(const QString& regel, QChar scheiding)
             ++j;
         if (j < n && regel.at(j) == QLatin1Char('"')) {
             i = j + 1;
+            if (open)
+                *open = true;
             while (i < n) {
                 const QChar c = regel.at(i);
                 if (c == QLatin1Char('"')) {
@@ -240,6 +246,8 @@ QStringList Velden(const QString& regel, QChar scheiding)
                         ++k;
                     if (k == n || regel.at(k) == scheiding) {
                         i = k;
+                        if (open)
+                            *open = false;
                         break;
                     }
                 }
@@ -339,6 +347,27 @@ std::optional<double> Getal(const QString& tekst)
     if (!goed || !std::isfinite(waarde))
         return std::nullopt;
     return waarde;
+}
+
+bool Getalvorm(const QString& tekst)
+{
+    static const QRegularExpression vorm(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    return vorm.match(tekst.trimmed()).hasMatch();
+}
+
+std::optional<QStringList> Getalregel(const QString& regel, QChar scheiding, std::optional<QString>& reden)
+{
+    bool open = false;
+    QStringList velden = Velden(regel, scheiding, &open);
+    // A quote left open in the first field took the rest of the line: the
+    // number is what stands before the next separator.
+    if (!Getalvorm(open ? velden.at(0).section(scheiding, 0, 0) : velden.at(0)))
+        return std::nullopt;
+    if (open) {
+        reden = QStringLiteral("een veld begint met een aanhalingsteken (\") dat niet wordt gesloten");
+        return std::nullopt;
+    }
+    return velden;
 }
 
 std::optional<qint64> Geheel_Getal(const QString& tekst)

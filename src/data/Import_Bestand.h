@@ -68,7 +68,8 @@ std::optional<Regelfout> Regels_Controleren(const QStringList& regels);
 std::optional<QString> Tekstveld_Controleren(const QString& veld, const QString& wat);
 
 // Why a number field (a relation or account number) cannot be used: not a
-// whole number, or outside the program's whole numbers (32 bits). wat
+// whole number, or outside the program's whole numbers (32 bits), digits
+// beyond what a number can hold included. wat
 // names the field ("het nummer"). nullopt when Geheel_Getal(veld) fits an
 // int.
 std::optional<QString> Nummer_Controleren(const QString& veld, const QString& wat);
@@ -88,13 +89,28 @@ bool Is_Leeg(const QString& regel);
 // The fields of a separated line, each trimmed. A field may be enclosed in
 // double quotes: the separator inside belongs to the field and a doubled
 // quote stands for one. A quote that neither opens nor closes a field is
-// kept as it stands, so a name such as Cafe "De Hoek" survives.
-QStringList Velden(const QString& regel, QChar scheiding);
+// kept as it stands, so a name such as Cafe "De Hoek" survives. open, when
+// given, tells whether a field opened with a quote that is never closed: it
+// then took the rest of the line, separators and all.
+QStringList Velden(const QString& regel, QChar scheiding, bool* open = nullptr);
 
 // A number as these files write it: an optional sign, digits and at most
 // one decimal point or comma, blanks around ignored; no thousands grouping
 // and no exponent. nullopt for anything else, the empty text included.
 std::optional<double> Getal(const QString& tekst);
+
+// The fields of a line that a separated layout reads (its first field is
+// written as a number, see Getalvorm), or nullopt for a line it passes
+// over, such as a header. reden: why such a line cannot be read: a field
+// opens with a quote that is never closed.
+std::optional<QStringList> Getalregel(const QString& regel, QChar scheiding, std::optional<QString>& reden);
+
+// True for a text that is written as a number, whatever its size: an
+// optional sign, digits with at most one decimal point or comma, and an
+// optional exponent (1e308). A field of this form is meant as a number,
+// so a reader refuses it when Getal() cannot use it instead of passing
+// over its line as a header.
+bool Getalvorm(const QString& tekst);
 
 // Getal() when it is a whole number (a zero fraction such as 2,00 is
 // allowed) within 15 digits; nullopt otherwise.

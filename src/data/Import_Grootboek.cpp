@@ -25,7 +25,6 @@ using Importbestand::Deel;
 using Importbestand::Geheel_Getal;
 using Importbestand::Getal;
 using Importbestand::Is_Leeg;
-using Importbestand::Velden;
 
 const QString Naam_Grootboekrekening = QStringLiteral("Grootboekrekening");
 
@@ -71,6 +70,8 @@ public:
                 Importbestand::Tekstveld_Controleren(omschrijving, QStringLiteral("de omschrijving")))
             return fout(regel, *reden, 2);
         const std::optional<int> code = btwCode(btw, leegIsNul);
+        if (!code && Importbestand::Getalvorm(btw))
+            return fout(regel, QStringLiteral("de BTW-code \"%1\" is geen geldige BTW-code").arg(btw.trimmed()), 2);
         if (bestaande_.contains(nummer) || nieuw_.contains(nummer)) {
             // An existing account without a usable code stays as it is.
             if (code)
@@ -124,9 +125,15 @@ Pas Indeling_Komma(const QStringList& regels, const Bestaande& bestaande, Import
         voortgang.regel(regel);
         if (Is_Leeg(regels.at(i)))
             continue;
-        const QStringList v = Velden(regels.at(i), QLatin1Char(','));
-        if (!Getal(v.at(0)))
+        std::optional<QString> regelfout;
+        const std::optional<QStringList> velden = Importbestand::Getalregel(regels.at(i), QLatin1Char(','), regelfout);
+        if (regelfout) {
+            lezer.fout(regel, *regelfout, 1);
+            break;
+        }
+        if (!velden)
             continue;
+        const QStringList& v = *velden;
         const std::optional<qint64> nummer = lezer.nummer(regel, v.at(0));
         if (!nummer)
             break;
@@ -152,9 +159,15 @@ Pas Indeling_Puntkomma(const QStringList& regels, const Bestaande& bestaande, in
         voortgang.regel(regel);
         if (Is_Leeg(regels.at(i)))
             continue;
-        const QStringList v = Velden(regels.at(i), QLatin1Char(';'));
-        if (!Getal(v.at(0)))
+        std::optional<QString> regelfout;
+        const std::optional<QStringList> velden = Importbestand::Getalregel(regels.at(i), QLatin1Char(';'), regelfout);
+        if (regelfout) {
+            lezer.fout(regel, *regelfout, 1);
+            break;
+        }
+        if (!velden)
             continue;
+        const QStringList& v = *velden;
         const std::optional<qint64> nummer = lezer.nummer(regel, v.at(0));
         if (!nummer)
             break;

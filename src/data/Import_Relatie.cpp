@@ -8,7 +8,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
@@ -22,7 +21,6 @@ namespace Relatie {
 namespace {
 
 using Importbestand::Geheel_Getal;
-using Importbestand::Getal;
 
 struct Actie {
     int regel;
@@ -49,9 +47,8 @@ const Database& db()
 // refused with the reason in fout.
 std::optional<double> bankrekening(const QString& veld, std::optional<QString>& fout)
 {
-    static const QRegularExpression getalVorm(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
     const QString tekst = veld.trimmed();
-    if (!getalVorm.match(tekst).hasMatch())
+    if (!Importbestand::Getalvorm(tekst))
         return std::nullopt;
     const std::optional<qint64> nummer = Geheel_Getal(tekst);
     if (!nummer || *nummer < 0 || *nummer >= 1000000000000000LL || tekst.startsWith(QLatin1Char('-'))) {
@@ -71,9 +68,15 @@ Pas Lezen(const QStringList& regels, QChar scheiding, int rol, const Bestaande& 
         voortgang.regel(regel);
         if (Importbestand::Is_Leeg(regels.at(i)))
             continue;
-        const QStringList v = Importbestand::Velden(regels.at(i), scheiding);
-        if (!Getal(v.at(0)))
+        std::optional<QString> regelfout;
+        const std::optional<QStringList> velden = Importbestand::Getalregel(regels.at(i), scheiding, regelfout);
+        if (regelfout) {
+            pas.fout = Fout{regel, *regelfout, 1};
+            break;
+        }
+        if (!velden)
             continue;
+        const QStringList& v = *velden;
         if (const std::optional<QString> reden = Importbestand::Nummer_Controleren(v.at(0), QStringLiteral("het nummer"))) {
             pas.fout = Fout{regel, *reden, 0};
             break;

@@ -535,9 +535,10 @@ void Uitvoeren(const Boekopdracht& o)
     Vensters::Zetten(venster, "Tag", o.naam());
     Vensters::Zetten(venster, "txtSysteem", o.systeem());
     Vensters::Zetten(venster, "txtDagboektype", letter);
-    // The giro overview is opened without its field set-up, as its own
-    // statement imports open it.
-    if (letter != QLatin1String("G"))
+    // Only the bank overview gets its entry row set up anew; the others keep
+    // what the user was typing there (a new one sets itself up when it first
+    // comes forward).
+    if (letter == QLatin1String("B"))
         QMetaObject::invokeMethod(venster, "Velden_Initialiseren");
     QMetaObject::invokeMethod(venster, "Vernieuwen", Q_ARG(Zoekvraag, (Zoekvraag{QLatin1String(o.sql), {Init::Klantnr}})));
     if (auto* formulier = qobject_cast<Formulier*>(venster))

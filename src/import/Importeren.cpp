@@ -1,5 +1,6 @@
 #include "import/Importeren.h"
 
+#include "core/Grootboek.h"
 #include "core/Init.h"
 #include "data/Bank.h"
 #include "data/Import_Bestand.h"
@@ -17,6 +18,7 @@
 #include "shell/frmBankStatus.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -314,6 +316,7 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
 
         // Every line of this reader lands, or none does.
         qint64 regel = 0;
+        QSet<int> geboekt;  // the ledger accounts the rows are booked on
         try {
             Transactie transactie(Init::Database_Administratie);
             QDate van, tot;
@@ -339,6 +342,8 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
             std::vector<Afschriftregel>().swap(gelezen.regels);
             regel = 0;
             Vooraf_Nummeren(boeken.Bewaarde_Rijen(), schakel.nummering, gelezen.startnummer, formaat.dagboektype);
+            for (const Boeken::Bewaard& bewaard : boeken.Bewaarde_Rijen())
+                geboekt.insert(bewaard.rij.grootboekrekening);
             boeken.Bewaarde_Schrijven(regel);
             // The new lines and those left unnumbered before get their
             // statement numbers in the same transaction (nothing is left
@@ -356,6 +361,8 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
         }
         frmBankStatus::Bijwerken(uitslag.gelezen, uitslag.nietVerwerkt);
         frmBankStatus::Sluiten();
+        QSet<int> gemeld;
+        Grootboek::Ontbrekende_Tegenrekeningen_Melden(geboekt, gemeld);
         return uitslag;
     }
     // The last reader of the chain gave up on the file as well.

@@ -184,8 +184,15 @@ bool Grid::Zet_Huidige_Rij(int rij)
 {
     if (rij < 0)
         return false;
-    while (rij >= model_->rowCount() && model_->canFetchMore())
+    // A model that says it can fetch more but brings no new row would keep
+    // this loop going for ever: a fetch that adds no row ends it, and the
+    // row is then not there.
+    while (rij >= model_->rowCount() && model_->canFetchMore()) {
+        const int geladen = model_->rowCount();
         model_->fetchMore();
+        if (model_->rowCount() <= geladen)
+            break;
+    }
     if (rij >= model_->rowCount())
         return false;
     int kolom = currentIndex().isValid() ? currentIndex().column() : -1;

@@ -9,6 +9,7 @@
 #include "core/Relatie.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
+#include "data/Bank.h"
 #include "platform/Vensters.h"
 #include "platform/controls/Tekstvak.h"
 #include "shell/Tabeloverzicht.h"
@@ -48,7 +49,14 @@ frmRelatie::frmRelatie()
         connect(vak, &Tekstvak::Change, this, [this] { Wijziging(); });
     const auto cijfers = [](int& KeyAscii) { KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii)); };
     connect(txtNummer, &Tekstvak::KeyPress, this, cijfers);
-    connect(txtBankrekeningnr, &Tekstvak::KeyPress, this, cijfers);
+    // Banks give their customers an IBAN: its letters and the blanks
+    // between its groups may be typed too.
+    connect(txtBankrekeningnr, &Tekstvak::KeyPress, this, [](int& KeyAscii) {
+        const QChar c(KeyAscii);
+        if (c == QLatin1Char(' ') || (c.unicode() < 128 && c.isLetter()))
+            return;
+        KeyAscii = Utility::Alleen_Cijfers(static_cast<short>(KeyAscii));
+    });
     Bij_Enter(txtNummer, [this] {
         if (Controleer_Nummer())
             txtNaam->setFocus();
@@ -169,6 +177,18 @@ bool frmRelatie::Controleer_Bankrekeningnr()
 {
     if (!bankZichtbaar())
         return true;
+    // A typed IBAN is kept as the number its statement lines carry.
+    const std::optional<QString> rekening = Bank::Getypte_Rekening(txtBankrekeningnr->text());
+    if (!rekening) {
+        melden(QStringLiteral("IBAN is onjuist!\r\nEen Nederlands IBAN bestaat uit NL, 2 controlecijfers, 4 letters "
+                              "van de bank en 10 cijfers, en de controlecijfers moeten kloppen."),
+               txtBankrekeningnr);
+        return false;
+    }
+    if (Bank::Is_IBAN(txtBankrekeningnr->text())) {
+        txtBankrekeningnr->setText(*rekening);
+        return true;
+    }
     switch (Relaties::Controleer_Bankrekeningnr(txtBankrekeningnr->text())) {
     case Relaties::Bankcontrole::Goed:
         return true;

@@ -222,7 +222,7 @@ TEST_F(ImportGrootboekTest, OnbruikbareBestandenWordenGeweigerd)
     const struct {
         QByteArray inhoud;
         int regel;
-        const char* reden;
+        QByteArray reden;
     } gevallen[] = {
         // UTF-16 as a spreadsheet program writes it, with and without mark.
         {utf16(QStringLiteral("\uFEFFKas\r\n")), 1,
@@ -236,8 +236,20 @@ TEST_F(ImportGrootboekTest, OnbruikbareBestandenWordenGeweigerd)
         // One endless line of separators.
         {"1000,Kas,0\r\n" + QByteArray(20000, ','), 2, "de regel is langer dan 10000 tekens"},
         // The separated layout's own reason, not the fixed columns' one.
-        {"99999999999999999999,Kas,0\r\n", 1, "het rekeningnummer \"99999999999999999999\" is geen geheel getal"},
+        {"99999999999999999999,Kas,0\r\n", 1,
+         "het rekeningnummer \"99999999999999999999\" valt buiten het bereik van -2147483648 tot en met 2147483647"},
         {"2000;Kas;hoog\r\n", 1, "de BTW-code \"hoog\" is geen getal"},
+        // Numbers too large to use are refused, not passed over as a header.
+        {"1000,Kas,0\r\n" + QByteArray(400, '9') + ",Bank,0\r\n", 2,
+         "het rekeningnummer \"" + QByteArray(400, '9') + "\" valt buiten het bereik van -2147483648 tot en met "
+                                                       "2147483647"},
+        {"1e308,Kas,0\r\n", 1, "het rekeningnummer \"1e308\" is geen geheel getal"},
+        {"1000,Kas,1e308\r\n", 1, "de BTW-code \"1e308\" is geen geldige BTW-code"},
+        {"1000,Kas," + QByteArray(400, '9') + "\r\n", 1,
+         "de BTW-code \"" + QByteArray(400, '9') + "\" is geen geldige BTW-code"},
+        // A quote that is never closed would carry the separators into the description.
+        {"1000,\"Kas,0\r\n", 1, "een veld begint met een aanhalingsteken (\") dat niet wordt gesloten"},
+        {"1000;\"Kas;0\r\n", 1, "een veld begint met een aanhalingsteken (\") dat niet wordt gesloten"},
     };
     rekening(1, 1000, QStringLiteral("Oude kas"), 5);
     for (const auto& geval : gevallen) {
@@ -248,8 +260,8 @@ TEST_F(ImportGrootboekTest, OnbruikbareBestandenWordenGeweigerd)
                                                                   "ingelezen: %3.\nEr is niets geïmporteerd.")
                                                        .arg(QString::number(geval.regel), pad,
                                                             QString::fromUtf8(geval.reden))})
-            << geval.reden;
-        EXPECT_EQ(rekeningen(), QStringList{"1000|Oude kas|5"}) << geval.reden;
+            << geval.reden.constData();
+        EXPECT_EQ(rekeningen(), QStringList{"1000|Oude kas|5"}) << geval.reden.constData();
     }
 
     // An end-of-file mark (Ctrl-Z) of an older program is no control

@@ -9,10 +9,15 @@
 #include "data/Journaal.h"
 #include "export/formats/Export_Exact.h"
 #include "import/Boek_CSV.h"
+#include "journals/common/Dagboekoverzicht.h"
+#include "platform/Grid.h"
+#include "platform/controls/Tekstvak.h"
 #include "platform/Opdrachtenregister.h"
 #include "platform/Vensters.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -289,6 +294,59 @@ TEST_F(BoekCsvTest, ExportKomtTerug)
         ASSERT_TRUE(Opdrachtenregister::Uitvoeren(QLatin1String(d.item)));
         EXPECT_EQ(meldingen.berichten.size(), 1) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(kop(kolommen, letter), voor) << d.letter;
+    }
+}
+
+// After an import its journal's overview shows the lines, whether it was
+// closed (it sets itself up) or open. An open overview keeps what the user
+// was typing in its entry row; only the bank overview sets that row up anew.
+TEST_F(BoekCsvTest, HetOverzichtNaDeImport)
+{
+    const struct {
+        const char* item;
+        const char* venster;
+        QByteArray inhoud;
+        bool opnieuw;  // the entry row is set up anew
+    } gevallen[] = {
+        {"mnuImportVerkoopboek", "frmVerkoopboekOvz", verkoop, false},
+        {"mnuImportInkoopboek", "frmInkoopboekOvz",
+         veertig({"0,I,70,3,12,9,Meel,10032012,,,10000", "1,I,70,3,12,9,Meel,10032012,7000,,,9,120.00,,EUR,,,,,,2,20.00"}),
+         false},
+        {"mnuImporterenKasboek", "frmKasboekOvz",
+         veertig({"0,K,10,3,2012,,Koffie,05032012", "1,K,10,3,2012,3,Koffie,05032012,4100,,10003,,-12.50,,EUR,1,,,,,2,-2.17"}),
+         false},
+        {"mnuImporterenBankboek", "frmBankboekOvz",
+         veertig({"0,B,20,3,2012,7,Afschrift,01032012", "1,B,20,3,2012,7,Huur,01032012,4100,,10003,,-40.00,0123456789"}),
+         true},
+    };
+    // A row remembered from earlier work that the new overview does not have.
+    Init::Rij_Verkoopboek = Init::Rij_Inkoopboek = Init::Rij_Kasboek = 40;
+    for (const auto& g : gevallen) {
+        for (const bool open : {false, true}) {
+            SCOPED_TRACE(std::string(g.item) + (open ? " open" : " gesloten"));
+            db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+            meldingen.berichten.clear();
+            auto* overzicht = qobject_cast<Dagboekoverzicht*>(Vensters::Zoeken(QLatin1String(g.venster)));
+            ASSERT_EQ(overzicht != nullptr, open);
+            if (open) {
+                QApplication::setActiveWindow(overzicht->window());
+                overzicht->txtBedraginclBTW->setFocus();
+                QTest::keyClicks(overzicht->txtBedraginclBTW, QStringLiteral("12,50"));
+                ASSERT_EQ(overzicht->txtBedraginclBTW->text(), QStringLiteral("12,50"));
+            }
+
+            importeren(g.item, g.inhoud);
+
+            overzicht = qobject_cast<Dagboekoverzicht*>(Vensters::Zoeken(QLatin1String(g.venster)));
+            ASSERT_NE(overzicht, nullptr);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(meldingen.berichten.size(), 1) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+            EXPECT_GT(overzicht->DBGrid1->Rijen_Geladen(), 0);
+            EXPECT_FALSE(overzicht->txtDatum->text().isEmpty());
+            if (open) {
+                EXPECT_EQ(overzicht->txtBedraginclBTW->text(), g.opnieuw ? QString() : QStringLiteral("12,50"));
+            }
+        }
     }
 }
 

@@ -326,6 +326,116 @@ TEST(Importcommandos, ElkFormaatIsEenOpdracht)
         EXPECT_TRUE(Opdrachtenregister::Geregistreerd(formaat.item)) << formaat.item.toStdString();
 }
 
+// A receipt or payment matched to an invoice is booked on the control
+// account, 1301 or 1606 while no ledger account carries the mark. When the
+// administration lacks that account the run says so once, naming the
+// account and the mark.
+TEST_F(ImporterenTest, EenOntbrekendeTegenrekeningWordtEenKeerGemeld)
+{
+    const QString debiteuren = QStringLiteral(
+        "Grootboekrekening 1301 bestaat niet in deze administratie. Ontvangsten van debiteuren worden daarop geboekt "
+        "zolang niet precies één grootboekrekening het vinkje \"Dit grootboek gebruiken voor debiteuren bij "
+        "bank-/giroboek\" heeft.");
+    const QString crediteuren = QStringLiteral(
+        "Grootboekrekening 1606 bestaat niet in deze administratie. Betalingen aan crediteuren worden daarop geboekt "
+        "zolang niet precies één grootboekrekening het vinkje \"Dit grootboek gebruiken voor crediteuren bij "
+        "bank-/giroboek\" heeft.");
+    const QString slot = QStringLiteral(
+        "Zet het vinkje bij de juiste grootboekrekening (Bestand, Grootboekrekening) of voeg de grootboekrekening toe, "
+        "en pas de regels aan die er al op staan.");
+    const QByteArray csv =
+        "\"Datum\",\"Naam / Omschrijving\",\"Rekening\",\"Tegenrekening\",\"Code\",\"Af Bij\",\"Bedrag (EUR)\","
+        "\"MutatieSoort\",\"Mededelingen\"\r\n"
+        "\"02-02-2010\",\"DEB 12 FACT 456\",\"0001234567\",\"\",\"GT\",\"Bij\",\"100,00\",\"Overschrijving\",\" \"\r\n"
+        "\"03-02-2010\",\"DEB 12 FACT 457\",\"0001234567\",\"\",\"GT\",\"Bij\",\"50,00\",\"Overschrijving\",\" \"\r\n"
+        "\"04-02-2010\",\"CRED 7 FACT 301\",\"0001234567\",\"\",\"GT\",\"Af\",\"80,00\",\"Overschrijving\",\" \"\r\n";
+    struct Geval {
+        const char* wat;
+        std::vector<std::pair<int, const char*>> rekeningen;  // number and mark ("" none)
+        QStringList geboekt;
+        QStringList melding;  // the lines of the one message; empty: none
+    } gevallen[] = {
+        {"geen van beide", {}, {"1301", "1301", "1606"}, {debiteuren, crediteuren, slot}},
+        {"1301 bestaat", {{1301, ""}}, {"1301", "1301", "1606"}, {crediteuren, slot}},
+        {"beide bestaan", {{1301, ""}, {1606, ""}}, {"1301", "1301", "1606"}, {}},
+        {"gemarkeerd",
+         {{1300, "Tegenrekening_Debiteuren"}, {1600, "Tegenrekening_Crediteuren"}},
+         {"1300", "1300", "1600"},
+         {}},
+    };
+    for (const Geval& g : gevallen) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        db().uitvoeren(QStringLiteral("DELETE FROM tblLijst"));
+        for (const auto& [nummer, kenmerk] : g.rekeningen)
+            db().uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr%1) "
+                                          "VALUES ('Grootboekrekening', ?, 'r', 0, ?%2)")
+                               .arg(*kenmerk ? QStringLiteral(", ") + QLatin1String(kenmerk) : QString(),
+                                    *kenmerk ? QStringLiteral(", 1") : QString()),
+                           {nummer, Init::Klantnr});
+        for (const auto& [soort, factuur, relatie, bedrag] :
+             {std::tuple{"V", 456, 12, 100.0}, {"V", 457, 12, 50.0}, {"I", 301, 7, 80.0}})
+            db().uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Boekstuknr, Datum, Nummer, BedragInclBTW, "
+                                          "BedragInclBTWUitgave, Klantnr) VALUES (?, ?, '2010-01-15', ?, ?, 0, ?)"),
+                           {QLatin1String(soort), factuur, relatie, bedrag, Init::Klantnr});
+        meldingen.berichten.clear();
+        meldingen.invoerAntwoorden << QStringLiteral("1");
+
+        Importeren(*Formaat_Van(QStringLiteral("mnuINGBank_MT940")), bestand(csv));
+
+        EXPECT_EQ(rijen(QStringLiteral("SELECT Grootboekrekening FROM tblKop WHERE Dagboektype = 'B' ORDER BY Datum")),
+                  g.geboekt)
+            << g.wat;
+        QStringList gemeld;
+        for (const QString& tekst : meldingen.teksten())
+            if (tekst.startsWith(QStringLiteral("Grootboekrekening")))
+                gemeld << tekst;
+        EXPECT_EQ(gemeld, g.melding.isEmpty() ? QStringList{} : QStringList{g.melding.join(QLatin1Char('\n'))})
+            << g.wat;
+    }
+}
+
+// Bank files of today that the readers do not take (the README names them):
+// each is refused or stopped at a line, and nothing is booked.
+TEST_F(ImporterenTest, BestandenDieHetProgrammaNietLeest)
+{
+    const QByteArray rabobankMt940 = ":940:\r\n"
+                                     ":20:940S130403\r\n"
+                                     ":25:NL50RABO0123456789\r\n"
+                                     ":28C:0\r\n"
+                                     ":60F:C130402EUR000000001147,95\r\n"
+                                     ":61:130403C000000000100,00N541NONREF\r\n"
+                                     "NL20INGB0001234567\r\n"
+                                     ":86:/EREF/NOTPROVIDED/ORDP//NAME/Jansen/REMI/Factuur 12\r\n"
+                                     ":62F:C130403EUR000000001247,95\r\n";
+    const QByteArray camt053 =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">\r\n"
+        "<BkToCstmrStmt><Stmt><Acct><Id><IBAN>NL20INGB0001234567</IBAN></Id></Acct>\r\n"
+        "<Ntry><Amt Ccy=\"EUR\">100.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><Dt>2024-01-31</Dt></BookgDt></Ntry>\r\n"
+        "</Stmt></BkToCstmrStmt></Document>\r\n";
+    const QByteArray ingPuntkomma =
+        "\"Datum\";\"Naam / Omschrijving\";\"Rekening\";\"Tegenrekening\";\"Code\";\"Af Bij\";\"Bedrag (EUR)\";"
+        "\"Mutatiesoort\";\"Mededelingen\";\"Saldo na mutatie\";\"Tag\"\r\n"
+        "\"20240131\";\"Jansen\";\"NL20INGB0001234567\";\"NL91ABNA0417164300\";\"OV\";\"Bij\";\"100,00\";"
+        "\"Overschrijving\";\"Factuur 12\";\"1100,00\";\"\"\r\n";
+    const struct {
+        const char* item;
+        const QByteArray& inhoud;
+    } gevallen[] = {
+        {"mnuRabobankMut", rabobankMt940},     {"mnuABNAmroMT940", rabobankMt940},
+        {"mnuABNAmroMut", rabobankMt940},      {"mnuINGBank_MT940", camt053},
+        {"mnuRabobankMut", camt053},           {"mnuINGBank_MT940", ingPuntkomma},
+    };
+    for (const auto& g : gevallen) {
+        meldingen.berichten.clear();
+        meldingen.invoerAntwoorden = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")};
+        const Uitslag uitslag = Importeren(*Formaat_Van(QLatin1String(g.item)), bestand(g.inhoud));
+        EXPECT_EQ(uitslag.gelezen, 0) << g.item;
+        EXPECT_EQ(bankregels(), 0) << g.item;
+        EXPECT_FALSE(meldingen.berichten.isEmpty()) << g.item;
+    }
+}
+
 }  // namespace
 
 #include "Importeren_test.moc"

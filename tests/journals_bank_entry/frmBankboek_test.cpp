@@ -536,4 +536,36 @@ TEST_F(frmBankboekTest, NaamvakkenTonenDeHeleNaamVanafHetBegin)
     naamVanafBegin(r.txtBTWCode, QStringLiteral("Geen BTW"), "ongeboekt");
 }
 
+// A line on the debtors' standard control account 1301 that the
+// administration lacks: saving says so once while the form is open, before
+// the form's own question to add the account.
+TEST_F(frmBankboekTest, EenOntbrekendeTegenrekeningWordtEenKeerGemeld)
+{
+    db().uitvoeren(QStringLiteral("DELETE FROM tblLijst WHERE WaardeNum = 1301"));
+    Lijn l;
+    l.ontvangst = 100;
+    l.debiteur = 25;
+    l.grootboek = 1301;
+    bank(l);
+    overzichtOpenen();
+    frmBankboek* f = wijzigen(0);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->rijen[0].cboGrootboekrekening->Tekst(), QStringLiteral("1301"));
+
+    const QString gemeld = QStringLiteral(
+        "Grootboekrekening 1301 bestaat niet in deze administratie. Ontvangsten van debiteuren worden daarop geboekt "
+        "zolang niet precies één grootboekrekening het vinkje \"Dit grootboek gebruiken voor debiteuren bij "
+        "bank-/giroboek\" heeft.\n"
+        "Zet het vinkje bij de juiste grootboekrekening (Bestand, Grootboekrekening) of voeg de grootboekrekening toe, "
+        "en pas de regels aan die er al op staan.");
+    const QString toevoegen = QStringLiteral("Grootboekrekening bestaat niet. Wilt u een nieuwe Grootboekrekening toevoegen?");
+    for (const QStringList& verwacht : {QStringList{gemeld, toevoegen}, QStringList{toevoegen}}) {
+        meldingen.berichten.clear();
+        meldingen.antwoorden = {Melding::Antwoord::Nee};
+        f->Toolbar1->Klikken(QStringLiteral("OpslaanSluiten"));
+        EXPECT_EQ(meldingen.teksten(), verwacht);
+        ASSERT_TRUE(Vensters::Zoeken(QStringLiteral("frmBankboek")));
+    }
+}
+
 }  // namespace

@@ -3,19 +3,25 @@
 #include "relations/RelatiesTest.h"
 
 #include "core/Relatie.h"
+#include "data/Bank.h"
 #include "platform/controls/Tekstvak.h"
 #include "shell/Opdrachten.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
 using Melding::Antwoord;
 
 const QString elfproef = QStringLiteral("BankRekeningnummer is onjuist!\r\nHet voldoet niet aan de 11-proef.");
+const QString ibanOnjuist = QStringLiteral(
+    "IBAN is onjuist!\r\nEen Nederlands IBAN bestaat uit NL, 2 controlecijfers, 4 letters van de bank en 10 cijfers, "
+    "en de controlecijfers moeten kloppen.");
 
 class frmRelatieTest : public RelatiesTest {
 protected:
@@ -52,6 +58,16 @@ TEST_F(frmRelatieTest, ControlesVanNummerEnBankrekening)
         {1, "30", "1234567890", elfproef, "1234567890"},
         {1, "30", "12 345", QStringLiteral("BankRekeningnummer is onjuist!"), "12 345"},
         {0, "30", "123456788", "", "123456788"},  // a debtor's account is not checked
+        // An IBAN becomes the number its statement lines carry; its check
+        // digits stand in for the eleven-proof.
+        {1, "30", "NL91ABNA0417164300", "", "417164300"},
+        {1, "30", " nl91 abna 0417 1643 00 ", "", "417164300"},
+        {1, "30", "NL20INGB0001234567", "", "1234567"},
+        {1, "30", "NL23BUNQ2025123456", "", "2025123456"},
+        {1, "30", "NL92ABNA0417164300", ibanOnjuist, "NL92ABNA0417164300"},  // check digits
+        {1, "30", "NL91ABNA0417164301", ibanOnjuist, "NL91ABNA0417164301"},  // a typing error
+        {1, "30", "NL91ABNA041716430", ibanOnjuist, "NL91ABNA041716430"},    // 17 characters
+        {1, "30", "NL91ABN00417164300", ibanOnjuist, "NL91ABN00417164300"},  // a digit for a letter
     };
     for (const auto& geval : gevallen) {
         frmRelatie* f = formulier(geval.rol, QStringLiteral("0"), QStringLiteral("Relatie"));
@@ -386,6 +402,28 @@ TEST_F(frmRelatieTest, AdministratieHernummeren)
     EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(5)));
     EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(2)));
     EXPECT_EQ(Relatie::Naam_Administratie(5), QStringLiteral("Vijf"));
+}
+
+// An IBAN typed into a creditor's bank account keeps its letters and is
+// stored as the number the statement import gives its lines.
+TEST_F(frmRelatieTest, EenGetyptIBANWordtHetRekeningnummerVanDeAfschriften)
+{
+    frmRelatie* f = formulier(1, QStringLiteral("0"), QStringLiteral("Crediteuren"));
+    QApplication::setActiveWindow(f->window());
+    for (const auto& [vak, tekst] : {std::pair{f->txtNummer, "30"}, {f->txtNaam, "Drukkerij"}}) {
+        vak->setFocus();
+        QTest::keyClicks(vak, QLatin1String(tekst));
+    }
+    f->txtBankrekeningnr->setFocus();
+    QTest::keyClicks(f->txtBankrekeningnr, QStringLiteral("NL91 ABNA 0417 1643 00"));
+    EXPECT_EQ(f->txtBankrekeningnr->text(), QStringLiteral("NL91 ABNA 0417 1643 00"));
+    QTest::keyClick(f->txtBankrekeningnr, Qt::Key_Return);
+
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Bank::Tegenrekening_Naar_Getal(u"NL91ABNA0417164300"), 417164300.0);
+    EXPECT_EQ(rijen(Init::Database_Administratie,
+                    QStringLiteral("SELECT Nummer, Naam, Bankrekeningnr FROM tblRelatie WHERE Rol = 1")),
+              QStringList{QStringLiteral("30|Drukkerij|417164300")});
 }
 
 }  // namespace

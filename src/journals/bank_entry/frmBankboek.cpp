@@ -7,6 +7,7 @@
 #include "journals/common/Nummering.h"
 
 #include "core/Algemeen.h"
+#include "core/Grootboek.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Grid.h"
@@ -748,6 +749,10 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
 bool frmBankboek::Controleer_Scherm()
 {
     Bankboek::Boeking b = Boeking();
+    QSet<int> geboekt;
+    for (int i = 0; i <= b.Laatste_Rij(); ++i)
+        geboekt.insert(b.rijen[i].Grootboekrekening.trimmed().toInt());
+    Grootboek::Ontbrekende_Tegenrekeningen_Melden(geboekt, Gemelde_Tegenrekeningen_, this);
     // A typed number that exists once becomes its list entry, as the checks
     // expect of a chosen one.
     Algemeen::Stap([&] {

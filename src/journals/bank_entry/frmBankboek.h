@@ -11,6 +11,7 @@
 #include "platform/Formulier.h"
 #include "shell/Vooruitzienveld.h"
 
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -111,6 +112,8 @@ private:
     bool Gewijzigd_ = false;
     bool Meerdere_Regels_ = false;
     bool Sluiten_Na_Opslaan_ = true;
+    // The standard control accounts told missing while this form is open.
+    QSet<int> Gemelde_Tegenrekeningen_;
     bool vullen_ = false;
     // The Enter check is selecting the typed account.
     bool Controle_Grootboek_ = false;
