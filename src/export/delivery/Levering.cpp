@@ -1,6 +1,7 @@
 #include "export/delivery/Levering.h"
 
 #include "core/Init.h"
+#include "platform/Bestandsrechten.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -521,7 +522,7 @@ public:
             fout_ = QStringLiteral("Het bestand %1 kan niet worden geschreven: %2").arg(lokaal, tijdelijk.errorString());
             return Ophalen::Lokaal_Mislukt;
         }
-        tijdelijk.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        Bestandsrechten::Alleen_Eigenaar(tijdelijk);
         // Never over a file that appeared meanwhile.
         if (!tijdelijk.rename(lokaal)) {
             fout_ = QStringLiteral("Het bestand %1 kan niet worden opgeslagen: %2").arg(lokaal, tijdelijk.errorString());
