@@ -54,6 +54,8 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
     // SQLite would read every bank and giro line up to the date again for
     // every invoice. The totals take the number and the relation as whole
     // numbers (an empty one as 0), the year from the invoice's date.
+    // "OFFSET 0" keeps the invoice rows a query of their own: merged into
+    // the outer one, every use of Betaald would run its EXISTS again.
     QStringList kolommen;
     QVariantList waarden;
     const auto totaal = [&](const QString& dagboek, const QString& voorwaarde) {
@@ -91,14 +93,32 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
             "EXISTS (SELECT 1 FROM tblKop AS b WHERE b.Klantnr = ? AND b.Dagboektype IN (?, ?) "
             "AND b.Factuurnr = i.Boekstuknr AND b.%2 = i.Nummer AND +b.Datum <= ?) AS Betaald "
             "FROM (SELECT DISTINCT Boekstuknr, Nummer, Datum FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? "
-            "AND Datum <= ?) AS i) AS f ORDER BY f.Boekstuknr, f.Datum, f.Nummer")
+            "AND Datum <= ?) AS i LIMIT -1 OFFSET 0) AS f ORDER BY f.Boekstuknr, f.Datum, f.Nummer")
             .arg(kolommen.join(QStringLiteral(", ")), betaler),
         waarden);
 
-    const QString invoegen =
-        QStringLiteral("INSERT INTO %1 (Datum, Factuurnr, %2Nummer, %2Naam, Bedrag_Factuur, Bedrag_Betaald, "
-                       "Bedrag_Openstaand, Klantnr) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(tabel, relatie);
+    // The rows go in by a hundred per statement: per row the statement's
+    // own cost would be most of the work.
+    constexpr int Per_Opdracht = 100;
+    const auto invoegen = [&](int rijen) {
+        const QString rij = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
+        QStringList alle;
+        for (int i = 0; i < rijen; ++i)
+            alle << rij;
+        return QStringLiteral("INSERT INTO %1 (Datum, Factuurnr, %2Nummer, %2Naam, Bedrag_Factuur, Bedrag_Betaald, "
+                              "Bedrag_Openstaand, Klantnr) VALUES ")
+                   .arg(tabel, relatie) +
+               alle.join(QStringLiteral(", "));
+    };
+    const QString volle = invoegen(Per_Opdracht);
+    QVariantList rijen;
+    int aantal = 0;
+    const auto schrijven = [&] {
+        if (aantal > 0)
+            db.uitvoeren(aantal == Per_Opdracht ? volle : invoegen(aantal), rijen);
+        rijen.clear();
+        aantal = 0;
+    };
     while (facturen.next()) {
         const auto sommen = [&](int kolom) {
             return Sommen{facturen.value(kolom).toDouble(), facturen.value(kolom + 1).toDouble()};
@@ -113,9 +133,12 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
             }
             betaald = Locale::Afronden(betaald);
         }
-        db.uitvoeren(invoegen, {facturen.value(2), facturen.value(0), facturen.value(1), facturen.value(14).toString(),
-                                factuur, betaald, Locale::Afronden(factuur - betaald), klantnr});
+        rijen << facturen.value(2) << facturen.value(0) << facturen.value(1) << facturen.value(14).toString() << factuur
+              << betaald << Locale::Afronden(factuur - betaald) << klantnr;
+        if (++aantal == Per_Opdracht)
+            schrijven();
     }
+    schrijven();
     transactie.bevestigen();
 }
 

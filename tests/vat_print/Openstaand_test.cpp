@@ -178,8 +178,9 @@ TEST_F(OpenstaandTest, EenOpdrachtGeeftDeRijenVanPerFactuur)
         const QStringList verwacht = tabel(soort);
         Boek::Aanmaken_Openstaande_Posten(soort, g.peildatum);
         EXPECT_EQ(tabel(soort), verwacht) << g.soort << ' ' << qPrintable(Locale::Iso(g.peildatum));
-        if (g.peildatum.year() == 2026)
+        if (g.peildatum.year() == 2026) {
             EXPECT_GT(verwacht.size(), 140) << g.soort;
+        }
     }
 }
 
