@@ -18,11 +18,13 @@
 #include "platform/Vensters.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -117,25 +119,53 @@ void Herstellen()
         {Huurder});
 }
 
+// What booking the alike lines costs the database at the least: one
+// UPDATE that writes the same columns on the same lines, its VAT rounded by
+// SQLite, committed.
+double Gelijk_Boeken_Vloer()
+{
+    Database& db = Init::Database_Administratie;
+    QElapsedTimer klok;
+    klok.start();
+    Transactie transactie(db);
+    db.uitvoeren(QStringLiteral("UPDATE tblKop SET BTWBedrag = round(BedragInclBTWUitgave - BedragInclBTWUitgave * 100 "
+                                "/ 121.0, 2), Grootboekrekening = 4100, BTWCode = 7, NummerDeb = 0, NummerCred = 0, "
+                                "AutVerwerkt = 'X' WHERE BedragInclBTWUitgave > 0 AND Klantnr = 1 AND Dagboektype = 'B' "
+                                "AND Grootboekrekening = 0 AND Bankrekeningnr = ? AND Bankrekeningnr <> 0 AND KopId <> ?"),
+                 {Huurder, teBoeken});
+    transactie.bevestigen();
+    return klok.nsecsElapsed() / 1e6;
+}
+
 // The save of the unsplit line and the booking of the 10,000 alike lines
-// that it offers, answered Yes.
+// that it offers, answered Yes; beside it, in the same round, the floor
+// above (vloer_ms; goal within 1.5 times).
 void BM_Opslaan_Met_Gelijk_Boeken(benchmark::State& state)
 {
+    double vloer = 1e300, boeken = 1e300;
     for (auto _ : state) {
-        state.PauseTiming();
+        Herstellen();
+        vloer = std::min(vloer, Gelijk_Boeken_Vloer());
         Herstellen();
         Bankboek::Boeking b = *Bankboek::Laden(teBoeken);
         b.rijen[0].Grootboekrekening = QStringLiteral("4100");
         b.rijen[0].BTWCode = QStringLiteral("7");
         b.rijen[0].BTWBedrag = QStringLiteral("210,00");
-        state.ResumeTiming();
+        QElapsedTimer klok;
+        klok.start();
         (void)Bankboek::Opslaan(b);
         const std::vector<int> kandidaten = Bankboek::Kandidaten(b, false);
         Bankboek::Gelijk_Boeken(b, kandidaten);
+        const double ms = klok.nsecsElapsed() / 1e6;
+        boeken = std::min(boeken, ms);
+        state.SetIterationTime(ms / 1000);
         benchmark::DoNotOptimize(kandidaten.size());
     }
+    state.counters["vloer_ms"] = vloer;
+    state.counters["x_vloer"] = boeken / vloer;
+    state.counters["doel_x"] = 1.5;
 }
-BENCHMARK(BM_Opslaan_Met_Gelijk_Boeken)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Opslaan_Met_Gelijk_Boeken)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The save of the line split over all seven rows.
 void BM_Opslaan_Gesplitst(benchmark::State& state)

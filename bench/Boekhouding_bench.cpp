@@ -9,8 +9,12 @@
 //   - the sales and bank exports of a year to every export target, each
 //     within 1.5 times the time of only reading the rows they write, the
 //     two timed in the same round;
-//   - the table of open sales invoices at the end of the first year, which
-//     the open-item reports print.
+//   - the table of open sales invoices that the open-item reports print, at
+//     the end of the first year and at the last date of the ten years,
+//     within 1.5 times the same rows made by one INSERT ... SELECT;
+//   - removing the year through the window on a fresh copy of the file,
+//     within 1.3 times the same delete on a fresh copy with the date index
+//     alone.
 // The administration is made once per run in a temporary folder. The
 // machine and the figures are printed with the results.
 #include "BenchHulp.h"
@@ -38,6 +42,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSqlQuery>
@@ -184,13 +189,65 @@ void BM_BTW_Aangifte_Jaar(benchmark::State& state)
     state.counters["rubriek_5b"] = a.voorbelasting;
 }
 
+// The same table filled by one INSERT ... SELECT that SQLite runs alone:
+// the invoices, their totals of the year, whether and what was paid and
+// the relation's name, rounded by SQLite instead of the program. What the
+// table costs the database at the least.
+void Openstaande_Posten_Vloer(const QDate& peildatum)
+{
+    Database& db = Init::Database_Administratie;
+    Transactie transactie(db);
+    db.uitvoeren(QStringLiteral("DELETE FROM tblDebiteur_Openstaand"));
+    const QString betaald = QStringLiteral(
+        "(SELECT TOTAL(BedragInclBTW) - TOTAL(BedragInclBTWUitgave) FROM tblKop WHERE Klantnr = f.k AND "
+        "Dagboektype = '%1' AND NummerDeb = f.Nummer AND Factuurnr = f.Boekstuknr AND NummerDeb <> 0)");
+    db.uitvoeren(
+        QStringLiteral(
+            "INSERT INTO tblDebiteur_Openstaand (Datum, Factuurnr, DebiteurNummer, DebiteurNaam, Bedrag_Factuur, "
+            "Bedrag_Betaald, Bedrag_Openstaand, Klantnr) SELECT Datum, Boekstuknr, Nummer, Naam, factuur, betaald, "
+            "round(factuur - betaald, 2), k FROM (SELECT f.*, (SELECT Naam FROM tblRelatie WHERE Rol = 0 AND Nummer = "
+            "f.Nummer) AS Naam, round((SELECT TOTAL(BedragInclBTW) - TOTAL(BedragInclBTWUitgave) FROM tblKop WHERE "
+            "Klantnr = f.k AND Dagboektype = 'V' AND Boekstuknr = f.Boekstuknr AND Datum >= substr(f.Datum, 1, 4) || "
+            "'-01-01' AND Datum < printf('%04d-01-01', substr(f.Datum, 1, 4) + 1)), 2) AS factuur, CASE WHEN EXISTS "
+            "(SELECT 1 FROM tblKop AS b WHERE b.Klantnr = f.k AND b.Dagboektype IN ('B', 'G') AND b.Factuurnr = "
+            "f.Boekstuknr AND b.NummerDeb = f.Nummer AND +b.Datum <= ?) THEN round(%1 + %2, 2) ELSE 0 END AS betaald "
+            "FROM (SELECT DISTINCT Boekstuknr, Nummer, Datum, Klantnr AS k FROM tblKop WHERE Klantnr = ? AND "
+            "Dagboektype = 'V' AND Datum <= ?) AS f ORDER BY Boekstuknr, Datum)")
+            .arg(betaald.arg(QLatin1Char('G')), betaald.arg(QLatin1Char('B'))),
+        {Locale::Iso(peildatum), Klantnr, Locale::Iso(peildatum)});
+    transactie.bevestigen();
+}
+
+// The table of open sales invoices that the open-item reports print, at the
+// end of the first year (argument 0: 20,000 invoices) and at the last date
+// of the ten years (1: all 200,000), beside the same rows made by one
+// INSERT ... SELECT in the same round (vloer_ms; goal within 1.5 times).
 void BM_Openstaande_Posten(benchmark::State& state)
 {
-    const QDate peildatum(Eerste_Jaar, 12, 31);
-    for (auto _ : state)
+    const QDate peildatum(state.range(0) == 0 ? Eerste_Jaar : Eerste_Jaar + Jaren - 1, 12, 31);
+    double vloer = 1e300, posten = 1e300;
+    int facturen = 0;
+    for (auto _ : state) {
+        QElapsedTimer klok;
+        klok.start();
+        Openstaande_Posten_Vloer(peildatum);
+        vloer = std::min(vloer, klok.nsecsElapsed() / 1e6);
+        const int verwacht =
+            Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
+        klok.restart();
         Boek::Aanmaken_Openstaande_Posten(QStringLiteral("V"), peildatum);
-    state.counters["facturen"] =
-        Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
+        const double ms = klok.nsecsElapsed() / 1e6;
+        posten = std::min(posten, ms);
+        state.SetIterationTime(ms / 1000);
+        facturen =
+            Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
+        if (facturen != verwacht)
+            state.SkipWithError("the floor made another number of rows");
+    }
+    state.counters["facturen"] = facturen;
+    state.counters["vloer_ms"] = vloer;
+    state.counters["x_vloer"] = posten / vloer;
+    state.counters["doel_x"] = 1.5;
 }
 
 Export::Exportvraag vraag(const char* dagboektype)
@@ -260,7 +317,8 @@ void BM_Export_Schrijven(benchmark::State& state)
     state.counters["lezen_ms"] = lezen;
     state.counters["schrijven_ms"] = schrijven;
     state.counters["x_lezen"] = schrijven / lezen;
-    state.counters["doel_x"] = 1.5;
+    // Exact 3.71, Exact Globe and the server installation within 1.3 times.
+    state.counters["doel_x"] = doel == 0 || doel == 1 || doel == 5 ? 1.3 : 1.5;
 }
 
 // The removal window as the user fills it in: the sales journal, the year,
@@ -340,10 +398,98 @@ void BM_Verwijderen_Jaar_Database(benchmark::State& state)
     state.counters["indexen"] = indexen;
 }
 
+
+// Removing the year through the window on a fresh copy of the
+// administration, as after opening it: nothing of the journal is in
+// SQLite's cache yet, and the removal is committed. Beside it, in the same
+// round, the same delete committed on a fresh copy that keeps only the date
+// index that finds the lines (vloer_ms; goal within 1.3 times), and on a
+// fresh copy with every index but through SQL alone (alle_indexen_ms).
+QString kopieVan(const QString& bron, const QString& naam)
+{
+    const QString doel = QFileInfo(bron).absolutePath() + QLatin1Char('/') + naam;
+    QFile::remove(doel);
+    if (!QFile::copy(bron, doel))
+        throw DatabaseFout(QStringLiteral("kopie mislukt: ") + doel);
+    return doel;
+}
+
+double Verwijderen_Sql(const QString& pad)
+{
+    Database kopie(QStringLiteral("bench_kopie"));
+    kopie.openen(pad);
+    QElapsedTimer klok;
+    klok.start();
+    {
+        Transactie transactie(kopie);
+        kopie.uitvoeren(QStringLiteral("DELETE FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'V' AND Datum >= ? AND "
+                                       "Datum <= ?"),
+                        {Klantnr, Locale::Iso(QDate(Gemeten_Jaar, 1, 1)), Locale::Iso(QDate(Gemeten_Jaar, 12, 31))});
+        transactie.bevestigen();
+    }
+    const double ms = klok.nsecsElapsed() / 1e6;
+    kopie.sluiten();
+    return ms;
+}
+
+void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
+{
+    Database& db = Init::Database_Administratie;
+    const QString origineel = db.pad();
+    // The floor's copy: the administration with the date index alone.
+    const QString alleenDatum = kopieVan(origineel, QStringLiteral("alleen_datum.mdb"));
+    {
+        Database kopie(QStringLiteral("bench_kopie"));
+        kopie.openen(alleenDatum);
+        QStringList namen;
+        QSqlQuery q = kopie.uitvoeren(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                                     "tbl_name = 'tblKop' AND sql IS NOT NULL AND name <> 'idxKop_Datum'"));
+        while (q.next())
+            namen << q.value(0).toString();
+        q.finish();
+        for (const QString& naam : namen)
+            kopie.uitvoeren(QStringLiteral("DROP INDEX ") + Database::naam(naam));
+        kopie.uitvoeren(QStringLiteral("VACUUM"));
+        kopie.sluiten();
+    }
+    double vloer = 1e300, alle = 1e300, venster = 1e300;
+    int over = 0;
+    for (auto _ : state) {
+        vloer = std::min(vloer, Verwijderen_Sql(kopieVan(alleenDatum, QStringLiteral("vloer.mdb"))));
+        alle = std::min(alle, Verwijderen_Sql(kopieVan(origineel, QStringLiteral("alle.mdb"))));
+        db.openen(kopieVan(origineel, QStringLiteral("venster.mdb")));
+        auto* scherm = Vensters::Laden<frmVerwijder>(QStringLiteral("frmVerwijder"));
+        scherm->Tonen();
+        QCoreApplication::processEvents();
+        scherm->cboBoek->Zet_ListIndex(1);
+        scherm->txtDatumVan->setText(QStringLiteral("01-01-%1").arg(Gemeten_Jaar));
+        scherm->txtDatumTm->setText(QStringLiteral("31-12-%1").arg(Gemeten_Jaar));
+        meldingen->stil = true;
+        QElapsedTimer klok;
+        klok.start();
+        scherm->cmdVerwijder->click();
+        const double ms = klok.nsecsElapsed() / 1e6;
+        meldingen->stil = false;
+        venster = std::min(venster, ms);
+        state.SetIterationTime(ms / 1000);
+        over = regelsVan(QStringLiteral("V"), Gemeten_Jaar);
+        Vensters::Ontladen(scherm);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        db.openen(origineel);
+    }
+    for (const char* naam : {"alleen_datum.mdb", "vloer.mdb", "alle.mdb", "venster.mdb"})
+        QFile::remove(QFileInfo(origineel).absolutePath() + QLatin1Char('/') + QLatin1String(naam));
+    if (over != 0)
+        state.SkipWithError("the year's lines were not removed");
+    state.counters["vloer_ms"] = vloer;
+    state.counters["alle_indexen_ms"] = alle;
+    state.counters["x_vloer"] = venster / vloer;
+    state.counters["doel_x"] = 1.3;
+}
 }  // namespace
 
 BENCHMARK(BM_BTW_Aangifte_Jaar)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Openstaande_Posten)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Openstaande_Posten)->Arg(0)->Arg(1)->ArgName("tien_jaar")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Export_Rijen_Lezen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // Exact 3.71, Exact Globe, AFAS, AccountView and the server installation.
 BENCHMARK(BM_Export_Schrijven)
@@ -353,6 +499,7 @@ BENCHMARK(BM_Export_Schrijven)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verwijderen_Jaar)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verwijderen_Jaar_Database)->Arg(0)->Arg(1)->ArgName("alleen_datum")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Verwijderen_Jaar_Kopie)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -361,7 +508,7 @@ int main(int argc, char** argv)
     if (!Benchmarks_Beginnen(argc, argv))
         return 1;
     Machine_Vastleggen();
-    benchmark::AddCustomContext("doel", "btw-aangifte van een jaar onder 50 ms; verwijderen van een jaar onder 1 s; export binnen 1,5 x het lezen van de regels");
+    benchmark::AddCustomContext("doel", "btw-aangifte van een jaar onder 50 ms; verwijderen van een jaar onder 1 s en op een verse kopie binnen 1,3 x de vloer; export binnen 1,5 x het lezen van de regels (Exact 1,3 x); openstaande posten binnen 1,5 x de vloer");
 
     // TALLO_BENCH_MAP keeps the administration in a folder of one's own, to
     // be used again by the next run; otherwise it goes with the run.

@@ -3,7 +3,9 @@
 // folders, the installation settings, the main database and the template
 // made from the program's own schema, the report templates and the main
 // window (without the splash picture's deliberate wait). Must come within
-// 0.5 s. Each round starts on a new empty folder.
+// 0.5 s. Each round starts on a new empty folder. Beside it the same start
+// as a process, from its launch to the form painted, against a bare Qt
+// window launched and painted.
 // The machine and the figures are printed with the results.
 #include "BenchHulp.h"
 
@@ -15,12 +17,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -73,9 +78,65 @@ void BM_Eerste_Start(benchmark::State& state)
     Melding::Installeren(nullptr);
 }
 
+// Launches a program on an empty folder of its own and waits for its line
+// "eerste beeld", written once its first window has been painted: the time
+// from the launch to that line in ms, or a negative number when it never
+// came.
+double Tot_Eerste_Beeld(const QString& programma, const QString& map)
+{
+    QProcess proces;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("TALLO_MAP"), map);
+    omgeving.insert(QStringLiteral("XDG_CONFIG_HOME"), map + QStringLiteral("/gebruiker"));
+    omgeving.insert(QStringLiteral("TALLO_EERSTE_BEELD"), QStringLiteral("frmRelatie"));
+    proces.setProcessEnvironment(omgeving);
+    proces.setProgram(programma);
+    QElapsedTimer klok;
+    klok.start();
+    proces.start();
+    QByteArray uit;
+    while (!uit.contains("eerste beeld") && klok.elapsed() < 30000) {
+        if (!proces.waitForReadyRead(30000 - int(klok.elapsed())))
+            break;
+        uit += proces.readAllStandardOutput();
+    }
+    const double ms = klok.nsecsElapsed() / 1e6;
+    if (!proces.waitForFinished(5000)) {
+        proces.kill();
+        proces.waitForFinished();
+    }
+    return uit.contains("eerste beeld") ? ms : -1;
+}
+
+// The first start as the user meets it: the program launched as a process
+// on an empty folder, to the new-administration form painted; in the same
+// round a bare Qt window launched and painted (vloer_ms; goal within 1.5
+// times).
+void BM_Eerste_Start_Proces(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<QTemporaryDir>> mappen;
+    double vloer = 1e300, start = 1e300;
+    for (auto _ : state) {
+        const double kaal = Tot_Eerste_Beeld(QStringLiteral(TALLO_KAAL_VENSTER), QDir::tempPath());
+        auto& map = mappen.emplace_back(std::make_unique<QTemporaryDir>());
+        const double ms = Tot_Eerste_Beeld(QStringLiteral(TALLO_PROGRAMMA), map->path());
+        if (kaal < 0 || ms < 0) {
+            state.SkipWithError("no first window was painted");
+            break;
+        }
+        vloer = std::min(vloer, kaal);
+        start = std::min(start, ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["vloer_ms"] = vloer;
+    state.counters["x_vloer"] = start / vloer;
+    state.counters["doel_x"] = 1.5;
+}
+
 }  // namespace
 
 BENCHMARK(BM_Eerste_Start)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eerste_Start_Proces)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

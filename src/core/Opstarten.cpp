@@ -30,13 +30,44 @@
 #include <QLocale>
 #include <QTranslator>
 #include <QMenu>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 namespace Init {
 namespace {
+
+// For timing the start as a process: with TALLO_EERSTE_BEELD naming a
+// window, the program writes "eerste beeld" once that window has been
+// painted and ends there, without closing anything.
+class Eerste_Beeld final : public QObject {
+public:
+    explicit Eerste_Beeld(const QString& venster) : venster_(venster) {}
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || gezien_)
+            return false;
+        const auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && widget->window()->objectName() == venster_) {
+            gezien_ = true;
+            QTimer::singleShot(0, [] {
+                std::fputs("eerste beeld\n", stdout);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QString venster_;
+    bool gezien_ = false;
+};
 
 std::unique_ptr<EnkeleInstantie> instantie;
 
@@ -424,6 +455,13 @@ int Main(int argc, char* argv[])
     if (qtTeksten.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTeksten);
+    std::unique_ptr<Eerste_Beeld> eersteBeeld;
+    if (const QString venster = qEnvironmentVariable("TALLO_EERSTE_BEELD"); !venster.isEmpty()) {
+        eersteBeeld = std::make_unique<Eerste_Beeld>(venster);
+        app.installEventFilter(eersteBeeld.get());
+        // The splash picture's deliberate wait is no work of the start.
+        Splash_Wachttijd = 0;
+    }
     try {
         if (!Opstarten())
             return Programma::Eindcode();

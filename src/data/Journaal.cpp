@@ -155,6 +155,37 @@ Uitkomst Bijwerken(const Journaalregel& regel, const Kolommen& kolommen)
     return bijwerken(regel, kolommen);
 }
 
+int Bijwerken_Alle(const Journaalregel& regel, const Kolommen& kolommen, const std::vector<int>& kopIds)
+{
+    if (kolommen.empty() || kopIds.empty())
+        return 0;
+    QStringList toewijzingen;
+    QVariantList waarden;
+    for (const Kolom kolom : kolommen) {
+        toewijzingen << naam(kolom) + QStringLiteral(" = ?");
+        waarden << waarde(regel, kolom);
+    }
+    waarden << Lijst(kopIds);
+    QSqlQuery query = db().uitvoeren(QStringLiteral("UPDATE tblKop SET ") + toewijzingen.join(QStringLiteral(", ")) +
+                                         QStringLiteral(" WHERE KopId IN (SELECT value FROM json_each(?))"),
+                                     waarden);
+    return query.numRowsAffected();
+}
+
+QString Lijst(const std::vector<int>& kopIds)
+{
+    QString tekst;
+    tekst.reserve(qsizetype(kopIds.size()) * 8 + 2);
+    tekst += QLatin1Char('[');
+    for (size_t i = 0; i < kopIds.size(); ++i) {
+        if (i > 0)
+            tekst += QLatin1Char(',');
+        tekst += QString::number(kopIds[i]);
+    }
+    tekst += QLatin1Char(']');
+    return tekst;
+}
+
 void Verwijderen(const std::vector<int>& kopIds)
 {
     Bewaarpunt transactie(db(), QStringLiteral("journaal"));

@@ -80,6 +80,15 @@ int Toevoegen(const Journaalregel& regel);
 // Writes the given columns of the line with regel.KopId.
 [[nodiscard]] Uitkomst Bijwerken(const Journaalregel& regel, const Kolommen& kolommen);
 
+// A list of KopIds as one value to bind, for "KopId IN (SELECT value FROM
+// json_each(?))": one statement for any number of lines.
+QString Lijst(const std::vector<int>& kopIds);
+
+// Writes the given columns of regel onto every line with one of these
+// KopIds, in one statement (regel.KopId is ignored); an id without a line
+// is passed over. Returns how many lines were written.
+int Bijwerken_Alle(const Journaalregel& regel, const Kolommen& kolommen, const std::vector<int>& kopIds);
+
 // Deletes the lines with these KopIds in one transaction; an id without a
 // line is passed over.
 void Verwijderen(const std::vector<int>& kopIds);

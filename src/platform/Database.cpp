@@ -3,8 +3,54 @@
 #include "platform/Bestandsrechten.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlRecord>
+
+namespace {
+
+// The prepared statements at rest, per connection name and text. Kept on the
+// heap for the whole run: at the end of the program they are not finalized
+// after Qt's own connections went.
+using Voorraad = QHash<QString, QSqlQuery>;
+QHash<QString, Voorraad>& voorraden()
+{
+    static auto* alle = new QHash<QString, Voorraad>;
+    return *alle;
+}
+
+// Texts built from a varying number of values ("IN (?, ?, ...)") would fill
+// it without end; past this many it starts again.
+constexpr qsizetype Maximum_Bewaard = 256;
+
+QStringView eersteWoord(const QString& sql)
+{
+    QStringView tekst = QStringView(sql).trimmed();
+    qsizetype n = 0;
+    while (n < tekst.size() && tekst[n].isLetter())
+        ++n;
+    return tekst.left(n);
+}
+
+// A statement that changes what the kept statements were prepared against.
+bool wijzigtSchema(QStringView woord)
+{
+    for (const char* w : {"CREATE", "DROP", "ALTER", "ATTACH", "DETACH", "VACUUM", "REINDEX", "ANALYZE"})
+        if (woord.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Statements worth keeping: the reads and writes of the program's data.
+bool bewaarbaar(QStringView woord)
+{
+    for (const char* w : {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "WITH"})
+        if (woord.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
 
 DatabaseFout::DatabaseFout(const QString& melding)
     : std::runtime_error(melding.toStdString()), melding_(melding)
@@ -55,6 +101,7 @@ void Database::sluiten()
 {
     if (verbinding_.isEmpty() || !QSqlDatabase::contains(verbinding_))
         return;
+    voorraden().remove(verbinding_);
     {
         QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
         db.close();
@@ -72,32 +119,88 @@ QString Database::pad() const
     return isOpen() ? qt().databaseName() : QString();
 }
 
-QSqlQuery Database::uitvoeren(const QString& sql, const QVariantList& waarden) const
+QSqlQuery Database::voorbereiden(const QString& sql) const
 {
     if (!isOpen())
         throw DatabaseFout(QStringLiteral("Er is geen database geopend."));
+    const QStringView woord = eersteWoord(sql);
+    if (wijzigtSchema(woord)) {
+        voorraden().remove(verbinding_);
+    } else if (bewaarbaar(woord)) {
+        const auto voorraad = voorraden().find(verbinding_);
+        if (voorraad != voorraden().end()) {
+            // Taken out while it runs: a call with the same text meanwhile
+            // finds none and prepares its own.
+            const auto bewaard = voorraad->find(sql);
+            if (bewaard != voorraad->end()) {
+                QSqlQuery query = *bewaard;
+                voorraad->erase(bewaard);
+                return query;
+            }
+        }
+    }
     QSqlQuery query(qt());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         throw DatabaseFout(QStringLiteral("Fout in opdracht aan de database: %1\n%2")
                                .arg(query.lastError().text(), sql));
+    return query;
+}
+
+void Database::uitvoerenMet(QSqlQuery& query, const QString& sql, const QVariantList& waarden) const
+{
     for (const QVariant& waarde : waarden)
         query.addBindValue(waarde);
     if (!query.exec())
         throw DatabaseFout(QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: %1\n%2")
                                .arg(query.lastError().text(), sql));
+}
+
+void Database::bewaren(const QString& sql, const QSqlQuery& query) const
+{
+    if (!bewaarbaar(eersteWoord(sql)) || !isOpen())
+        return;
+    Voorraad& voorraad = voorraden()[verbinding_];
+    if (voorraad.size() >= Maximum_Bewaard)
+        voorraad.clear();
+    voorraad.insert(sql, query);
+}
+
+int Database::bewaardeOpdrachten() const
+{
+    const auto voorraad = voorraden().constFind(verbinding_);
+    return voorraad == voorraden().cend() ? 0 : int(voorraad->size());
+}
+
+QSqlQuery Database::uitvoeren(const QString& sql, const QVariantList& waarden) const
+{
+    QSqlQuery query = voorbereiden(sql);
+    uitvoerenMet(query, sql, waarden);
+    // A statement without rows is at rest once it ran; the caller's copy
+    // still tells its counts. Rows are the caller's to read.
+    if (!query.isSelect())
+        bewaren(sql, query);
     return query;
 }
 
 QVariant Database::waarde(const QString& sql, const QVariantList& waarden) const
 {
-    QSqlQuery query = uitvoeren(sql, waarden);
-    return query.next() ? query.value(0) : QVariant();
+    QSqlQuery query = voorbereiden(sql);
+    uitvoerenMet(query, sql, waarden);
+    const QVariant uit = query.next() ? query.value(0) : QVariant();
+    query.finish();
+    bewaren(sql, query);
+    return uit;
 }
 
 bool Database::heeftRij(const QString& sql, const QVariantList& waarden) const
 {
-    return uitvoeren(sql, waarden).next();
+    QSqlQuery query = voorbereiden(sql);
+    uitvoerenMet(query, sql, waarden);
+    const bool uit = query.next();
+    query.finish();
+    bewaren(sql, query);
+    return uit;
 }
 
 bool Database::tabelBestaat(const QString& tabel) const

@@ -5,6 +5,14 @@
 // parameters ("?" in the text, the values in order). A failing statement
 // throws DatabaseFout with a Dutch description of what failed; callers that
 // must go on catch it and tell the user.
+//
+// A statement is prepared once per connection and text and kept for the
+// next call with the same text, as long as it is at rest: a statement that
+// yields no rows right after it ran, and one whose rows waarde() or
+// heeftRij() read. Rows handed to a caller by uitvoeren() are the caller's
+// alone; a second call with the same text meanwhile prepares its own. The
+// kept statements go when the connection closes and when a statement
+// changes the schema (CREATE, DROP, ALTER and the like).
 #pragma once
 
 #include <QSqlDatabase>
@@ -56,7 +64,9 @@ public:
     QSqlDatabase qt() const;
 
     // Runs one statement with its bound values; the returned query is
-    // positioned before its first row.
+    // positioned before its first row. For a statement without rows,
+    // numRowsAffected() and lastInsertId() hold until the next statement on
+    // the connection, as SQLite keeps them per connection.
     QSqlQuery uitvoeren(const QString& sql, const QVariantList& waarden = {}) const;
     // The first column of the first row, or an invalid QVariant when the
     // statement yields no row.
@@ -75,7 +85,14 @@ public:
     // for keys in memory that must match what such a column holds equal.
     static QString zonderHoofdletters(const QString& tekst);
 
+    // How many prepared statements this connection keeps now.
+    int bewaardeOpdrachten() const;
+
 private:
+    QSqlQuery voorbereiden(const QString& sql) const;
+    void uitvoerenMet(QSqlQuery& query, const QString& sql, const QVariantList& waarden) const;
+    void bewaren(const QString& sql, const QSqlQuery& query) const;
+
     QString verbinding_;
     quint64 generatie_ = 0;
 };

@@ -52,4 +52,38 @@ TEST_F(BoekstuktotalenTest, GelijkAanDeVragenPerBoekstuk)
     EXPECT_EQ(totalen.Eerste_Datum(5, 2013), Kop::Nuldatum());
 }
 
+// Without own accounts: numbers that start again every year, an entry with
+// lines in and outside the month, lines of the same number in the years
+// before and after, and amounts whose cents do not add up exactly. Every
+// entry with a line in the month answers as the journal's query does, for
+// its year.
+TEST_F(BoekstuktotalenTest, ZonderEigenRekeningPerBoekstukVanDePeriode)
+{
+    const struct {
+        int nummer;
+        const char* datum;
+        double ontvangen, betaald;
+    } regels[] = {
+        {1, "2011-03-10", 500, 0},   {1, "2012-03-01", 0.1, 0},  {1, "2012-03-31", 0.2, 0},   {1, "2012-07-01", 0.3, 0},
+        {1, "2013-03-01", 99, 0},    {2, "2012-02-28", 10, 2.5}, {2, "2012-03-15", 1.005, 0}, {3, "2012-04-01", 7, 0},
+        {4, "2012-03-02", 0, 12.34}, {4, "2012-01-01", 0, 0.01}, {5, "2011-03-02", 1, 0},
+    };
+    for (const auto& r : regels)
+        regel({{"Dagboektype", "V"}, {"Boekstuknr", r.nummer}, {"Datum", r.datum}, {"BedragInclBTW", r.ontvangen},
+               {"BedragInclBTWUitgave", r.betaald}});
+    for (const bool eersteDatum : {false, true}) {
+        const Boekstuktotalen totalen(maand("V", 3, "Maart"), false, eersteDatum);
+        for (int nummer : {1, 2, 4}) {
+            SCOPED_TRACE(nummer);
+            EXPECT_EQ(totalen.Totaal(nummer, 2012), Kop::Totaal_Boekstuk_Jaar(nummer, 2012, QStringLiteral("V")));
+            if (eersteDatum) {
+                EXPECT_EQ(totalen.Eerste_Datum(nummer, 2012),
+                          Kop::Eerste_Datum_Boekstuk(nummer, 2012, QStringLiteral("V")));
+            }
+        }
+        EXPECT_EQ(totalen.Totaal(1, 2012), 0.6);
+        EXPECT_EQ(totalen.Totaal(4, 2012), -12.35);
+    }
+}
+
 }  // namespace

@@ -1,7 +1,12 @@
 #include "BankTest.h"
 
+#include "data/BTW.h"
 #include "data/Journaal.h"
+#include "journals/common/BTWBerekening.h"
 #include "platform/Database.h"
+#include "platform/Locale.h"
+
+#include <QSqlQuery>
 
 #include <set>
 
@@ -277,6 +282,103 @@ TEST_F(BankTest, GelijkBoekenSchrijftElkeKandidaatMetBTWOpDeDatumVanHetFormulier
                     {ouder, ontvangst}),
               QStringList({QStringLiteral("4000|7|21|0|30|X|Betaling|2012-01-01"),
                            QStringLiteral("0|0|0|0|0| |Betaling|2012-01-01")}));
+}
+
+namespace {
+
+// Booking alike as the form first did it, one line at a time: read its
+// amounts, write its columns. The rows the grouped writes must give too.
+void Per_Regel_Gelijk_Boeken(const Boeking& b, const std::vector<int>& kandidaten)
+{
+    using K = Journaal::Kolom;
+    const auto geheelOfNiets = [](const QString& tekst) {
+        bool ok = false;
+        const int waarde = tekst.trimmed().toInt(&ok);
+        return ok ? std::optional<int>(waarde) : std::nullopt;
+    };
+    const auto geheel = [&](const QString& tekst) { return geheelOfNiets(tekst).value_or(0); };
+    const Rij& r = b.rijen[0];
+    const std::optional<QDate> datum = Locale::Datum_Lezen(b.Datum);
+    const double percentage = datum ? BTW::BTW_Percentage_Datum(BTW::BTWId_Van_Code(r.BTWCode), *datum) : 0;
+    const bool codeIsGetal = geheelOfNiets(r.BTWCode).has_value();
+    for (const int kopId : kandidaten) {
+        QSqlQuery q = Init::Database_Administratie.uitvoeren(
+            QStringLiteral("SELECT BedragInclBTW, BedragInclBTWUitgave FROM tblKop WHERE KopId = ?"), {kopId});
+        if (!q.next())
+            continue;
+        const double ontvangst = q.value(0).toDouble();
+        const double uitgave = q.value(1).toDouble();
+        double btw = 0;
+        if (codeIsGetal && uitgave > 0)
+            btw = Dagboek::BTW_Bedrag(uitgave, percentage, false);
+        if (codeIsGetal && ontvangst > 0)
+            btw = Dagboek::BTW_Bedrag(ontvangst, percentage, false);
+        Journaalregel regel;
+        regel.KopId = kopId;
+        regel.BTWBedrag = btw;
+        regel.Grootboekrekening = geheelOfNiets(r.Grootboekrekening);
+        regel.BTWCode = geheelOfNiets(r.BTWCode);
+        regel.NummerDeb = geheel(b.Debiteur);
+        regel.NummerCred = geheel(b.Crediteur);
+        regel.AutVerwerkt = QStringLiteral("X");
+        (void)Journaal::Bijwerken(regel, {K::BTWBedrag, K::Grootboekrekening, K::BTWCode, K::NummerDeb, K::NummerCred,
+                                          K::AutVerwerkt});
+    }
+}
+
+}  // namespace
+
+// Two equal sets of lines, one booked alike line by line as before, the
+// other as now: every column of every line comes out the same, whatever
+// the amounts (both, none, equal ones, cents that round either way), the
+// code (a number or not), the form's date and the relations; a candidate
+// that is gone or named twice changes nothing.
+TEST_F(BankTest, GelijkBoekenGeeftDeRegelsVanPerRegel)
+{
+    const struct {
+        double ontvangst, uitgave;
+    } bedragen[] = {{0, 121},  {0, 121},      {100, 0},   {50, 60},       {0, 0},     {0.01, 0},   {0, 1234.565},
+                    {0, 0.05}, {-5, 0},       {0, 12.1},  {999999.99, 0}, {0, 2.675}, {0.1, 0.2}, {0, 121}};
+    const struct {
+        const char* rekening;
+        const char* code;
+        const char* datum;
+        const char* debiteur;
+        const char* crediteur;
+    } gevallen[] = {
+        {"4000", "7", "01-03-2013", "", "30"},  {"4100", "7", "01-01-2012", "", ""},
+        {"1301", "7", "01-03-2013", "25", ""},  {"4000", "x", "01-03-2013", "", "30"},
+        {"4000", "7", "", "", ""},              {"4000", "99", "01-03-2013", " 25 ", "abc"},
+    };
+    for (const auto& g : gevallen) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        std::vector<int> oud, nieuw;
+        for (auto* ids : {&oud, &nieuw}) {
+            for (const auto& bedrag : bedragen) {
+                Lijn l;
+                l.ontvangst = bedrag.ontvangst;
+                l.uitgave = bedrag.uitgave;
+                l.tegenrekening = 500;
+                l.aut = QStringLiteral(" ");
+                ids->push_back(bank(l));
+            }
+            ids->push_back(ids->front());      // named twice
+            ids->push_back(ids->front() + 1000);  // gone
+        }
+        Boeking b = geboekt(bank(Lijn{}), QLatin1String(g.rekening), QLatin1String(g.code));
+        b.Datum = QLatin1String(g.datum);
+        b.Debiteur = QLatin1String(g.debiteur);
+        b.Crediteur = QLatin1String(g.crediteur);
+        Per_Regel_Gelijk_Boeken(b, oud);
+        Gelijk_Boeken(b, nieuw);
+        for (size_t i = 0; i < std::size(bedragen); ++i) {
+            const QString kolommen = QStringLiteral(
+                "SELECT BTWBedrag, typeof(BTWBedrag), Grootboekrekening, typeof(Grootboekrekening), BTWCode, "
+                "typeof(BTWCode), NummerDeb, NummerCred, AutVerwerkt, BedragInclBTW, BedragInclBTWUitgave FROM tblKop "
+                "WHERE KopId = ?");
+            EXPECT_EQ(rijen(kolommen, {nieuw[i]}), rijen(kolommen, {oud[i]})) << g.rekening << ' ' << g.code << ' ' << i;
+        }
+    }
 }
 
 // ---- the proposal -------------------------------------------------------------

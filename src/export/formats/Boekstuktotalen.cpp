@@ -7,7 +7,6 @@
 
 #include <QSqlQuery>
 
-#include <limits>
 
 namespace Export {
 namespace {
@@ -23,76 +22,92 @@ Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening, boo
 {
     if (!vraag.periode.van.isValid() || !vraag.periode.tot.isValid())
         return;
-    // One query per calendar year (an export's period lies within one), each
-    // walking the index on the entry number (and own account) of the journal
-    // in its order, so that no sort is needed.
-    const QString sql =
-        (perRekening ? QStringLiteral("SELECT Boekstuknr, Hoofdreknr, ") : QStringLiteral("SELECT Boekstuknr, NULL, "))
-        + QStringLiteral("TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave)")
+    if (perRekening)
+        perJaarLezen(vraag, eersteDatum);
+    else
+        perBoekstukLezen(vraag, eersteDatum);
+}
+
+void Boekstuktotalen::optellen(Sommen& s, double ontvangen, double betaald, const QString& eerste, bool eersteDatum)
+{
+    s.ontvangen += ontvangen;
+    s.betaald += betaald;
+    if (eersteDatum && (s.eerste.isEmpty() || QString::compare(eerste, s.eerste, Qt::CaseInsensitive) < 0))
+        s.eerste = eerste;
+}
+
+// The entries that have a line in the period, each with its sums over the
+// calendar year of that line, by the journal query's own condition: each
+// entry is then read through the entry index alone, in that query's order,
+// and the period's lines come from the date index. An entry numbered like
+// entries of every other year (numbers that start again each year) costs
+// no more than one of its own.
+void Boekstuktotalen::perBoekstukLezen(const Exportvraag& vraag, bool eersteDatum)
+{
+    const QString van = QStringLiteral("Klantnr = ? AND Dagboektype = ? AND Boekstuknr = e.Boekstuknr AND "
+                                       "Datum >= e.van AND Datum < e.tot");
+    QString kolommen = QStringLiteral("(SELECT TOTAL(BedragInclBTW) FROM tblKop WHERE %1), "
+                                      "(SELECT TOTAL(BedragInclBTWUitgave) FROM tblKop WHERE %1)")
+                           .arg(van);
+    QVariantList waarden{Init::Klantnr, vraag.dagboektype, Init::Klantnr, vraag.dagboektype};
+    if (eersteDatum) {
+        kolommen += QStringLiteral(", (SELECT MIN(Datum) FROM tblKop WHERE %1)").arg(van);
+        waarden << Init::Klantnr << vraag.dagboektype;
+    }
+    waarden << Init::Klantnr << vraag.dagboektype << Locale::Iso(vraag.periode.van) << Locale::Iso(vraag.periode.tot);
+    // The year of a line as a text, its bounds as Locale::Iso writes them.
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(
+        QStringLiteral("SELECT e.Boekstuknr, e.jaar, %1 FROM (SELECT Boekstuknr, jaar, jaar || '-01-01' AS van, "
+                       "printf('%04d-01-01', jaar + 1) AS tot FROM (SELECT DISTINCT Boekstuknr, "
+                       "CAST(substr(Datum, 1, 4) AS INTEGER) AS jaar FROM tblKop WHERE Klantnr = ? AND "
+                       "Dagboektype = ? AND Datum >= ? AND Datum <= ? AND Boekstuknr IS NOT NULL)) AS e "
+                       "ORDER BY e.jaar, e.Boekstuknr")
+            .arg(kolommen),
+        waarden);
+    while (query.next()) {
+        const QString eerste = eersteDatum ? query.value(4).toString() : QString();
+        optellen(boekstukken_[{query.value(0).toLongLong(), query.value(1).toInt()}], query.value(2).toDouble(),
+                 query.value(3).toDouble(), eerste, eersteDatum);
+    }
+}
+
+// Per calendar year the sums of every entry and own account, walking the
+// index on the own account and entry number in its order, so that no sort
+// is needed.
+void Boekstuktotalen::perJaarLezen(const Exportvraag& vraag, bool eersteDatum)
+{
+    const QString sql = QStringLiteral("SELECT Boekstuknr, Hoofdreknr, TOTAL(BedragInclBTW), TOTAL(BedragInclBTWUitgave)")
         + (eersteDatum ? QStringLiteral(", MIN(Datum)") : QString())
         + QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum < ? AND "
-                         "Boekstuknr IS NOT NULL%1 GROUP BY ")
-        + (perRekening ? QStringLiteral("Hoofdreknr, Boekstuknr") : QStringLiteral("Boekstuknr"));
-    // A period without entries needs no totals. Without own accounts only
-    // the entries with a line in the period are read: the index walk then
-    // spans their numbers instead of the journal's entries of every year. A
-    // value just outside them still counts, as a number that is not whole
-    // is taken to a whole one.
-    QString bereik;
-    QVariantList grenzen;
-    {
-        QSqlQuery randen = Init::Database_Administratie.uitvoeren(
-            QStringLiteral("SELECT MIN(Boekstuknr), MAX(Boekstuknr) FROM tblKop WHERE Klantnr = ? AND "
-                           "Dagboektype = ? AND Datum >= ? AND Datum <= ?"),
-            {Init::Klantnr, vraag.dagboektype, Locale::Iso(vraag.periode.van), Locale::Iso(vraag.periode.tot)});
-        randen.next();
-        const QVariant laagste = randen.value(0);
-        const QVariant hoogste = randen.value(1);
-        if (laagste.isNull() && hoogste.isNull())
-            return;
-        const auto heel = [](const QVariant& w) {
-            return w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::Int;
-        };
-        if (!perRekening && heel(laagste) && heel(hoogste) && laagste.toLongLong() > std::numeric_limits<qint64>::min() &&
-            hoogste.toLongLong() < std::numeric_limits<qint64>::max()) {
-            bereik = QStringLiteral(" AND Boekstuknr >= ? AND Boekstuknr <= ?");
-            grenzen = {laagste.toLongLong() - 1, hoogste.toLongLong() + 1};
-        }
-    }
+                         "Boekstuknr IS NOT NULL GROUP BY Hoofdreknr, Boekstuknr");
+    // A period without entries needs no totals.
+    if (!Init::Database_Administratie.heeftRij(
+            QStringLiteral("SELECT 1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum <= ? "
+                           "AND Boekstuknr IS NOT NULL"),
+            {Init::Klantnr, vraag.dagboektype, Locale::Iso(vraag.periode.van), Locale::Iso(vraag.periode.tot)}))
+        return;
     for (int jaar = vraag.periode.van.year(); jaar <= vraag.periode.tot.year(); ++jaar) {
-        QVariantList waarden{Init::Klantnr, vraag.dagboektype, Locale::Iso(QDate(jaar, 1, 1)),
-                             Locale::Iso(QDate(jaar + 1, 1, 1))};
-        waarden += grenzen;
-        QSqlQuery query = Init::Database_Administratie.uitvoeren(sql.arg(bereik), waarden);
+        QSqlQuery query = Init::Database_Administratie.uitvoeren(
+            sql, {Init::Klantnr, vraag.dagboektype, Locale::Iso(QDate(jaar, 1, 1)), Locale::Iso(QDate(jaar + 1, 1, 1))});
         QString vorigeRekening, gevouwen;
         while (query.next()) {
             const qint64 nummer = query.value(0).toLongLong();
             const double ontvangen = query.value(2).toDouble();
             const double betaald = query.value(3).toDouble();
             const QString eerste = eersteDatum ? query.value(4).toString() : QString();
-            const auto optellen = [&](Sommen& s) {
-                s.ontvangen += ontvangen;
-                s.betaald += betaald;
-                if (eersteDatum &&
-                    (s.eerste.isEmpty() || QString::compare(eerste, s.eerste, Qt::CaseInsensitive) < 0))
-                    s.eerste = eerste;
-            };
-            optellen(boekstukken_[{nummer, jaar}]);
+            optellen(boekstukken_[{nummer, jaar}], ontvangen, betaald, eerste, eersteDatum);
             // A line without an own account and one with an empty account
-            // are both "without one".
-            if (perRekening) {
-                // The groups come per account: its folded form is made once.
-                const QString rekening = query.value(1).toString();
-                if (rekening != vorigeRekening || gevouwen.isNull()) {
-                    vorigeRekening = rekening;
-                    gevouwen = Database::zonderHoofdletters(rekening);
-                }
-                optellen(rekeningen_[{nummer, jaar, gevouwen}]);
+            // are both "without one". The groups come per account: its
+            // folded form is made once.
+            const QString rekening = query.value(1).toString();
+            if (rekening != vorigeRekening || gevouwen.isNull()) {
+                vorigeRekening = rekening;
+                gevouwen = Database::zonderHoofdletters(rekening);
             }
+            optellen(rekeningen_[{nummer, jaar, gevouwen}], ontvangen, betaald, eerste, eersteDatum);
         }
     }
 }
-
 
 double Boekstuktotalen::Totaal(int boekstuknr, int jaar) const
 {

@@ -7,7 +7,8 @@
 // Kop::Totaal_Boekstuk_Hoofdrekening, Kop::Eerste_Datum_Boekstuk): the lines of
 // the whole calendar years that the export's period touches are read, also
 // those outside the period, and only those years can be asked for; without
-// own accounts, only entries with a line in the period can.
+// own accounts, only an entry in a year in which it has a line in the
+// period can.
 #pragma once
 
 #include "export/formats/Exportbestand.h"
@@ -52,6 +53,10 @@ private:
             return qHashMulti(seed, s.boekstuknr, s.jaar, s.rekening);
         }
     };
+    static void optellen(Sommen& s, double ontvangen, double betaald, const QString& eerste, bool eersteDatum);
+    void perBoekstukLezen(const Exportvraag& vraag, bool eersteDatum);
+    void perJaarLezen(const Exportvraag& vraag, bool eersteDatum);
+
     QHash<Sleutel, Sommen> rekeningen_;
     QHash<std::pair<qint64, int>, Sommen> boekstukken_;
 };

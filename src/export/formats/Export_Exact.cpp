@@ -173,7 +173,8 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
     const QString periode = QString::number(pj.periode);
     const QString jaar = pj.jaar.left(4);
 
-    const Boekstuktotalen totalen(vraag, false, false);
+    // A cash entry is its one line: no totals are read for it.
+    const Boekstuktotalen totalen(kas ? Exportvraag{} : vraag, false, false);
     const Kopkolommen k(rij);
     Recordbuffer record(true, Aantal_Velden(lid));
     Dagboeknummers dagboeken(vraag.dagboektype, QStringLiteral(" "));

@@ -13,7 +13,10 @@
 
 #include <QSqlQuery>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
 
 namespace Bankboek {
 
@@ -565,29 +568,37 @@ void Gelijk_Boeken(const Boeking& b, const std::vector<int>& kandidaten)
     const double percentage = datum ? BTW::BTW_Percentage_Datum(BTW::BTWId_Van_Code(r.BTWCode), *datum) : 0;
     const bool codeIsGetal = geheelOfNiets(r.BTWCode).has_value();
 
+    // The amounts of all candidates in one read; the lines that come to the
+    // same VAT amount (bit for bit) are written by one statement: a run of
+    // equal rents is one update.
     Transactie transactie(db());
-    for (const int kopId : kandidaten) {
-        QSqlQuery q = db().uitvoeren(
-            QStringLiteral("SELECT BedragInclBTW, BedragInclBTWUitgave FROM tblKop WHERE KopId = ?"), {kopId});
-        if (!q.next())
-            continue;
-        const double ontvangst = q.value(0).toDouble();
-        const double uitgave = q.value(1).toDouble();
+    std::map<std::uint64_t, std::vector<int>> perBedrag;
+    QSqlQuery q = db().uitvoeren(QStringLiteral("SELECT KopId, BedragInclBTW, BedragInclBTWUitgave FROM tblKop WHERE "
+                                                "KopId IN (SELECT value FROM json_each(?))"),
+                                 {Journaal::Lijst(kandidaten)});
+    while (q.next()) {
+        const double ontvangst = q.value(1).toDouble();
+        const double uitgave = q.value(2).toDouble();
         double btw = 0;
         if (codeIsGetal && uitgave > 0)
             btw = Dagboek::BTW_Bedrag(uitgave, percentage, false);
         if (codeIsGetal && ontvangst > 0)
             btw = Dagboek::BTW_Bedrag(ontvangst, percentage, false);
-        Journaalregel regel;
-        regel.KopId = kopId;
-        regel.BTWBedrag = btw;
-        regel.Grootboekrekening = geheelOfNiets(r.Grootboekrekening);
-        regel.BTWCode = geheelOfNiets(r.BTWCode);
-        regel.NummerDeb = geheel(b.Debiteur);
-        regel.NummerCred = geheel(b.Crediteur);
-        regel.AutVerwerkt = QStringLiteral("X");
-        (void)Journaal::Bijwerken(regel, {K::BTWBedrag, K::Grootboekrekening, K::BTWCode, K::NummerDeb, K::NummerCred,
-                                          K::AutVerwerkt});
+        perBedrag[std::bit_cast<std::uint64_t>(btw)].push_back(q.value(0).toInt());
+    }
+    q.finish();
+
+    Journaalregel regel;
+    regel.Grootboekrekening = geheelOfNiets(r.Grootboekrekening);
+    regel.BTWCode = geheelOfNiets(r.BTWCode);
+    regel.NummerDeb = geheel(b.Debiteur);
+    regel.NummerCred = geheel(b.Crediteur);
+    regel.AutVerwerkt = QStringLiteral("X");
+    for (const auto& [btw, ids] : perBedrag) {
+        regel.BTWBedrag = std::bit_cast<double>(btw);
+        Journaal::Bijwerken_Alle(regel, {K::BTWBedrag, K::Grootboekrekening, K::BTWCode, K::NummerDeb, K::NummerCred,
+                                         K::AutVerwerkt},
+                                 ids);
     }
     transactie.bevestigen();
 }

@@ -1,0 +1,135 @@
+// The statements a connection keeps prepared: the same text runs again with
+// other values, a second use of a text while the first still reads gets its
+// own statement, nothing kept holds the database, and nothing kept outlives
+// its connection or the schema it was prepared against.
+#include "common/TalloTest.h"
+
+#include "platform/Database.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+class DatabaseTest : public TalloTest {
+protected:
+    void SetUp() override
+    {
+        TalloTest::SetUp();
+        db.openen(pad(QStringLiteral("een.mdb")));
+        db.uitvoeren(QStringLiteral("CREATE TABLE t (n INTEGER, naam TEXT)"));
+    }
+    void TearDown() override
+    {
+        db.sluiten();
+        ander.sluiten();
+        TalloTest::TearDown();
+    }
+
+    static QStringList lijst(QSqlQuery q)
+    {
+        QStringList uit;
+        while (q.next())
+            uit << q.value(0).toString();
+        return uit;
+    }
+
+    Database db{QStringLiteral("database_test")};
+    Database ander{QStringLiteral("database_test_ander")};
+};
+
+const QString invoegen = QStringLiteral("INSERT INTO t (n, naam) VALUES (?, ?)");
+const QString naamVan = QStringLiteral("SELECT naam FROM t WHERE n = ?");
+const QString vanaf = QStringLiteral("SELECT naam FROM t WHERE n >= ? ORDER BY n");
+
+TEST_F(DatabaseTest, DezelfdeTekstMetAndereWaarden)
+{
+    for (int n = 1; n <= 3; ++n) {
+        const QSqlQuery q = db.uitvoeren(invoegen, {n, QStringLiteral("naam %1").arg(n)});
+        EXPECT_EQ(q.numRowsAffected(), 1);
+        EXPECT_EQ(q.lastInsertId().toInt(), n);
+    }
+    EXPECT_EQ(db.uitvoeren(QStringLiteral("UPDATE t SET naam = naam || '!' WHERE n >= ?"), {2}).numRowsAffected(), 2);
+    const struct {
+        int n;
+        QVariant naam;
+        bool rij;
+    } gevallen[] = {{1, QStringLiteral("naam 1"), true}, {3, QStringLiteral("naam 3!"), true}, {9, QVariant(), false},
+                    {2, QStringLiteral("naam 2!"), true}};
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(db.waarde(naamVan, {g.n}), g.naam) << g.n;
+        EXPECT_EQ(db.heeftRij(naamVan, {g.n}), g.rij) << g.n;
+        EXPECT_EQ(lijst(db.uitvoeren(naamVan, {g.n})), g.rij ? QStringList{g.naam.toString()} : QStringList{}) << g.n;
+    }
+    EXPECT_GE(db.bewaardeOpdrachten(), 2);
+}
+
+TEST_F(DatabaseTest, TweeKeerTegelijkDezelfdeTekst)
+{
+    for (int n = 1; n <= 3; ++n)
+        db.uitvoeren(invoegen, {n, QString::number(n)});
+    // The outer rows are read while the same text runs inside, with other
+    // values, by every path: neither disturbs the other.
+    db.waarde(vanaf, {1});
+    QSqlQuery buiten = db.uitvoeren(vanaf, {1});
+    QStringList gelezen;
+    while (buiten.next()) {
+        gelezen << buiten.value(0).toString() + QLatin1Char(':') + lijst(db.uitvoeren(vanaf, {3})).join(QLatin1Char(','));
+        EXPECT_EQ(db.waarde(vanaf, {2}).toString(), QStringLiteral("2"));
+        EXPECT_TRUE(db.heeftRij(vanaf, {3}));
+    }
+    EXPECT_EQ(gelezen, (QStringList{QStringLiteral("1:3"), QStringLiteral("2:3"), QStringLiteral("3:3")}));
+}
+
+TEST_F(DatabaseTest, EenBewaardeOpdrachtHoudtDeDatabaseNietVast)
+{
+    for (int n = 1; n <= 3; ++n)
+        db.uitvoeren(invoegen, {n, QString::number(n)});
+    // Read only in part: a statement still stepping would lock the table
+    // for DROP and keep another connection from writing.
+    EXPECT_TRUE(db.heeftRij(vanaf, {1}));
+    EXPECT_EQ(db.waarde(vanaf, {1}).toString(), QStringLiteral("1"));
+    ander.openen(pad(QStringLiteral("een.mdb")));
+    EXPECT_NO_THROW(ander.uitvoeren(QStringLiteral("DELETE FROM t WHERE n = 3")));
+    EXPECT_NO_THROW(db.uitvoeren(QStringLiteral("CREATE TABLE u (x)")));
+    EXPECT_NO_THROW(db.uitvoeren(QStringLiteral("DROP TABLE u")));
+    EXPECT_EQ(db.waarde(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 2);
+}
+
+TEST_F(DatabaseTest, NaSluitenOfEenAnderSchemaOpnieuwVoorbereid)
+{
+    db.uitvoeren(invoegen, {1, QStringLiteral("een")});
+    EXPECT_EQ(db.waarde(naamVan, {1}).toString(), QStringLiteral("een"));
+    ASSERT_GT(db.bewaardeOpdrachten(), 0);
+
+    // Another file under the same connection: the same texts run there.
+    db.openen(pad(QStringLiteral("twee.mdb")));
+    EXPECT_EQ(db.bewaardeOpdrachten(), 0);
+    db.uitvoeren(QStringLiteral("CREATE TABLE t (naam TEXT, n INTEGER)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO t (naam, n) VALUES ('twee', 1)"));
+    EXPECT_EQ(db.waarde(naamVan, {1}).toString(), QStringLiteral("twee"));
+
+    // The table made anew with other columns: "SELECT *" gives the new ones.
+    const QString alles = QStringLiteral("SELECT * FROM t WHERE n = ?");
+    EXPECT_EQ(db.waarde(alles, {1}).toString(), QStringLiteral("twee"));
+    db.uitvoeren(QStringLiteral("DROP TABLE t"));
+    EXPECT_EQ(db.bewaardeOpdrachten(), 0);
+    db.uitvoeren(QStringLiteral("CREATE TABLE t (n INTEGER, naam TEXT)"));
+    db.uitvoeren(invoegen, {1, QStringLiteral("drie")});
+    EXPECT_EQ(db.waarde(alles, {1}).toInt(), 1);
+
+    db.sluiten();
+    EXPECT_EQ(db.bewaardeOpdrachten(), 0);
+    EXPECT_THROW(db.waarde(naamVan, {1}), DatabaseFout);
+}
+
+TEST_F(DatabaseTest, EenMislukteOpdrachtWordtNietBewaard)
+{
+    db.uitvoeren(QStringLiteral("CREATE UNIQUE INDEX idx_t ON t (n)"));
+    db.uitvoeren(invoegen, {1, QStringLiteral("een")});
+    EXPECT_THROW(db.uitvoeren(invoegen, {1, QStringLiteral("weer een")}), DatabaseFout);
+    // The failed statement is not used again: the next insert works.
+    EXPECT_NO_THROW(db.uitvoeren(invoegen, {2, QStringLiteral("twee")}));
+    EXPECT_EQ(db.waarde(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 2);
+}
+
+}  // namespace
