@@ -10,6 +10,7 @@
 
 #include <QPair>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVarLengthArray>
 
@@ -345,6 +346,8 @@ struct Boeken::Intern {
     // counter account were booked on; read on the account's first line.
     QHash<qint64, qint64> debiteurVanRekening, crediteurVanRekening;
     QSet<qint64> rekeningGelezen;
+    std::optional<QSqlQuery> tegenrekeningVraag;
+    bool alleRekeningen = false;  // every account read at once
     // The lowest debtor (creditor) of the rows this run made without
     // counter account.
     std::optional<qint64> zonderRekening[2];
@@ -443,16 +446,55 @@ struct Boeken::Intern {
     void Tegenrekening_Lezen(double tegenrekening)
     {
         const qint64 nr = std::llround(tegenrekening);
-        if (nr == 0 || rekeningGelezen.contains(nr))
+        if (nr == 0 || alleRekeningen || rekeningGelezen.contains(nr))
             return;
+        // A file of thousands of accounts reads them all at once: one
+        // pass over the journal's lines with a counter account costs less
+        // than thousands of look-ups.
+        if (rekeningGelezen.size() >= 2000) {
+            Alle_Tegenrekeningen_Lezen();
+            return;
+        }
         rekeningGelezen.insert(nr);
-        QSqlQuery q = db().uitvoeren(QStringLiteral("SELECT NummerDeb, NummerCred FROM tblKop WHERE Klantnr = ? AND "
-                                                    "Dagboektype IN ('B', 'G') AND Bankrekeningnr = ? AND "
-                                                    "Bankrekeningnr <> 0"),
-                                     {Init::Klantnr, double(nr)});
+        // Prepared once: a large file asks for thousands of accounts.
+        if (!tegenrekeningVraag) {
+            tegenrekeningVraag.emplace(db().qt());
+            if (!tegenrekeningVraag->prepare(QStringLiteral("SELECT NummerDeb, NummerCred FROM tblKop WHERE "
+                                                            "Klantnr = ? AND Dagboektype IN ('B', 'G') AND "
+                                                            "Bankrekeningnr = ? AND Bankrekeningnr <> 0")))
+                throw DatabaseFout(QStringLiteral("De tegenrekening kan niet worden opgezocht: %1")
+                                       .arg(tegenrekeningVraag->lastError().text()));
+        }
+        QSqlQuery& q = *tegenrekeningVraag;
+        q.addBindValue(Init::Klantnr);
+        q.addBindValue(double(nr));
+        if (!q.exec())
+            throw DatabaseFout(
+                QStringLiteral("De tegenrekening kan niet worden opgezocht: %1").arg(q.lastError().text()));
         while (q.next()) {
             Laagste(debiteurVanRekening, nr, q.value(0).toLongLong());
             Laagste(crediteurVanRekening, nr, q.value(1).toLongLong());
+        }
+        q.finish();
+    }
+
+    void Alle_Tegenrekeningen_Lezen()
+    {
+        alleRekeningen = true;
+        QSqlQuery q = db().uitvoeren(QStringLiteral("SELECT Bankrekeningnr, NummerDeb, NummerCred FROM tblKop WHERE "
+                                                    "Klantnr = ? AND Dagboektype IN ('B', 'G') AND "
+                                                    "Bankrekeningnr <> 0 AND (NummerDeb <> 0 OR NummerCred <> 0)"),
+                                     {Init::Klantnr});
+        while (q.next()) {
+            // As the look-up of one account: the account as a whole number.
+            const double rekening = q.value(0).toDouble();
+            const qint64 nr = std::llround(rekening);
+            if (double(nr) != rekening || nr == 0)
+                continue;
+            // Rows this run made are already counted in the accounts read
+            // before; the lowest stays the lowest.
+            Laagste(debiteurVanRekening, nr, q.value(1).toLongLong());
+            Laagste(crediteurVanRekening, nr, q.value(2).toLongLong());
         }
     }
 

@@ -421,6 +421,27 @@ TEST_F(BoekingTest, EenAfschriftOverEenKleineAdministratie)
               }));
 }
 
+TEST_F(BoekingTest, VeleTegenrekeningenInEenRun)
+{
+    // A file of thousands of counter accounts finds the debtor of an
+    // earlier line of its account as a file of a few does, also for an
+    // account that only this run booked.
+    factuur("V", 460, 34, 75);
+    factuur("V", 461, 35, 60);
+    factuur("V", 462, 35, 60);
+    eerder(555, 34, 0);
+    Transactie transactie(Init::Database_Administratie);
+    Boeken boeken;
+    EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("35/461", 60, 0, 777)));
+    for (int i = 0; i < 2100; ++i)
+        EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("KAART", 0, 1, 10000 + i)));
+    EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("BETALING", 75, 0, 555)));
+    EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("BETALING", 60, 0, 777)));
+    const QStringList regels = bankregels();
+    EXPECT_EQ(regels.mid(regels.size() - 2), (QStringList{QStringLiteral("1300|34|0|460|75.00|0.00|0|0.00"),
+                                                          QStringLiteral("1300|35|0|462|60.00|0.00|0|0.00")}));
+}
+
 TEST(Bedragen, FormaatEnBtw)
 {
     EXPECT_EQ(Formatteer_Bedrag(-12.3), QStringLiteral("-12.30"));
