@@ -23,18 +23,22 @@
 // SQLite needs to store them with the journal's indexes.
 #include "BenchHulp.h"
 
+#include "core/Bijwerken.h"
 #include "core/Data.h"
 #include "core/Init.h"
 #include "core/Schema.h"
 #include "data/Import_Bestand.h"
+#include "data/Journaal.h"
 #include "import/Boek_CSV.h"
 #include "import/Giro.h"
 #include "import/Importeren.h"
+#include "import/Mt940.h"
 #include "import/Regellezers.h"
 #include "platform/Database.h"
 #include "platform/Melding.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -400,6 +404,305 @@ void BM_Verkoopjournaal_CSV(benchmark::State& state)
     state.counters["piek_MB"] = double(Piek_MB());
 }
 BENCHMARK(BM_Verkoopjournaal_CSV)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- a statement into a large administration ------------------------------
+
+// Ten years of an administration: 25,000 relations, 200,000 sales invoices
+// (one or two lines) and 100,000 purchase invoices, each paid by its own
+// bank line a few weeks later except those of the last month and one in a
+// hundred, and 300,000 other bank lines (card payments, costs): a million
+// journal lines, written by the program's own journal writer. Made once and
+// kept in the temporary folder (tallo_bench/), so a rerun does not make it
+// again; every run imports into a fresh copy.
+constexpr int GrootDebiteuren = 20000;
+constexpr int GrootCrediteuren = 5000;
+constexpr int GrootVerkoop = 200000;
+constexpr int GrootInkoop = 100000;
+constexpr int GrootOverig = 300000;
+const QDate GrootBegin(2008, 1, 1);
+const QDate GrootEinde(2017, 12, 31);
+
+int verkoopNr(int k)
+{
+    return 100000 + k;
+}
+
+int inkoopNr(int k)
+{
+    return 500000 + k;
+}
+
+QDate factuurdatum(int k, int aantal)
+{
+    return GrootBegin.addDays(qint64(k) * GrootBegin.daysTo(GrootEinde) / aantal);
+}
+
+double factuurbedrag(int k)
+{
+    return 20 + (k * 7919 % 150000) / 100.0;
+}
+
+int debiteurVan(int k)
+{
+    return 1 + (k * 31) % GrootDebiteuren;
+}
+
+int crediteurVan(int k)
+{
+    return GrootDebiteuren + 1 + (k * 17) % GrootCrediteuren;
+}
+
+// Paid unless of the last month, or one in a hundred.
+bool betaald(int k, int aantal)
+{
+    return factuurdatum(k, aantal).daysTo(GrootEinde) > 30 && k % 100 != 7;
+}
+
+double rekeningVanRelatie(int relatie)
+{
+    return 100000000.0 + relatie;
+}
+
+// The statement of the first days after the journal's last: ten receipts
+// naming an open sales invoice and its debtor, five payments naming an open
+// purchase invoice, ten receipts from known debtors' accounts, twenty card
+// payments and five bank costs without counter account; a description each.
+QByteArray Afschrift_50()
+{
+    std::mt19937 kans(50);
+    QByteArray b = "{1:F01INGBNL2AXXXX0000000000}\r\n:20:INGEB\r\n:25:NL12INGB0001234567\r\n:28C:1\r\n"
+                   ":60F:C171231EUR1000,00\r\n";
+    int openVerkoop = GrootVerkoop, openInkoop = GrootInkoop;
+    for (int i = 0; i < 50; ++i) {
+        const QDate datum = GrootEinde.addDays(2 + i / 13);
+        QByteArray tegen = "0000000000";
+        QByteArray een, twee;
+        double bedrag = 0;
+        bool bij = false;
+        if (i % 5 == 0) {
+            while (betaald(openVerkoop, GrootVerkoop))
+                --openVerkoop;
+            const int k = openVerkoop--;
+            bedrag = factuurbedrag(k);
+            bij = true;
+            tegen = QByteArray::number(qint64(rekeningVanRelatie(debiteurVan(k)))).rightJustified(10, '0');
+            een = "FACTUUR " + QByteArray::number(verkoopNr(k));
+            twee = "DEBITEUR " + QByteArray::number(debiteurVan(k));
+        } else if (i % 10 == 1) {
+            while (betaald(openInkoop, GrootInkoop))
+                --openInkoop;
+            const int k = openInkoop--;
+            bedrag = factuurbedrag(k);
+            tegen = QByteArray::number(qint64(rekeningVanRelatie(crediteurVan(k)))).rightJustified(10, '0');
+            een = "CRED " + QByteArray::number(crediteurVan(k));
+            twee = "FACT " + QByteArray::number(inkoopNr(k));
+        } else if (i % 5 == 2 || i % 10 == 6) {
+            const int relatie = 1 + int(kans() % GrootDebiteuren);
+            bedrag = (kans() % 100000) / 100.0 + 10;
+            bij = true;
+            tegen = QByteArray::number(qint64(rekeningVanRelatie(relatie))).rightJustified(10, '0');
+            een = "RELATIE " + QByteArray::number(relatie) + " B.V.";
+            twee = "KENMERK " + QByteArray::number(kans() % 1000000);
+        } else if (i % 10 == 9) {
+            bedrag = (kans() % 3000) / 100.0 + 1;
+            een = "KOSTEN BETALINGSVERKEER";
+            twee = "PERIODE " + QByteArray::number(i);
+        } else {
+            bedrag = (kans() % 20000) / 100.0 + 1;
+            tegen = QByteArray::number(200000000 + kans() % 5000).rightJustified(10, '0');
+            een = "BETAALAUTOMAAT PAS 123";
+            twee = "WINKEL " + QByteArray::number(kans() % 700) + " UTRECHT " + QByteArray::number(i);
+        }
+        b += ":61:" + datum.toString(QStringLiteral("yyMMdd")).toLatin1() + (bij ? 'C' : 'D') + bedragTekst(bedrag) +
+             "NTRFNONREF\r\n";
+        b += ":86:" + tegen + " " + een + "\r\n" + twee + "\r\n";
+    }
+    b += ":62F:C180110EUR1000,00\r\n-XXX\r\n";
+    return b;
+}
+
+// The own account as the statement reader gives it for the file above.
+QString Eigen_Rekening_Van(const QByteArray& afschrift)
+{
+    struct : Import::Vrager {
+        qint64 Boekstuknummer(const QString&) override { return 1; }
+        qint64 Afschriftnummer(const QString&, const QString&, qint64, bool) override { return 1; }
+    } vrager;
+    const QStringList regels = QString::fromLatin1(afschrift).split(QStringLiteral("\r\n"));
+    const Import::Leesresultaat gelezen = Import::ING_MT940(regels, vrager);
+    if (gelezen.regels.empty())
+        std::abort();
+    return gelezen.regels.front().hoofdreknr;
+}
+
+// An administration with the relations and marked ledger accounts, and
+// with the million journal lines when groot.
+void Groot_Maken(const QString& pad, bool groot, const QString& eigen)
+{
+    Database& db = Init::Database_Administratie;
+    db.openen(pad);
+    Schema::Sjabloon_Aanmaken(db);
+    Init::Klantnr = 1;
+    Transactie t(db);
+    {
+        QSqlQuery relatie(db.qt());
+        relatie.prepare(
+            QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr, Bankrekeningnr) VALUES (?, ?, ?, 1, ?)"));
+        for (int i = 1; i <= GrootDebiteuren + GrootCrediteuren; ++i) {
+            relatie.addBindValue(i);
+            relatie.addBindValue(QStringLiteral("Relatie %1 B.V.").arg(i));
+            relatie.addBindValue(i > GrootDebiteuren ? 1 : 0);
+            relatie.addBindValue(rekeningVanRelatie(i));
+            Query_Uitvoeren(relatie);
+        }
+    }
+    db.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, Klantnr, Tegenrekening_Debiteuren) "
+                                "VALUES ('Grootboekrekening', 1300, 'Debiteuren', 1, 1)"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, Klantnr, Tegenrekening_Crediteuren) "
+                                "VALUES ('Grootboekrekening', 1600, 'Crediteuren', 1, 1)"));
+    if (groot) {
+        Journaal::Invoeger invoeger;
+        const auto regel = [&](const char* type, int boekstuknr, const QDate& datum, double in, double uit,
+                               int nummer, const QString& omschrijving, int grootboek, double tegen, int deb, int cred,
+                               int factuur) {
+            Journaalregel r;
+            r.Boekstuknr = boekstuknr;
+            r.Dagboektype = QLatin1String(type);
+            r.Datum = datum;
+            r.BedragInclBTW = in;
+            r.BedragInclBTWUitgave = uit;
+            r.Nummer = nummer;
+            r.Omschrijving = omschrijving;
+            r.Grootboekrekening = grootboek;
+            r.BTWCode = 0;
+            r.BTWBedrag = 0;
+            r.Bankrekeningnr = tegen;
+            r.Klantnr = 1;
+            r.NummerDeb = deb;
+            r.NummerCred = cred;
+            r.Factuurnr = factuur;
+            if (*type == 'B')
+                r.Hoofdreknr = eigen;
+            invoeger.Toevoegen(r);
+        };
+        // Bank lines are numbered per day, as the import numbers them.
+        const auto afschrift = [](const QDate& d) { return int(GrootBegin.daysTo(d)) + 1; };
+        for (int k = 1; k <= GrootVerkoop; ++k) {
+            const QDate datum = factuurdatum(k, GrootVerkoop);
+            const double bedrag = factuurbedrag(k);
+            const int deb = debiteurVan(k);
+            const int regels = k % 2 == 0 ? 2 : 1;
+            for (int r = 0; r < regels; ++r)
+                regel("V", verkoopNr(k), datum, bedrag / regels, 0, deb,
+                      QStringLiteral("Levering %1 regel %2").arg(verkoopNr(k)).arg(r + 1), 8000, 0, 0, 0, 0);
+            if (betaald(k, GrootVerkoop)) {
+                const QDate dag = datum.addDays(14 + k % 30);
+                regel("B", afschrift(dag), dag, bedrag, 0, 0,
+                      QStringLiteral("Relatie %1 B.V. factuur %2").arg(deb).arg(verkoopNr(k)), 1300,
+                      rekeningVanRelatie(deb), deb, 0, verkoopNr(k));
+            }
+        }
+        for (int k = 1; k <= GrootInkoop; ++k) {
+            const QDate datum = factuurdatum(k, GrootInkoop);
+            const double bedrag = factuurbedrag(k);
+            const int cred = crediteurVan(k);
+            regel("I", inkoopNr(k), datum, bedrag, 0, cred, QStringLiteral("Inkoop %1").arg(inkoopNr(k)), 4000, 0, 0,
+                  0, 0);
+            if (betaald(k, GrootInkoop)) {
+                const QDate dag = datum.addDays(20 + k % 20);
+                regel("B", afschrift(dag), dag, 0, bedrag, 0,
+                      QStringLiteral("Relatie %1 B.V. inkoop %2").arg(cred).arg(inkoopNr(k)), 1600,
+                      rekeningVanRelatie(cred), 0, cred, inkoopNr(k));
+            }
+        }
+        std::mt19937 kans(300);
+        for (int k = 1; k <= GrootOverig; ++k) {
+            const QDate dag = factuurdatum(k, GrootOverig);
+            const bool kosten = k % 20 == 0;
+            regel("B", afschrift(dag), dag, 0, (kans() % 20000) / 100.0 + 1, 0,
+                  kosten ? QStringLiteral("Kosten betalingsverkeer %1").arg(k)
+                         : QStringLiteral("Betaalautomaat winkel %1 pas 123 transactie %2").arg(kans() % 700).arg(k),
+                  kosten ? 4500 : 4000, kosten ? 0 : 200000000.0 + kans() % 5000, 0, 0, 0);
+        }
+    }
+    t.bevestigen();
+    // As the program brings a file up to date when it opens it.
+    Bijwerken::Database_Bijwerken();
+    Data::Indexen_Aanmaken(db);
+    db.sluiten();
+}
+
+// The administration made once into the bench folder of the temporary
+// folder; made under another name first, so a run that stops leaves none.
+QString Bewaard_Maken(const QString& naam, bool groot, const QString& eigen)
+{
+    QDir map(QDir::temp().filePath(QStringLiteral("tallo_bench")));
+    map.mkpath(QStringLiteral("."));
+    const QString pad = map.filePath(naam);
+    if (QFile::exists(pad))
+        return pad;
+    const QString bezig = pad + QStringLiteral(".bezig");
+    QFile::remove(bezig);
+    Groot_Maken(bezig, groot, eigen);
+    if (!QFile::rename(bezig, pad))
+        std::abort();
+    return pad;
+}
+
+// The 50-line statement imported as the menu command imports it, into a
+// fresh copy of the administration of a million lines. The floor
+// (vloer_ms), measured in the same run: the same import into a fresh copy
+// of the same administration without journal lines. Goal: at most twice
+// the floor (maal_vloer <= 2). The counter gekoppeld is the number of rows
+// the import booked on an invoice (in the large administration).
+void BM_Afschrift_50_In_Miljoen(benchmark::State& state)
+{
+    const QByteArray inhoud = Afschrift_50();
+    const QString eigen = Eigen_Rekening_Van(inhoud);
+    const QString groot = Bewaard_Maken(QStringLiteral("afschrift_miljoen_v1.mdb"), true, eigen);
+    const QString leeg = Bewaard_Maken(QStringLiteral("afschrift_leeg_v1.mdb"), false, eigen);
+    QTemporaryDir map;
+    const QString afschrift = Bestand_Schrijven(map, "afschrift.txt", inhoud);
+    Stil stil;
+    Melding::Installeren(&stil);
+    const Import::Formaat& formaat = *Import::Formaat_Van(QStringLiteral("mnuINGBank_MT940"));
+    Database& db = Init::Database_Administratie;
+    Init::Klantnr = 1;
+    // One import into a fresh copy of the file; its time in ms.
+    const auto importeren = [&](const QString& bron, qint64& gekoppeld) {
+        const QString pad = map.filePath(QStringLiteral("adm.mdb"));
+        QFile::remove(pad);
+        QFile::copy(bron, pad);
+        db.openen(pad);
+        const qint64 naId = db.waarde(QStringLiteral("SELECT IFNULL(MAX(KopId), 0) FROM tblKop")).toLongLong();
+        QElapsedTimer klok;
+        klok.start();
+        const Import::Uitslag uitslag = Import::Importeren(formaat, afschrift);
+        const double ms = double(klok.nsecsElapsed()) / 1e6;
+        if (uitslag.gelezen != 50 || uitslag.nietVerwerkt != 0)
+            state.SkipWithError("niet alle mutaties ingelezen");
+        gekoppeld = db.waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE KopId > ? AND Factuurnr > 0"), {naId})
+                        .toLongLong();
+        db.sluiten();
+        QFile::remove(pad);
+        return ms;
+    };
+    double vloer = 0, totaal = 0;
+    qint64 gekoppeld = 0, gekoppeldLeeg = 0;
+    for (auto _ : state) {
+        vloer += importeren(leeg, gekoppeldLeeg);
+        const double ms = importeren(groot, gekoppeld);
+        totaal += ms;
+        state.SetIterationTime(ms / 1000);
+    }
+    Melding::Installeren(nullptr);
+    const double n = double(state.iterations());
+    state.counters["vloer_ms"] = vloer / n;
+    state.counters["maal_vloer"] = totaal / vloer;
+    state.counters["gekoppeld"] = double(gekoppeld);
+    state.counters["piek_MB"] = double(Piek_MB());
+}
+BENCHMARK(BM_Afschrift_50_In_Miljoen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // ---- the readers alone ----------------------------------------------------
 

@@ -8,13 +8,15 @@
 #include "platform/Database.h"
 #include "platform/Locale.h"
 
+#include <QPair>
+#include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <memory>
 #include <optional>
 
 namespace Import {
@@ -59,25 +61,28 @@ struct Factuur {
     bool open = true;
 };
 
-// A copy of the open invoices of one kind, in tblOpenstaande... and in
-// memory, in the order Boekstuknr, Datum.
+// The open invoices of one kind in memory, in the order Boekstuknr, Datum:
+// an invoice is open while no bank or giro line names it as the invoice it
+// paid (in full or in part).
 class Werktabel {
 public:
-    Werktabel(const QString& tabel, const QString& soort, const QString& relatiekolom) : tabel_(tabel)
+    Werktabel(const QString& soort, const QString& relatiekolom)
     {
-        // Rebuilt at the start of every run, from the administration that
-        // is current now and the invoices entered since the last run.
-        db().uitvoeren(QStringLiteral("DROP TABLE IF EXISTS %1").arg(tabel));
-        db().uitvoeren(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? "
-                                      "AND Boekstuknr NOT IN (SELECT Factuurnr FROM tblKop WHERE Klantnr = ? "
-                                      "AND (Dagboektype = 'B' OR Dagboektype = 'G') AND %2 > 0 AND Factuurnr > 0)")
-                           .arg(tabel, relatiekolom),
-                       {Init::Klantnr, soort, Init::Klantnr});
-        db().uitvoeren(QStringLiteral("CREATE INDEX idx%1_Boekstuknr ON %1 (Boekstuknr)").arg(tabel));
+        // Read at the start of every run, from the administration that is
+        // current now and the invoices entered since the last run. The
+        // numbers of the open invoices come from the indexes alone (the
+        // payments from the payer index, which holds only lines with a
+        // payer: the query names that condition); only the lines of those
+        // invoices are then fetched and grouped.
         QSqlQuery q = db().uitvoeren(
-            QStringLiteral("SELECT Boekstuknr, Datum, Nummer, SUM(BedragInclBTW) FROM %1 "
-                           "GROUP BY Klantnr, Dagboektype, Boekstuknr, Datum, Nummer ORDER BY Boekstuknr, Datum, Nummer")
-                .arg(tabel));
+            QStringLiteral("SELECT k.Boekstuknr, k.Datum, k.Nummer, SUM(k.BedragInclBTW) FROM (SELECT DISTINCT "
+                           "Boekstuknr AS nr FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Boekstuknr NOT IN "
+                           "(SELECT Factuurnr FROM tblKop WHERE Klantnr = ? AND Dagboektype IN ('B', 'G') AND %1 <> 0 "
+                           "AND %1 > 0 AND Factuurnr > 0)) AS o CROSS JOIN tblKop AS k ON k.Klantnr = ? AND "
+                           "k.Dagboektype = ? AND k.Boekstuknr = o.nr GROUP BY k.Boekstuknr, k.Datum, k.Nummer "
+                           "ORDER BY k.Boekstuknr, k.Datum, k.Nummer")
+                .arg(relatiekolom),
+            {Init::Klantnr, soort, Init::Klantnr, Init::Klantnr, soort});
         while (q.next()) {
             Factuur f;
             f.nr = q.value(0).toLongLong();
@@ -92,9 +97,8 @@ public:
             facturen.push_back(f);
             perNr[f.nr].push_back(i);
             perRelatie[f.relatie].push_back(i);
+            perTotaal[f.totaal].push_back(i);
         }
-        verwijderen_ = std::make_unique<QSqlQuery>(db().qt());
-        verwijderen_->prepare(QStringLiteral("DELETE FROM %1 WHERE Boekstuknr = ?").arg(tabel));
     }
 
     // A settled invoice leaves the copy, so no later line settles it again.
@@ -102,9 +106,6 @@ public:
     {
         for (int i : perNr.value(nr))
             facturen[i].open = false;
-        verwijderen_->addBindValue(nr);
-        if (!verwijderen_->exec())
-            throw DatabaseFout(QStringLiteral("Een betaalde factuur kan niet uit %1 worden verwijderd.").arg(tabel_));
     }
 
     // The open invoices whose number occurs in the text, in table order. A
@@ -160,17 +161,27 @@ public:
         return lijst;
     }
 
-    bool Heeft_Relatie(qint64 relatie) const { return perRelatie.contains(relatie); }
+    // The relations with an open invoice of this total, ascending.
+    std::vector<qint64> Relaties_Van_Totaal(qint64 totaal) const
+    {
+        std::vector<qint64> lijst;
+        for (int i : perTotaal.value(totaal)) {
+            if (facturen[i].open)
+                lijst.push_back(facturen[i].relatie);
+        }
+        std::sort(lijst.begin(), lijst.end());
+        lijst.erase(std::unique(lijst.begin(), lijst.end()), lijst.end());
+        return lijst;
+    }
 
     std::vector<Factuur> facturen;
 
 private:
-    QString tabel_;
     // The lowest and highest invoice number: no other number is looked up.
     qint64 kleinsteNr = 0, grootsteNr = -1;
     QHash<qint64, std::vector<int>> perNr;
     QHash<qint64, std::vector<int>> perRelatie;
-    std::unique_ptr<QSqlQuery> verwijderen_;
+    QHash<qint64, std::vector<int>> perTotaal;
 };
 
 bool bevat(const QString& omschrijving, qint64 waarde)
@@ -322,16 +333,30 @@ Journaalregel alsJournaalregel(const Boekingsrij& rij)
 }  // namespace
 
 struct Boeken::Intern {
-    Werktabel verkoop{QStringLiteral("tblOpenstaandeVerkoopFacturen"), QStringLiteral("V"), QStringLiteral("NummerDeb")};
-    Werktabel inkoop{QStringLiteral("tblOpenstaandeInkoopFacturen"), QStringLiteral("I"), QStringLiteral("NummerCred")};
+    Werktabel verkoop{QStringLiteral("V"), QStringLiteral("NummerDeb")};
+    Werktabel inkoop{QStringLiteral("I"), QStringLiteral("NummerCred")};
+    QString dagboektype;
+    QDate van, tot;
+    // The statement lines of the journal that a line of this run can be the
+    // same as: those of its own account, on its date (or, with van..tot, in
+    // the file's dates), read on the first line of that account (and date).
     QHash<Sleutel, Groep> aanwezig;
+    QSet<QPair<QString, qint64>> gelezen;
     // The lowest debtor (creditor) that earlier bank and giro lines of a
-    // counter account were booked on.
+    // counter account were booked on; read on the account's first line.
     QHash<qint64, qint64> debiteurVanRekening, crediteurVanRekening;
+    QSet<qint64> rekeningGelezen;
+    std::optional<QSqlQuery> tegenrekeningVraag;
+    bool alleRekeningen = false;  // every account read at once
+    // The lowest debtor (creditor) of the rows this run made without
+    // counter account.
+    std::optional<qint64> zonderRekening[2];
     // The first creditor whose recorded bank account it is.
     QHash<qint64, qint64> crediteurVanBank;
-    // The relations of the sales (purchase) lines of an amount, ascending.
-    QHash<qint64, std::vector<qint64>> debiteurenVanBedrag, crediteurenVanBedrag;
+    bool bankGelezen = false;
+    // The amounts (cents) of the sales (purchase) lines of a relation, read
+    // for a relation that has an open invoice of a line's amount.
+    QHash<qint64, QSet<qint64>> bedragenVan[2];
     QHash<qint64, QString> namen[2];
     QHash<int, Rekening> rekeningen;
     int tegenDeb = 0, tegenCred = 0, kortingDeb = 0, kortingCred = 0;
@@ -370,54 +395,170 @@ struct Boeken::Intern {
         return n;
     }
 
-    static void perRekening(QHash<qint64, qint64>& kaart, const QString& kolom)
+    // The journal's statement lines of the line's own account and date,
+    // before the line is tested or any of its rows is made. The account is
+    // compared without case, as the key compares it.
+    void Aanwezige_Lezen(const Afschriftregel& r)
     {
-        QSqlQuery q = db().uitvoeren(QStringLiteral("SELECT Bankrekeningnr, MIN(%1) FROM tblKop WHERE Klantnr = ? "
-                                                    "AND (Dagboektype = 'B' OR Dagboektype = 'G') AND %1 <> 0 "
-                                                    "AND Bankrekeningnr IS NOT NULL GROUP BY Bankrekeningnr")
-                                         .arg(kolom),
-                                     {Init::Klantnr});
-        while (q.next())
-            kaart.insert(std::llround(q.value(0).toDouble()), q.value(1).toLongLong());
-    }
-
-    // Only relations with an open invoice can pass the rule that uses this.
-    static void perBedrag(QHash<qint64, std::vector<qint64>>& kaart, const QString& soort, const Werktabel& open)
-    {
-        QSqlQuery q = db().uitvoeren(QStringLiteral("SELECT BedragInclBTW, Nummer FROM tblKop WHERE Klantnr = ? "
-                                                    "AND Dagboektype = ? AND BedragInclBTW IS NOT NULL ORDER BY Nummer"),
-                                     {Init::Klantnr, soort});
-        while (q.next()) {
-            const qint64 nummer = q.value(1).toLongLong();
-            if (!open.Heeft_Relatie(nummer))
-                continue;
-            std::vector<qint64>& lijst = kaart[cent(q.value(0).toDouble())];
-            if (lijst.empty() || lijst.back() != nummer)
-                lijst.push_back(nummer);
-        }
-    }
-
-    Intern(const QString& dagboektype, const QDate& van, const QDate& tot)
-    {
-        // Only the statement lines of the file's dates can be the same as
-        // one of its lines.
+        const bool bereik = van.isValid() && tot.isValid();
+        const QPair<QString, qint64> wat{r.hoofdreknr.toCaseFolded(), bereik ? 0 : r.datum.toJulianDay()};
+        if (gelezen.contains(wat))
+            return;
+        gelezen.insert(wat);
         QString sql = QStringLiteral("SELECT Datum, Hoofdreknr, Bankrekeningnr, Omschrijving, BedragInclBTW, "
                                      "BedragInclBTWUitgave FROM tblKop WHERE Klantnr = ? AND Dagboektype = ?");
         QVariantList waarden{Init::Klantnr, dagboektype};
-        if (van.isValid() && tot.isValid()) {
+        // A stored account is NULL or text; the key takes NULL for empty.
+        // SQLite compares without case in ASCII only: an account with other
+        // letters is compared by the key alone.
+        if (r.hoofdreknr.isEmpty()) {
+            sql += QStringLiteral(" AND (Hoofdreknr IS NULL OR Hoofdreknr = '')");
+        } else if (std::all_of(r.hoofdreknr.cbegin(), r.hoofdreknr.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+            sql += QStringLiteral(" AND Hoofdreknr = ?");
+            waarden << r.hoofdreknr;
+        }
+        if (bereik) {
             sql += QStringLiteral(" AND Datum >= ? AND Datum <= ?");
             waarden << Locale::Iso(van) << Locale::Iso(tot);
+        } else {
+            sql += QStringLiteral(" AND Datum = ?");
+            waarden << Locale::Iso(r.datum);
         }
+        const QString eigen = Sleutel::zonderHoofdletters(r.hoofdreknr);
         QSqlQuery q = db().uitvoeren(sql, waarden);
         while (q.next()) {
-            Groep& g = aanwezig[sleutel(Locale::Van_Iso(q.value(0).toString()), q.value(1).toString(),
-                                        q.value(2).toDouble(), q.value(3).toString())];
+            const Sleutel s = sleutel(Locale::Van_Iso(q.value(0).toString()), q.value(1).toString(),
+                                      q.value(2).toDouble(), q.value(3).toString());
+            // Only this account's lines: another account is read on its own.
+            if (!Sleutel::gelijk(s.rekening, eigen))
+                continue;
+            Groep& g = aanwezig[s];
             const qint64 netto = cent(q.value(4).toDouble()) - cent(q.value(5).toDouble());
             g.netto.push_back(netto);
             g.som += netto;
         }
-        perRekening(debiteurVanRekening, QStringLiteral("NummerDeb"));
-        perRekening(crediteurVanRekening, QStringLiteral("NummerCred"));
+    }
+
+    // The lowest debtor and creditor of the bank and giro lines of the
+    // line's counter account, through the counter-account index, before the
+    // line's rows are made. Lines without a counter account are not in that
+    // index: see Relatie_Van_Rekening.
+    void Tegenrekening_Lezen(double tegenrekening)
+    {
+        const qint64 nr = std::llround(tegenrekening);
+        if (nr == 0 || alleRekeningen || rekeningGelezen.contains(nr))
+            return;
+        // A file of thousands of accounts reads them all at once: one
+        // pass over the journal's lines with a counter account costs less
+        // than thousands of look-ups.
+        if (rekeningGelezen.size() >= 2000) {
+            Alle_Tegenrekeningen_Lezen();
+            return;
+        }
+        rekeningGelezen.insert(nr);
+        // Prepared once: a large file asks for thousands of accounts.
+        if (!tegenrekeningVraag) {
+            tegenrekeningVraag.emplace(db().qt());
+            if (!tegenrekeningVraag->prepare(QStringLiteral("SELECT NummerDeb, NummerCred FROM tblKop WHERE "
+                                                            "Klantnr = ? AND Dagboektype IN ('B', 'G') AND "
+                                                            "Bankrekeningnr = ? AND Bankrekeningnr <> 0")))
+                throw DatabaseFout(QStringLiteral("De tegenrekening kan niet worden opgezocht: %1")
+                                       .arg(tegenrekeningVraag->lastError().text()));
+        }
+        QSqlQuery& q = *tegenrekeningVraag;
+        q.addBindValue(Init::Klantnr);
+        q.addBindValue(double(nr));
+        if (!q.exec())
+            throw DatabaseFout(
+                QStringLiteral("De tegenrekening kan niet worden opgezocht: %1").arg(q.lastError().text()));
+        while (q.next()) {
+            Laagste(debiteurVanRekening, nr, q.value(0).toLongLong());
+            Laagste(crediteurVanRekening, nr, q.value(1).toLongLong());
+        }
+        q.finish();
+    }
+
+    void Alle_Tegenrekeningen_Lezen()
+    {
+        alleRekeningen = true;
+        QSqlQuery q = db().uitvoeren(QStringLiteral("SELECT Bankrekeningnr, NummerDeb, NummerCred FROM tblKop WHERE "
+                                                    "Klantnr = ? AND Dagboektype IN ('B', 'G') AND "
+                                                    "Bankrekeningnr <> 0 AND (NummerDeb <> 0 OR NummerCred <> 0)"),
+                                     {Init::Klantnr});
+        while (q.next()) {
+            // As the look-up of one account: the account as a whole number.
+            const double rekening = q.value(0).toDouble();
+            const qint64 nr = std::llround(rekening);
+            if (double(nr) != rekening || nr == 0)
+                continue;
+            // Rows this run made are already counted in the accounts read
+            // before; the lowest stays the lowest.
+            Laagste(debiteurVanRekening, nr, q.value(1).toLongLong());
+            Laagste(crediteurVanRekening, nr, q.value(2).toLongLong());
+        }
+    }
+
+    static void Laagste(QHash<qint64, qint64>& kaart, qint64 rekening, qint64 relatie)
+    {
+        if (relatie == 0)
+            return;
+        const auto it = kaart.find(rekening);
+        if (it == kaart.end())
+            kaart.insert(rekening, relatie);
+        else if (relatie < *it)
+            *it = relatie;
+    }
+
+    // The relation (rol 0 debtor, 1 creditor) whose invoices of the amount
+    // the rule of the counter account searches: the lowest one that the
+    // bank and giro lines of the counter account were booked on.
+    // For lines without counter account no index finds that lowest one
+    // without reading every paid line. It only matters when it has an open
+    // invoice of the amount; so only the relations that have one are
+    // looked up, lowest first, and the first of them with such a line is
+    // the one when no lower relation has such a line.
+    std::optional<qint64> Relatie_Van_Rekening(double tegenrekening, int rol, qint64 bedrag, const Werktabel& tabel)
+    {
+        const qint64 nr = std::llround(tegenrekening);
+        if (nr != 0) {
+            const QHash<qint64, qint64>& kaart = rol == 0 ? debiteurVanRekening : crediteurVanRekening;
+            const auto it = kaart.constFind(nr);
+            return it == kaart.cend() ? std::nullopt : std::optional<qint64>(*it);
+        }
+        const std::optional<qint64>& inRun = zonderRekening[rol];
+        const QString kolom = rol == 0 ? QStringLiteral("NummerDeb") : QStringLiteral("NummerCred");
+        std::optional<qint64> eerste;
+        for (qint64 relatie : tabel.Relaties_Van_Totaal(bedrag)) {
+            if (relatie == 0)
+                continue;
+            if (inRun == relatie ||
+                db().heeftRij(QStringLiteral("SELECT 1 FROM tblKop WHERE Klantnr = ? AND Dagboektype IN ('B', 'G') "
+                                             "AND %1 = ? AND %1 <> 0 AND Bankrekeningnr = 0 LIMIT 1")
+                                  .arg(kolom),
+                              {Init::Klantnr, relatie})) {
+                eerste = relatie;
+                break;
+            }
+        }
+        if (!eerste)
+            return inRun;  // none of the relations with such an invoice
+        if (inRun && *inRun < *eerste)
+            return inRun;
+        const QVariant lager =
+            db().waarde(QStringLiteral("SELECT %1 FROM tblKop WHERE Klantnr = ? AND Dagboektype IN ('B', 'G') AND "
+                                       "%1 <> 0 AND %1 < ? AND Bankrekeningnr = 0 LIMIT 1")
+                            .arg(kolom),
+                        {Init::Klantnr, *eerste});
+        return lager.isNull() ? eerste : std::optional<qint64>(lager.toLongLong());
+    }
+
+    // The creditors' recorded bank accounts, read once, on the first line
+    // that asks.
+    const QHash<qint64, qint64>& Crediteuren_Van_Bank()
+    {
+        if (bankGelezen)
+            return crediteurVanBank;
+        bankGelezen = true;
         QSqlQuery r = db().uitvoeren(
             QStringLiteral("SELECT Bankrekeningnr, Nummer FROM tblRelatie WHERE Rol = 1 AND Klantnr = ? "
                            "AND Bankrekeningnr IS NOT NULL ORDER BY RelatieId"),
@@ -427,8 +568,32 @@ struct Boeken::Intern {
             if (!crediteurVanBank.contains(rek))
                 crediteurVanBank.insert(rek, r.value(1).toLongLong());
         }
-        perBedrag(debiteurenVanBedrag, QStringLiteral("V"), verkoop);
-        perBedrag(crediteurenVanBedrag, QStringLiteral("I"), inkoop);
+        return crediteurVanBank;
+    }
+
+    // Whether the relation has a sales (purchase) line of the amount, open
+    // or not.
+    bool Heeft_Regel_Van(qint64 relatie, qint64 bedrag, int rol)
+    {
+        auto it = bedragenVan[rol].find(relatie);
+        if (it == bedragenVan[rol].end()) {
+            QSet<qint64> bedragen;
+            QSqlQuery q = db().uitvoeren(
+                QStringLiteral("SELECT BedragInclBTW FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND %1 "
+                               "AND BedragInclBTW IS NOT NULL")
+                    .arg(relatie == 0 ? QStringLiteral("(Nummer = 0 OR Nummer IS NULL)") : QStringLiteral("Nummer = ?")),
+                relatie == 0 ? QVariantList{Init::Klantnr, rol == 0 ? QStringLiteral("V") : QStringLiteral("I")}
+                             : QVariantList{Init::Klantnr, rol == 0 ? QStringLiteral("V") : QStringLiteral("I"), relatie});
+            while (q.next())
+                bedragen.insert(cent(q.value(0).toDouble()));
+            it = bedragenVan[rol].insert(relatie, bedragen);
+        }
+        return it->contains(bedrag);
+    }
+
+    Intern(const QString& dagboektype_, const QDate& van_, const QDate& tot_)
+        : dagboektype(dagboektype_), van(van_), tot(tot_)
+    {
         // The standard control accounts when no ledger account carries the
         // control mark.
         tegenDeb = Grootboek::Rekening_Tegenrekening_Debiteuren();
@@ -557,8 +722,8 @@ struct Boeken::Intern {
             return true;
         // A debtor known from earlier lines of this counter account: its
         // newest open invoice of the amount.
-        const auto deb = debiteurVanRekening.constFind(std::llround(r.tegenrekening));
-        if (deb != debiteurVanRekening.cend()) {
+        const std::optional<qint64> deb = Relatie_Van_Rekening(r.tegenrekening, 0, bedrag, verkoop);
+        if (deb) {
             const std::vector<int> lijst = verkoop.Van(*deb);
             for (auto it = lijst.rbegin(); it != lijst.rend(); ++it) {
                 if (verkoop.facturen[*it].totaal == bedrag) {
@@ -568,18 +733,18 @@ struct Boeken::Intern {
                 }
             }
         }
-        return enigeVanBedrag(k, verkoop, debiteurenVanBedrag, r, bedrag, 0, true);
+        return enigeVanBedrag(k, verkoop, r, bedrag, 0, true);
     }
 
     // The one open invoice of the amount of a relation that has invoiced
-    // that amount, named by number or name in the description.
-    bool enigeVanBedrag(Koppeling& k, Werktabel& tabel, const QHash<qint64, std::vector<qint64>>& vanBedrag,
-                        const Afschriftregel& r, qint64 bedrag, int rol, bool isVerkoop)
+    // that amount, named by number or name in the description. Only a
+    // relation with an open invoice of the amount can pass.
+    bool enigeVanBedrag(Koppeling& k, Werktabel& tabel, const Afschriftregel& r, qint64 bedrag, int rol,
+                        bool isVerkoop)
     {
-        const auto relaties = vanBedrag.constFind(bedrag);
-        if (relaties == vanBedrag.cend())
-            return false;
-        for (qint64 relatie : *relaties) {
+        for (qint64 relatie : tabel.Relaties_Van_Totaal(bedrag)) {
+            if (!Heeft_Regel_Van(relatie, bedrag, rol))
+                continue;
             int enige = -1, aantal = 0;
             for (int i : tabel.Van(relatie)) {
                 if (tabel.facturen[i].totaal == bedrag) {
@@ -619,8 +784,9 @@ struct Boeken::Intern {
         if (eerste(genoemd, [&](const Factuur& f) { return f.totaal == bedrag && bevat(d, f.relatie); }))
             return true;
         const qint64 tegen = std::llround(r.tegenrekening);
-        const auto bank = crediteurVanBank.constFind(tegen);
-        const bool bekend = bank != crediteurVanBank.cend();
+        const QHash<qint64, qint64>& vanBank = Crediteuren_Van_Bank();
+        const auto bank = vanBank.constFind(tegen);
+        const bool bekend = bank != vanBank.cend();
         if (bekend && eerste(genoemd, [&](const Factuur& f) { return f.relatie == *bank && f.totaal == bedrag; }))
             return true;
         if (eerste(genoemd, [&](const Factuur& f) { return f.totaal == bedrag; }))
@@ -638,11 +804,10 @@ struct Boeken::Intern {
                 return true;
             }
         }
-        const auto cred = crediteurVanRekening.constFind(tegen);
-        if (cred != crediteurVanRekening.cend() &&
-            eerste(inkoop.Van(*cred), [&](const Factuur& f) { return f.totaal == bedrag; }))
+        const std::optional<qint64> cred = Relatie_Van_Rekening(r.tegenrekening, 1, bedrag, inkoop);
+        if (cred && eerste(inkoop.Van(*cred), [&](const Factuur& f) { return f.totaal == bedrag; }))
             return true;
-        return enigeVanBedrag(k, inkoop, crediteurenVanBedrag, r, bedrag, 1, false);
+        return enigeVanBedrag(k, inkoop, r, bedrag, 1, false);
     }
 
     void schrijven(const Boekingsrij& rij)
@@ -657,12 +822,17 @@ struct Boeken::Intern {
         const qint64 netto = cent(rij.ontvangen) - cent(rij.betaald);
         g.netto.push_back(netto);
         g.som += netto;
-        if (rij.nummerDeb != 0 && (!debiteurVanRekening.contains(std::llround(rij.tegenrekening)) ||
-                                   debiteurVanRekening.value(std::llround(rij.tegenrekening)) > rij.nummerDeb))
-            debiteurVanRekening.insert(std::llround(rij.tegenrekening), rij.nummerDeb);
-        if (rij.nummerCred != 0 && (!crediteurVanRekening.contains(std::llround(rij.tegenrekening)) ||
-                                    crediteurVanRekening.value(std::llround(rij.tegenrekening)) > rij.nummerCred))
-            crediteurVanRekening.insert(std::llround(rij.tegenrekening), rij.nummerCred);
+        const qint64 rekening = std::llround(rij.tegenrekening);
+        if (rekening != 0) {
+            Laagste(debiteurVanRekening, rekening, rij.nummerDeb);
+            Laagste(crediteurVanRekening, rekening, rij.nummerCred);
+        } else {
+            for (int rol = 0; rol < 2; ++rol) {
+                const qint64 relatie = rol == 0 ? rij.nummerDeb : rij.nummerCred;
+                if (relatie != 0 && (!zonderRekening[rol] || relatie < *zonderRekening[rol]))
+                    zonderRekening[rol] = relatie;
+            }
+        }
     }
 };
 
@@ -704,11 +874,13 @@ bool Boeken::Boeking_Toevoegen(const Afschriftregel& regel)
     const qint64 in = cent(regel.ontvangen);
     const qint64 uit = cent(regel.betaald);
     d->bronregel = regel.regel;
+    d->Aanwezige_Lezen(regel);
     d->regelsleutel = sleutel(regel.datum, regel.hoofdreknr, regel.tegenrekening, regel.omschrijving);
     // Tested before anything is written: a line already imported is never
     // imported again, whatever its first import matched.
     if (d->Aanwezig(d->regelsleutel, in - uit))
         return false;
+    d->Tegenrekening_Lezen(regel.tegenrekening);
 
     Boekingsrij basis;
     basis.boekstuknr = boekstuknrSchrijven_ ? regel.boekstuknr : 0;

@@ -139,8 +139,6 @@ TEST_F(BoekingTest, GekoppeldeFactuurVerlaatDeWerktabel)
     factuur("V", 461, 12, 100);
     Boeken boeken;
     EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("12/456", 100, 0)));
-    EXPECT_EQ(rijen(QStringLiteral("SELECT DISTINCT Boekstuknr FROM tblOpenstaandeVerkoopFacturen")),
-              QStringList{QStringLiteral("461")});
     // The same text again no longer settles 456: the debtor's one other
     // invoice of the amount takes it (the unique-invoice rule).
     EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("12/456", 100, 0, 0, QDate(2010, 5, 11))));
@@ -160,11 +158,13 @@ TEST_F(BoekingTest, EenOntvangstVoorTweeFacturen)
     }
     EXPECT_EQ(bankregels(), (QStringList{QStringLiteral("1300|12|0|457|50.00|0.00|0|0.00"),
                                          QStringLiteral("1300|12|0|456|100.00|0.00|0|0.00")}));
-    EXPECT_EQ(tel(db(), QStringLiteral("tblOpenstaandeVerkoopFacturen")), 0);
-    // A later run does not import it again either.
+    // A later run does not import it again either, and finds both invoices
+    // paid.
     Boeken opnieuw;
     EXPECT_FALSE(opnieuw.Boeking_Toevoegen(lijn("DEB 12 FACT 456 EN 457", 150, 0)));
     EXPECT_EQ(bankregels().size(), 2);
+    EXPECT_TRUE(opnieuw.Boeking_Toevoegen(lijn("DEB 12 FACTUUR 457", 50, 0)));
+    EXPECT_EQ(bankregels().last(), QStringLiteral("0|0|0|0|50.00|0.00|0|0.00"));
 }
 
 TEST_F(BoekingTest, BetalingenTegenInkoopfacturen)
@@ -237,8 +237,14 @@ TEST_F(BoekingTest, WerktabellenPerRunOpnieuw)
         EXPECT_TRUE(tweede.Boeking_Toevoegen(lijn("12/480", 70, 0)));
     }
     EXPECT_EQ(bankregels().last(), QStringLiteral("1300|12|0|480|70.00|0.00|0|0.00"));
-    EXPECT_EQ(rijen(QStringLiteral("SELECT DISTINCT Boekstuknr FROM tblOpenstaandeVerkoopFacturen")),
-              QStringList{QStringLiteral("456")});
+    // What one run settled stays settled; what it left open stays open.
+    {
+        Boeken derde;
+        EXPECT_TRUE(derde.Boeking_Toevoegen(lijn("12/480", 70, 0, 0, QDate(2010, 5, 12))));
+        EXPECT_TRUE(derde.Boeking_Toevoegen(lijn("12/456", 100, 0, 0, QDate(2010, 5, 12))));
+    }
+    EXPECT_EQ(bankregels().mid(2), (QStringList{QStringLiteral("0|0|0|0|70.00|0.00|0|0.00"),
+                                                QStringLiteral("1300|12|0|456|100.00|0.00|0|0.00")}));
 
     // Another administration's invoices are not this one's.
     Administratie_Maken(2, QStringLiteral("Twee"));
@@ -292,6 +298,148 @@ TEST_F(BoekingTest, EenRegelIsDezelfdeZonderOpHoofdlettersTeLetten)
     EXPECT_TRUE(boeken.Boeking_Toevoegen(r));
     r.datum = r.datum.addDays(1);
     EXPECT_TRUE(boeken.Boeking_Toevoegen(r));
+}
+
+// One statement run over a small administration that holds paid, partly
+// paid and open invoices, earlier statement lines of the own account and
+// of another one, and relations known by their bank accounts: every row
+// the run writes, with every column, and which lines it skipped. What the
+// run reads of the journal may change; what it writes may not.
+TEST_F(BoekingTest, EenAfschriftOverEenKleineAdministratie)
+{
+    relatie(0, 56, "Slagerij Pieters", 0);
+    relatie(1, 8, "Leverancier", 444);
+    relatie(1, 9, "Drukkerij Pers", 1);
+    factuur("V", 456, 12, 60);
+    factuur("V", 456, 12, 40);
+    factuur("V", 460, 34, 75);
+    factuur("V", 462, 34, 75, "2010-05-03");
+    factuur("V", 470, 56, 80, "2010-05-02");
+    factuur("V", 471, 56, 30);
+    factuur("V", 471, 56, 30);
+    factuur("V", 480, 12, 200);
+    factuur("V", 481, 12, 300);
+    factuur("V", 490, 78, 100);
+    factuur("V", 491, 78, 50);
+    factuur("V", 500, 90, 33.33);
+    factuur("V", 501, 90, 44.44);
+    factuur("I", 301, 7, 100);
+    factuur("I", 302, 8, 60);
+    factuur("I", 303, 9, 40);
+    factuur("I", 304, 9, 45);
+    factuur("I", 305, 8, 70);
+    factuur("I", 306, 7, 120);
+    // Paid in full, paid in part: both count as paid. These payments have
+    // no counter account (NULL), unlike the lines below.
+    regel({.dagboektype = "B", .boekstuknr = 1, .datum = "2010-04-01", .ontvangen = 200.0, .hoofdreknr = "123456789",
+           .nummerDeb = 12, .factuurnr = 480, .omschrijving = "BETAALD 480"});
+    regel({.dagboektype = "B", .boekstuknr = 1, .datum = "2010-04-01", .ontvangen = 100.0, .hoofdreknr = "123456789",
+           .nummerDeb = 12, .factuurnr = 481, .omschrijving = "DEEL VAN 481"});
+    regel({.dagboektype = "G", .boekstuknr = 1, .datum = "2010-04-01", .betaald = 120.0, .hoofdreknr = "555",
+           .nummerCred = 7, .factuurnr = 306, .omschrijving = "BETAALD 306"});
+    eerder(555, 34, 0);
+    eerder(0, 90, 0);
+    eerder(666, 0, 9);
+    // Already imported: on this own account, and on another one.
+    const auto afschriftregel = [](const char* rekening, const char* omschrijving, double betaald, double tegen) {
+        db().uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Boekstuknr, Datum, BedragInclBTW, "
+                                      "BedragInclBTWUitgave, Omschrijving, Bankrekeningnr, Klantnr, Hoofdreknr) "
+                                      "VALUES ('B', 7, '2010-05-10', 0, ?, ?, ?, 1, ?)"),
+                       {betaald, QLatin1String(omschrijving), tegen, QLatin1String(rekening)});
+    };
+    afschriftregel("123456789", "HUUR MEI", 750, 100);
+    afschriftregel("999999999", "ENERGIE", 90, 200);
+
+    struct Geval {
+        const char* wat;
+        Afschriftregel lijn;
+        bool nieuw;
+    };
+    const Geval gevallen[] = {
+        {"ontvangst zonder tegenrekening: debiteur van eerdere regels zonder", lijn("GEEN REK", 33.33, 0), true},
+        {"ontvangst: debiteur van de tegenrekening, nieuwste factuur", lijn("BETALING", 75, 0, 555), true},
+        {"ontvangst: debiteur en /factuur", lijn("ONS KENMERK 12/456", 100, 0, 321), true},
+        {"ontvangst: factuurnummer", lijn("FACTUUR 460", 75, 0), true},
+        {"ontvangst: enige factuur van het bedrag, op naam", lijn("SLAGERIJ PIETERS", 80, 0), true},
+        {"ontvangst: totaal zonder regel van dat bedrag", lijn("SLAGERIJ PIETERS BON", 60, 0), true},
+        {"ontvangst: twee facturen", lijn("DEB 78 FACT 490 EN 491", 150, 0), true},
+        {"ontvangst zonder tegenrekening: nu de laagste debiteur 34, uit deze run", lijn("GEEN REK TWEE", 44.44, 0),
+         true},
+        {"ontvangst: betaalde factuur", lijn("12/480", 200, 0), true},
+        {"ontvangst: deels betaalde factuur", lijn("12/481", 200, 0), true},
+        {"betaling met korting", lijn("CRED 7 FACT 301", 0, 97), true},
+        {"betaling: crediteur van de bankrekening", lijn("FACT 302", 0, 60, 444), true},
+        {"betaling: crediteur van de bankrekening, bedrag", lijn("BETALING", 0, 70, 444), true},
+        {"betaling: crediteur van de tegenrekening", lijn("X", 0, 40, 666), true},
+        {"betaling: enige factuur van het bedrag", lijn("DRUKKERIJ PERS", 0, 45), true},
+        {"betaling: betaalde factuur", lijn("CRED 7 FACT 306", 0, 120), true},
+        {"niets", lijn("ONBEKEND 99", 33, 0), true},
+        {"al ingelezen", lijn("HUUR MEI", 0, 750, 100), false},
+        {"op een andere eigen rekening ingelezen", lijn("ENERGIE", 0, 90, 200), true},
+        {"een andere dag", lijn("HUUR MEI", 0, 750, 100, QDate(2010, 5, 11)), true},
+        {"twee keer in het bestand", lijn("PARKEREN", 0, 2.5, 300), true},
+        {"twee keer in het bestand, de tweede", lijn("PARKEREN", 0, 2.5, 300), false},
+    };
+    // As the import runs a file: the journal read for the file's dates, the
+    // rows kept until every line is matched, then written.
+    const qint64 voor = db().waarde(QStringLiteral("SELECT MAX(KopId) FROM tblKop")).toLongLong();
+    {
+        Boeken boeken(QStringLiteral("B"), false, QDate(2010, 5, 10), QDate(2010, 5, 11), true);
+        for (const Geval& g : gevallen)
+            EXPECT_EQ(boeken.Boeking_Toevoegen(g.lijn), g.nieuw) << g.wat;
+        qint64 bronregel = 0;
+        boeken.Bewaarde_Schrijven(bronregel);
+    }
+    // Every column but the key.
+    QStringList kolommen = db().kolommen(QStringLiteral("tblKop"));
+    kolommen.removeAll(QStringLiteral("KopId"));
+    EXPECT_EQ(rijen(QStringLiteral("SELECT %1 FROM tblKop WHERE KopId > ? ORDER BY KopId").arg(kolommen.join(u',')),
+                    {voor}),
+              (QStringList{
+                  "0|B|2010-05-10|33.33|0||GEEN REK|1300|0|0|0|1|90|0|500|123456789|",
+                  "0|B|2010-05-10|75|0||BETALING|1300|0|0|555|1|34|0|462|123456789|",
+                  "0|B|2010-05-10|100|0||ONS KENMERK 12/456|1300|0|0|321|1|12|0|456|123456789|",
+                  "0|B|2010-05-10|75|0||FACTUUR 460|1300|0|0|0|1|34|0|460|123456789|",
+                  "0|B|2010-05-10|80|0||SLAGERIJ PIETERS|1300|0|0|0|1|56|0|470|123456789|",
+                  "0|B|2010-05-10|60|0||SLAGERIJ PIETERS BON|0|0|0|0|1|0|0|0|123456789|",
+                  "0|B|2010-05-10|50|0||DEB 78 FACT 490 EN 491|1300|0|0|0|1|78|0|491|123456789|",
+                  "0|B|2010-05-10|100|0||DEB 78 FACT 490 EN 491|1300|0|0|0|1|78|0|490|123456789|",
+                  "0|B|2010-05-10|44.44|0||GEEN REK TWEE|0|0|0|0|1|0|0|0|123456789|",
+                  "0|B|2010-05-10|200|0||12/480|0|0|0|0|1|0|0|0|123456789|",
+                  "0|B|2010-05-10|200|0||12/481|0|0|0|0|1|0|0|0|123456789|",
+                  "0|B|2010-05-10|3|0||CRED 7 FACT 301|8100|2|0.52|0|1|0|7|0|123456789|",
+                  "0|B|2010-05-10|0|100||CRED 7 FACT 301|1600|0|0|0|1|0|7|301|123456789|",
+                  "0|B|2010-05-10|0|60||FACT 302|1600|0|0|444|1|0|8|302|123456789|",
+                  "0|B|2010-05-10|0|70||BETALING|1600|0|0|444|1|0|8|305|123456789|",
+                  "0|B|2010-05-10|0|40||X|1600|0|0|666|1|0|9|303|123456789|",
+                  "0|B|2010-05-10|0|45||DRUKKERIJ PERS|1600|0|0|0|1|0|9|304|123456789|",
+                  "0|B|2010-05-10|0|120||CRED 7 FACT 306|0|0|0|0|1|0|0|0|123456789|",
+                  "0|B|2010-05-10|33|0||ONBEKEND 99|0|0|0|0|1|0|0|0|123456789|",
+                  "0|B|2010-05-10|0|90||ENERGIE|0|0|0|200|1|0|0|0|123456789|",
+                  "0|B|2010-05-11|0|750||HUUR MEI|0|0|0|100|1|0|0|0|123456789|",
+                  "0|B|2010-05-10|0|2.5||PARKEREN|0|0|0|300|1|0|0|0|123456789|",
+              }));
+}
+
+TEST_F(BoekingTest, VeleTegenrekeningenInEenRun)
+{
+    // A file of thousands of counter accounts finds the debtor of an
+    // earlier line of its account as a file of a few does, also for an
+    // account that only this run booked.
+    factuur("V", 460, 34, 75);
+    factuur("V", 461, 35, 60);
+    factuur("V", 462, 35, 60);
+    eerder(555, 34, 0);
+    Transactie transactie(Init::Database_Administratie);
+    Boeken boeken;
+    EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("35/461", 60, 0, 777)));
+    for (int i = 0; i < 2100; ++i)
+        EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("KAART", 0, 1, 10000 + i)));
+    EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("BETALING", 75, 0, 555)));
+    EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("BETALING", 60, 0, 777)));
+    const QStringList regels = bankregels();
+    EXPECT_EQ(regels.mid(regels.size() - 2), (QStringList{QStringLiteral("1300|34|0|460|75.00|0.00|0|0.00"),
+                                                          QStringLiteral("1300|35|0|462|60.00|0.00|0|0.00")}));
 }
 
 TEST(Bedragen, FormaatEnBtw)
