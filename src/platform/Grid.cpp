@@ -113,6 +113,7 @@ void Grid::Binden(const Database& database, const QString& sql, const QVariantLi
 
     ++zelf_;
     model_->opmaak.clear();
+    breedste_.clear();
     model_->setQuery(std::move(query));
     database_ = database;
     sql_ = sql;
@@ -124,8 +125,11 @@ void Grid::Binden(const Database& database, const QString& sql, const QVariantLi
         setColumnHidden(k, false);
         setColumnWidth(k, horizontalHeader()->defaultSectionSize());
         if (const Onthouden* o = onthouden(velden.fieldName(k))) {
-            if (const int twips = Bewaarde_Breedte(o->veld); twips > 0)
+            if (const int twips = Bewaarde_Breedte(o->veld); twips > 0) {
                 setColumnWidth(k, Twips::Naar_Pixels(twips));
+                if (Is_Rekveld(o->veld))
+                    gekozen_ = Twips::Naar_Pixels(twips);
+            }
         }
     }
     --zelf_;
@@ -139,6 +143,7 @@ void Grid::Ontbinden()
     // An empty query of no connection: the statement on the database goes.
     model_->setQuery(QSqlQuery());
     model_->opmaak.clear();
+    breedste_.clear();
     --zelf_;
     sql_.clear();
     waarden_.clear();
@@ -345,7 +350,13 @@ void Grid::Indelen(const QList<Kolom>& kolommen)
         setColumnHidden(k, false);
         model_->setHeaderData(k, Qt::Horizontal, kolom.bijschrift);
         model_->opmaak.insert(k, kolom.opmaak);
+        if (!kolom.breedste.isEmpty())
+            breedste_.insert(k, kolom.breedste);
+        else
+            breedste_.remove(k);
         int twips = onthouden(kolom.veld) ? Bewaarde_Breedte(kolom.veld) : 0;
+        if (twips > 0 && Is_Rekveld(kolom.veld))
+            gekozen_ = Twips::Naar_Pixels(twips);
         if (twips <= 0)
             twips = kolom.breedte;
         if (twips > 0)
@@ -401,8 +412,27 @@ int Grid::Bewaarde_Breedte(const QString& veld) const
 void Grid::breedteOpslaan(const Onthouden& o)
 {
     const int k = Kolom_Index(o.veld);
-    if (k >= 0 && !isColumnHidden(k))
-        GebruikersInstellingen::Schrijven_Getal(o.sectie, o.veld, Twips::Van_Pixels(columnWidth(k)));
+    if (k < 0 || isColumnHidden(k))
+        return;
+    if (const int twips = Gekozen_Breedte(o.veld); twips > 0)
+        GebruikersInstellingen::Schrijven_Getal(o.sectie, o.veld, twips);
+}
+
+void Grid::Gekozen_Breedte(const QString& veld, int twips)
+{
+    const int k = Kolom_Index(veld);
+    if (k < 0 || twips <= 0)
+        return;
+    if (Is_Rekveld(veld))
+        gekozen_ = Twips::Naar_Pixels(twips);
+    Kolom_Breedte(veld, twips);
+}
+
+int Grid::Gekozen_Breedte(const QString& veld) const
+{
+    if (Is_Rekveld(veld))
+        return gekozen_ > 0 ? Twips::Van_Pixels(gekozen_) : 0;
+    return Kolom_Breedte(veld);
 }
 
 void Grid::Breedtes_Opslaan()
@@ -422,6 +452,8 @@ void Grid::kolomGeresized(int kolom, int, int nieuw)
         --zelf_;
     }
     const QString veld = Veld(kolom);
+    if (kolom == Rekkolom())
+        gekozen_ = columnWidth(kolom);
     if (const Onthouden* o = onthouden(veld))
         breedteOpslaan(*o);
     // The description column takes what the others now leave.
@@ -441,7 +473,9 @@ int Grid::Minimale_Breedte(int kolom) const
     const int celmarge = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
     const QString kop = model_->headerData(kolom, Qt::Horizontal).toString();
     int breedte = horizontalHeader()->fontMetrics().horizontalAdvance(kop) + kopmarge;
-    const QString voorbeeld = Weergave(Breedste_Waarde(kolom), model_->opmaak.value(kolom));
+    const QString voorbeeld = breedste_.contains(kolom)
+                                  ? breedste_.value(kolom)
+                                  : Weergave(Breedste_Waarde(kolom), model_->opmaak.value(kolom));
     if (!voorbeeld.isEmpty())
         breedte = std::max(breedte, fontMetrics().horizontalAdvance(voorbeeld) + celmarge);
     return breedte;
@@ -471,20 +505,53 @@ QVariant Grid::Breedste_Waarde(int kolom) const
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        // A number of eight digits, such as an invoice number; in a column
-        // that shows amounts, an amount.
+        // A whole number as long as the books keep them (ten digits, such as
+        // an invoice number); in a column that shows amounts, an amount.
         if (opmaak.contains(QLatin1Char('.')))
             return -9999999.99;
-        return 99999999;
+        return 9999999999LL;
     default:
         return {};
     }
+}
+
+bool Grid::Is_Rekveld(const QString& veld)
+{
+    return veld.compare(QLatin1String("Omschrijving"), Qt::CaseInsensitive) == 0;
 }
 
 int Grid::Rekkolom() const
 {
     const int k = Kolom_Index(QStringLiteral("Omschrijving"));
     return k >= 0 && !isColumnHidden(k) ? k : -1;
+}
+
+int Grid::Leesbare_Breedte() const
+{
+    return fontMetrics().averageCharWidth() * 25;
+}
+
+QSize Grid::Benodigde_Grootte() const
+{
+    const int rek = Rekkolom();
+    int breedte = 0;
+    for (int k = 0; k < Aantal_Kolommen(); ++k) {
+        if (isColumnHidden(k))
+            continue;
+        if (k == rek)
+            // Room for a description of forty characters, or the width the
+            // user chose.
+            breedte += std::max({Minimale_Breedte(k), fontMetrics().averageCharWidth() * 40, gekozen_});
+        else
+            breedte += std::max(columnWidth(k), Minimale_Breedte(k));
+    }
+    const int schuifbalk = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int rand = 2 * frameWidth();
+    breedte += rand + schuifbalk + (verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width());
+    const int aantal = Rijen_Geladen();
+    int hoogte = rand + schuifbalk + (horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height());
+    hoogte += std::max(aantal, 1) * verticalHeader()->defaultSectionSize();
+    return {breedte, hoogte};
 }
 
 void Grid::Breedtes_Passend()
@@ -503,13 +570,12 @@ void Grid::Breedtes_Passend()
         if (k != rek)
             anderen += columnWidth(k);
     }
-    // The description takes the width the other columns leave, unless the
-    // user gave it a width of his own. Where they leave little, it keeps
-    // room for a description one can read and the grid scrolls.
-    if (rek >= 0 && !(onthouden(Veld(rek)) && Bewaarde_Breedte(Veld(rek)) > 0)) {
+    // The description takes the width the other columns leave, and at least
+    // the width the user gave it. Where they leave little, it keeps room for
+    // a description one can read and the grid scrolls.
+    if (rek >= 0) {
         const int rest = viewport()->width() - anderen;
-        const int leesbaar = fontMetrics().averageCharWidth() * 25;
-        setColumnWidth(rek, std::max({Minimale_Breedte(rek), leesbaar, rest}));
+        setColumnWidth(rek, std::max({Minimale_Breedte(rek), Leesbare_Breedte(), rest, gekozen_}));
     }
     --zelf_;
 }
