@@ -515,14 +515,21 @@ QVariant Grid::Breedste_Waarde(int kolom) const
     }
 }
 
-bool Grid::Is_Rekveld(const QString& veld)
+bool Grid::Is_Rekveld(const QString& veld) const
 {
-    return veld.compare(QLatin1String("Omschrijving"), Qt::CaseInsensitive) == 0;
+    return veld.compare(rekveld_, Qt::CaseInsensitive) == 0;
+}
+
+void Grid::Rekveld_Zetten(const QString& veld)
+{
+    rekveld_ = veld;
+    gekozen_ = 0;
+    Breedtes_Passend();
 }
 
 int Grid::Rekkolom() const
 {
-    const int k = Kolom_Index(QStringLiteral("Omschrijving"));
+    const int k = Kolom_Index(rekveld_);
     return k >= 0 && !isColumnHidden(k) ? k : -1;
 }
 

@@ -130,6 +130,9 @@ public:
     void Breedtes_Passend();
     // The least width of a column in pixels.
     int Minimale_Breedte(int kolom) const;
+    // The column that takes the width the others leave, by its field, when
+    // it is not the description (a name).
+    void Rekveld_Zetten(const QString& veld);
     // The outer size in pixels at which every shown column is whole, the
     // description with room for a line of text, and the rows read so far
     // show without scrolling.
@@ -167,9 +170,10 @@ private:
     const Onthouden* onthouden(const QString& veld) const;
     int eersteZichtbareKolom() const;
     QVariant Breedste_Waarde(int kolom) const;
-    // The description column, -1 when it is not shown.
+    // The column that takes the rest (the description), -1 when it is not
+    // shown.
     int Rekkolom() const;
-    static bool Is_Rekveld(const QString& veld);
+    bool Is_Rekveld(const QString& veld) const;
     // The description's width for a line of text one can read.
     int Leesbare_Breedte() const;
 
@@ -185,6 +189,8 @@ private:
     QList<Onthouden> onthouden_;
     // The widest text of a column, where its layout names one.
     QHash<int, QString> breedste_;
-    // The description's width as the user chose it, in pixels; 0: none.
+    // The field whose column takes what the others leave.
+    QString rekveld_ = QStringLiteral("Omschrijving");
+    // Its width as the user chose it, in pixels; 0: none.
     int gekozen_ = 0;
 };
