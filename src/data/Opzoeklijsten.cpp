@@ -102,8 +102,7 @@ QList<Grid::Kolom> Relaties_Indeling(int gridBreedte, int rol)
         {QStringLiteral("Naam"), Teksten::Tekst_Naam, std::max(gridBreedte - 1400, crediteuren ? 1750 : 3750), {}},
     };
     if (crediteuren)
-        indeling.append(
-            {QStringLiteral("Bankrekeningnr"), Teksten::Tekst_Bankrekeningnummer, 2000, {}, Grid::Breedste_IBAN()});
+        indeling.append({QStringLiteral("Bankrekeningnr"), Teksten::Tekst_Bankrekeningnummer, 2000, {}});
     return indeling;
 }
 

@@ -499,7 +499,10 @@ QVariant Grid::Breedste_Waarde(int kolom) const
     switch (type.id()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        // An amount up to 9.999.999,99, and its minus.
+        // A number shown whole (a bank account number of ten digits), or
+        // an amount up to 9.999.999,99 and its minus.
+        if (!opmaak.isEmpty() && !opmaak.contains(QLatin1Char('.')) && opmaak != QLatin1String("Yes/No"))
+            return 9999999999.0;
         return -9999999.99;
     case QMetaType::Int:
     case QMetaType::UInt:

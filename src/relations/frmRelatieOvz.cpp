@@ -74,8 +74,8 @@ QList<Grid::Kolom> frmRelatieOvz::Kolommen()
 {
     QList<Grid::Kolom> kolommen{{QStringLiteral("Nummer"), Tag(), 2000, {}}, {naam, Teksten::Tekst_Naam, 0, {}}};
     if (rol() == Relaties::Rol_Crediteur)
-        kolommen.append({QStringLiteral("Bankrekeningnr"), Teksten::Tekst_Bankrekeningnummer, 2000,
-                         QStringLiteral("0"), Grid::Breedste_IBAN()});
+        kolommen.append(
+            {QStringLiteral("Bankrekeningnr"), Teksten::Tekst_Bankrekeningnummer, 2000, QStringLiteral("0")});
     return kolommen;
 }
 

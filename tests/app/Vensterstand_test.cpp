@@ -239,9 +239,9 @@ TEST_F(VensterstandTest, DialogenOpenenMiddenOpHetHoofdvensterOnderDeMenubalk)
 
 TEST_F(VensterstandTest, OverzichtenTonenElkeKolomHeel)
 {
-    // Values as wide as they come: a ten-digit invoice number, an IBAN, a
-    // long description.
-    db().uitvoeren(QStringLiteral("UPDATE tblRelatie SET Bankrekeningnr = 'NL91ABNA0417164300' WHERE Nummer = 30"));
+    // Values as wide as they come: a ten-digit invoice number and bank
+    // account, a long description.
+    db().uitvoeren(QStringLiteral("UPDATE tblRelatie SET Bankrekeningnr = 1234567890 WHERE Nummer = 30"));
     Lijn lijn;
     lijn.omschrijving = QStringLiteral("Betaling factuur 2026200123 kenmerk 0012 3456 7890 1234");
     lijn.ontvangst = 1234567.89;

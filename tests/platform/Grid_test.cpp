@@ -241,7 +241,8 @@ TEST_F(GridTest, KolommenPassenHunKopEnWaarden)
     grid->resize(900, 300);
     grid->show();
     grid->Breedte_Onthouden(QStringLiteral("frmTest"), QStringLiteral("Omschrijving"));
-    grid->Binden(db, QStringLiteral("SELECT *, Omschrijving AS Rekening FROM tblKop ORDER BY KopId"));
+    grid->Binden(db, QStringLiteral("SELECT *, Omschrijving AS Rekening, BedragInclBTW AS Tegenrekening FROM tblKop "
+                                    "ORDER BY KopId"));
     grid->Indelen({
         {QStringLiteral("Boekstuknr"), QStringLiteral("Fact."), 300, {}},
         {QStringLiteral("Datum"), QStringLiteral("Datum"), 300, {}},
@@ -249,6 +250,7 @@ TEST_F(GridTest, KolommenPassenHunKopEnWaarden)
         {QStringLiteral("Omschrijving"), QStringLiteral("Omschrijving"), 1000, {}},
         {QStringLiteral("Grootboekrekening"), QStringLiteral("Grootboekrekeningnummer"), 300, QStringLiteral("0000")},
         {QStringLiteral("Rekening"), QStringLiteral("Rek."), 300, {}, Grid::Breedste_IBAN()},
+        {QStringLiteral("Tegenrekening"), QStringLiteral("Tegenr."), 300, QStringLiteral("0")},
     });
     const QFontMetrics cel = grid->fontMetrics();
     const QFontMetrics kop = grid->horizontalHeader()->fontMetrics();
@@ -262,6 +264,7 @@ TEST_F(GridTest, KolommenPassenHunKopEnWaarden)
         {"BedragInclBTW", "Bedrag incl. BTW", "-9.999.999,99"},
         {"Grootboekrekening", "Grootboekrekeningnummer", "2147483647"},
         {"Rekening", "Rek.", "NL91ABNA0417164300"},
+        {"Tegenrekening", "Tegenr.", "1234567890"},
     };
     int anderen = 0;
     for (const auto& g : gevallen) {
