@@ -63,6 +63,22 @@ public:
     }
 };
 
+namespace {
+
+// The widest text a column of the grid shows in the rows fetched so far.
+int breedsteGelezen(const QTableView& grid, int kolom)
+{
+    const QAbstractItemModel* model = grid.model();
+    int breedte = 0;
+    for (int rij = 0; rij < model->rowCount(); ++rij)
+        breedte = std::max(breedte, grid.fontMetrics().horizontalAdvance(model->index(rij, kolom).data().toString()));
+    if (breedte == 0)
+        return 0;
+    return breedte + 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 6;
+}
+
+}  // namespace
+
 Grid::Grid(QWidget* ouder) : QTableView(ouder), model_(new Gridmodel(this))
 {
     setModel(model_);
@@ -549,9 +565,11 @@ QSize Grid::Benodigde_Grootte() const
         if (isColumnHidden(k))
             continue;
         if (k == rek)
-            // Room for a description of forty characters, or the width the
-            // user chose.
-            breedte += std::max({Minimale_Breedte(k), fontMetrics().averageCharWidth() * 40, gekozen_});
+            // Room for the longest description of the rows read (the rows
+            // already fetched, never the whole query), at least one of forty
+            // characters, or the width the user chose.
+            breedte += std::max({Minimale_Breedte(k), fontMetrics().averageCharWidth() * 40, gekozen_,
+                                 breedsteGelezen(*this, k)});
         else
             breedte += std::max(columnWidth(k), Minimale_Breedte(k));
     }

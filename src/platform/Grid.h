@@ -134,8 +134,8 @@ public:
     // it is not the description (a name).
     void Rekveld_Zetten(const QString& veld);
     // The outer size in pixels at which every shown column is whole, the
-    // description with room for a line of text, and the rows read so far
-    // show without scrolling.
+    // description as wide as the longest of the rows read so far, and
+    // those rows show without scrolling.
     QSize Benodigde_Grootte() const;
 
 Q_SIGNALS:

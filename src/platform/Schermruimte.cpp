@@ -95,9 +95,12 @@ void Plaatsen(QWidget* venster, QWidget* eigenaar)
 {
     venster->setProperty("_geplaatst", true);
     // A window whose layout fixes its size has that size only once its
-    // layout has run.
+    // layout has run; any other window opens at least as large as its
+    // contents ask (the screen permitting, see vensterInpassen).
     if (QLayout* indeling = venster->layout())
         indeling->activate();
+    if (const QSize inhoud = venster->sizeHint(); inhoud.isValid())
+        venster->resize(venster->size().expandedTo(inhoud));
     // The frame is not known before the window shows: that of its owner
     // (the same window manager draws both) stands in for it.
     const QRect buitenEigenaar = eigenaar->frameGeometry();
