@@ -342,7 +342,7 @@ void standaardwaardenTonen(QWidget* hoofd)
         return;  // the defaults form comes with the ledger settings
     Vensters::Zetten(formulier, "Tag", Teksten::Tekst_Standaardwaarden);
     Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_Standaardwaarden);
-    formulier->setParent(hoofd, Qt::Window);
+    formulier->setParent(hoofd, Qt::Dialog);
     formulier->show();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Formulier.h"
 
+#include "platform/Grid.h"
 #include "platform/Melding.h"
 #include "platform/Schermruimte.h"
 #include "platform/Twips.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QTimer>
 
 #include <QCloseEvent>
@@ -112,6 +114,25 @@ void Focus_Naar(QWidget* venster)
         doel->setFocus(Qt::OtherFocusReason);
 }
 
+// A child window opens as large as its grid asks (every column whole, the
+// rows it has read), as far as the working area has room.
+void Naar_Inhoud(QMdiSubWindow* kind, QWidget* vorm)
+{
+    if (kind->isMaximized() || kind->isMinimized())
+        return;
+    if (QLayout* indeling = vorm->layout())
+        indeling->activate();
+    QSize groei(0, 0);
+    for (const Grid* grid : vorm->findChildren<Grid*>()) {
+        if (grid->isVisibleTo(vorm))
+            groei = groei.expandedTo(grid->Benodigde_Grootte() - grid->size());
+    }
+    if (groei.isNull())
+        return;
+    kind->resize(kind->size() + groei);
+    Schermruimte::Inpassen(kind);
+}
+
 }  // namespace
 
 // ---- Formulier ---------------------------------------------------------------
@@ -141,9 +162,9 @@ void Formulier::Tonen()
     // field misses, a print button): the focus goes back there on closing.
     if (QWidget* vrager = Vrager(this))
         terug_ = vrager;
-    const bool vanElders = !terug_.isNull();
     const int getoond = ++Getoond;
     QMdiArea* werkvlak = Werkvlak();
+    QMdiSubWindow* nieuw = nullptr;
     if (weergave_ == Weergave::Kind && werkvlak) {
         QMdiSubWindow* kind = Kindvenster();
         if (!kind) {
@@ -164,6 +185,7 @@ void Formulier::Tonen()
             kind->setAttribute(Qt::WA_DeleteOnClose);
             if (grootte_.isValid())
                 kind->resize(grootte_);
+            nieuw = kind;
         }
         Laatst_Geactiveerd()[werkvlak] = kind;
         kind->show();
@@ -172,8 +194,9 @@ void Formulier::Tonen()
     } else {
         QWidget* hoofd = Vensters::Zoeken(QStringLiteral("MDIHoofd"));
         if (hoofd && hoofd != this && parentWidget() != hoofd) {
-            // Owned by the main window: it stays in front of it.
-            setParent(hoofd, windowFlags() | Qt::Window);
+            // Owned by the main window as its dialog: the window manager
+            // keeps it in front of it.
+            setParent(hoofd, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         }
         setAttribute(Qt::WA_DeleteOnClose);
         show();
@@ -181,21 +204,25 @@ void Formulier::Tonen()
         activateWindow();
     }
     Activeren();
+    // Filled by its activation, a new child window takes the size its grid
+    // asks.
+    if (nieuw)
+        Naar_Inhoud(nieuw, this);
     Focus_Naar(this);
-    if (vanElders) {
-        // The handler that opened the window may still put the focus back
-        // in its own field before it returns; the new window comes to the
-        // front again once it has.
-        QTimer::singleShot(0, this, [this, getoond] {
-            if (getoond == Getoond)
-                Naar_Voren();
-        });
-    }
+    // The handler that opened the window may still put the focus back in
+    // its own field before it returns, and another window may refresh
+    // itself and take the focus in what follows: the new window comes to
+    // the front again once they have.
+    QTimer::singleShot(0, this, [this, getoond] {
+        if (getoond == Getoond)
+            Naar_Voren();
+    });
 }
 
 void Formulier::Naar_Voren()
 {
-    if (!isVisible())
+    // A modal window that the program showed meanwhile keeps the front.
+    if (!isVisible() || QApplication::activeModalWidget())
         return;
     if (QMdiSubWindow* kind = Kindvenster()) {
         if (QMdiArea* werkvlak = kind->mdiArea(); werkvlak && werkvlak->activeSubWindow() != kind) {
@@ -253,6 +280,10 @@ void Formulier::Zet_Grootte(int breedte, int hoogte)
 {
     grootte_ = QSize(Twips::Naar_Pixels(breedte), Twips::Naar_Pixels(hoogte));
     QWidget* rand = Rand();
+    // A maximised or minimised window keeps its state; it comes back at the
+    // size it had.
+    if (rand->isMaximized() || rand->isMinimized())
+        return;
     // A window of its own is sized without its frame; the size given
     // includes it.
     const QSize kader = rand->isWindow() ? rand->frameGeometry().size() - rand->size() : QSize(0, 0);

@@ -63,6 +63,22 @@ public:
     }
 };
 
+namespace {
+
+// The widest text a column of the grid shows in the rows fetched so far.
+int breedsteGelezen(const QTableView& grid, int kolom)
+{
+    const QAbstractItemModel* model = grid.model();
+    int breedte = 0;
+    for (int rij = 0; rij < model->rowCount(); ++rij)
+        breedte = std::max(breedte, grid.fontMetrics().horizontalAdvance(model->index(rij, kolom).data().toString()));
+    if (breedte == 0)
+        return 0;
+    return breedte + 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 6;
+}
+
+}  // namespace
+
 Grid::Grid(QWidget* ouder) : QTableView(ouder), model_(new Gridmodel(this))
 {
     setModel(model_);
@@ -113,6 +129,7 @@ void Grid::Binden(const Database& database, const QString& sql, const QVariantLi
 
     ++zelf_;
     model_->opmaak.clear();
+    breedste_.clear();
     model_->setQuery(std::move(query));
     database_ = database;
     sql_ = sql;
@@ -124,8 +141,11 @@ void Grid::Binden(const Database& database, const QString& sql, const QVariantLi
         setColumnHidden(k, false);
         setColumnWidth(k, horizontalHeader()->defaultSectionSize());
         if (const Onthouden* o = onthouden(velden.fieldName(k))) {
-            if (const int twips = Bewaarde_Breedte(o->veld); twips > 0)
+            if (const int twips = Bewaarde_Breedte(o->veld); twips > 0) {
                 setColumnWidth(k, Twips::Naar_Pixels(twips));
+                if (Is_Rekveld(o->veld))
+                    gekozen_ = Twips::Naar_Pixels(twips);
+            }
         }
     }
     --zelf_;
@@ -139,6 +159,7 @@ void Grid::Ontbinden()
     // An empty query of no connection: the statement on the database goes.
     model_->setQuery(QSqlQuery());
     model_->opmaak.clear();
+    breedste_.clear();
     --zelf_;
     sql_.clear();
     waarden_.clear();
@@ -352,7 +373,13 @@ void Grid::Indelen(const QList<Kolom>& kolommen)
         setColumnHidden(k, false);
         model_->setHeaderData(k, Qt::Horizontal, kolom.bijschrift);
         model_->opmaak.insert(k, kolom.opmaak);
+        if (!kolom.breedste.isEmpty())
+            breedste_.insert(k, kolom.breedste);
+        else
+            breedste_.remove(k);
         int twips = onthouden(kolom.veld) ? Bewaarde_Breedte(kolom.veld) : 0;
+        if (twips > 0 && Is_Rekveld(kolom.veld))
+            gekozen_ = Twips::Naar_Pixels(twips);
         if (twips <= 0)
             twips = kolom.breedte;
         if (twips > 0)
@@ -408,8 +435,27 @@ int Grid::Bewaarde_Breedte(const QString& veld) const
 void Grid::breedteOpslaan(const Onthouden& o)
 {
     const int k = Kolom_Index(o.veld);
-    if (k >= 0 && !isColumnHidden(k))
-        GebruikersInstellingen::Schrijven_Getal(o.sectie, o.veld, Twips::Van_Pixels(columnWidth(k)));
+    if (k < 0 || isColumnHidden(k))
+        return;
+    if (const int twips = Gekozen_Breedte(o.veld); twips > 0)
+        GebruikersInstellingen::Schrijven_Getal(o.sectie, o.veld, twips);
+}
+
+void Grid::Gekozen_Breedte(const QString& veld, int twips)
+{
+    const int k = Kolom_Index(veld);
+    if (k < 0 || twips <= 0)
+        return;
+    if (Is_Rekveld(veld))
+        gekozen_ = Twips::Naar_Pixels(twips);
+    Kolom_Breedte(veld, twips);
+}
+
+int Grid::Gekozen_Breedte(const QString& veld) const
+{
+    if (Is_Rekveld(veld))
+        return gekozen_ > 0 ? Twips::Van_Pixels(gekozen_) : 0;
+    return Kolom_Breedte(veld);
 }
 
 void Grid::Breedtes_Opslaan()
@@ -429,6 +475,8 @@ void Grid::kolomGeresized(int kolom, int, int nieuw)
         --zelf_;
     }
     const QString veld = Veld(kolom);
+    if (kolom == Rekkolom())
+        gekozen_ = columnWidth(kolom);
     if (const Onthouden* o = onthouden(veld))
         breedteOpslaan(*o);
     // The description column takes what the others now leave.
@@ -448,7 +496,9 @@ int Grid::Minimale_Breedte(int kolom) const
     const int celmarge = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
     const QString kop = model_->headerData(kolom, Qt::Horizontal).toString();
     int breedte = horizontalHeader()->fontMetrics().horizontalAdvance(kop) + kopmarge;
-    const QString voorbeeld = Weergave(Breedste_Waarde(kolom), model_->opmaak.value(kolom));
+    const QString voorbeeld = breedste_.contains(kolom)
+                                  ? breedste_.value(kolom)
+                                  : Weergave(Breedste_Waarde(kolom), model_->opmaak.value(kolom));
     if (!voorbeeld.isEmpty())
         breedte = std::max(breedte, fontMetrics().horizontalAdvance(voorbeeld) + celmarge);
     return breedte;
@@ -472,26 +522,71 @@ QVariant Grid::Breedste_Waarde(int kolom) const
     switch (type.id()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        // An amount up to 9.999.999,99, and its minus.
+        // A number shown whole (a bank account number of ten digits), or
+        // an amount up to 9.999.999,99 and its minus.
+        if (!opmaak.isEmpty() && !opmaak.contains(QLatin1Char('.')) && opmaak != QLatin1String("Yes/No"))
+            return 9999999999.0;
         return -9999999.99;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        // A number of eight digits, such as an invoice number; in a column
-        // that shows amounts, an amount.
+        // A whole number as long as the books keep them (ten digits, such as
+        // an invoice number); in a column that shows amounts, an amount.
         if (opmaak.contains(QLatin1Char('.')))
             return -9999999.99;
-        return 99999999;
+        return 9999999999LL;
     default:
         return {};
     }
 }
 
+bool Grid::Is_Rekveld(const QString& veld) const
+{
+    return veld.compare(rekveld_, Qt::CaseInsensitive) == 0;
+}
+
+void Grid::Rekveld_Zetten(const QString& veld)
+{
+    rekveld_ = veld;
+    gekozen_ = 0;
+    Breedtes_Passend();
+}
+
 int Grid::Rekkolom() const
 {
-    const int k = Kolom_Index(QStringLiteral("Omschrijving"));
+    const int k = Kolom_Index(rekveld_);
     return k >= 0 && !isColumnHidden(k) ? k : -1;
+}
+
+int Grid::Leesbare_Breedte() const
+{
+    return fontMetrics().averageCharWidth() * 25;
+}
+
+QSize Grid::Benodigde_Grootte() const
+{
+    const int rek = Rekkolom();
+    int breedte = 0;
+    for (int k = 0; k < Aantal_Kolommen(); ++k) {
+        if (isColumnHidden(k))
+            continue;
+        if (k == rek)
+            // Room for the longest description of the rows read (the rows
+            // already fetched, never the whole query), at least one of forty
+            // characters, or the width the user chose.
+            breedte += std::max({Minimale_Breedte(k), fontMetrics().averageCharWidth() * 40, gekozen_,
+                                 breedsteGelezen(*this, k)});
+        else
+            breedte += std::max(columnWidth(k), Minimale_Breedte(k));
+    }
+    const int schuifbalk = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int rand = 2 * frameWidth();
+    breedte += rand + schuifbalk + (verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width());
+    const int aantal = Rijen_Geladen();
+    int hoogte = rand + schuifbalk + (horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height());
+    hoogte += std::max(aantal, 1) * verticalHeader()->defaultSectionSize();
+    return {breedte, hoogte};
 }
 
 void Grid::Breedtes_Passend()
@@ -510,13 +605,12 @@ void Grid::Breedtes_Passend()
         if (k != rek)
             anderen += columnWidth(k);
     }
-    // The description takes the width the other columns leave, unless the
-    // user gave it a width of his own. Where they leave little, it keeps
-    // room for a description one can read and the grid scrolls.
-    if (rek >= 0 && !(onthouden(Veld(rek)) && Bewaarde_Breedte(Veld(rek)) > 0)) {
+    // The description takes the width the other columns leave, and at least
+    // the width the user gave it. Where they leave little, it keeps room for
+    // a description one can read and the grid scrolls.
+    if (rek >= 0) {
         const int rest = viewport()->width() - anderen;
-        const int leesbaar = fontMetrics().averageCharWidth() * 25;
-        setColumnWidth(rek, std::max({Minimale_Breedte(rek), leesbaar, rest}));
+        setColumnWidth(rek, std::max({Minimale_Breedte(rek), Leesbare_Breedte(), rest, gekozen_}));
     }
     --zelf_;
 }

@@ -18,7 +18,9 @@
 
 #include "platform/Database.h"
 
+#include <QHash>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QTableView>
 #include <QVariant>
@@ -30,12 +32,15 @@ class Grid : public QTableView {
     Q_OBJECT
 public:
     // One column of a layout: the field it shows, its caption, its width in
-    // twips (0 leaves the width as it is) and its display format.
+    // twips (0 leaves the width as it is), its display format and, where the
+    // kind of the field does not tell, the widest text it may show (a ten-
+    // digit invoice number, an IBAN).
     struct Kolom {
         QString veld;
         QString bijschrift;
         int breedte = 0;
         QString opmaak;
+        QString breedste = {};
     };
 
     explicit Grid(QWidget* ouder = nullptr);
@@ -93,9 +98,16 @@ public:
     void Breedte_Onthouden(const QString& sectie, const QString& veld);
     // The stored width in twips, 0 when none is stored.
     int Bewaarde_Breedte(const QString& veld) const;
-    // Stores the present width of every remembered column that the query
-    // has (as a form does when it closes).
+    // Stores the width to keep of every remembered column that the query has
+    // (as a form does when it closes).
     void Breedtes_Opslaan();
+    // The width the user chose for a column (a stored width put back): for
+    // the description, the least width it gets; for any other column, its
+    // width. Read back it is the width to keep: the description's chosen
+    // width (0 when the user chose none, for the width it stretches to is
+    // the window's, not the user's), any other column's present width.
+    void Gekozen_Breedte(const QString& veld, int twips);
+    int Gekozen_Breedte(const QString& veld) const;
 
     // ---- marking ----
     void Hele_Rij_Markeren();
@@ -103,17 +115,28 @@ public:
 
     // A stored value as the grid shows it, with a column's format.
     static QString Weergave(const QVariant& waarde, const QString& opmaak);
+    // The widest text of a column of bank accounts: an IBAN, in capitals
+    // as wide as any bank's code.
+    static QString Breedste_IBAN() { return QStringLiteral("NL99WWWW9999999999"); }
 
     // ---- widths that fit ----
     // Once the grid is shown, no column is narrower than its heading and
-    // than the widest value of its kind (an eight-digit number, a date
-    // dd-mm-yyyy, an amount up to 9.999.999,99) in the grid's font, and the
-    // description column ("Omschrijving") takes the width the other columns
-    // leave, unless the user gave it a width that is remembered. Done on
-    // binding, on a new layout or width, and when the grid changes size.
+    // than the widest value of its kind (a whole number of ten digits, a
+    // date dd-mm-yyyy, an amount up to 9.999.999,99, or the widest text its
+    // layout names) in the grid's font, and the description column
+    // ("Omschrijving") takes the width the other columns leave; a width the
+    // user chose for it is its least width. Done on binding, on a new layout
+    // or width, and when the grid changes size.
     void Breedtes_Passend();
     // The least width of a column in pixels.
     int Minimale_Breedte(int kolom) const;
+    // The column that takes the width the others leave, by its field, when
+    // it is not the description (a name).
+    void Rekveld_Zetten(const QString& veld);
+    // The outer size in pixels at which every shown column is whole, the
+    // description as wide as the longest of the rows read so far, and
+    // those rows show without scrolling.
+    QSize Benodigde_Grootte() const;
 
 Q_SIGNALS:
     void HeadClick(int kolom, const QString& veld);
@@ -147,8 +170,12 @@ private:
     const Onthouden* onthouden(const QString& veld) const;
     int eersteZichtbareKolom() const;
     QVariant Breedste_Waarde(int kolom) const;
-    // The description column, -1 when it is not shown.
+    // The column that takes the rest (the description), -1 when it is not
+    // shown.
     int Rekkolom() const;
+    bool Is_Rekveld(const QString& veld) const;
+    // The description's width for a line of text one can read.
+    int Leesbare_Breedte() const;
 
     Gridmodel* model_;
     Database database_;
@@ -160,4 +187,10 @@ private:
     int zelf_ = 0;
     bool heleRij_ = false;
     QList<Onthouden> onthouden_;
+    // The widest text of a column, where its layout names one.
+    QHash<int, QString> breedste_;
+    // The field whose column takes what the others leave.
+    QString rekveld_ = QStringLiteral("Omschrijving");
+    // Its width as the user chose it, in pixels; 0: none.
+    int gekozen_ = 0;
 };

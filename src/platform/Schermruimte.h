@@ -4,6 +4,11 @@
 // bar). A window larger than that space is shrunk as far as its layout
 // allows and moved so that its title bar and top left corner show; the
 // working area gives scroll bars for the rest.
+//
+// A window of its own that the main window owns (a dialog such as the VAT
+// return or the export) opens where it stood when it was last put away,
+// or else centred on the main window and below its menu bar when the
+// screen has room.
 #pragma once
 
 class QWidget;
@@ -15,8 +20,8 @@ namespace Schermruimte {
 // hidden window is left as it is.
 void Inpassen(QWidget* venster);
 
-// Fits every window of the program as it is shown, from now on. Installs
-// itself once; later calls do nothing.
+// Places and fits every window of the program as it is shown, from now on.
+// Installs itself once; later calls do nothing.
 void Bewaken();
 
 }  // namespace Schermruimte

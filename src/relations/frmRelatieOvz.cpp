@@ -36,6 +36,8 @@ frmRelatieOvz::frmRelatieOvz()
     // Whole rows are marked, so that several can be selected for deletion.
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DBGrid1->Hele_Rij_Markeren();
+    // The name takes the width the number and the bank account leave.
+    DBGrid1->Rekveld_Zetten(naam);
     connect(DBGrid1, &Grid::ColResize, this, [this](int, const QString& veld) {
         if (veld.compare(naam, Qt::CaseInsensitive) == 0)
             Breedte_Opslaan(sectie, naamSleutel(), naam);

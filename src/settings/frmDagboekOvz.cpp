@@ -42,7 +42,7 @@ QList<Grid::Kolom> frmDagboekOvz::Kolommen()
     return {{QStringLiteral("Dagboeknummer"), Tag(), 1500, {}},
             {QStringLiteral("DagboekType"), QStringLiteral("Dagboektype"), 1500, {}},
             {QStringLiteral("Omschrijving"), Teksten::Tekst_Omschrijving, 2000, {}},
-            {QStringLiteral("Bankrekeningnr"), QStringLiteral("Bankrekeningnr"), 4000, {}},
+            {QStringLiteral("Bankrekeningnr"), QStringLiteral("Bankrekeningnr"), 4000, {}, Grid::Breedste_IBAN()},
             {QStringLiteral("Tegenrekening"), QStringLiteral("Tegenrekening"), 2000, {}}};
 }
 

@@ -113,6 +113,11 @@ MDIHoofd::MDIHoofd() : werkvlak_(new QMdiArea(this)), StatusBar1(new Statusbalk(
     // A child window larger than the area can be scrolled into view.
     werkvlak_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     werkvlak_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A window brought forward over a maximised one comes in front at its
+    // own size; the maximised one stays as the user left it. (Maximised in
+    // its turn, the window behind would be restored, refresh itself for its
+    // new size and take the focus and the front back.)
+    werkvlak_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     Schermruimte::Bewaken();
     Plaats_Herstellen();
 

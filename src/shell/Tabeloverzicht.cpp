@@ -215,15 +215,21 @@ void Tabeloverzicht::Breedte_Zetten(const QString& sectie, const QString& sleute
 {
     if (DBGrid1->Kolom_Index(veld) < 0)
         return;
+    // A stored width is the user's; the standard one only a start, which the
+    // description widens to what the grid leaves.
     const std::optional<int> bewaard = GebruikersInstellingen::Lezen_Getal(sectie, sleutel);
-    DBGrid1->Kolom_Breedte(veld, bewaard && *bewaard > 0 ? *bewaard : standaard);
+    if (bewaard && *bewaard > 0)
+        DBGrid1->Gekozen_Breedte(veld, *bewaard);
+    else
+        DBGrid1->Kolom_Breedte(veld, standaard);
 }
 
 void Tabeloverzicht::Breedte_Opslaan(const QString& sectie, const QString& sleutel, const QString& veld)
 {
     if (DBGrid1->Kolom_Index(veld) < 0 || !DBGrid1->Kolom_Zichtbaar(veld))
         return;
-    GebruikersInstellingen::Schrijven_Getal(sectie, sleutel, DBGrid1->Kolom_Breedte(veld));
+    if (const int breedte = DBGrid1->Gekozen_Breedte(veld); breedte > 0)
+        GebruikersInstellingen::Schrijven_Getal(sectie, sleutel, breedte);
 }
 
 void Tabeloverzicht::invoerOpenen(const QString& tag)

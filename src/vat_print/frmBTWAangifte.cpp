@@ -19,6 +19,8 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmBTWAangifte"), [] { return new frmBTWAangifte; });
 
@@ -268,6 +270,14 @@ void frmBTWAangifte::Labels_Zetten()
     Label12->setText(Teksten::Tekst_Rubriek_5c);
     Label7->setText(Teksten::Tekst_Bedrag_Omzetbelasting);
     Label8->setText(Teksten::Tekst_Omzetbelasting);
+    // The turnover's heading wraps over the narrow column of its boxes: its
+    // row keeps the height of every line it may take.
+    const QFontMetrics maat = Label7->fontMetrics();
+    int woord = 0;
+    for (const QString& w : Label7->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        woord = std::max(woord, maat.horizontalAdvance(w));
+    Label7->setMinimumWidth(woord + 2);
+    Label7->setMinimumHeight(Label7->heightForWidth(woord + 2));
 }
 
 void frmBTWAangifte::Periode_Zetten(const QDate& d)

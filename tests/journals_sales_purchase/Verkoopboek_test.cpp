@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 namespace {
 
@@ -561,9 +562,12 @@ TEST_F(VerkoopboekTest, BreedteVanDeOmschrijving)
         EXPECT_EQ(v.DBGrid1->Kolom_Breedte(QStringLiteral("Omschrijving")), breedte(5590));
     }
     GebruikersInstellingen::Schrijven_Getal(QStringLiteral("frmVerkoopboekOvz"), QStringLiteral("Omschrijving"), 3000);
+    // A stored width narrower than what the other columns leave is the
+    // least width: the description fills the grid.
     Factuuroverzicht* v = openen(QStringLiteral("V"));
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->DBGrid1->Kolom_Breedte(QStringLiteral("Omschrijving")), breedte(3000));
+    EXPECT_GE(v->DBGrid1->Kolom_Breedte(QStringLiteral("Omschrijving")), breedte(3000));
+    EXPECT_EQ(v->DBGrid1->horizontalScrollBar()->maximum(), 0);
     // The user widens it; closing keeps it for the next time.
     const int kolom = v->DBGrid1->Kolom_Index(QStringLiteral("Omschrijving"));
     v->DBGrid1->setColumnWidth(kolom, Twips::Naar_Pixels(4500));

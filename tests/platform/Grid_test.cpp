@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -208,12 +209,17 @@ TEST_F(GridTest, OnthoudtKolombreedtePerFormulier)
     ander->Binden(db, QStringLiteral("SELECT * FROM tblKop"));
     EXPECT_EQ(ander->Bewaarde_Breedte(QStringLiteral("Omschrijving")), 0);
 
-    // Setting widths itself is no resize by the user and stores nothing.
+    // Setting widths itself is no resize by the user and stores nothing,
+    // not even when the form closes: the description keeps the width the
+    // user chose, not one the program or the window's size gave it.
     tweede->Kolom_Breedte(QStringLiteral("Omschrijving"), 1500);
     EXPECT_EQ(tweede->Bewaarde_Breedte(QStringLiteral("Omschrijving")), 3000);
-    // Closing the form stores the present width.
     tweede->Breedtes_Opslaan();
-    EXPECT_EQ(tweede->Bewaarde_Breedte(QStringLiteral("Omschrijving")), 1500);
+    EXPECT_EQ(tweede->Bewaarde_Breedte(QStringLiteral("Omschrijving")), 3000);
+    // A grid whose user chose nothing stores nothing on closing.
+    ander->Indelen({{QStringLiteral("Omschrijving"), QStringLiteral("Omschrijving "), 5590, {}}});
+    ander->Breedtes_Opslaan();
+    EXPECT_EQ(ander->Bewaarde_Breedte(QStringLiteral("Omschrijving")), 0);
 
     // A stored width that is no number counts as none.
     GebruikersInstellingen::Schrijven(QStringLiteral("frmVerkoopboekOvz"), QStringLiteral("Omschrijving"),
@@ -228,20 +234,23 @@ TEST_F(GridTest, OnthoudtKolombreedtePerFormulier)
 
 // Once shown, a column holds its heading and the widest value of its kind
 // (the widths the form gives are narrower), and the description takes the
-// rest of the grid unless the user dragged it to a width of his own.
+// rest of the grid, at least the width the user dragged it to.
 TEST_F(GridTest, KolommenPassenHunKopEnWaarden)
 {
     Grid* grid = nieuweGrid();
     grid->resize(900, 300);
     grid->show();
     grid->Breedte_Onthouden(QStringLiteral("frmTest"), QStringLiteral("Omschrijving"));
-    grid->Binden(db, QStringLiteral("SELECT * FROM tblKop ORDER BY KopId"));
+    grid->Binden(db, QStringLiteral("SELECT *, Omschrijving AS Rekening, BedragInclBTW AS Tegenrekening FROM tblKop "
+                                    "ORDER BY KopId"));
     grid->Indelen({
         {QStringLiteral("Boekstuknr"), QStringLiteral("Fact."), 300, {}},
         {QStringLiteral("Datum"), QStringLiteral("Datum"), 300, {}},
         {QStringLiteral("BedragInclBTW"), QStringLiteral("Bedrag incl. BTW"), 300, QStringLiteral("###,###,##0.00")},
         {QStringLiteral("Omschrijving"), QStringLiteral("Omschrijving"), 1000, {}},
         {QStringLiteral("Grootboekrekening"), QStringLiteral("Grootboekrekeningnummer"), 300, QStringLiteral("0000")},
+        {QStringLiteral("Rekening"), QStringLiteral("Rek."), 300, {}, Grid::Breedste_IBAN()},
+        {QStringLiteral("Tegenrekening"), QStringLiteral("Tegenr."), 300, QStringLiteral("0")},
     });
     const QFontMetrics cel = grid->fontMetrics();
     const QFontMetrics kop = grid->horizontalHeader()->fontMetrics();
@@ -250,10 +259,12 @@ TEST_F(GridTest, KolommenPassenHunKopEnWaarden)
         const char* kop;
         const char* waarde;  // the widest of its kind, as shown
     } gevallen[] = {
-        {"Boekstuknr", "Fact.", "99999999"},
+        {"Boekstuknr", "Fact.", "2147483647"},
         {"Datum", "Datum", "31-12-2026"},
         {"BedragInclBTW", "Bedrag incl. BTW", "-9.999.999,99"},
-        {"Grootboekrekening", "Grootboekrekeningnummer", "99999999"},
+        {"Grootboekrekening", "Grootboekrekeningnummer", "2147483647"},
+        {"Rekening", "Rek.", "NL91ABNA0417164300"},
+        {"Tegenrekening", "Tegenr.", "1234567890"},
     };
     int anderen = 0;
     for (const auto& g : gevallen) {
@@ -273,16 +284,56 @@ TEST_F(GridTest, KolommenPassenHunKopEnWaarden)
     EXPECT_GE(grid->columnWidth(omschrijving), cel.averageCharWidth() * 25);
     grid->resize(1100, 300);
 
-    // Dragged narrower than its heading, a column comes back to it; the
-    // description dragged by the user keeps that width.
+    // Dragged narrower than its heading, a column comes back to it.
     const int datum = grid->Kolom_Index(QStringLiteral("Datum"));
     const int datumBreedte = grid->columnWidth(datum);
     grid->horizontalHeader()->resizeSection(datum, 10);
     EXPECT_EQ(grid->columnWidth(datum), datumBreedte);
+    // The description dragged narrower stays so while the user looks, and
+    // fills the grid again when the window changes size; dragged wider than
+    // the grid leaves, it keeps the user's width and the grid scrolls.
     grid->horizontalHeader()->resizeSection(omschrijving, 150);
     EXPECT_EQ(grid->columnWidth(omschrijving), 150);
     grid->resize(1000, 300);
-    EXPECT_EQ(grid->columnWidth(omschrijving), 150);
+    EXPECT_EQ(grid->columnWidth(omschrijving), grid->viewport()->width() - anderen);
+    grid->horizontalHeader()->resizeSection(omschrijving, 900);
+    grid->resize(1050, 300);
+    EXPECT_EQ(grid->columnWidth(omschrijving), 900);
+    EXPECT_EQ(grid->Bewaarde_Breedte(QStringLiteral("Omschrijving")), 900 * 15);
+
+    // A stored width narrower than what is left, put back on binding,
+    // leaves no room unused.
+    GebruikersInstellingen::Schrijven_Getal(QStringLiteral("frmTest"), QStringLiteral("Omschrijving"), 1500);
+    Grid* tweede = nieuweGrid();
+    tweede->resize(1100, 300);
+    tweede->show();
+    tweede->Breedte_Onthouden(QStringLiteral("frmTest"), QStringLiteral("Omschrijving"));
+    tweede->Binden(db, QStringLiteral("SELECT Datum, Omschrijving FROM tblKop"));
+    EXPECT_EQ(tweede->columnWidth(1), tweede->viewport()->width() - tweede->columnWidth(0));
+}
+
+// The size a grid asks for its window: every column whole, the description
+// with room for a line, the rows read.
+TEST_F(GridTest, BenodigdeGrootte)
+{
+    Grid* grid = nieuweGrid();
+    grid->resize(300, 100);
+    grid->show();
+    grid->Binden(db, QStringLiteral("SELECT * FROM tblKop ORDER BY KopId"));
+    grid->Indelen({
+        {QStringLiteral("Datum"), QStringLiteral("Datum"), 300, {}},
+        {QStringLiteral("Omschrijving"), QStringLiteral("Omschrijving"), 300, {}},
+        {QStringLiteral("BedragInclBTW"), QStringLiteral("Bedrag incl. BTW"), 300, QStringLiteral("###,###,##0.00")},
+    });
+    const QSize nodig = grid->Benodigde_Grootte();
+    grid->resize(nodig);
+    // At that size no column is cut and nothing scrolls.
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    for (int k : {grid->Kolom_Index(QStringLiteral("Datum")), grid->Kolom_Index(QStringLiteral("BedragInclBTW"))})
+        EXPECT_GE(grid->columnWidth(k), grid->Minimale_Breedte(k));
+    EXPECT_GE(grid->columnWidth(grid->Kolom_Index(QStringLiteral("Omschrijving"))),
+              grid->fontMetrics().averageCharWidth() * 40);
 }
 
 TEST_F(GridTest, KoppenToetsenEnHeleRij)

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using Melding::Antwoord;
@@ -125,17 +127,29 @@ TEST_F(frmRelatieOvzTest, NaamBreedtePerRolBewaard)
     relatie(1, 20, QStringLiteral("Crediteur"));
     GebruikersInstellingen::Schrijven_Getal(QStringLiteral("frmRelatieOvz"), QStringLiteral("Naam0"), 3000);
 
+    // The width the number and the bank account leave, in twips.
+    const auto rest = [](frmRelatieOvz* o) {
+        int anderen = 0;
+        for (int k = 0; k < o->DBGrid1->Aantal_Kolommen(); ++k)
+            if (!o->DBGrid1->isColumnHidden(k) && o->DBGrid1->Veld(k) != QLatin1String("Naam"))
+                anderen += o->DBGrid1->columnWidth(k);
+        return Twips::Van_Pixels(o->DBGrid1->viewport()->width() - anderen);
+    };
+    // Nothing stored: the name takes what the other columns leave.
     frmRelatieOvz* o = overzicht(1);
-    const int standaard = Relaties::Breedte_Naam_Standaard(1, Twips::Van_Pixels(o->DBGrid1->width()));
-    EXPECT_NEAR(o->DBGrid1->Kolom_Breedte(QStringLiteral("Naam")), standaard, Twips::Per_Pixel);
+    EXPECT_EQ(o->DBGrid1->Kolom_Breedte(QStringLiteral("Naam")), rest(o));
     // The user widens the creditors' name column.
     o->DBGrid1->horizontalHeader()->resizeSection(o->DBGrid1->Kolom_Index(QStringLiteral("Naam")),
                                                   Twips::Naar_Pixels(6000));
     EXPECT_EQ(GebruikersInstellingen::Lezen_Getal(QStringLiteral("frmRelatieOvz"), QStringLiteral("Naam1")), 6000);
     EXPECT_EQ(GebruikersInstellingen::Lezen_Getal(QStringLiteral("frmRelatieOvz"), QStringLiteral("Naam0")), 3000);
 
-    EXPECT_EQ(overzicht(0)->DBGrid1->Kolom_Breedte(QStringLiteral("Naam")), 3000);
-    EXPECT_EQ(overzicht(1)->DBGrid1->Kolom_Breedte(QStringLiteral("Naam")), 6000);
+    // Each role's stored width is the least its name gets; a wider grid
+    // leaves no room unused.
+    o = overzicht(0);
+    EXPECT_EQ(o->DBGrid1->Kolom_Breedte(QStringLiteral("Naam")), std::max(3000, rest(o)));
+    o = overzicht(1);
+    EXPECT_EQ(o->DBGrid1->Kolom_Breedte(QStringLiteral("Naam")), std::max(6000, rest(o)));
 }
 
 TEST_F(frmRelatieOvzTest, SorterenMetDeKolomkop)
