@@ -182,10 +182,10 @@ std::optional<QString> Nummer_Controleren(const QString& veld, const QString& wa
     static const QRegularExpression cijfers(QStringLiteral("^[+-]?\\d+$"));
     const std::optional<qint64> nummer = Geheel_Getal(veld);
     if (!nummer && !cijfers.match(veld.trimmed()).hasMatch())
-        return QStringLiteral("%1 \"%2\" is geen geheel getal").arg(wat, veld.trimmed());
+        return QStringLiteral("%1 \"%2\" is geen geheel getal").arg(wat, Citaat(veld.trimmed()));
     if (!nummer || *nummer > INT_MAX || *nummer < INT_MIN)
         return QStringLiteral("%1 \"%2\" valt buiten het bereik van %3 tot en met %4")
-            .arg(wat, veld.trimmed(), QString::number(INT_MIN), QString::number(INT_MAX));
+            .arg(wat, Citaat(veld.trimmed()), QString::number(INT_MIN), QString::number(INT_MAX));
     return std::nullopt;
 }
 
@@ -378,6 +378,45 @@ std::optional<qint64> Geheel_Getal(const QString& tekst)
     return static_cast<qint64>(*waarde);
 }
 
+std::optional<double> Bedrag(const QString& tekst)
+{
+    const std::optional<double> waarde = Getal(tekst);
+    if (!waarde || std::fabs(*waarde) >= Grootste_Bedrag)
+        return std::nullopt;
+    return waarde;
+}
+
+QString Bedrag_Reden(const QString& wat, const QString& tekst, QStringView veld)
+{
+    const std::optional<double> waarde = Getal(tekst);
+    return waarde ? QStringLiteral("%1 \"%2\" is te groot").arg(wat, Citaat(veld.trimmed()))
+                  : QStringLiteral("%1 \"%2\" is geen bedrag").arg(wat, Citaat(veld.trimmed()));
+}
+
+QString Citaat(QStringView tekst)
+{
+    if (tekst.size() <= Langste_Citaat)
+        return tekst.toString();
+    return tekst.left(Langste_Citaat - 1).toString() + QChar(0x2026);
+}
+
+QString Zonder_Stuurtekens(QString tekst)
+{
+    qsizetype i = 0;
+    const qsizetype n = tekst.size();
+    const QChar* c = tekst.constData();
+    while (i < n && !isStuurteken(c[i]))
+        ++i;
+    if (i == n)
+        return tekst;  // the usual case: no copy
+    QChar* uit = tekst.data();
+    for (; i < n; ++i) {
+        if (isStuurteken(uit[i]))
+            uit[i] = QLatin1Char(' ');
+    }
+    return tekst;
+}
+
 QString Deel(const QString& regel, int van, int lengte)
 {
     return regel.mid(van - 1, lengte);
@@ -449,6 +488,12 @@ QString Melding_Regel(const QString& pad, int regel, const QString& reden)
 {
     return QStringLiteral("Regel %1 van het bestand %2 kan niet worden ingelezen: %3.\n%4")
         .arg(QString::number(regel), QDir::toNativeSeparators(pad), reden, Niets_Geimporteerd);
+}
+
+QString Melding_Leeg(const QString& pad)
+{
+    return QStringLiteral("Het bestand %1 bevat geen mutaties.\n%2")
+        .arg(QDir::toNativeSeparators(pad), Niets_Geimporteerd);
 }
 
 QString Melding_Database(const QString& pad, int regel, const QString& fout)

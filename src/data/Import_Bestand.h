@@ -116,6 +116,27 @@ bool Getalvorm(const QString& tekst);
 // allowed) within 15 digits; nullopt otherwise.
 std::optional<qint64> Geheel_Getal(const QString& tekst);
 
+// The largest amount an import takes: beyond it an amount is a damaged
+// field, not money (cents are then no longer exact in a double).
+inline constexpr double Grootste_Bedrag = 1e13;
+
+// Getal() of an amount field when it is smaller than Grootste_Bedrag;
+// nullopt otherwise.
+std::optional<double> Bedrag(const QString& tekst);
+
+// The reason why Bedrag() does not take tekst, quoting veld (the field as
+// it stands in the file). wat names the field ("het bedrag").
+QString Bedrag_Reden(const QString& wat, const QString& tekst, QStringView veld);
+
+// The text as a message quotes it: a field or line of a file cut to a
+// readable length, with "…" where it was cut.
+inline constexpr int Langste_Citaat = 100;
+QString Citaat(QStringView tekst);
+
+// The text with every control character (a tab, a NUL, ESC, DEL and the
+// like) replaced by a blank: what an import stores of a file's text.
+QString Zonder_Stuurtekens(QString tekst);
+
 // Characters van (counted from 1) to van + lengte - 1 of the line, or fewer
 // when the line ends earlier.
 QString Deel(const QString& regel, int van, int lengte);
@@ -168,5 +189,7 @@ private:
 QString Melding_Onleesbaar(const QString& pad);
 QString Melding_Regel(const QString& pad, int regel, const QString& reden);
 QString Melding_Database(const QString& pad, int regel, const QString& fout);
+// A statement file that was read whole but holds no statement line.
+QString Melding_Leeg(const QString& pad);
 
 }  // namespace Importbestand

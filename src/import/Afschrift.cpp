@@ -10,7 +10,12 @@ namespace Import {
 
 QString Omschrijving_Opschonen(const QString& omschrijving)
 {
-    return omschrijving.trimmed().left(255);
+    return Importbestand::Zonder_Stuurtekens(omschrijving).trimmed().left(255);
+}
+
+bool Verder(const Leesresultaat& a, const Leesresultaat& b)
+{
+    return a.gelezen > b.gelezen || (a.gelezen == b.gelezen && a.herkend && !b.herkend);
 }
 
 QString Deel(const QString& regel, int van, int lengte)
@@ -64,15 +69,15 @@ bool Is_Numeriek(const QString& tekst)
     return Importbestand::Getal(t).has_value();
 }
 
-double Bedrag(const QString& tekst)
+double Bedrag(const QString& tekst, QStringView veld)
 {
-    const std::optional<double> waarde = Importbestand::Getal(tekst);
-    if (!waarde || std::fabs(*waarde) >= 1e13)
-        throw Leesfout{QStringLiteral("het bedrag \"%1\" is geen bedrag").arg(tekst.trimmed())};
+    const std::optional<double> waarde = Importbestand::Bedrag(tekst);
+    if (!waarde)
+        throw Leesfout{Importbestand::Bedrag_Reden(QStringLiteral("het bedrag"), tekst, veld.isNull() ? tekst : veld)};
     return Locale::Afronden(*waarde);
 }
 
-QDate Datum_JJMMDD(const QString& tekst)
+QDate Datum_JJMMDD(const QString& tekst, QStringView veld)
 {
     bool jaarGoed = false, maandGoed = false, dagGoed = false;
     const int jaar = Deel(tekst, 1, 2).toInt(&jaarGoed);
@@ -80,13 +85,20 @@ QDate Datum_JJMMDD(const QString& tekst)
     const int dag = Deel(tekst, 5, 2).toInt(&dagGoed);
     const QDate datum(2000 + jaar, maand, dag);
     if (!jaarGoed || !maandGoed || !dagGoed || tekst.size() < 6 || jaar < 0 || !datum.isValid())
-        throw Leesfout{QStringLiteral("de datum \"%1\" is geen datum").arg(tekst)};
+        throw Leesfout{QStringLiteral("de datum \"%1\" is geen datum")
+                           .arg(Importbestand::Citaat(veld.isNull() ? QStringView(tekst) : veld))};
     return datum;
 }
 
 QString Eigen_Rekening(const QString& tekst)
 {
-    return QString::number(static_cast<qint64>(Bank::Bankrekening_Naar_Getal(tekst.trimmed())));
+    // Beyond 15 digits a double no longer tells every account apart, and
+    // beyond 19 it does not fit the whole number at all.
+    const double getal = Bank::Bankrekening_Naar_Getal(tekst.trimmed());
+    if (!std::isfinite(getal) || std::fabs(getal) >= 1e15 || std::trunc(getal) != getal)
+        throw Leesfout{QStringLiteral("de eigen rekening \"%1\" is geen rekeningnummer van ten hoogste 15 cijfers")
+                           .arg(Importbestand::Citaat(QStringView(tekst).trimmed()))};
+    return QString::number(static_cast<qint64>(getal));
 }
 
 void Af_Of_Bij(QStringView teken, QLatin1String af, QLatin1String bij, double bedrag, Afschriftregel& m,
@@ -99,7 +111,7 @@ void Af_Of_Bij(QStringView teken, QLatin1String af, QLatin1String bij, double be
         m.ontvangen = bedrag;
         m.betaald = 0;
     } else {
-        throw Leesfout{melding.arg(teken)};
+        throw Leesfout{melding.arg(Importbestand::Citaat(teken))};
     }
 }
 
@@ -111,7 +123,12 @@ void Bedrag_61(const QString& regel, int markPos, Afschriftregel& mutatie)
     const qsizetype n = regel.indexOf(QLatin1Char('N'), markPos);
     if (n < 0)
         throw Leesfout{QStringLiteral("het bedrag eindigt niet met een transactiesoort")};
-    const double bedrag = Bedrag(Geleend(QStringView(regel).mid(markPos, n - markPos)));
+    const QStringView veld = QStringView(regel).mid(markPos, n - markPos);
+    // D or C gives the direction; the amount itself has no sign.
+    if (veld.startsWith(QLatin1Char('-')) || veld.startsWith(QLatin1Char('+')))
+        throw Leesfout{QStringLiteral("het bedrag \"%1\" heeft een teken; af of bij staat in D of C")
+                           .arg(Importbestand::Citaat(veld))};
+    const double bedrag = Bedrag(Geleend(veld));
     mutatie.ontvangen = teken == QLatin1String("C") ? bedrag : 0;
     mutatie.betaald = teken == QLatin1String("D") ? bedrag : 0;
 }

@@ -44,6 +44,12 @@ struct Leesresultaat {
     qint64 regel = 0;     // Fout / Overdragen: the line that stopped the reader
     QString reden;        // Fout: why, in Dutch
     QString toonRegel;    // a line the reader shows before it hands over
+    // Fout / Overdragen: how far the reader got, so that of a chain whose
+    // readers all give up the one that got furthest is heard: the lines it
+    // took as its own before the one that stopped it, and whether it took
+    // that line for its layout (it had the layout's fields).
+    qint64 gelezen = 0;
+    bool herkend = false;
     // Giro readers: the number the giro numbering starts at (0 = after the
     // latest numbered giro line).
     qint64 startnummer = 0;
@@ -90,9 +96,14 @@ using Lezer = std::function<Leesresultaat(const QStringList& regels, Vrager& vra
 
 // ---- shared helpers -------------------------------------------------------
 
-// The description as it is compared and stored: trimmed, at most 255
-// characters. Quotes stay as they are (values are bound, never quoted).
+// The description as it is compared and stored: control characters made
+// blanks, trimmed, at most 255 characters. Quotes stay as they are (values
+// are bound, never quoted).
 QString Omschrijving_Opschonen(const QString& omschrijving);
+
+// True when reader a got further into a file than reader b (see
+// Leesresultaat::gelezen).
+bool Verder(const Leesresultaat& a, const Leesresultaat& b);
 
 // Characters van (from 1) to van + lengte - 1; fewer or none past the end.
 QString Deel(const QString& regel, int van, int lengte);
@@ -115,24 +126,28 @@ QString Geleend(QStringView tekst);
 bool Is_Numeriek(const QString& tekst);
 
 // An amount with a decimal comma (or point), rounded to cents; throws
-// Leesfout naming the text when it is not one.
-double Bedrag(const QString& tekst);
+// Leesfout naming the field when it is not one or is out of range. veld:
+// the field as it stands in the file, where tekst was put together from
+// pieces of it.
+double Bedrag(const QString& tekst, QStringView veld = {});
 
 // The amount paid when teken is the mark af, received when it is bij; any
 // other mark is a layout error: Leesfout with melding, its %1 the mark.
 void Af_Of_Bij(QStringView teken, QLatin1String af, QLatin1String bij, double bedrag, Afschriftregel& mutatie,
                const QString& melding);
 
-// The date of "yymmdd" as 20yy-mm-dd; throws Leesfout when it is none.
-QDate Datum_JJMMDD(const QString& tekst);
+// The date of "yymmdd" as 20yy-mm-dd; throws Leesfout naming the field
+// (veld, as above) when it is none.
+QDate Datum_JJMMDD(const QString& tekst, QStringView veld = {});
 
 // The own account as the file spells it, as decimal text (no leading zeros,
-// no separators).
+// no separators). An account beyond 15 digits or with a fraction cannot be
+// told apart from others as a number: Leesfout.
 QString Eigen_Rekening(const QString& tekst);
 
 // The amount of a :61: line: the mark at position markPos ("D" paid, "C"
 // received), the amount from the next position up to the first "N".
-// Throws Leesfout for any other mark or an unreadable amount.
+// Throws Leesfout for any other mark, a signed or an unreadable amount.
 void Bedrag_61(const QString& regel, int markPos, Afschriftregel& mutatie);
 
 }  // namespace Import

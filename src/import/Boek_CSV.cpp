@@ -47,15 +47,17 @@ int btwcode(QStringView veld)
 {
     const int code = geheel(veld, QStringLiteral("de btw-code"));
     if (code < std::numeric_limits<qint16>::min() || code > std::numeric_limits<qint16>::max())
-        throw Regelfout{QStringLiteral("de btw-code %1 is te groot").arg(veld.trimmed())};
+        throw Regelfout{QStringLiteral("de btw-code %1 is te groot").arg(Importbestand::Citaat(veld.trimmed()))};
     return code;
 }
 
-double bedrag(QStringView veld, const QString& wat)
+// The statement readers' range holds here too: beyond it a field is
+// damaged, not an amount. zoals: the field as it stands in the file.
+double bedrag(QStringView veld, const QString& wat, QStringView zoals = {})
 {
-    const std::optional<double> getal = Importbestand::Getal(Geleend(veld));
+    const std::optional<double> getal = Importbestand::Bedrag(Geleend(veld));
     if (!getal)
-        throw Regelfout{QStringLiteral("%1 \"%2\" is geen bedrag").arg(wat, veld.trimmed())};
+        throw Regelfout{Importbestand::Bedrag_Reden(wat, Geleend(veld), zoals.isNull() ? veld : zoals)};
     return std::round(*getal * 100) / 100;
 }
 
@@ -92,7 +94,8 @@ QDate datum(const QString& tekst)
     }
     if (!d.isValid())
         throw Regelfout{tekst.isEmpty() ? QStringLiteral("de regel heeft geen datum")
-                                        : QStringLiteral("de datum \"%1\" is geen geldige datum").arg(tekst)};
+                                        : QStringLiteral("de datum \"%1\" is geen geldige datum")
+                                              .arg(Importbestand::Citaat(tekst))};
     return d;
 }
 
@@ -135,7 +138,7 @@ public:
             if (laatste < kleinste || kleinste == 0)
                 kleinste = laatste;
             if (laatste == 36)
-                uit.getoond << regel;
+                uit.getoond << Importbestand::Citaat(regel);
         }
         kleinste_ = kleinste;
         herstel_ = kleinste != grootste;
@@ -202,9 +205,10 @@ private:
         }
         const std::optional<double> soort = Importbestand::Getal(Geleend(v[0]));
         if (!soort)
-            throw Regelfout{QStringLiteral("veld 1 \"%1\" is geen getal").arg(v[0].trimmed())};
+            throw Regelfout{QStringLiteral("veld 1 \"%1\" is geen getal").arg(Importbestand::Citaat(v[0].trimmed()))};
+        // Field nummer (from 1), or none when the line has no such field.
         const auto veld = [&v](int nummer) -> const QStringView* {
-            return nummer <= v.size() ? &v[nummer - 1] : nullptr;
+            return nummer >= 1 && nummer <= v.size() ? &v[nummer - 1] : nullptr;
         };
 
         if (*soort == 0) {
@@ -238,8 +242,10 @@ private:
                     relatie = 11;
                 } else {
                     // The description held commas: its pieces stand up to
-                    // the date.
-                    const int k = int(v.size()) - 1 - kleinste_;
+                    // the date. A line of fewer fields than the shortest
+                    // (which a line without commas before it can make
+                    // seem longer) has no surplus.
+                    const int k = std::max(0, int(v.size()) - 1 - kleinste_);
                     for (int i = 8; i <= 7 + k && i <= v.size(); ++i) {
                         stand_.omschrijving += QLatin1Char(' ');
                         stand_.omschrijving += v[i - 1];
@@ -291,18 +297,18 @@ private:
         } else {
             if (const QStringView* f = veld(13); f && !leeg(*f)) {
                 if (f->contains(QLatin1Char('-')))
-                    betaald = bedrag(f->toString().remove(QLatin1Char('-')), QStringLiteral("het bedrag"));
+                    betaald = bedrag(f->toString().remove(QLatin1Char('-')), QStringLiteral("het bedrag"), *f);
                 else
                     ontvangen = bedrag(*f, QStringLiteral("het bedrag"));
             }
             if (const QStringView* f = veld(22); f && !leeg(*f))
-                btw = bedrag(f->toString().remove(QLatin1Char('-')), QStringLiteral("het btw-bedrag"));
+                btw = bedrag(f->toString().remove(QLatin1Char('-')), QStringLiteral("het btw-bedrag"), *f);
             if (bank_ && indeling_ == Boekindeling::Bank_Giro) {
                 if (const QStringView* f = veld(14)) {
                     stand_.hoofdreknr = leeg(*f) ? QStringLiteral("0") : f->trimmed().toString();
                     if (!numeriek(stand_.hoofdreknr))
                         throw Regelfout{QStringLiteral("de eigen rekening \"%1\" is geen rekeningnummer")
-                                            .arg(stand_.hoofdreknr)};
+                                            .arg(Importbestand::Citaat(stand_.hoofdreknr))};
                 }
                 if (const QStringView* f = veld(27))
                     stand_.tegenrekening = leeg(*f) ? 0 : rekening(*f);
@@ -314,7 +320,7 @@ private:
         r.Dagboektype = letter_;
         r.Datum = datum(stand_.datum);
         r.BedragInclBTW = ontvangen;
-        r.Omschrijving = stand_.omschrijving.trimmed();
+        r.Omschrijving = Importbestand::Zonder_Stuurtekens(stand_.omschrijving).trimmed();
         r.Grootboekrekening = grootboek;
         r.BTWCode = code;
         r.BTWBedrag = btw;
@@ -342,7 +348,8 @@ private:
     {
         const std::optional<qint64> nummer = Importbestand::Geheel_Getal(Geleend(veld));
         if (!nummer || *nummer < 0)
-            throw Regelfout{QStringLiteral("de tegenrekening \"%1\" is geen rekeningnummer").arg(veld.trimmed())};
+            throw Regelfout{QStringLiteral("de tegenrekening \"%1\" is geen rekeningnummer")
+                                .arg(Importbestand::Citaat(veld.trimmed()))};
         return double(*nummer);
     }
 

@@ -1,6 +1,7 @@
 #include "import/Giro.h"
 
 #include "core/Init.h"
+#include "data/Import_Bestand.h"
 #include "import/Mt940.h"
 #include "platform/Database.h"
 #include "platform/Locale.h"
@@ -27,7 +28,7 @@ qint64 cijfers(QStringView veld, const QString& wat)
 {
     const QStringView t = veld.trimmed();
     if (!alleCijfers(t) || t.size() > 15)
-        throw Leesfout{QStringLiteral("%1 \"%2\" is geen getal").arg(wat, t)};
+        throw Leesfout{QStringLiteral("%1 \"%2\" is geen getal").arg(wat, Importbestand::Citaat(t))};
     return t.toLongLong();
 }
 
@@ -37,7 +38,7 @@ QDate datumJJJJMMDD(QStringView tekst)
                             ? QDate(tekst.left(4).toInt(), tekst.mid(4, 2).toInt(), tekst.mid(6, 2).toInt())
                             : QDate();
     if (!datum.isValid())
-        throw Leesfout{QStringLiteral("de datum \"%1\" is geen datum").arg(tekst)};
+        throw Leesfout{QStringLiteral("de datum \"%1\" is geen datum").arg(Importbestand::Citaat(tekst))};
     return datum;
 }
 
@@ -55,7 +56,7 @@ void bedragAB(QStringView heel, QStringView honderdsten, QStringView teken, Afsc
 {
     const qint64 h = cijfers(heel, QStringLiteral("het bedrag"));
     if (!alleCijfers(honderdsten) || honderdsten.size() != 2)
-        throw Leesfout{QStringLiteral("de centen \"%1\" zijn geen getal").arg(honderdsten)};
+        throw Leesfout{QStringLiteral("de centen \"%1\" zijn geen getal").arg(Importbestand::Citaat(honderdsten))};
     Af_Of_Bij(teken, QLatin1String("A"), QLatin1String("B"), Locale::Afronden(double(h) + honderdsten.toInt() / 100.0),
               m, QStringLiteral("het teken \"%1\" is geen A of B"));
 }
@@ -133,20 +134,31 @@ Leesresultaat Postbank_Girotel(const QStringList& regels, Vrager& vrager)
             if (QStringView(regel).trimmed().isEmpty())
                 continue;
             // A line without the mark's position is no Girotel line: the
-            // file is read again as giro ASCII records.
-            if (regel.size() < 99)
-                return Giro_ASCII(regels, vrager, nummer);
+            // file is read again as giro ASCII records, whose lines start
+            // with the same account and date. The first line is asked
+            // about before that, so that the records are numbered from the
+            // answer; a short line that holds no account and date is
+            // handed over without a question.
+            const bool kort = regel.size() < 99;
             Afschriftregel m;
             m.regel = i + 1;
-            const QStringView eigen = Deelzicht(regel, 1, 10);
-            if (rekening.isNull() || eigen != rekening)
-                rekening = eigenGiro(eigen.toString());
-            m.hoofdreknr = rekening;
-            m.datum = datumJJJJMMDD(Deelzicht(regel, 11, 8));
+            try {
+                const QStringView eigen = Deelzicht(regel, 1, 10);
+                if (rekening.isNull() || eigen != rekening)
+                    rekening = eigenGiro(eigen.toString());
+                m.hoofdreknr = rekening;
+                m.datum = datumJJJJMMDD(Deelzicht(regel, 11, 8));
+            } catch (const Leesfout&) {
+                if (kort)
+                    return Giro_ASCII(regels, vrager, nummer);
+                throw;
+            }
             if (!gevraagd) {
                 gevraagd = true;
                 nummer = vrager.Giro_Boekstuknummer(m.hoofdreknr, Girovraag::Girotel);
             }
+            if (kort)
+                return Giro_ASCII(regels, vrager, nummer);
             m.omschrijving = opschonen(stuk(Deel(regel, 101, 160)) + stuk(Deel(regel, 35, 52)));
             bedragAB(Deelzicht(regel, 87, 10), Deelzicht(regel, 97, 2), Deelzicht(regel, 99, 1), m);
             m.tegenrekening = double(cijfers(Deelzicht(regel, 25, 10), QStringLiteral("de tegenrekening")));
@@ -333,7 +345,7 @@ protected:
         const QString tekst = regel.trimmed();
         if (m.omschrijving.isEmpty())
             m.omschrijving = tekst;
-        else if (!tekst.contains(m.omschrijving.trimmed(), Qt::CaseInsensitive))
+        else if (!tekst.contains(QStringView(m.omschrijving).trimmed(), Qt::CaseInsensitive))
             m.omschrijving += QLatin1Char(' ') + tekst;
     }
 

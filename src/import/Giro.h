@@ -14,7 +14,7 @@ namespace Import {
 // Girotel: one fixed-column line per mutation. A file of ING ("ING" at
 // positions 8-10 of its first line) is handed over; a line too short for
 // the layout sends the file to the giro ASCII reader with the statement
-// number asked so far.
+// number asked so far (asked on the first line, before that hand-over).
 Leesresultaat Postbank_Girotel(const QStringList& regels, Vrager& vrager);
 // Giro ASCII: records of two to four lines closed by an "EUR" line. Asks
 // nothing: starts at startnummer (0 = after the latest numbered giro line).

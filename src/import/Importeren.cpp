@@ -291,25 +291,37 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
     }
 
     Administratievrager vrager;
+    // Of the readers that gave up on a line after they had taken something
+    // of the file for their layout, the one that got furthest: when no
+    // reader of the chain reads the file, its reason is the one told. A file
+    // no reader knew anything of is refused as not the bank's.
+    std::optional<Leesresultaat> verste;
+    const auto opgegeven = [&] {
+        frmBankStatus::Sluiten();
+        if (verste)
+            Melding::Toon(Importbestand::Melding_Regel(pad, int(verste->regel), verste->reden), Melding::Stijl::Uitroep);
+        else
+            Melding::Toon(formaat.weigering, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
+    };
     for (const Schakel& schakel : formaat.keten) {
         frmBankStatus::Tonen(schakel.bijschrift);
         Leesresultaat gelezen = schakel.lezer(*regels, vrager);
+        if ((gelezen.einde == Einde::Overdragen || gelezen.einde == Einde::Fout) && !gelezen.reden.isEmpty() &&
+            (gelezen.gelezen > 0 || gelezen.herkend) && (!verste || Verder(gelezen, *verste)))
+            verste = gelezen;
         if (gelezen.einde == Einde::Overdragen) {
             if (!gelezen.toonRegel.isNull())
                 Melding::Toon(gelezen.toonRegel);
             continue;
         }
-        if (gelezen.einde == Einde::Geweigerd) {
-            frmBankStatus::Sluiten();
-            Melding::Toon(formaat.weigering, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
+        if (gelezen.einde == Einde::Geweigerd || gelezen.einde == Einde::Fout) {
+            // The last reader's own line error, when no reader got further.
+            if (gelezen.einde == Einde::Fout && !verste)
+                verste = gelezen;
+            opgegeven();
             return uitslag;
         }
-        if (gelezen.einde == Einde::Fout) {
-            frmBankStatus::Sluiten();
-            Melding::Toon(Importbestand::Melding_Regel(pad, int(gelezen.regel), gelezen.reden),
-                          Melding::Stijl::Uitroep);
-            return uitslag;
-        }
+        const bool leeg = gelezen.regels.empty();
 
         // The file's text is done with: its room serves the writing.
         regels.reset();
@@ -361,13 +373,16 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
         }
         frmBankStatus::Bijwerken(uitslag.gelezen, uitslag.nietVerwerkt);
         frmBankStatus::Sluiten();
+        // A file read whole without a single statement line says so (the
+        // numbering above still ran, as after any import).
+        if (leeg)
+            Melding::Toon(Importbestand::Melding_Leeg(pad), Melding::Stijl::Informatie);
         QSet<int> gemeld;
         Grootboek::Ontbrekende_Tegenrekeningen_Melden(geboekt, gemeld);
         return uitslag;
     }
     // The last reader of the chain gave up on the file as well.
-    frmBankStatus::Sluiten();
-    Melding::Toon(formaat.weigering, Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
+    opgegeven();
     return uitslag;
 }
 

@@ -95,6 +95,8 @@ void Mt940::Voltooien(Voltooiing hoe)
         return;
     Afronden(mutatie, hoe);
     mutatie.omschrijving = Omschrijving_Opschonen(mutatie.omschrijving);
+    // Some layouts keep the own account as the file writes it.
+    mutatie.hoofdreknr = Importbestand::Zonder_Stuurtekens(mutatie.hoofdreknr).trimmed();
     uit.push_back(std::move(mutatie));
     mutatie = Afschriftregel{};
     lopend = false;
@@ -118,7 +120,7 @@ Leesresultaat Mt940::Lezen(const QStringList& regels, Vrager& v)
                     resultaat.einde = bijVreemd;
                     resultaat.regel = 1;
                     if (regelTonen)
-                        resultaat.toonRegel = regel;
+                        resultaat.toonRegel = Importbestand::Citaat(regel);
                     return resultaat;
                 }
                 continue;
@@ -163,8 +165,11 @@ Leesresultaat Mt940::Lezen(const QStringList& regels, Vrager& v)
         resultaat.einde = bijFout;
         resultaat.regel = regelnummer;
         resultaat.reden = fout.reden;
+        // Every line before it was read as this layout.
+        resultaat.gelezen = regelnummer - 1;
+        resultaat.herkend = regelnummer >= 1 && regelnummer <= regels.size() && Is_Tag(regels.at(regelnummer - 1));
         if (regelTonen && regelnummer >= 1 && regelnummer <= regels.size())
-            resultaat.toonRegel = regels.at(regelnummer - 1);
+            resultaat.toonRegel = Importbestand::Citaat(regels.at(regelnummer - 1));
         return resultaat;
     }
     resultaat.regels = std::move(uit);
@@ -213,8 +218,6 @@ protected:
         if (nu.isEmpty() || tekst.contains(nu, Qt::CaseInsensitive)) {
             m.omschrijving = regel.trimmed();
         } else {
-            // Room for both at once, and no more.
-            m.omschrijving.reserve(m.omschrijving.size() + scheiding.size() + tekst.size());
             m.omschrijving += scheiding;
             m.omschrijving += tekst;
         }
@@ -313,7 +316,8 @@ protected:
         if (tag == QLatin1String(":28C")) {
             const std::optional<qint64> nummer = Importbestand::Geheel_Getal(Vanaf(regel, 6).trimmed());
             if (!nummer)
-                throw Leesfout{QStringLiteral("het afschriftnummer \"%1\" is geen getal").arg(Vanaf(regel, 6).trimmed())};
+                throw Leesfout{QStringLiteral("het afschriftnummer \"%1\" is geen getal")
+                                   .arg(Importbestand::Citaat(Vanaf(regel, 6).trimmed()))};
             afschrift = *nummer;
             return true;
         }
@@ -489,7 +493,7 @@ protected:
         if (Deel(regel, 5, 4) == QLatin1String("GIRO")) {
             const QString nummer = Deel(regel, 11, 7).trimmed();
             if (!Is_Numeriek(nummer))
-                throw Leesfout{QStringLiteral("het gironummer \"%1\" is geen getal").arg(nummer)};
+                throw Leesfout{QStringLiteral("het gironummer \"%1\" is geen getal").arg(Importbestand::Citaat(nummer))};
             m.tegenrekening = waarde(nummer);
             m.omschrijving = Vanaf(regel, 18).trimmed();
             return;
@@ -546,7 +550,7 @@ protected:
 
     void Regel_61(const QString& regel, Afschriftregel& m) override
     {
-        m.datum = Datum_JJMMDD(Deel(regel, 5, 2) + Deel(regel, 11, 4));
+        m.datum = Datum_JJMMDD(Deel(regel, 5, 2) + Deel(regel, 11, 4), Deel(regel, 5, 10));
         Bedrag_61(regel, 15, m);
     }
 

@@ -1,13 +1,14 @@
 #include "import/Regellezers.h"
 
 #include "data/Bank.h"
+#include "data/Import_Bestand.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace Import {
 
-QDate Datum_DMJ(QStringView dag, QStringView maand, QStringView jaar)
+QDate Datum_DMJ(QStringView dag, QStringView maand, QStringView jaar, QStringView veld)
 {
     const auto cijfers = [](QStringView t) {
         return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) {
@@ -18,7 +19,7 @@ QDate Datum_DMJ(QStringView dag, QStringView maand, QStringView jaar)
                             ? QDate(jaar.toInt(), maand.toInt(), dag.toInt())
                             : QDate();
     if (!datum.isValid())
-        throw Leesfout{QStringLiteral("de datum \"%1-%2-%3\" is geen datum").arg(dag, maand, jaar)};
+        throw Leesfout{QStringLiteral("de datum \"%1\" is geen datum").arg(Importbestand::Citaat(veld))};
     return datum;
 }
 
@@ -45,6 +46,10 @@ double tegenrekening(QString tekst)
     return Bank::Tegenrekening_Naar_Getal(tekst.remove(QLatin1Char('.')).trimmed());
 }
 
+// Every data line one mutation. lees(regel, m, herkend) reads a line into
+// m, or returns false for a line that is no mutation; it sets herkend once
+// the line has shown the layout's fields, which tells how far a reader got
+// on a line it cannot read.
 template <typename Regel>
 Leesresultaat regelsLezen(const QStringList& regels, Regel lees)
 {
@@ -52,11 +57,13 @@ Leesresultaat regelsLezen(const QStringList& regels, Regel lees)
     // One mutation a line at most: room for them at once.
     resultaat.regels.reserve(std::size_t(regels.size()));
     qsizetype i = 0;
+    bool herkend = false;
     try {
         for (; i < regels.size(); ++i) {
             Afschriftregel m;
             m.regel = i + 1;
-            if (lees(regels.at(i), m)) {
+            herkend = false;
+            if (lees(regels.at(i), m, herkend)) {
                 m.omschrijving = Omschrijving_Opschonen(m.omschrijving);
                 resultaat.regels.push_back(std::move(m));
             }
@@ -65,6 +72,8 @@ Leesresultaat regelsLezen(const QStringList& regels, Regel lees)
         resultaat.einde = Einde::Fout;
         resultaat.regel = i + 1;
         resultaat.reden = fout.reden;
+        resultaat.gelezen = qint64(resultaat.regels.size());
+        resultaat.herkend = herkend;
         resultaat.regels.clear();
     }
     return resultaat;
@@ -75,7 +84,7 @@ Leesresultaat regelsLezen(const QStringList& regels, Regel lees)
 Leesresultaat ING_Internet_Sparen(const QStringList& regels, Vrager& vrager)
 {
     bool gevraagd = false;
-    return regelsLezen(regels, [&](const QString& regel, Afschriftregel& m) {
+    return regelsLezen(regels, [&](const QString& regel, Afschriftregel& m, bool& herkend) {
         if (regel.trimmed().size() <= 1)
             return false;
         QString teken, bedrag;
@@ -85,15 +94,17 @@ Leesresultaat ING_Internet_Sparen(const QStringList& regels, Vrager& vrager)
             const QStringList velden = zonder.split(QLatin1Char(';'));
             if (velden.size() < 6)
                 throw Leesfout{QStringLiteral("de regel heeft geen 6 velden")};
+            herkend = true;
             m.hoofdreknr = Eigen_Rekening(QString(velden.at(0)).remove(QLatin1Char('.')));
-            m.datum = Datum_DMJ(Deel(velden.at(1), 1, 2), Deel(velden.at(1), 4, 2), Deel(velden.at(1), 7, 4));
+            const QString& datum = velden.at(1);
+            m.datum = Datum_DMJ(Deel(datum, 1, 2), Deel(datum, 4, 2), Deel(datum, 7, 4), datum);
             teken = velden.at(2).trimmed();
             bedrag = velden.at(3);
             m.tegenrekening = tegenrekening(velden.at(4));
             m.omschrijving = velden.at(5).trimmed();
         } else {
             m.hoofdreknr = Eigen_Rekening(Deel(regel, 1, 12).remove(QLatin1Char('.')));
-            m.datum = Datum_DMJ(Deel(regel, 14, 2), Deel(regel, 17, 2), Deel(regel, 20, 4));
+            m.datum = Datum_DMJ(Deel(regel, 14, 2), Deel(regel, 17, 2), Deel(regel, 20, 4), Deel(regel, 14, 10));
             m.omschrijving = Deel(regel, 25, 246).trimmed();
             m.tegenrekening = tegenrekening(Deel(regel, 271, 12));
             teken = Deel(regel, 284, 3).trimmed();
@@ -113,7 +124,7 @@ Leesresultaat ING_Internet_Sparen(const QStringList& regels, Vrager& vrager)
 Leesresultaat ING_CSV(const QStringList& regels, Vrager& vrager)
 {
     bool gevraagd = false;
-    return regelsLezen(regels, [&](const QString& regel, Afschriftregel& m) {
+    return regelsLezen(regels, [&](const QString& regel, Afschriftregel& m, bool& herkend) {
         if (regel.trimmed().isEmpty())
             return false;
         QStringList velden = regel.split(QLatin1String("\",\""));
@@ -123,8 +134,9 @@ Leesresultaat ING_CSV(const QStringList& regels, Vrager& vrager)
             return false;
         if (velden.size() < 9)
             throw Leesfout{QStringLiteral("de regel heeft geen 9 velden")};
+        herkend = true;
         const QString& datum = velden.at(0);
-        m.datum = Datum_DMJ(Deel(datum, 1, 2), Deel(datum, 4, 2), Deel(datum, 7, 4));
+        m.datum = Datum_DMJ(Deel(datum, 1, 2), Deel(datum, 4, 2), Deel(datum, 7, 4), datum);
         m.hoofdreknr = Eigen_Rekening(velden.at(2));
         if (!gevraagd) {
             gevraagd = true;
@@ -140,7 +152,7 @@ Leesresultaat ING_CSV(const QStringList& regels, Vrager& vrager)
 Leesresultaat SNS_CSV(const QStringList& regels, Vrager& vrager)
 {
     bool gevraagd = false;
-    return regelsLezen(regels, [&](const QString& regel, Afschriftregel& m) {
+    return regelsLezen(regels, [&](const QString& regel, Afschriftregel& m, bool& herkend) {
         // The quotes go before the split: a quoted comma splits the field.
         QString zonder = regel;
         zonder.remove(QLatin1Char('"'));
@@ -149,9 +161,10 @@ Leesresultaat SNS_CSV(const QStringList& regels, Vrager& vrager)
         const QStringList velden = zonder.split(QLatin1Char(','));
         if (velden.size() < 18)
             throw Leesfout{QStringLiteral("de regel heeft geen 18 velden")};
+        herkend = true;
         m.hoofdreknr = Eigen_Rekening(velden.at(1));
         const QString& datum = velden.at(11);
-        m.datum = Datum_DMJ(Deel(datum, 1, 2), Deel(datum, 4, 2), Deel(datum, 7, 4));
+        m.datum = Datum_DMJ(Deel(datum, 1, 2), Deel(datum, 4, 2), Deel(datum, 7, 4), datum);
         if (!gevraagd) {
             // Asked once, for the first line's account; the rows are
             // numbered at the end, as the users know the question.
@@ -202,19 +215,21 @@ Leesresultaat verderGeven(Leesresultaat r)
 Leesresultaat Rabobank_Vast(const QStringList& regels, Vrager& vrager)
 {
     bool gevraagd = false;
-    return verderGeven(regelsLezen(regels, [&](const QString& regel, Afschriftregel& m) {
+    // Fixed columns have no fields to tell the layout by: herkend stays off.
+    return verderGeven(regelsLezen(regels, [&](const QString& regel, Afschriftregel& m, bool&) {
         // Only an empty line is passed over: a line of blanks is no mutation
         // of this layout.
         if (regel.isEmpty())
             return false;
         m.hoofdreknr = Eigen_Rekening(Deel(regel, 1, 10));
-        m.datum = Datum_DMJ(Deel(regel, 77, 2), Deel(regel, 75, 2), Deel(regel, 71, 4));
+        m.datum = Datum_DMJ(Deel(regel, 77, 2), Deel(regel, 75, 2), Deel(regel, 71, 4), Deel(regel, 71, 8));
         if (!gevraagd) {
             gevraagd = true;
             vrager.Boekstuknummer(m.hoofdreknr);
         }
         m.omschrijving = Deel(regel, 47, 24).trimmed() + QLatin1Char(' ') + Deel(regel, 86, 192).trimmed();
-        debetCredit(Deel(regel, 22, 1), Bedrag(Deel(regel, 23, 11) + QLatin1Char(',') + Deel(regel, 35, 2)), m);
+        debetCredit(Deel(regel, 22, 1),
+                    Bedrag(Deel(regel, 23, 11) + QLatin1Char(',') + Deel(regel, 35, 2), Deel(regel, 23, 14)), m);
         m.tegenrekening = raboTegenrekening(Deel(regel, 37, 18), 9, 10, 18);
         return true;
     }));
@@ -227,7 +242,7 @@ Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager)
     QString rekeningTekst, rekening;
     bool rekeningGelezen = false;
     QList<QStringView> velden;
-    return verderGeven(regelsLezen(regels, [&](const QString& regel, Afschriftregel& m) {
+    return verderGeven(regelsLezen(regels, [&](const QString& regel, Afschriftregel& m, bool& herkend) {
         // Quotes are dropped and every comma separates, quoted or not.
         QString zonder = regel;
         zonder.remove(QLatin1Char('"'));
@@ -236,6 +251,7 @@ Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager)
         Splitsen(zonder, QLatin1Char(','), velden);
         if (velden.size() < 16)
             throw Leesfout{QStringLiteral("de regel heeft geen 16 velden")};
+        herkend = true;
         if (!rekeningGelezen || velden.at(0) != rekeningTekst) {
             rekeningTekst = velden.at(0).toString();
             rekening = Eigen_Rekening(rekeningTekst);
@@ -244,8 +260,8 @@ Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager)
         m.hoofdreknr = rekening;
         const QStringView datum = velden.at(2);
         if (datum.size() != 8)
-            throw Leesfout{QStringLiteral("de datum \"%1\" is geen datum").arg(datum)};
-        m.datum = Datum_DMJ(datum.mid(6, 2), datum.mid(4, 2), datum.mid(0, 4));
+            throw Leesfout{QStringLiteral("de datum \"%1\" is geen datum").arg(Importbestand::Citaat(datum))};
+        m.datum = Datum_DMJ(datum.mid(6, 2), datum.mid(4, 2), datum.mid(0, 4), datum);
         if (!gevraagd) {
             gevraagd = true;
             vrager.Boekstuknummer(m.hoofdreknr);
@@ -277,40 +293,48 @@ Leesresultaat Rabobank_Records(const QStringList& regels, Vrager& vrager)
             m.reset();
         }
     };
+    // A record's text without ">W", trimmed: the description grows by whole
+    // pieces, each cleaned once, so a mutation of many records costs no more
+    // than its text.
+    const auto stuk = [](QString tekst) { return tekst.remove(QLatin1String(">W")).trimmed(); };
     qsizetype i = 0;
+    qint64 records = 0;  // the records read before the one being read
+    bool herkend = false;
     try {
         for (; i < regels.size(); ++i) {
             const QString& regel = regels.at(i);
             if (regel.isEmpty())
                 continue;
+            herkend = false;
             const QString soort = Deel(regel, 24, 1);
             if (soort == QLatin1String("2")) {
+                herkend = true;
                 voltooien();
                 // Every mutation starts empty.
                 Afschriftregel nieuw;
                 nieuw.regel = i + 1;
                 nieuw.hoofdreknr = Eigen_Rekening(Deel(regel, 1, 10));
                 nieuw.tegenrekening = raboTegenrekening(Deel(regel, 39, 10), 9, 10, 10);
-                nieuw.omschrijving = Deel(regel, 49, 24).trimmed();
-                debetCredit(Deel(regel, 87, 1), Bedrag(Deel(regel, 73, 12) + QLatin1Char(',') + Deel(regel, 85, 2)),
+                nieuw.omschrijving = stuk(Deel(regel, 49, 24).trimmed());
+                debetCredit(Deel(regel, 87, 1),
+                            Bedrag(Deel(regel, 73, 12) + QLatin1Char(',') + Deel(regel, 85, 2), Deel(regel, 73, 14)),
                             nieuw);
-                nieuw.datum = Datum_DMJ(Deel(regel, 92, 2), Deel(regel, 90, 2), QString(QLatin1String("20") + Deel(regel, 88, 2)));
+                nieuw.datum = Datum_DMJ(Deel(regel, 92, 2), Deel(regel, 90, 2),
+                                        QString(QLatin1String("20") + Deel(regel, 88, 2)), Deel(regel, 88, 6));
                 if (!gevraagd) {
                     gevraagd = true;
                     vrager.Boekstuknummer(nieuw.hoofdreknr);
                 }
                 m = std::move(nieuw);
+                ++records;
             } else if ((soort == QLatin1String("3") || soort == QLatin1String("4")) && m) {
-                const QString meer = Deel(regel, 25, 104).trimmed();
+                const QString meer = stuk(Deel(regel, 25, 104).trimmed());
                 if (m->omschrijving.isEmpty())
                     m->omschrijving = meer;
-                else
+                else if (!meer.isEmpty())
                     m->omschrijving += QLatin1Char(' ') + meer;
-            } else {
-                continue;
+                ++records;
             }
-            m->omschrijving.remove(QLatin1String(">W"));
-            m->omschrijving = m->omschrijving.trimmed();
         }
         voltooien();
         // A file without a single mutation record is none of the bank's
@@ -323,6 +347,8 @@ Leesresultaat Rabobank_Records(const QStringList& regels, Vrager& vrager)
         resultaat.einde = Einde::Fout;
         resultaat.regel = i + 1;
         resultaat.reden = fout.reden;
+        resultaat.gelezen = records;
+        resultaat.herkend = herkend;
         resultaat.regels.clear();
     }
     return resultaat;

@@ -18,8 +18,9 @@ Leesresultaat Rabobank_Vast(const QStringList& regels, Vrager& vrager);
 Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager);
 Leesresultaat Rabobank_Records(const QStringList& regels, Vrager& vrager);
 
-// A date of day, month and year texts; throws Leesfout when it is none.
-QDate Datum_DMJ(QStringView dag, QStringView maand, QStringView jaar);
+// A date of day, month and year texts cut from veld, the field as it
+// stands in the file; throws Leesfout quoting veld when it is none.
+QDate Datum_DMJ(QStringView dag, QStringView maand, QStringView jaar, QStringView veld);
 
 // "Af" makes the amount paid, "Bij" received; any other mark is a layout
 // error (Leesfout).

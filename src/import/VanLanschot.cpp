@@ -6,6 +6,8 @@
 
 #include "data/Bank.h"
 
+#include <algorithm>
+
 namespace Import {
 
 namespace {
@@ -145,12 +147,16 @@ protected:
         m.omschrijving += Vanaf(regel, 54).trimmed();
     }
 
-    // Lines that start with "23" add no text.
+    // Lines that start with "23" add no text. The text before the new line
+    // holds no counter account any more: only where the line joins it can
+    // one stand, so only from there is it looked for (a mutation of many
+    // lines costs no more than its text).
     void Vervolg(const QString& regel, Afschriftregel& m) override
     {
+        const qsizetype vorig = m.omschrijving.size();
         if (regel.left(2) != QLatin1String("23"))
             m.omschrijving += regel.trimmed();
-        Zonder_Rekening(m);
+        Zonder_Rekening(m, vorig);
     }
 
     void Afronden(Afschriftregel& m, Voltooiing) override
@@ -165,11 +171,21 @@ protected:
 
 private:
     // The bank repeats the counter account in the text; it is shown apart.
-    static void Zonder_Rekening(Afschriftregel& m)
+    // Looked for from position vanaf on, less the length of what is looked
+    // for (an account may run across the join).
+    static void Zonder_Rekening(Afschriftregel& m, qsizetype vanaf = 0)
     {
         const qint64 rekening = static_cast<qint64>(m.tegenrekening);
-        m.omschrijving.remove(QStringLiteral("%1").arg(rekening, 10, 10, QLatin1Char('0')));
-        m.omschrijving.remove(QStringLiteral("P%1").arg(rekening, 9, 10, QLatin1Char('0')));
+        for (const QString& weg : {QStringLiteral("%1").arg(rekening, 10, 10, QLatin1Char('0')),
+                                   QStringLiteral("P%1").arg(rekening, 9, 10, QLatin1Char('0'))}) {
+            const qsizetype begin = std::max<qsizetype>(0, std::min(vanaf, m.omschrijving.size()) - weg.size() + 1);
+            if (m.omschrijving.indexOf(weg, begin) >= 0) {
+                QString staart = m.omschrijving.mid(begin);
+                staart.remove(weg);
+                m.omschrijving.truncate(begin);
+                m.omschrijving += staart;
+            }
+        }
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -30,6 +31,11 @@ QByteArray lees(const char* naam, const char* map = "afschriften")
     QFile f(QStringLiteral(TALLO_FIXTURES "/") + QLatin1String(map) + QLatin1Char('/') + QLatin1String(naam));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << naam;
     return f.readAll();
+}
+
+bool zonderStuurtekens(const QString& tekst)
+{
+    return std::none_of(tekst.cbegin(), tekst.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 // One random change: a byte replaced, inserted or removed, a stretch cut
@@ -112,6 +118,7 @@ TEST(Fuzz, LezersOverleven)
                     ASSERT_TRUE(std::isfinite(m.ontvangen) && std::isfinite(m.betaald)) << toon();
                     ASSERT_TRUE(m.ontvangen == 0 || m.betaald == 0) << toon();
                     ASSERT_LE(m.omschrijving.size(), 255) << toon();
+                    ASSERT_TRUE(zonderStuurtekens(m.omschrijving) && zonderStuurtekens(m.hoofdreknr)) << toon();
                     ASSERT_GE(m.regel, 1) << toon();
                     ASSERT_LE(m.regel, regels.size()) << toon();
                 }

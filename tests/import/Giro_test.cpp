@@ -3,6 +3,7 @@
 // of the giro journal by date; and the giro menu commands.
 #include "data/DataTest.h"
 
+#include "data/Import_Bestand.h"
 #include "import/Giro.h"
 #include "import/Importeren.h"
 #include "import/Lezertest.h"
@@ -86,8 +87,9 @@ TEST(GiroLezers, DeVierIndelingen)
          {QStringLiteral("0001234567|2012-03-05|0|12.5|9876543|0|HUUR MAART"),
           QStringLiteral("0001234567|2012-03-06|0|7.25|0|0|PINBETALING SUPERMARKTUTRECHT"),
           QStringLiteral("0007654321|2012-03-07|100|0|123456789|0|KLANTFACTUUR 2012-001 DANK U")},
-         {},
-         0},
+         // Asked on the first line, and the answer handed over.
+         {QStringLiteral("girotel 0001234567")},
+         42},
         // The first mutation takes the number of the second statement; a
         // ":86:" after the closing balance changes nothing.
         {ING_Giro_MT940,
@@ -285,7 +287,7 @@ TEST_F(GiroTest, LeegBestandVraagtNietsEnNummertToch)
     const Uitslag uitslag = Importeren(*Formaat_Van(QStringLiteral("mnuPostbankMut")), p);
     EXPECT_EQ(uitslag.gelezen, 0);
     EXPECT_TRUE(meldingen.invoerVragen.isEmpty());
-    EXPECT_TRUE(meldingen.berichten.isEmpty());
+    EXPECT_EQ(meldingen.teksten(), QStringList{Importbestand::Melding_Leeg(p)});
     EXPECT_EQ(giroregels(), (QStringList{"0001234567|2012-01-15|6", "0001234567|2012-02-01|5"}));
 }
 
@@ -340,6 +342,9 @@ TEST_F(GiroTest, FoutMeldtBestandEnRegelEnSchrijftNiets)
             "000123456720120332      0009876543HUUR APRIL000000001250A \r\nEUR\r\n");
     f.close();
     regel({.dagboektype = "G", .datum = "2012-01-01", .hoofdreknr = "0001234567"});
+    // The statement number is asked on the first line, before the records
+    // are handed over.
+    meldingen.invoerAntwoorden << QStringLiteral("0");
     Importeren(*Formaat_Van(QStringLiteral("mnuPostbankMut")), p);
     ASSERT_EQ(meldingen.berichten.size(), 1);
     EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("Regel 3 van het bestand ")))

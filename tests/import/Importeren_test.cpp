@@ -5,6 +5,7 @@
 #include "data/DataTest.h"
 
 #include "core/Init.h"
+#include "data/Import_Bestand.h"
 #include "import/Importeren.h"
 #include "import/Lezertest.h"
 #include "platform/IniBestand.h"
@@ -226,7 +227,8 @@ TEST_F(ImporterenTest, EenLegeBestandNummertToch)
            .hoofdreknr = QStringLiteral("123456789")});
     const Uitslag uitslag = Importeren(*Formaat_Van(QStringLiteral("mnuINGBank_MT940")), bestand(QByteArray()));
     EXPECT_EQ(uitslag.gelezen, 0);
-    EXPECT_TRUE(meldingen.berichten.isEmpty());
+    // Told that the file holds nothing to import.
+    EXPECT_EQ(meldingen.teksten(), QStringList{Importbestand::Melding_Leeg(pad(QStringLiteral("afschrift.txt")))});
     EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr FROM tblKop")), QStringList{QStringLiteral("1")});
 }
 
@@ -273,9 +275,10 @@ TEST_F(ImporterenTest, SnsEnFortisWeigerenOfMeldenDeRegel)
         const char* begin;  // of the one message
     } gevallen[] = {
         // The MT940 reader gives up on the amount; the CSV reader then stops
-        // at the first line, which is no CSV record.
+        // at the first line, which is no CSV record: the MT940 reader got
+        // further and is heard.
         {"mnuSNS_MT940", "{1:F01SNSBNL2AXXXX}\r\n:25:0123456789\r\n:61:1101030104D12,5,0NTRF\r\n",
-         "Regel 1 van het bestand "},
+         "Regel 3 van het bestand "},
         {"mnuFortis", "{1:F01FTSBNL2RAXXX}\r\n:25:123456789\r\n",
          "In te lezen bestand bevat geen Fortis Bank MT940 - Mutaties"},
         {"mnuFortisMoneyManager", ":20:99 9999999999\r\n:25:123456789\r\n",

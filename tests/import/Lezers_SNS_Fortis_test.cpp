@@ -133,7 +133,8 @@ TEST(SnsCsv, EenOnleesbareRegelStoptMetZijnRegelnummer)
         {QStringLiteral(":61:1101030104D12,50NTRF"), "de regel heeft geen 18 velden"},
         // A quoted comma splits the field: field 12 is then the amount.
         {QString(goed).replace(QStringLiteral("BAKKERIJ"), QStringLiteral("BAKKER, J")),
-         "de datum \"1.-0-\" is geen datum"},
+         // The field as it stands, not the pieces cut from it.
+         "de datum \"1.00\" is geen datum"},
         {QString(goed).replace(QStringLiteral("1.00"), QStringLiteral("veel")), "het bedrag \"veel\" is geen bedrag"},
         {QString(goed).replace(QStringLiteral("\"03-01-2011\",\"\""), QStringLiteral("\"31-02-2011\",\"\"")),
          "de datum \"31-02-2011\" is geen datum"},

@@ -1,0 +1,128 @@
+// The bytes of a statement or journal file through the line reading and
+// every reader of one chain. A reader may refuse the file or stop at a line
+// with a message; it never crashes, reads out of bounds or hangs, and what
+// it reads is well formed.
+#include "data/Import_Bestand.h"
+#include "import/Boek_CSV.h"
+#include "import/Giro.h"
+#include "import/Mt940.h"
+#include "import/Regellezers.h"
+#include "platform/Tekenset.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace Import;
+
+namespace {
+
+struct Stil : Vrager {
+    qint64 Boekstuknummer(const QString&) override { return 1; }
+    qint64 Afschriftnummer(const QString&, const QString&, qint64, bool) override { return 1; }
+};
+
+void eis(bool goed, const char* wat)
+{
+    if (!goed) {
+        std::fprintf(stderr, "fout: %s\n", wat);
+        std::abort();
+    }
+}
+
+bool zonderStuurtekens(const QString& tekst)
+{
+    for (const QChar c : tekst) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+void afschrift(const QStringList& regels, std::initializer_list<Lezer> keten)
+{
+    Stil vrager;
+    for (const Lezer& lezer : keten) {
+        const Leesresultaat r = lezer(regels, vrager);
+        switch (r.einde) {
+        case Einde::Gelezen:
+            for (const Afschriftregel& m : r.regels) {
+                eis(m.datum.isValid(), "datum");
+                eis(std::isfinite(m.ontvangen) && std::isfinite(m.betaald), "bedrag eindig");
+                eis(m.ontvangen == 0 || m.betaald == 0, "een kant");
+                eis(m.omschrijving.size() <= 255, "omschrijving 255");
+                eis(zonderStuurtekens(m.omschrijving) && zonderStuurtekens(m.hoofdreknr), "stuurtekens");
+                eis(m.regel >= 1 && m.regel <= regels.size(), "regel");
+            }
+            return;
+        case Einde::Fout:
+            eis(!r.reden.isEmpty(), "reden");
+            eis(r.regel >= 1 && r.regel <= regels.size(), "regel fout");
+            eis(r.regels.empty(), "niets bij fout");
+            return;
+        case Einde::Geweigerd: return;
+        case Einde::Overdragen: eis(r.regels.empty(), "niets bij overdragen"); break;
+        }
+    }
+}
+
+void journaal(const QStringList& regels, const char* letter, Boekindeling indeling)
+{
+    const Boekgelezen r = Boek_Lezen(regels, QLatin1String(letter), indeling);
+    if (r.einde == Boekgelezen::Einde::Fout) {
+        eis(!r.reden.isEmpty(), "reden");
+        eis(r.regel >= 1 && r.regel <= regels.size(), "regel fout");
+    }
+    if (r.einde != Boekgelezen::Einde::Gelezen) {
+        eis(r.regels.empty(), "niets");
+        return;
+    }
+    for (const Journaalregel& j : r.regels) {
+        eis(j.Datum && j.Datum->isValid(), "datum");
+        eis(std::isfinite(*j.BedragInclBTW) && std::fabs(*j.BedragInclBTW) < 1e13, "bedrag");
+        eis(std::isfinite(*j.BTWBedrag) && std::fabs(*j.BTWBedrag) < 1e13, "btw-bedrag");
+        eis(zonderStuurtekens(*j.Omschrijving), "stuurtekens");
+    }
+}
+
+}  // namespace
+
+int Fuzz_Keten(const char* keten, const std::uint8_t* data, std::size_t grootte)
+{
+    const QStringList regels = Importbestand::Regels_Splitsen(
+        Tekenset::Van_Windows1252(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(grootte))));
+    const auto is = [keten](const char* naam) { return std::strcmp(keten, naam) == 0; };
+    if (is("ing_mt940"))
+        afschrift(regels, {ING_MT940, ING_MT940_IBAN, ING_CSV});
+    else if (is("ing_internet"))
+        afschrift(regels, {ING_Internet});
+    else if (is("ing_sparen"))
+        afschrift(regels, {ING_Internet_Sparen});
+    else if (is("abnamro_mt940"))
+        afschrift(regels, {ABNAmro_MT940});
+    else if (is("abnamro_bankstation"))
+        afschrift(regels, {ABNAmro_BankStation});
+    else if (is("sns"))
+        afschrift(regels, {SNS_MT940, SNS_CSV});
+    else if (is("fortis"))
+        afschrift(regels, {Fortis_MT940});
+    else if (is("fortis_mm"))
+        afschrift(regels, {Fortis_MoneyManager});
+    else if (is("rabobank"))
+        afschrift(regels, {Rabobank_Vast, Rabobank_CSV, Rabobank_Records});
+    else if (is("vanlanschot"))
+        afschrift(regels, {VanLanschot_MT940, VanLanschot_MT940_NS});
+    else if (is("postbank_girotel"))
+        afschrift(regels, {Postbank_Girotel, ING_Giro_MT940});
+    else if (is("postbank_mt940"))
+        afschrift(regels, {Postbank_MT940});
+    else if (is("journaal_verkoop"))
+        journaal(regels, "V", Boekindeling::Journaal);
+    else if (is("journaal_bank"))
+        journaal(regels, "B", Boekindeling::Bank_Giro);
+    else if (is("journaal_kas"))
+        journaal(regels, "K", Boekindeling::Journaal);
+    return 0;
+}

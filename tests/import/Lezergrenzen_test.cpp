@@ -1,0 +1,341 @@
+// The readers at the edges of what a file may hold: damaged and hostile
+// lines end in a message naming the file and the line, never in a crash or
+// a wrong row; accounts and amounts beyond their range are refused; control
+// characters are not stored; a message quotes a field as the file writes
+// it, cut to a readable length; and a chain of readers that all give up
+// tells the reason of the one that got furthest.
+#include "data/DataTest.h"
+
+#include "core/Init.h"
+#include "data/Import_Bestand.h"
+#include "import/Boek_CSV.h"
+#include "import/Giro.h"
+#include "import/Importeren.h"
+#include "import/Lezertest.h"
+#include "import/Mt940.h"
+#include "import/Regellezers.h"
+#include "platform/Opdrachtenregister.h"
+#include "platform/Tekenset.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Import;
+using namespace Lezertest;
+
+namespace {
+
+Leesresultaat lees(Lezer lezer, const QStringList& r)
+{
+    Stubvrager v;
+    return lezer(r, v);
+}
+
+QString rabobankRecord(const QString& soort, const QString& rest)
+{
+    return QStringLiteral("0123456789").leftJustified(23, QLatin1Char('0')) + soort + rest;
+}
+
+// A mutation record: counter account, description, amount, mark and date at
+// their positions.
+QString rabobankMutatie(const QString& datum = QStringLiteral("120319"),
+                        const QString& bedrag = QStringLiteral("00000000001250"))
+{
+    return rabobankRecord(QStringLiteral("2"), QStringLiteral("00000000000000P123456789BAKKERIJ").leftJustified(48) +
+                                                   bedrag + QStringLiteral("D") + datum);
+}
+
+// A journal line of 22 fields, as the export writes them.
+QString tweeentwintig(QString regel)
+{
+    while (regel.count(QLatin1Char(',')) < 21)
+        regel += QLatin1Char(',');
+    return regel;
+}
+
+TEST(Lezergrenzen, JournaalregelZonderKommasLeidtTotEenRegelfout)
+{
+    // The line without commas once made the shortest line seem longer than
+    // the entry line, and the entry's fields were read before the first.
+    const QStringList bestand = regels({"0,V,70,3,12,101,Levering,tekst,03032012,12345,0",
+                                        "1",
+                                        "1,V,70,3,12,101,Levering,03032012,8000,,,101,121.00,,EUR,,,,,,2,21.00"});
+    const Boekgelezen v = Boek_Lezen(bestand, QStringLiteral("V"), Boekindeling::Journaal);
+    ASSERT_EQ(v.einde, Boekgelezen::Einde::Fout);
+    EXPECT_EQ(v.regel, 2);
+    EXPECT_EQ(v.reden, QStringLiteral("de datum \"tekst\" is geen geldige datum"));
+    // Whatever the letter and layout: a line error or rows, never a read
+    // outside the line.
+    for (const Boekindeling indeling : {Boekindeling::Journaal, Boekindeling::Bank_Giro}) {
+        for (const char* letter : {"V", "I", "K", "B"}) {
+            QStringList b = bestand;
+            b.replaceInStrings(QStringLiteral(",V,"), QStringLiteral(",%1,").arg(QLatin1String(letter)));
+            const Boekgelezen r = Boek_Lezen(b, QLatin1String(letter), indeling);
+            if (r.einde == Boekgelezen::Einde::Fout) {
+                EXPECT_GE(r.regel, 1);
+                EXPECT_LE(r.regel, 3);
+                EXPECT_FALSE(r.reden.isEmpty());
+            }
+        }
+    }
+}
+
+TEST(Lezergrenzen, TeLangeEigenRekeningWordtGeweigerd)
+{
+    const struct {
+        Lezer lezer;
+        QStringList bestand;
+        qint64 regel;
+    } gevallen[] = {
+        {ABNAmro_MT940,
+         regels({"ABNANL2A", ":25:11111111111111111111", ":60F:C100503EUR0,00", ":61:1005030503D1,00NTRF",
+                 ":25:22222222222222222222", ":61:1005030503D2,00NTRF"}),
+         2},
+        {ING_CSV,
+         regels({"\"01-02-2010\",\"K\",\"11111111111111111111\",\"\",\"GT\",\"Af\",\"1,00\",\"OV\",\"\""}), 1},
+        {Rabobank_CSV, regels({"11111111111111111111,EUR,20120312,D,12.50,,X,,,,,,,,,"}), 1},
+    };
+    for (const auto& g : gevallen) {
+        Stubvrager v;
+        const Leesresultaat r = g.lezer(g.bestand, v);
+        EXPECT_NE(r.einde, Einde::Gelezen) << g.bestand.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(r.regel, g.regel);
+        EXPECT_TRUE(r.reden.startsWith(QStringLiteral("de eigen rekening \""))) << r.reden.toStdString();
+        EXPECT_TRUE(r.regels.empty());
+        // No question about an account that is none.
+        EXPECT_TRUE(v.vragen.isEmpty()) << v.vragen.join(QLatin1Char(' ')).toStdString();
+    }
+    // Fifteen digits are still an account of their own.
+    const Leesresultaat r = lees(Rabobank_CSV, regels({"123456789012345,EUR,20120312,D,12.50,,X,,,,,,,,,"}));
+    ASSERT_EQ(r.einde, Einde::Gelezen);
+    EXPECT_EQ(r.regels.at(0).hoofdreknr, QStringLiteral("123456789012345"));
+}
+
+TEST(Lezergrenzen, NegatiefMt940BedragWordtGeweigerd)
+{
+    const struct {
+        Lezer lezer;
+        QStringList bestand;
+        qint64 regel;
+    } gevallen[] = {
+        {ING_MT940, regels({"0000 01INGBNL2AXXXX00001", ":25:0001234567", ":61:100503D-12,34NTRF"}), 3},
+        {ING_MT940_IBAN, regels({"0000 01INGBNL2AXXXX00001", ":25:0001234567", ":61:1005030503C+12,34NTRF"}), 3},
+        {ABNAmro_MT940, regels({"ABNANL2A", ":25:123456789", ":60F:C100503EUR0,00", ":61:1005030503D-12,34NTRF"}), 4},
+        {Fortis_MT940, regels({":20:99 9999999999", ":25:123456789", ":61:1005030503D-12,34NTRF"}), 3},
+        {Postbank_MT940, regels({"PSTB", ":25:1234567", ":61:100503D-12,34NTRF"}), 3},
+        {ING_Giro_MT940, regels({"0000 01INGBNL2AXXXX00001", ":25:1234567", ":60F:C100503EUR0,00",
+                                 ":61:100503D-12,34NTRF"}), 4},
+    };
+    for (const auto& g : gevallen) {
+        const Leesresultaat r = lees(g.lezer, g.bestand);
+        EXPECT_NE(r.einde, Einde::Gelezen) << g.bestand.last().toStdString();
+        EXPECT_EQ(r.regel, g.regel) << g.bestand.last().toStdString();
+        EXPECT_TRUE(r.reden.contains(QStringLiteral("12,34\" heeft een teken"))) << r.reden.toStdString();
+    }
+}
+
+TEST(Lezergrenzen, StuurtekensWordenBlanken)
+{
+    const QString vies = QStringLiteral("HUUR") + QChar(0) + QStringLiteral("MAART") + QChar(0x1B) +
+                         QStringLiteral("[31m") + QChar(0x7F) + QStringLiteral("X") + QChar(0x9D);
+    const QString schoon = QStringLiteral("HUUR MAART [31m X");
+    const auto met = [&](const char* voor, const char* na = "") {
+        return QString::fromUtf8(voor) + vies + QString::fromUtf8(na);
+    };
+    const struct {
+        Lezer lezer;
+        QStringList bestand;
+    } gevallen[] = {
+        {ING_MT940, {QStringLiteral("0000 01INGBNL2AXXXX00001"), QStringLiteral(":25:0001234567"),
+                     QStringLiteral(":61:100503D12,34NTRF"), met(":86:")}},
+        {ING_CSV, {met("\"01-02-2010\",\"", "\",\"1\",\"\",\"GT\",\"Af\",\"1,00\",\"OV\",\"\"")}},
+        {Rabobank_CSV, {met("0123456789,EUR,20120312,D,12.50,,", ",,,,,,,,,")}},
+        {Postbank_MT940, {QStringLiteral("PSTB"), QStringLiteral(":25:1234567") + QChar(0x1B),
+                          QStringLiteral(":61:100503D12,34NTRF"), met(":86:NL12INGB0001234567 ")}},
+    };
+    for (const auto& g : gevallen) {
+        const Leesresultaat r = lees(g.lezer, g.bestand);
+        ASSERT_EQ(r.einde, Einde::Gelezen) << r.reden.toStdString();
+        ASSERT_EQ(r.regels.size(), 1u);
+        EXPECT_EQ(r.regels[0].omschrijving, schoon);
+        EXPECT_FALSE(r.regels[0].hoofdreknr.contains(QChar(0x1B)));
+    }
+    const Boekgelezen j =
+        Boek_Lezen({tweeentwintig(QStringLiteral("0,V,70,3,12,101,") + vies + QStringLiteral(",03032012,,12345")),
+                    QStringLiteral("1,V,70,3,12,101,x,03032012,8000,,,101,121.00,,EUR,,,,,,2,21.00")},
+                   QStringLiteral("V"), Boekindeling::Journaal);
+    ASSERT_EQ(j.einde, Boekgelezen::Einde::Gelezen) << j.reden.toStdString();
+    EXPECT_EQ(*j.regels.at(0).Omschrijving, schoon);
+}
+
+TEST(Lezergrenzen, BedragBuitenHetBereik)
+{
+    const QString dertig = QStringLiteral("123456789012345678901234567890");
+    const Boekgelezen v =
+        Boek_Lezen({tweeentwintig(QStringLiteral("0,V,70,3,12,101,Brood,03032012,,12345")),
+                    QStringLiteral("1,V,70,3,12,101,Brood,03032012,8000,,,101,%1,,EUR,,,,,,2,21.00").arg(dertig)},
+                   QStringLiteral("V"), Boekindeling::Journaal);
+    ASSERT_EQ(v.einde, Boekgelezen::Einde::Fout);
+    EXPECT_EQ(v.regel, 2);
+    EXPECT_EQ(v.reden, QStringLiteral("het bedrag \"%1\" is te groot").arg(dertig));
+    const Boekgelezen k =
+        Boek_Lezen({QStringLiteral("1,K,70,3,12,1,Kas,03032012,8000,,,,-%1").arg(dertig)}, QStringLiteral("K"),
+                   Boekindeling::Journaal);
+    ASSERT_EQ(k.einde, Boekgelezen::Einde::Fout);
+    EXPECT_EQ(k.reden, QStringLiteral("het bedrag \"-%1\" is te groot").arg(dertig));
+    // The same range as the statements: up to thirteen digits before the comma.
+    const Leesresultaat a = lees(Rabobank_CSV, regels({"0123456789,EUR,20120312,D,10000000000000.00,,X,,,,,,,,,"}));
+    EXPECT_EQ(a.reden, QStringLiteral("het bedrag \"10000000000000.00\" is te groot"));
+    const Leesresultaat b = lees(Rabobank_CSV, regels({"0123456789,EUR,20120312,D,9999999999999.99,,X,,,,,,,,,"}));
+    ASSERT_EQ(b.einde, Einde::Gelezen);
+}
+
+TEST(Lezergrenzen, MeldingCiteertHetVeldZoalsHetInHetBestandStaat)
+{
+    const QString lang(500, QLatin1Char('9'));
+    const struct {
+        Lezer lezer;
+        QStringList bestand;
+        QString reden;
+    } gevallen[] = {
+        {ING_CSV, regels({"\"20200213\",\"K\",\"1\",\"\",\"GT\",\"Af\",\"1,00\",\"OV\",\"\""}),
+         QStringLiteral("de datum \"20200213\" is geen datum")},
+        {ING_Internet_Sparen, regels({"1234567;2020-02-13;Af;1,00;;OMSCHRIJVING"}),
+         QStringLiteral("de datum \"2020-02-13\" is geen datum")},
+        {SNS_CSV, regels({"x,1234567,x,KLANT,,,,,,,1.00,20200213,,,,,,"}),
+         QStringLiteral("de datum \"20200213\" is geen datum")},
+        {Rabobank_Records, QStringList{rabobankMutatie(QStringLiteral("121319"))},
+         QStringLiteral("de datum \"121319\" is geen datum")},
+        {Rabobank_Records, QStringList{rabobankMutatie(QStringLiteral("120319"), QStringLiteral("000000000012,5"))},
+         QStringLiteral("het bedrag \"000000000012,5\" is geen bedrag")},
+        {ING_CSV, {QStringLiteral("\"01-02-2010\",\"K\",\"1\",\"\",\"GT\",\"Af\",\"") + lang + QStringLiteral("\",\"OV\",\"\"")},
+         QStringLiteral("het bedrag \"") + QString(99, QLatin1Char('9')) + QChar(0x2026) + QStringLiteral("\" is geen bedrag")},
+    };
+    for (const auto& g : gevallen) {
+        const Leesresultaat r = lees(g.lezer, g.bestand);
+        EXPECT_NE(r.einde, Einde::Gelezen);
+        EXPECT_EQ(r.regel, 1);
+        EXPECT_EQ(r.reden, g.reden);
+    }
+    EXPECT_EQ(Importbestand::Citaat(QString(101, QLatin1Char('x'))), QString(99, QLatin1Char('x')) + QChar(0x2026));
+    EXPECT_EQ(Importbestand::Citaat(QString(100, QLatin1Char('x'))), QString(100, QLatin1Char('x')));
+}
+
+class Lezerketens : public DataTest {
+protected:
+    QString bestand(const QByteArray& inhoud)
+    {
+        const QString p = pad(QStringLiteral("afschrift.txt"));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(inhoud);
+        return p;
+    }
+
+    QString regelmelding(int regel, const QString& reden)
+    {
+        return Importbestand::Melding_Regel(pad(QStringLiteral("afschrift.txt")), regel, reden);
+    }
+};
+
+TEST_F(Lezerketens, DeLezerDieHetVerstKwamWordtGehoord)
+{
+    Init::Programma_Titel = QStringLiteral("Tallo Account");
+    const QString leeg = Importbestand::Melding_Leeg(pad(QStringLiteral("afschrift.txt")));
+    const struct {
+        const char* item;
+        QByteArray inhoud;
+        QString melding;
+    } gevallen[] = {
+        // Both MT940 layouts stop at the amount; the CSV reader, last of the
+        // chain, at the first line.
+        {"mnuINGBank_MT940", "0000 01INGBNL2AXXXX00001\r\n:25:0001234567\r\n:61:100503D12,3,4NTRF\r\n",
+         regelmelding(3, QStringLiteral("het bedrag \"12,3,4\" is geen bedrag"))},
+        // The CSV reader knew its fields; the records reader took the second
+        // line for a record by one character.
+        {"mnuRabobankMut",
+         "\"0123456789\",\"EUR\",\"31-03-2012\",\"D\",\"12.50\",\"\",\"X\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+         "\"0123456789\",\"EUR\",\"20120313\",\"C\",\"1234.00\",\"0987654321\",\"KLANT BV\",\"\",\"\",\"\",\"\",\"\",\"\","
+         "\"\",\"\",\"\"\r\n",
+         regelmelding(1, QStringLiteral("de datum \"31-03-2012\" is geen datum"))},
+        {"mnuSNS_MT940", "{1:F01SNSBNL2AXXXX}\r\n:25:0123456789\r\n:61:1101030104D12,5,0NTRF\r\n",
+         regelmelding(3, QStringLiteral("het bedrag \"12,5,0\" is geen bedrag"))},
+        {"mnuINGBank_MT940", QByteArray(), leeg},
+        {"mnuINGBank_MT940", "INGB\r\nrommel\r\n\x01\x02\r\n", leeg},
+        {"mnuRabobankMut", QByteArray(), leeg},
+    };
+    for (const auto& g : gevallen) {
+        meldingen.berichten.clear();
+        meldingen.invoerAntwoorden << QStringLiteral("1");
+        Importeren(*Formaat_Van(QLatin1String(g.item)), bestand(g.inhoud));
+        // (The IBAN reader shows the line it stops at before it hands over.)
+        ASSERT_GE(meldingen.berichten.size(), 1) << g.item;
+        EXPECT_EQ(meldingen.berichten.last().tekst, g.melding)
+            << g.item << ": " << meldingen.teksten().join('\n').toStdString();
+    }
+    EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0);
+}
+
+TEST_F(Lezerketens, EenRegelInEenMeldingIsIngekort)
+{
+    // A file without "INGB": the IBAN reader shows its first line before it
+    // hands the file on.
+    Importeren(*Formaat_Van(QStringLiteral("mnuINGBank_MT940")), bestand(QByteArray(100000, 'x')));
+    ASSERT_GE(meldingen.berichten.size(), 1);
+    EXPECT_EQ(meldingen.berichten[0].tekst, QString(99, QLatin1Char('x')) + QChar(0x2026));
+    for (const auto& b : meldingen.berichten)
+        EXPECT_LT(b.tekst.size(), 400) << b.tekst.left(100).toStdString();
+}
+
+TEST_F(Lezerketens, GiroAsciiNummertVanafHetAntwoordOpDeGirotelvraag)
+{
+    // Four records on three dates; the giro journal is empty and the last
+    // paper statement was 29.
+    const QByteArray records = "000123456720120305      0009876543HUUR MAART000000001250A \r\nEUR 12,50\r\n"
+                               "000123456720120306      0000000000PIN 1000000000725A \r\nEUR 7,25\r\n"
+                               "000123456720120306      0000000000PIN 2000000000300A \r\nEUR 3,00\r\n"
+                               "000123456720120307      0123456789KLANT000000010000B \r\nEUR 100,00\r\n";
+    meldingen.invoerAntwoorden << QStringLiteral("29");
+    const Uitslag uitslag = Importeren(*Formaat_Van(QStringLiteral("mnuPostbankMut")), bestand(records));
+    EXPECT_EQ(uitslag.gelezen, 4);
+    EXPECT_EQ(meldingen.invoerVragen,
+              QStringList{QStringLiteral("Importeren Giroboek|Laatste boekstuknummer van bankrekening 0001234567?|0")});
+    EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr FROM tblKop WHERE Dagboektype = 'G' ORDER BY Datum, KopId")),
+              (QStringList{"30", "31", "31", "32"}));
+}
+
+// Inputs the fuzzing found: each ends in a refusal or a message, never in a
+// crash, through every reader.
+TEST(Lezergrenzen, GevondenInvoer)
+{
+    const QDir map(QStringLiteral(TALLO_FIXTURES "/fuzz"));
+    const QStringList namen = map.entryList(QDir::Files);
+    for (const QString& naam : namen) {
+        QFile f(map.filePath(naam));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << naam.toStdString();
+        const QStringList r = Importbestand::Regels_Splitsen(Tekenset::Van_Windows1252(f.readAll()));
+        for (const Lezer& lezer :
+             {Lezer(ING_MT940), Lezer(ING_MT940_IBAN), Lezer(ING_CSV), Lezer(ING_Internet), Lezer(ING_Internet_Sparen),
+              Lezer(ABNAmro_MT940), Lezer(ABNAmro_BankStation), Lezer(SNS_MT940), Lezer(SNS_CSV), Lezer(Fortis_MT940),
+              Lezer(Fortis_MoneyManager), Lezer(VanLanschot_MT940), Lezer(VanLanschot_MT940_NS), Lezer(Rabobank_Vast),
+              Lezer(Rabobank_CSV), Lezer(Rabobank_Records), Lezer(Postbank_Girotel), Lezer(ING_Giro_MT940),
+              Lezer(Postbank_MT940)}) {
+            const Leesresultaat l = lees(lezer, r);
+            if (l.einde == Einde::Fout) {
+                EXPECT_FALSE(l.reden.isEmpty()) << naam.toStdString();
+            }
+        }
+        for (const char* letter : {"V", "K", "B"}) {
+            for (const Boekindeling indeling : {Boekindeling::Journaal, Boekindeling::Bank_Giro}) {
+                const Boekgelezen j = Boek_Lezen(r, QLatin1String(letter), indeling);
+                if (j.einde == Boekgelezen::Einde::Fout) {
+                    EXPECT_FALSE(j.reden.isEmpty()) << naam.toStdString();
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
