@@ -71,7 +71,7 @@ public:
             return fout(regel, *reden, 2);
         const std::optional<int> code = btwCode(btw, leegIsNul);
         if (!code && Importbestand::Getalvorm(btw))
-            return fout(regel, QStringLiteral("de BTW-code \"%1\" is geen geldige BTW-code").arg(btw.trimmed()), 2);
+            return fout(regel, QStringLiteral("de BTW-code \"%1\" is geen geldige BTW-code").arg(Importbestand::Citaat(btw.trimmed())), 2);
         if (bestaande_.contains(nummer) || nieuw_.contains(nummer)) {
             // An existing account without a usable code stays as it is.
             if (code)

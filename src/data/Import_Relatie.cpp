@@ -52,7 +52,7 @@ std::optional<double> bankrekening(const QString& veld, std::optional<QString>& 
         return std::nullopt;
     const std::optional<qint64> nummer = Geheel_Getal(tekst);
     if (!nummer || *nummer < 0 || *nummer >= 1000000000000000LL || tekst.startsWith(QLatin1Char('-'))) {
-        fout = QStringLiteral("het bankrekeningnummer \"%1\" is geen geldig rekeningnummer").arg(tekst);
+        fout = QStringLiteral("het bankrekeningnummer \"%1\" is geen geldig rekeningnummer").arg(Importbestand::Citaat(tekst));
         return std::nullopt;
     }
     return static_cast<double>(*nummer);

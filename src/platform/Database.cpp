@@ -133,7 +133,7 @@ QSqlQuery Database::voorbereiden(const QString& sql) const
             // finds none and prepares its own.
             const auto bewaard = voorraad->find(sql);
             if (bewaard != voorraad->end()) {
-                QSqlQuery query = *bewaard;
+                QSqlQuery query = std::move(*bewaard);
                 voorraad->erase(bewaard);
                 return query;
             }
