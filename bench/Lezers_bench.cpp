@@ -21,8 +21,10 @@ struct Stil : Import::Vrager {
 QStringList rabobankRecords(int vervolg)
 {
     QStringList regels;
-    regels << QStringLiteral("01234567890000000000000200000000000000P123456789BAKKERIJ DE KORST     "
-                             "00000000001250D120319");
+    regels << QStringLiteral("0123456789             1KOPREGEL")
+           << QStringLiteral("0123456789") + QStringLiteral("00000000000002") +
+                  QStringLiteral("00000000000000P123456789BAKKERIJ DE KORST").leftJustified(48) +
+                  QStringLiteral("00000000001250D120319");
     for (int i = 0; i < vervolg; ++i)
         regels << QStringLiteral("0123456789             3FACTUUR %1 LEVERING BROOD EN BANKET").arg(i);
     return regels;
@@ -43,6 +45,10 @@ void lezen(benchmark::State& state, Import::Lezer lezer, QStringList (*bestand)(
     Stil vrager;
     for (auto _ : state) {
         const Import::Leesresultaat r = lezer(regels, vrager);
+        if (r.regels.size() != 1) {
+            state.SkipWithError("het bestand is niet als één mutatie gelezen");
+            break;
+        }
         benchmark::DoNotOptimize(r.regels.size());
     }
     state.SetComplexityN(state.range(0));
