@@ -183,24 +183,27 @@ QSqlQuery Database::uitvoeren(const QString& sql, const QVariantList& waarden) c
     return query;
 }
 
-QVariant Database::waarde(const QString& sql, const QVariantList& waarden) const
+std::optional<QVariant> Database::eersteRij(const QString& sql, const QVariantList& waarden) const
 {
     QSqlQuery query = voorbereiden(sql);
     uitvoerenMet(query, sql, waarden);
-    const QVariant uit = query.next() ? query.value(0) : QVariant();
+    std::optional<QVariant> uit;
+    if (query.next())
+        uit = query.value(0);
+    // Reset before it is kept, so that it holds no read lock at rest.
     query.finish();
     bewaren(sql, query);
     return uit;
 }
 
+QVariant Database::waarde(const QString& sql, const QVariantList& waarden) const
+{
+    return eersteRij(sql, waarden).value_or(QVariant());
+}
+
 bool Database::heeftRij(const QString& sql, const QVariantList& waarden) const
 {
-    QSqlQuery query = voorbereiden(sql);
-    uitvoerenMet(query, sql, waarden);
-    const bool uit = query.next();
-    query.finish();
-    bewaren(sql, query);
-    return uit;
+    return eersteRij(sql, waarden).has_value();
 }
 
 bool Database::tabelBestaat(const QString& tabel) const

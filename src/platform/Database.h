@@ -22,6 +22,7 @@
 #include <QMetaType>
 #include <QVariantList>
 
+#include <optional>
 #include <stdexcept>
 
 // A query with its bound values, as one window hands it to another (an
@@ -92,6 +93,8 @@ private:
     QSqlQuery voorbereiden(const QString& sql) const;
     void uitvoerenMet(QSqlQuery& query, const QString& sql, const QVariantList& waarden) const;
     void bewaren(const QString& sql, const QSqlQuery& query) const;
+    // The first column of the first row, none without a row.
+    std::optional<QVariant> eersteRij(const QString& sql, const QVariantList& waarden) const;
 
     QString verbinding_;
     quint64 generatie_ = 0;

@@ -538,11 +538,8 @@ public:
     {
         if (!Naam_Goed(naam))
             return false;
-        Instellen(account, Url(account, QString(), true), nullptr, false);
-        curl_easy_setopt(c_.h, CURLOPT_NOBODY, 1L);
         Slist opdrachten;
-        opdrachten.Toevoegen("DELE " + naam.toUtf8());
-        curl_easy_setopt(c_.h, CURLOPT_POSTQUOTE, opdrachten.l);
+        Weghalen_Instellen(account, naam, opdrachten);
         return Uitvoeren(Handeling::Verwijderen, account, naam);
     }
 
@@ -562,13 +559,20 @@ private:
     // him, and the download never takes the name.
     void Weghalen(const FtpAccount& account, const QString& onderweg)
     {
-        Instellen(account, Url(account, QString(), true), nullptr, false);
-        curl_easy_setopt(c_.h, CURLOPT_NOBODY, 1L);
         Slist opdrachten;
-        opdrachten.Toevoegen("DELE " + onderweg.toUtf8());
-        curl_easy_setopt(c_.h, CURLOPT_POSTQUOTE, opdrachten.l);
+        Weghalen_Instellen(account, onderweg, opdrachten);
         curl_easy_perform(c_.h);
         wachtwoord_.fill('\0');
+    }
+
+    // A DELE of naam in the account's folder, after no transfer; opdrachten
+    // must live until the handle has run.
+    void Weghalen_Instellen(const FtpAccount& account, const QString& naam, Slist& opdrachten)
+    {
+        Instellen(account, Url(account, QString(), true), nullptr, false);
+        curl_easy_setopt(c_.h, CURLOPT_NOBODY, 1L);
+        opdrachten.Toevoegen("DELE " + naam.toUtf8());
+        curl_easy_setopt(c_.h, CURLOPT_POSTQUOTE, opdrachten.l);
     }
 
     // ftp://host/folder/name with every part escaped; the login goes in
