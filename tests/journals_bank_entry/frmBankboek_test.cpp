@@ -100,15 +100,6 @@ protected:
         QTest::keyClicks(veld, tekst);
     }
 
-    static void overtypen(QWidget* veld, const QString& tekst)
-    {
-        veld->setFocus();
-        QTest::keyClick(veld, Qt::Key_End);
-        QTest::keyClick(veld, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClick(veld, Qt::Key_Delete);
-        QTest::keyClicks(veld, tekst);
-    }
-
     // A name box shows its whole text from the first character.
     static void naamVanafBegin(const Tekstvak* naam, const QString& verwacht, const char* wanneer)
     {

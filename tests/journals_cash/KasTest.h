@@ -56,15 +56,6 @@ protected:
         return v;
     }
 
-    static void overtypen(QWidget* veld, const QString& tekst)
-    {
-        veld->setFocus();
-        QTest::keyClick(veld, Qt::Key_End);
-        QTest::keyClick(veld, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClick(veld, Qt::Key_Delete);
-        QTest::keyClicks(veld, tekst);
-    }
-
     static void enter(QWidget* veld) { QTest::keyClick(veld, Qt::Key_Return); }
     static bool heeftFocus(QWidget* veld)
     {

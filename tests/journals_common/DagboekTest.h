@@ -9,6 +9,8 @@
 #include "platform/Database.h"
 
 #include <QDate>
+#include <QTest>
+#include <QWidget>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -59,6 +61,16 @@ protected:
         db().uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (?, ?, ?, ?)"),
                        {nummer, naam, rol, Init::Klantnr});
         return laatsteId();
+    }
+
+    // Replaces what a field holds by typing.
+    static void overtypen(QWidget* veld, const QString& tekst)
+    {
+        veld->setFocus();
+        QTest::keyClick(veld, Qt::Key_End);
+        QTest::keyClick(veld, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(veld, Qt::Key_Delete);
+        QTest::keyClicks(veld, tekst);
     }
 
     static void standaard(const QString& dagboektype, const QVariant& lijstId, const QVariant& btwId,
