@@ -9,6 +9,7 @@
 #include "import/Regellezers.h"
 #include "platform/Tekenset.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -87,6 +88,33 @@ void journaal(const QStringList& regels, const char* letter, Boekindeling indeli
     }
 }
 
+// The line reading of the relation and ledger-account imports: a line is
+// read as fields, passed over, or refused with a reason; a number field is
+// a whole number that fits or has a reason.
+void stamgegevens(const QStringList& regels)
+{
+    for (const QString& regel : regels) {
+        for (const QChar scheiding : {QLatin1Char(','), QLatin1Char(';')}) {
+            std::optional<QString> reden;
+            const std::optional<QStringList> velden = Importbestand::Getalregel(regel, scheiding, reden);
+            eis(!(reden && velden), "velden of reden");
+            if (reden)
+                eis(!reden->isEmpty(), "reden stamgegevens");
+            if (!velden)
+                continue;
+            eis(!velden->isEmpty(), "een veld");
+            for (const QString& veld : *velden) {
+                const std::optional<QString> nummer = Importbestand::Nummer_Controleren(veld, QStringLiteral("het nummer"));
+                if (!nummer) {
+                    const std::optional<qint64> n = Importbestand::Geheel_Getal(veld);
+                    eis(n && *n >= INT_MIN && *n <= INT_MAX, "nummer past");
+                }
+                Importbestand::Tekstveld_Controleren(veld, QStringLiteral("de naam"));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int Fuzz_Keten(const char* keten, const std::uint8_t* data, std::size_t grootte)
@@ -124,5 +152,7 @@ int Fuzz_Keten(const char* keten, const std::uint8_t* data, std::size_t grootte)
         journaal(regels, "B", Boekindeling::Bank_Giro);
     else if (is("journaal_kas"))
         journaal(regels, "K", Boekindeling::Journaal);
+    else if (is("stamgegevens"))
+        stamgegevens(regels);
     return 0;
 }
