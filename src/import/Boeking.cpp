@@ -911,6 +911,13 @@ struct Boeken::Intern {
                         bool isVerkoop)
     {
         for (qint64 relatie : Relaties_Met_Regel_Van(bedrag, rol)) {
+            // Named first: that asks for one name, the invoices for many
+            // rows.
+            if (!bevat(r.omschrijving, relatie)) {
+                const QString n = naam(relatie, rol);
+                if (n.isEmpty() || !r.omschrijving.contains(n, Qt::CaseInsensitive))
+                    continue;
+            }
             int enige = -1, aantal = 0;
             for (int i : tabel.Van(relatie)) {
                 if (tabel.facturen[i].totaal == bedrag) {
@@ -920,11 +927,8 @@ struct Boeken::Intern {
             }
             if (aantal != 1 || tabel.facturen[enige].datum > r.datum)
                 continue;
-            const QString n = naam(relatie, rol);
-            if (bevat(r.omschrijving, relatie) || (!n.isEmpty() && r.omschrijving.contains(n, Qt::CaseInsensitive))) {
-                raak(k, tabel, enige, isVerkoop);
-                return true;
-            }
+            raak(k, tabel, enige, isVerkoop);
+            return true;
         }
         return false;
     }
