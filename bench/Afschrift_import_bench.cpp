@@ -663,8 +663,8 @@ void BM_Afschrift_50_In_Miljoen(benchmark::State& state)
 {
     const QByteArray inhoud = Afschrift_50();
     const QString eigen = Eigen_Rekening_Van(inhoud);
-    const QString groot = Bewaard_Maken(QStringLiteral("afschrift_miljoen_v4.mdb"), true, eigen);
-    const QString leeg = Bewaard_Maken(QStringLiteral("afschrift_leeg_v4.mdb"), false, eigen);
+    const QString groot = Bewaard_Maken(QStringLiteral("afschrift_miljoen_v5.mdb"), true, eigen);
+    const QString leeg = Bewaard_Maken(QStringLiteral("afschrift_leeg_v5.mdb"), false, eigen);
     QTemporaryDir map;
     const QString afschrift = Bestand_Schrijven(map, "afschrift.txt", inhoud);
     Stil stil;

@@ -71,6 +71,13 @@ const Index indexen[] = {
     // name a payer are in it (a query says so with Niet_Nul).
     {"idxKop_Debiteur", "tblKop", {"Klantnr", "Dagboektype", "NummerDeb", "Factuurnr"}, "NummerDeb <> 0"},
     {"idxKop_Crediteur", "tblKop", {"Klantnr", "Dagboektype", "NummerCred", "Factuurnr"}, "NummerCred <> 0"},
+    // Whether an invoice is paid: the payment lines by the invoice they
+    // name, with the payers, so that the test reads this index alone. Only
+    // lines that name an invoice are in it (a query names the condition).
+    {"idxKop_Factuur",
+     "tblKop",
+     {"Factuurnr", "Klantnr", "Dagboektype", "NummerDeb", "NummerCred"},
+     "Factuurnr > 0"},
     // The lowest payer of the bank and giro lines without counter account,
     // from one end: only lines with a payer and without counter account
     // are in them, few in any administration (a query names the condition).

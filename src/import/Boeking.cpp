@@ -181,9 +181,9 @@ public:
     Werktabel(const QString& soort_, const QString& betaler)
         : soort(soort_),
           // The open test: no payment line names the number (through the
-          // invoice-number index: the plus keeps SQLite from the payer's).
+          // index of the lines that name an invoice, alone).
           open(QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tblKop AS p WHERE p.Factuurnr = k.Boekstuknr AND "
-                              "p.Factuurnr > 0 AND +p.Klantnr = ? AND +p.Dagboektype IN ('B', 'G') AND +p.%1 > 0) "
+                              "p.Factuurnr > 0 AND p.Klantnr = ? AND p.Dagboektype IN ('B', 'G') AND p.%1 > 0) "
                               "GROUP BY k.Boekstuknr, k.Datum, k.Nummer")
                    .arg(betaler)),
           perNummer(kop + QStringLiteral("k.Boekstuknr >= ? AND k.Boekstuknr <= ?") + open, Facturen_Niet_Gelezen),
@@ -516,8 +516,9 @@ struct Boeken::Intern {
                              QStringLiteral("De tegenrekening kan niet worden opgezocht: %1")};
     bool alleRekeningen = false;  // every account read at once
     // The lowest debtor (creditor) of the rows this run made without
-    // counter account, and of the journal's lines without one (read once:
-    // the journal does not change while the run keeps its rows).
+    // counter account, and of the journal's lines without one (read once,
+    // on the first line that asks: a row this run writes later is counted
+    // with the run's own).
     std::optional<qint64> zonderRekening[2];
     std::optional<qint64> zonderRekeningInJournaal[2];
     bool zonderRekeningGelezen[2] = {false, false};
