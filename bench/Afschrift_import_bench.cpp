@@ -653,14 +653,18 @@ QString Bewaard_Maken(const QString& naam, bool groot, const QString& eigen)
 // fresh copy of the administration of a million lines. The floor
 // (vloer_ms), measured in the same run: the same import into a fresh copy
 // of the same administration without journal lines. Goal: at most twice
-// the floor (maal_vloer <= 2). The counter gekoppeld is the number of rows
+// the floor (maal_vloer <= 2). The counter opslaan_ms is what storing the
+// rows alone costs in the large administration: the rows the import wrote,
+// written again by one INSERT ... SELECT into a fresh copy of it (the
+// journal's indexes there are large and read from disk), which no reading
+// or matching can take away. The counter gekoppeld is the number of rows
 // the import booked on an invoice (in the large administration).
 void BM_Afschrift_50_In_Miljoen(benchmark::State& state)
 {
     const QByteArray inhoud = Afschrift_50();
     const QString eigen = Eigen_Rekening_Van(inhoud);
-    const QString groot = Bewaard_Maken(QStringLiteral("afschrift_miljoen_v1.mdb"), true, eigen);
-    const QString leeg = Bewaard_Maken(QStringLiteral("afschrift_leeg_v1.mdb"), false, eigen);
+    const QString groot = Bewaard_Maken(QStringLiteral("afschrift_miljoen_v5.mdb"), true, eigen);
+    const QString leeg = Bewaard_Maken(QStringLiteral("afschrift_leeg_v5.mdb"), false, eigen);
     QTemporaryDir map;
     const QString afschrift = Bestand_Schrijven(map, "afschrift.txt", inhoud);
     Stil stil;
@@ -668,13 +672,15 @@ void BM_Afschrift_50_In_Miljoen(benchmark::State& state)
     const Import::Formaat& formaat = *Import::Formaat_Van(QStringLiteral("mnuINGBank_MT940"));
     Database& db = Init::Database_Administratie;
     Init::Klantnr = 1;
-    // One import into a fresh copy of the file; its time in ms.
+    // One import into a fresh copy of the file; its time in ms. The first
+    // row it wrote comes after naId.
+    qint64 naId = 0;
     const auto importeren = [&](const QString& bron, qint64& gekoppeld) {
         const QString pad = map.filePath(QStringLiteral("adm.mdb"));
         QFile::remove(pad);
         QFile::copy(bron, pad);
         db.openen(pad);
-        const qint64 naId = db.waarde(QStringLiteral("SELECT IFNULL(MAX(KopId), 0) FROM tblKop")).toLongLong();
+        naId = db.waarde(QStringLiteral("SELECT IFNULL(MAX(KopId), 0) FROM tblKop")).toLongLong();
         QElapsedTimer klok;
         klok.start();
         const Import::Uitslag uitslag = Import::Importeren(formaat, afschrift);
@@ -684,21 +690,24 @@ void BM_Afschrift_50_In_Miljoen(benchmark::State& state)
         gekoppeld = db.waarde(QStringLiteral("SELECT COUNT(*) FROM tblKop WHERE KopId > ? AND Factuurnr > 0"), {naId})
                         .toLongLong();
         db.sluiten();
-        QFile::remove(pad);
         return ms;
     };
-    double vloer = 0, totaal = 0;
+    const QString uitkomst = map.filePath(QStringLiteral("adm.mdb"));
+    double vloer = 0, totaal = 0, opslaan = 0;
     qint64 gekoppeld = 0, gekoppeldLeeg = 0;
     for (auto _ : state) {
         vloer += importeren(leeg, gekoppeldLeeg);
         const double ms = importeren(groot, gekoppeld);
         totaal += ms;
         state.SetIterationTime(ms / 1000);
+        opslaan += Vloer_ms(map, groot, uitkomst, naId);
     }
+    QFile::remove(uitkomst);
     Melding::Installeren(nullptr);
     const double n = double(state.iterations());
     state.counters["vloer_ms"] = vloer / n;
     state.counters["maal_vloer"] = totaal / vloer;
+    state.counters["opslaan_ms"] = opslaan / n;
     state.counters["gekoppeld"] = double(gekoppeld);
     state.counters["piek_MB"] = double(Piek_MB());
 }

@@ -71,22 +71,53 @@ const Index indexen[] = {
     // name a payer are in it (a query says so with Niet_Nul).
     {"idxKop_Debiteur", "tblKop", {"Klantnr", "Dagboektype", "NummerDeb", "Factuurnr"}, "NummerDeb <> 0"},
     {"idxKop_Crediteur", "tblKop", {"Klantnr", "Dagboektype", "NummerCred", "Factuurnr"}, "NummerCred <> 0"},
+    // Whether an invoice is paid: the payment lines by the invoice they
+    // name, with the payers, so that the test reads this index alone. Only
+    // lines that name an invoice are in it (a query names the condition).
+    {"idxKop_Factuur",
+     "tblKop",
+     {"Factuurnr", "Klantnr", "Dagboektype", "NummerDeb", "NummerCred"},
+     "Factuurnr > 0"},
+    // The lowest payer of the bank and giro lines without counter account,
+    // from one end: only lines with a payer and without counter account
+    // are in them, few in any administration (a query names the condition).
+    {"idxKop_DebiteurZonderTegenrekening",
+     "tblKop",
+     {"Klantnr", "Dagboektype", "NummerDeb"},
+     "Bankrekeningnr = 0 AND NummerDeb <> 0"},
+    {"idxKop_CrediteurZonderTegenrekening",
+     "tblKop",
+     {"Klantnr", "Dagboektype", "NummerCred"},
+     "Bankrekeningnr = 0 AND NummerCred <> 0"},
+    // The relations that invoiced an amount: a statement line of that
+    // amount may pay their only open invoice of it. Only sales and purchase
+    // lines are in it, so a bank line costs it nothing; a query names that
+    // condition as it stands here.
+    {"idxKop_Factuurbedrag",
+     "tblKop",
+     {"Klantnr", "Dagboektype", "BedragInclBTW", "Nummer"},
+     "Dagboektype IN ('V', 'I')"},
     // The line added last to a journal, from which the entry row numbers
     // the next sales invoice.
     {"idxKop_Toegevoegd", "tblKop", {"Klantnr", "Dagboektype", "KopId"}},
     // The lines of one counter account, booked or not: the proposal from
-    // the latest booked one and the unbooked ones to book alike.
-    // Not covering: a plain read of the journal keeps to the indexes above.
-    // Only lines with a counter account are in it (a query says so with
-    // Niet_Nul).
+    // the latest booked one and the unbooked ones to book alike; with the
+    // payers, the import's lowest debtor and creditor of the account from
+    // the index alone (they are 0 on most lines and take next to no room).
+    // Otherwise not covering: a plain read of the journal keeps to the
+    // indexes above. Only lines with a counter account are in it (a query
+    // says so with Niet_Nul).
     {"idxKop_Tegenrekening",
      "tblKop",
-     {"Klantnr", "Dagboektype", "Bankrekeningnr", "Grootboekrekening"},
+     {"Klantnr", "Dagboektype", "Bankrekeningnr", "Grootboekrekening", "NummerDeb", "NummerCred"},
      "Bankrekeningnr <> 0"},
     // The descriptions used in a journal, read one after the other.
     {"idxKop_Omschrijving", "tblKop", {"Klantnr", "Dagboektype", "Omschrijving"}},
     // The name of a relation by number and role.
     {"idxRelatie_Nummer", "tblRelatie", {"Rol", "Nummer"}},
+    // The relations with a bank account, by account: the import's creditor
+    // of a counter account.
+    {"idxRelatie_Bankrekening", "tblRelatie", {"Rol", "Klantnr", "Bankrekeningnr", "Nummer"}},
 };
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
+#include <map>
 #include <optional>
 
 namespace Import {
@@ -49,70 +51,162 @@ QString tekst(qint64 n)
     return QString::number(n);
 }
 
+// ---- reading by key -----------------------------------------------------------
+
+// A statement of the run, prepared on its first call and kept for the next:
+// the look-ups below ask the same question hundreds of times.
+class Vraag {
+public:
+    Vraag(QString sql_, QString wat_) : sql(std::move(sql_)), wat(std::move(wat_)) {}
+
+    // Runs the statement with these values; its rows are read before the
+    // next call.
+    QSqlQuery& uitvoeren(const QVariantList& waarden)
+    {
+        if (!q) {
+            q.emplace(db().qt());
+            if (!q->prepare(sql))
+                throw DatabaseFout(wat.arg(q->lastError().text()));
+        }
+        q->finish();
+        for (const QVariant& waarde : waarden)
+            q->addBindValue(waarde);
+        if (!q->exec())
+            throw DatabaseFout(wat.arg(q->lastError().text()));
+        return *q;
+    }
+
+private:
+    QString sql, wat;
+    std::optional<QSqlQuery> q;
+};
+
+const QString Facturen_Niet_Gelezen = QStringLiteral("De open facturen kunnen niet worden gelezen: %1");
+
+// Which keys of one kind (invoice numbers, relations, amounts, accounts) are
+// read. A key is read with the aligned block around it, and the blocks
+// double after every 32 reads: a short file reads little more than its own
+// keys, a long one the rest of the range in a few large steps. Every row of
+// a key is read before the key is used, so how much was read with it never
+// changes what is matched.
+class Bereiken {
+public:
+    // Keys outside onder..boven have no rows: nothing is read for them.
+    explicit Bereiken(qint64 onder_ = std::numeric_limits<qint64>::min(),
+                      qint64 boven_ = std::numeric_limits<qint64>::max())
+        : onder(onder_), boven(boven_)
+    {
+    }
+
+    void Grenzen(qint64 onder_, qint64 boven_)
+    {
+        onder = onder_;
+        boven = boven_;
+    }
+
+    // Calls lezen(van, tot) for each part of the key's block not read yet.
+    template <typename Lezen>
+    void Zorgen(qint64 sleutel, Lezen&& lezen)
+    {
+        if (sleutel < onder || sleutel > boven)
+            return;
+        auto na = gelezen.upper_bound(sleutel);
+        if (na != gelezen.begin() && std::prev(na)->second >= sleutel)
+            return;
+        // Aligned, so that no sum leaves the range of qint64.
+        const qint64 maat = qint64(1) << std::min(stappen / 32, 40);
+        qint64 van = sleutel >= 0 ? sleutel / maat * maat : -((-(sleutel + 1)) / maat + 1) * maat;
+        qint64 tot = van + (maat - 1);
+        van = std::max(van, onder);
+        tot = std::min(tot, boven);
+        ++stappen;
+        // The parts between the blocks read before.
+        auto it = gelezen.upper_bound(van);
+        if (it != gelezen.begin() && std::prev(it)->second >= van)
+            --it;
+        const auto eerste = it;
+        qint64 begin = van;  // the first key of the block not covered yet
+        bool gedekt = false;
+        for (; it != gelezen.end() && it->first <= tot; ++it) {
+            if (it->first > begin)
+                lezen(begin, it->first - 1);
+            if (it->second >= tot) {
+                gedekt = true;
+                break;
+            }
+            begin = it->second + 1;
+        }
+        if (!gedekt)
+            lezen(begin, tot);
+        // One range for the block and the ranges it overlaps.
+        for (it = eerste; it != gelezen.end() && it->first <= tot;) {
+            van = std::min(van, it->first);
+            tot = std::max(tot, it->second);
+            it = gelezen.erase(it);
+        }
+        gelezen.emplace(van, tot);
+    }
+
+private:
+    qint64 onder, boven;
+    std::map<qint64, qint64> gelezen;  // first key -> last key, apart
+    int stappen = 0;
+};
+
 // ---- the work tables ---------------------------------------------------------
 
-// One open invoice: the work-table lines of one Boekstuknr, Datum and
+// One open invoice: the sales (purchase) lines of one Boekstuknr, Datum and
 // relation (Nummer), with their total.
 struct Factuur {
     qint64 nr = 0;
+    QString dag;               // Datum as stored, by which the lines are grouped
+    bool zonderDag = false;    // Datum NULL
+    bool zonderNummer = false; // Nummer NULL: a group of its own, before 0
     QDate datum;
     qint64 relatie = 0;
     qint64 totaal = 0;  // cents
     bool open = true;
 };
 
-// The open invoices of one kind in memory, in the order Boekstuknr, Datum:
-// an invoice is open while no bank or giro line names it as the invoice it
-// paid (in full or in part).
+// The open invoices of one kind that the statement lines have asked for,
+// in memory: an invoice is open while no bank or giro line names it as the
+// invoice it paid (in full or in part). An administration keeps years of
+// invoices, nearly all of them paid, and a statement names a few: the
+// invoices of a number are read when a line names the number, those of a
+// relation when a rule asks for the relation; each in blocks (see
+// Bereiken), always with every open invoice of the number or relation.
+// Lists come in the order Boekstuknr, Datum, Nummer.
 class Werktabel {
 public:
-    Werktabel(const QString& soort, const QString& relatiekolom)
+    Werktabel(const QString& soort_, const QString& betaler)
+        : soort(soort_),
+          // The open test: no payment line names the number (through the
+          // index of the lines that name an invoice, alone).
+          open(QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tblKop AS p WHERE p.Factuurnr = k.Boekstuknr AND "
+                              "p.Factuurnr > 0 AND p.Klantnr = ? AND p.Dagboektype IN ('B', 'G') AND p.%1 > 0) "
+                              "GROUP BY k.Boekstuknr, k.Datum, k.Nummer")
+                   .arg(betaler)),
+          perNummer(kop + QStringLiteral("k.Boekstuknr >= ? AND k.Boekstuknr <= ?") + open, Facturen_Niet_Gelezen),
+          perRelatie(kop + QStringLiteral("k.Nummer >= ? AND k.Nummer <= ? AND k.Boekstuknr IS NOT NULL") + open,
+                     Facturen_Niet_Gelezen),
+          zonderRelatie(kop + QStringLiteral("k.Nummer IS NULL AND k.Boekstuknr IS NOT NULL") + open,
+                        Facturen_Niet_Gelezen)
     {
-        // Read at the start of every run, from the administration that is
-        // current now and the invoices entered since the last run. The
-        // numbers of the open invoices come from the indexes alone (the
-        // payments from the payer index, which holds only lines with a
-        // payer: the query names that condition); only the lines of those
-        // invoices are then fetched and grouped.
-        QSqlQuery q = db().uitvoeren(
-            QStringLiteral("SELECT k.Boekstuknr, k.Datum, k.Nummer, SUM(k.BedragInclBTW) FROM (SELECT DISTINCT "
-                           "Boekstuknr AS nr FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Boekstuknr NOT IN "
-                           "(SELECT Factuurnr FROM tblKop WHERE Klantnr = ? AND Dagboektype IN ('B', 'G') AND %1 <> 0 "
-                           "AND %1 > 0 AND Factuurnr > 0)) AS o CROSS JOIN tblKop AS k ON k.Klantnr = ? AND "
-                           "k.Dagboektype = ? AND k.Boekstuknr = o.nr GROUP BY k.Boekstuknr, k.Datum, k.Nummer "
-                           "ORDER BY k.Boekstuknr, k.Datum, k.Nummer")
-                .arg(relatiekolom),
-            {Init::Klantnr, soort, Init::Klantnr, Init::Klantnr, soort});
-        while (q.next()) {
-            Factuur f;
-            f.nr = q.value(0).toLongLong();
-            f.datum = Locale::Van_Iso(q.value(1).toString());
-            f.relatie = q.value(2).toLongLong();
-            f.totaal = cent(q.value(3).toDouble());
-            const int i = int(facturen.size());
-            if (facturen.empty() || f.nr < kleinsteNr)
-                kleinsteNr = f.nr;
-            if (facturen.empty() || f.nr > grootsteNr)
-                grootsteNr = f.nr;
-            facturen.push_back(f);
-            perNr[f.nr].push_back(i);
-            perRelatie[f.relatie].push_back(i);
-            perTotaal[f.totaal].push_back(i);
-        }
     }
 
     // A settled invoice leaves the copy, so no later line settles it again.
     void Sluiten(qint64 nr)
     {
+        gesloten.insert(nr);
         for (int i : perNr.value(nr))
             facturen[i].open = false;
     }
 
-    // The open invoices whose number occurs in the text, in table order. A
-    // number occurs only inside a run of digits, so only those runs are
-    // looked up.
-    std::vector<int> Genoemd(const QString& omschrijving) const
+    // The open invoices whose number occurs in the text. A number occurs
+    // only inside a run of digits, so only those runs are looked up.
+    std::vector<int> Genoemd(const QString& omschrijving)
     {
+        Bereik_Lezen();
         std::vector<int> gevonden;
         const qsizetype n = omschrijving.size();
         for (qsizetype s = 0; s < n;) {
@@ -134,6 +228,9 @@ public:
                         break;
                     if (waarde < kleinsteNr)
                         continue;
+                    nummers.Zorgen(waarde, [&](qint64 van, qint64 tot) {
+                        lezen(perNummer.uitvoeren({Init::Klantnr, soort, van, tot, Init::Klantnr}));
+                    });
                     const auto it = perNr.constFind(waarde);
                     if (it == perNr.cend())
                         continue;
@@ -145,43 +242,110 @@ public:
             }
             s = e;
         }
-        std::sort(gevonden.begin(), gevonden.end());
-        gevonden.erase(std::unique(gevonden.begin(), gevonden.end()), gevonden.end());
-        return gevonden;
+        return opVolgorde(std::move(gevonden));
     }
 
-    // The open invoices of one relation, in table order.
-    std::vector<int> Van(qint64 relatie) const
+    // The open invoices of one relation (0 also those without relation).
+    std::vector<int> Van(qint64 relatie)
     {
+        relaties.Zorgen(relatie, [&](qint64 van, qint64 tot) {
+            lezen(perRelatie.uitvoeren({Init::Klantnr, soort, van, tot, Init::Klantnr}));
+            if (van <= 0 && tot >= 0)
+                lezen(zonderRelatie.uitvoeren({Init::Klantnr, soort, Init::Klantnr}));
+        });
         std::vector<int> lijst;
-        for (int i : perRelatie.value(relatie)) {
+        for (int i : perRel.value(relatie)) {
             if (facturen[i].open)
                 lijst.push_back(i);
         }
-        return lijst;
-    }
-
-    // The relations with an open invoice of this total, ascending.
-    std::vector<qint64> Relaties_Van_Totaal(qint64 totaal) const
-    {
-        std::vector<qint64> lijst;
-        for (int i : perTotaal.value(totaal)) {
-            if (facturen[i].open)
-                lijst.push_back(facturen[i].relatie);
-        }
-        std::sort(lijst.begin(), lijst.end());
-        lijst.erase(std::unique(lijst.begin(), lijst.end()), lijst.end());
-        return lijst;
+        return opVolgorde(std::move(lijst));
     }
 
     std::vector<Factuur> facturen;
 
 private:
-    // The lowest and highest invoice number: no other number is looked up.
+    // The lowest and highest number of the journal: no other is looked up.
+    void Bereik_Lezen()
+    {
+        if (bereikGelezen)
+            return;
+        bereikGelezen = true;
+        // Each on its own: SQLite reads a lone MIN or MAX from one end of
+        // the entry index, both together from all of it.
+        const QVariant kleinste = db().waarde(
+            QStringLiteral("SELECT MIN(Boekstuknr) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ?"),
+            {Init::Klantnr, soort});
+        const QVariant grootste = db().waarde(
+            QStringLiteral("SELECT MAX(Boekstuknr) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ?"),
+            {Init::Klantnr, soort});
+        if (!kleinste.isNull() && !grootste.isNull()) {
+            kleinsteNr = kleinste.toLongLong();
+            grootsteNr = grootste.toLongLong();
+            nummers.Grenzen(kleinsteNr, grootsteNr);
+        }
+    }
+
+    // Adds the invoices a query gives that are not in memory yet (a number
+    // and a relation may both have read one).
+    void lezen(QSqlQuery& q)
+    {
+        while (q.next()) {
+            Factuur f;
+            f.nr = q.value(0).toLongLong();
+            const QVariant dag = q.value(1);
+            f.zonderDag = dag.isNull();
+            f.dag = dag.toString();
+            f.datum = Locale::Van_Iso(f.dag);
+            f.zonderNummer = q.value(2).isNull();
+            f.relatie = q.value(2).toLongLong();
+            f.totaal = cent(q.value(3).toDouble());
+            f.open = !gesloten.contains(f.nr);
+            std::vector<int>& vanNr = perNr[f.nr];
+            const bool bekend = std::any_of(vanNr.cbegin(), vanNr.cend(), [&](int i) {
+                const Factuur& g = facturen[i];
+                return g.zonderDag == f.zonderDag && g.dag == f.dag && g.zonderNummer == f.zonderNummer &&
+                       g.relatie == f.relatie;
+            });
+            if (bekend)
+                continue;
+            const int i = int(facturen.size());
+            facturen.push_back(f);
+            vanNr.push_back(i);
+            perRel[f.relatie].push_back(i);
+        }
+    }
+
+    // The order Boekstuknr, Datum, Nummer, as SQLite sorts them (NULL first).
+    std::vector<int> opVolgorde(std::vector<int> lijst) const
+    {
+        std::sort(lijst.begin(), lijst.end(), [&](int a, int b) {
+            const Factuur& x = facturen[a];
+            const Factuur& y = facturen[b];
+            if (x.nr != y.nr)
+                return x.nr < y.nr;
+            if (x.zonderDag != y.zonderDag)
+                return x.zonderDag;
+            if (x.dag != y.dag)
+                return x.dag < y.dag;
+            if (x.zonderNummer != y.zonderNummer)
+                return x.zonderNummer;
+            return x.relatie < y.relatie;
+        });
+        lijst.erase(std::unique(lijst.begin(), lijst.end()), lijst.end());
+        return lijst;
+    }
+
+    QString soort;
+    const QString kop = QStringLiteral("SELECT k.Boekstuknr, k.Datum, k.Nummer, SUM(k.BedragInclBTW) FROM tblKop AS k "
+                                       "WHERE k.Klantnr = ? AND k.Dagboektype = ? AND ");
+    QString open;
+    Vraag perNummer, perRelatie, zonderRelatie;
+    bool bereikGelezen = false;
     qint64 kleinsteNr = 0, grootsteNr = -1;
+    Bereiken nummers{0, -1}, relaties;
+    QSet<qint64> gesloten;
     QHash<qint64, std::vector<int>> perNr;
-    QHash<qint64, std::vector<int>> perRelatie;
-    QHash<qint64, std::vector<int>> perTotaal;
+    QHash<qint64, std::vector<int>> perRel;
 };
 
 bool bevat(const QString& omschrijving, qint64 waarde)
@@ -346,17 +510,34 @@ struct Boeken::Intern {
     // counter account were booked on; read on the account's first line.
     QHash<qint64, qint64> debiteurVanRekening, crediteurVanRekening;
     QSet<qint64> rekeningGelezen;
-    std::optional<QSqlQuery> tegenrekeningVraag;
+    // Through the counter-account index alone: it holds both payers.
+    Vraag tegenrekeningVraag{QStringLiteral("SELECT NummerDeb, NummerCred FROM tblKop WHERE Klantnr = ? AND "
+                                            "Dagboektype IN ('B', 'G') AND Bankrekeningnr = ? AND Bankrekeningnr <> 0"),
+                             QStringLiteral("De tegenrekening kan niet worden opgezocht: %1")};
     bool alleRekeningen = false;  // every account read at once
     // The lowest debtor (creditor) of the rows this run made without
-    // counter account.
+    // counter account, and of the journal's lines without one (read once,
+    // on the first line that asks: a row this run writes later is counted
+    // with the run's own).
     std::optional<qint64> zonderRekening[2];
-    // The first creditor whose recorded bank account it is.
-    QHash<qint64, qint64> crediteurVanBank;
-    bool bankGelezen = false;
-    // The amounts (cents) of the sales (purchase) lines of a relation, read
-    // for a relation that has an open invoice of a line's amount.
-    QHash<qint64, QSet<qint64>> bedragenVan[2];
+    std::optional<qint64> zonderRekeningInJournaal[2];
+    bool zonderRekeningGelezen[2] = {false, false};
+    // The first creditor (lowest RelatieId) whose recorded bank account it
+    // is, with that RelatieId; read by account, in blocks.
+    QHash<qint64, QPair<qint64, qint64>> crediteurVanBank;
+    Bereiken bankrekeningen;
+    Vraag bankVraag{QStringLiteral("SELECT Bankrekeningnr, RelatieId, Nummer FROM tblRelatie WHERE Rol = 1 AND "
+                                   "Klantnr = ? AND Bankrekeningnr >= ? AND Bankrekeningnr <= ?"),
+                    QStringLiteral("De crediteuren kunnen niet worden gelezen: %1")};
+    // The relations (ascending) with a sales (purchase) line of an amount
+    // (cents), open or not; read by amount, in blocks.
+    QHash<qint64, std::vector<qint64>> relatiesVanBedrag[2];
+    Bereiken bedragen[2];
+    // Through the amount index, which holds the sales and purchase lines
+    // only: the query names that condition as the index does.
+    Vraag bedragVraag{QStringLiteral("SELECT BedragInclBTW, Nummer FROM tblKop WHERE Dagboektype IN ('V', 'I') AND "
+                                     "Klantnr = ? AND Dagboektype = ? AND BedragInclBTW >= ? AND BedragInclBTW <= ?"),
+                      Facturen_Niet_Gelezen};
     QHash<qint64, QString> namen[2];
     QHash<int, Rekening> rekeningen;
     int tegenDeb = 0, tegenCred = 0, kortingDeb = 0, kortingCred = 0;
@@ -456,26 +637,11 @@ struct Boeken::Intern {
             return;
         }
         rekeningGelezen.insert(nr);
-        // Prepared once: a large file asks for thousands of accounts.
-        if (!tegenrekeningVraag) {
-            tegenrekeningVraag.emplace(db().qt());
-            if (!tegenrekeningVraag->prepare(QStringLiteral("SELECT NummerDeb, NummerCred FROM tblKop WHERE "
-                                                            "Klantnr = ? AND Dagboektype IN ('B', 'G') AND "
-                                                            "Bankrekeningnr = ? AND Bankrekeningnr <> 0")))
-                throw DatabaseFout(QStringLiteral("De tegenrekening kan niet worden opgezocht: %1")
-                                       .arg(tegenrekeningVraag->lastError().text()));
-        }
-        QSqlQuery& q = *tegenrekeningVraag;
-        q.addBindValue(Init::Klantnr);
-        q.addBindValue(double(nr));
-        if (!q.exec())
-            throw DatabaseFout(
-                QStringLiteral("De tegenrekening kan niet worden opgezocht: %1").arg(q.lastError().text()));
+        QSqlQuery& q = tegenrekeningVraag.uitvoeren({Init::Klantnr, double(nr)});
         while (q.next()) {
             Laagste(debiteurVanRekening, nr, q.value(0).toLongLong());
             Laagste(crediteurVanRekening, nr, q.value(1).toLongLong());
         }
-        q.finish();
     }
 
     void Alle_Tegenrekeningen_Lezen()
@@ -511,13 +677,10 @@ struct Boeken::Intern {
 
     // The relation (rol 0 debtor, 1 creditor) whose invoices of the amount
     // the rule of the counter account searches: the lowest one that the
-    // bank and giro lines of the counter account were booked on.
-    // For lines without counter account no index finds that lowest one
-    // without reading every paid line. It only matters when it has an open
-    // invoice of the amount; so only the relations that have one are
-    // looked up, lowest first, and the first of them with such a line is
-    // the one when no lower relation has such a line.
-    std::optional<qint64> Relatie_Van_Rekening(double tegenrekening, int rol, qint64 bedrag, const Werktabel& tabel)
+    // bank and giro lines of the counter account were booked on. For lines
+    // without counter account that is the lowest relation of all such
+    // lines, in the journal or made by this run.
+    std::optional<qint64> Relatie_Van_Rekening(double tegenrekening, int rol)
     {
         const qint64 nr = std::llround(tegenrekening);
         if (nr != 0) {
@@ -525,70 +688,77 @@ struct Boeken::Intern {
             const auto it = kaart.constFind(nr);
             return it == kaart.cend() ? std::nullopt : std::optional<qint64>(*it);
         }
-        const std::optional<qint64>& inRun = zonderRekening[rol];
-        const QString kolom = rol == 0 ? QStringLiteral("NummerDeb") : QStringLiteral("NummerCred");
-        std::optional<qint64> eerste;
-        for (qint64 relatie : tabel.Relaties_Van_Totaal(bedrag)) {
-            if (relatie == 0)
-                continue;
-            if (inRun == relatie ||
-                db().heeftRij(QStringLiteral("SELECT 1 FROM tblKop WHERE Klantnr = ? AND Dagboektype IN ('B', 'G') "
-                                             "AND %1 = ? AND %1 <> 0 AND Bankrekeningnr = 0 LIMIT 1")
-                                  .arg(kolom),
-                              {Init::Klantnr, relatie})) {
-                eerste = relatie;
-                break;
+        if (!zonderRekeningGelezen[rol]) {
+            zonderRekeningGelezen[rol] = true;
+            // One journal at a time, each from one end of the small index of
+            // the lines with a payer and without counter account (the query
+            // names its condition).
+            const QString kolom = rol == 0 ? QStringLiteral("NummerDeb") : QStringLiteral("NummerCred");
+            for (const QString& soort : {QStringLiteral("B"), QStringLiteral("G")}) {
+                const QVariant laagste =
+                    db().waarde(QStringLiteral("SELECT MIN(%1) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND "
+                                               "Bankrekeningnr = 0 AND %1 <> 0")
+                                    .arg(kolom),
+                                {Init::Klantnr, soort});
+                if (!laagste.isNull() &&
+                    (!zonderRekeningInJournaal[rol] || laagste.toLongLong() < *zonderRekeningInJournaal[rol]))
+                    zonderRekeningInJournaal[rol] = laagste.toLongLong();
             }
         }
-        if (!eerste)
-            return inRun;  // none of the relations with such an invoice
-        if (inRun && *inRun < *eerste)
+        const std::optional<qint64>& inRun = zonderRekening[rol];
+        const std::optional<qint64>& inJournaal = zonderRekeningInJournaal[rol];
+        if (inRun && (!inJournaal || *inRun < *inJournaal))
             return inRun;
-        const QVariant lager =
-            db().waarde(QStringLiteral("SELECT %1 FROM tblKop WHERE Klantnr = ? AND Dagboektype IN ('B', 'G') AND "
-                                       "%1 <> 0 AND %1 < ? AND Bankrekeningnr = 0 LIMIT 1")
-                            .arg(kolom),
-                        {Init::Klantnr, *eerste});
-        return lager.isNull() ? eerste : std::optional<qint64>(lager.toLongLong());
+        return inJournaal;
     }
 
-    // The creditors' recorded bank accounts, read once, on the first line
-    // that asks.
-    const QHash<qint64, qint64>& Crediteuren_Van_Bank()
+    // The first creditor whose recorded bank account this is (an account
+    // is compared as a whole number).
+    std::optional<qint64> Crediteur_Van_Bank(qint64 rekening)
     {
-        if (bankGelezen)
-            return crediteurVanBank;
-        bankGelezen = true;
-        QSqlQuery r = db().uitvoeren(
-            QStringLiteral("SELECT Bankrekeningnr, Nummer FROM tblRelatie WHERE Rol = 1 AND Klantnr = ? "
-                           "AND Bankrekeningnr IS NOT NULL ORDER BY RelatieId"),
-            {Init::Klantnr});
-        while (r.next()) {
-            const qint64 rek = std::llround(r.value(0).toDouble());
-            if (!crediteurVanBank.contains(rek))
-                crediteurVanBank.insert(rek, r.value(1).toLongLong());
-        }
-        return crediteurVanBank;
+        bankrekeningen.Zorgen(rekening, [&](qint64 van, qint64 tot) {
+            QSqlQuery& q = bankVraag.uitvoeren({Init::Klantnr, double(van) - 0.5, double(tot) + 0.5});
+            while (q.next()) {
+                const qint64 rek = std::llround(q.value(0).toDouble());
+                if (rek < van || rek > tot)
+                    continue;
+                const QPair<qint64, qint64> crediteur{q.value(1).toLongLong(), q.value(2).toLongLong()};
+                const auto it = crediteurVanBank.find(rek);
+                if (it == crediteurVanBank.end())
+                    crediteurVanBank.insert(rek, crediteur);
+                else if (crediteur.first < it->first)
+                    *it = crediteur;
+            }
+        });
+        const auto it = crediteurVanBank.constFind(rekening);
+        return it == crediteurVanBank.cend() ? std::nullopt : std::optional<qint64>(it->second);
     }
 
-    // Whether the relation has a sales (purchase) line of the amount, open
-    // or not.
-    bool Heeft_Regel_Van(qint64 relatie, qint64 bedrag, int rol)
+    // The relations (ascending) with a sales (purchase) line of the amount,
+    // open or not.
+    std::vector<qint64> Relaties_Met_Regel_Van(qint64 bedrag, int rol)
     {
-        auto it = bedragenVan[rol].find(relatie);
-        if (it == bedragenVan[rol].end()) {
-            QSet<qint64> bedragen;
-            QSqlQuery q = db().uitvoeren(
-                QStringLiteral("SELECT BedragInclBTW FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND %1 "
-                               "AND BedragInclBTW IS NOT NULL")
-                    .arg(relatie == 0 ? QStringLiteral("(Nummer = 0 OR Nummer IS NULL)") : QStringLiteral("Nummer = ?")),
-                relatie == 0 ? QVariantList{Init::Klantnr, rol == 0 ? QStringLiteral("V") : QStringLiteral("I")}
-                             : QVariantList{Init::Klantnr, rol == 0 ? QStringLiteral("V") : QStringLiteral("I"), relatie});
-            while (q.next())
-                bedragen.insert(cent(q.value(0).toDouble()));
-            it = bedragenVan[rol].insert(relatie, bedragen);
-        }
-        return it->contains(bedrag);
+        QHash<qint64, std::vector<qint64>>& kaart = relatiesVanBedrag[rol];
+        bedragen[rol].Zorgen(bedrag, [&](qint64 van, qint64 tot) {
+            // A cent around the block: a stored amount is compared as its
+            // cents.
+            QSqlQuery& q = bedragVraag.uitvoeren({Init::Klantnr, rol == 0 ? QStringLiteral("V") : QStringLiteral("I"),
+                                                  euro(van) - 0.01, euro(tot) + 0.01});
+            QSet<qint64> geraakt;
+            while (q.next()) {
+                const qint64 c = cent(q.value(0).toDouble());
+                if (c < van || c > tot)
+                    continue;
+                kaart[c].push_back(q.value(1).toLongLong());
+                geraakt.insert(c);
+            }
+            for (qint64 c : geraakt) {
+                std::vector<qint64>& lijst = kaart[c];
+                std::sort(lijst.begin(), lijst.end());
+                lijst.erase(std::unique(lijst.begin(), lijst.end()), lijst.end());
+            }
+        });
+        return kaart.value(bedrag);
     }
 
     Intern(const QString& dagboektype_, const QDate& van_, const QDate& tot_)
@@ -722,7 +892,7 @@ struct Boeken::Intern {
             return true;
         // A debtor known from earlier lines of this counter account: its
         // newest open invoice of the amount.
-        const std::optional<qint64> deb = Relatie_Van_Rekening(r.tegenrekening, 0, bedrag, verkoop);
+        const std::optional<qint64> deb = Relatie_Van_Rekening(r.tegenrekening, 0);
         if (deb) {
             const std::vector<int> lijst = verkoop.Van(*deb);
             for (auto it = lijst.rbegin(); it != lijst.rend(); ++it) {
@@ -737,14 +907,18 @@ struct Boeken::Intern {
     }
 
     // The one open invoice of the amount of a relation that has invoiced
-    // that amount, named by number or name in the description. Only a
-    // relation with an open invoice of the amount can pass.
+    // that amount, named by number or name in the description.
     bool enigeVanBedrag(Koppeling& k, Werktabel& tabel, const Afschriftregel& r, qint64 bedrag, int rol,
                         bool isVerkoop)
     {
-        for (qint64 relatie : tabel.Relaties_Van_Totaal(bedrag)) {
-            if (!Heeft_Regel_Van(relatie, bedrag, rol))
-                continue;
+        for (qint64 relatie : Relaties_Met_Regel_Van(bedrag, rol)) {
+            // Named first: that asks for one name, the invoices for many
+            // rows.
+            if (!bevat(r.omschrijving, relatie)) {
+                const QString n = naam(relatie, rol);
+                if (n.isEmpty() || !r.omschrijving.contains(n, Qt::CaseInsensitive))
+                    continue;
+            }
             int enige = -1, aantal = 0;
             for (int i : tabel.Van(relatie)) {
                 if (tabel.facturen[i].totaal == bedrag) {
@@ -754,11 +928,8 @@ struct Boeken::Intern {
             }
             if (aantal != 1 || tabel.facturen[enige].datum > r.datum)
                 continue;
-            const QString n = naam(relatie, rol);
-            if (bevat(r.omschrijving, relatie) || (!n.isEmpty() && r.omschrijving.contains(n, Qt::CaseInsensitive))) {
-                raak(k, tabel, enige, isVerkoop);
-                return true;
-            }
+            raak(k, tabel, enige, isVerkoop);
+            return true;
         }
         return false;
     }
@@ -783,10 +954,8 @@ struct Boeken::Intern {
             return true;
         if (eerste(genoemd, [&](const Factuur& f) { return f.totaal == bedrag && bevat(d, f.relatie); }))
             return true;
-        const qint64 tegen = std::llround(r.tegenrekening);
-        const QHash<qint64, qint64>& vanBank = Crediteuren_Van_Bank();
-        const auto bank = vanBank.constFind(tegen);
-        const bool bekend = bank != vanBank.cend();
+        const std::optional<qint64> bank = Crediteur_Van_Bank(std::llround(r.tegenrekening));
+        const bool bekend = bank.has_value();
         if (bekend && eerste(genoemd, [&](const Factuur& f) { return f.relatie == *bank && f.totaal == bedrag; }))
             return true;
         if (eerste(genoemd, [&](const Factuur& f) { return f.totaal == bedrag; }))
@@ -804,7 +973,7 @@ struct Boeken::Intern {
                 return true;
             }
         }
-        const std::optional<qint64> cred = Relatie_Van_Rekening(r.tegenrekening, 1, bedrag, inkoop);
+        const std::optional<qint64> cred = Relatie_Van_Rekening(r.tegenrekening, 1);
         if (cred && eerste(inkoop.Van(*cred), [&](const Factuur& f) { return f.totaal == bedrag; }))
             return true;
         return enigeVanBedrag(k, inkoop, r, bedrag, 1, false);

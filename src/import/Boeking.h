@@ -2,11 +2,14 @@
 // already in the journal, the matching against the open sales and purchase
 // invoices, and the rows it writes.
 //
-// Create one per import run, inside the run's transaction: it copies the
-// current administration's open invoices into the work tables
-// (tblOpenstaandeVerkoopFacturen, tblOpenstaandeInkoopFacturen) and reads
-// which statement lines the journal already holds, so that every line is
-// tested and matched in memory, however large the journal.
+// Create one per import run, inside the run's transaction. It reads what
+// the lines ask for and keeps it in memory for the rest of the run: the open
+// sales and purchase invoices (the work tables tblOpenstaandeVerkoopFacturen
+// and tblOpenstaandeInkoopFacturen, as they stand when the run starts) of
+// the numbers, relations and amounts the lines name, and the statement
+// lines the journal already holds on their accounts and dates. So a short
+// file into a journal of years reads little of it, and a long file reads
+// what it needs in a few large steps.
 #pragma once
 
 #include "import/Afschrift.h"

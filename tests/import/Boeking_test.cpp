@@ -85,6 +85,8 @@ protected:
     }
 
     static void leegmaken() { db().uitvoeren(QStringLiteral("DELETE FROM tblKop")); }
+
+    void EenAfschrift(int voorloop);
 };
 
 TEST_F(BoekingTest, OngekoppeldeRegelEnDeVelden)
@@ -304,8 +306,10 @@ TEST_F(BoekingTest, EenRegelIsDezelfdeZonderOpHoofdlettersTeLetten)
 // paid and open invoices, earlier statement lines of the own account and
 // of another one, and relations known by their bank accounts: every row
 // the run writes, with every column, and which lines it skipped. What the
-// run reads of the journal may change; what it writes may not.
-TEST_F(BoekingTest, EenAfschriftOverEenKleineAdministratie)
+// run reads of the journal may change; what it writes may not. After
+// `voorloop` lines that match nothing but ask for many amounts, invoice
+// numbers and relations, as in a long file.
+void BoekingTest::EenAfschrift(int voorloop)
 {
     relatie(0, 56, "Slagerij Pieters", 0);
     relatie(1, 8, "Leverancier", 444);
@@ -323,6 +327,21 @@ TEST_F(BoekingTest, EenAfschriftOverEenKleineAdministratie)
     factuur("V", 491, 78, 50);
     factuur("V", 500, 90, 33.33);
     factuur("V", 501, 90, 44.44);
+    factuur("V", 510, 0, 66);
+    factuur("V", 520, 95, 12.34);
+    factuur("V", 521, 96, 12.35);
+    // Two lines, and a paid invoice of the total: a line of that amount.
+    factuur("V", 530, 40, 25);
+    factuur("V", 530, 40, 25);
+    factuur("V", 531, 40, 50);
+    // Two open invoices of one amount.
+    factuur("V", 540, 41, 20);
+    factuur("V", 541, 41, 20);
+    factuur("V", 550, 42, 15);
+    factuur("V", 560, 43, 16);
+    // One number of two relations and dates: the earlier date first.
+    factuur("V", 580, 44, 18, "2010-05-02");
+    factuur("V", 580, 45, 18, "2010-05-01");
     factuur("I", 301, 7, 100);
     factuur("I", 302, 8, 60);
     factuur("I", 303, 9, 40);
@@ -337,6 +356,8 @@ TEST_F(BoekingTest, EenAfschriftOverEenKleineAdministratie)
            .nummerDeb = 12, .factuurnr = 481, .omschrijving = "DEEL VAN 481"});
     regel({.dagboektype = "G", .boekstuknr = 1, .datum = "2010-04-01", .betaald = 120.0, .hoofdreknr = "555",
            .nummerCred = 7, .factuurnr = 306, .omschrijving = "BETAALD 306"});
+    regel({.dagboektype = "B", .boekstuknr = 1, .datum = "2010-04-01", .ontvangen = 50.0, .hoofdreknr = "123456789",
+           .nummerDeb = 40, .factuurnr = 531, .omschrijving = "BETAALD 531"});
     eerder(555, 34, 0);
     eerder(0, 90, 0);
     eerder(666, 0, 9);
@@ -379,12 +400,36 @@ TEST_F(BoekingTest, EenAfschriftOverEenKleineAdministratie)
         {"een andere dag", lijn("HUUR MEI", 0, 750, 100, QDate(2010, 5, 11)), true},
         {"twee keer in het bestand", lijn("PARKEREN", 0, 2.5, 300), true},
         {"twee keer in het bestand, de tweede", lijn("PARKEREN", 0, 2.5, 300), false},
+        {"ontvangst: enige factuur van het bedrag, zonder debiteur", lijn("BON 0", 66, 0), true},
+        {"ontvangst: enige factuur van het bedrag, debiteur op nummer", lijn("KLANT 95", 12.34, 0), true},
+        {"ontvangst: een cent naast de factuur", lijn("KLANT 96", 12.34, 0), true},
+        {"ontvangst: factuur van twee regels, een betaalde van het bedrag", lijn("KLANT 40", 50, 0), true},
+        {"ontvangst: twee open facturen van het bedrag", lijn("KLANT 41", 20, 0), true},
+        {"ontvangst: factuurnummer met voorloopnullen", lijn("REF 000550", 15, 0), true},
+        {"ontvangst: factuurnummer in een langer getal", lijn("NL91 99156000", 16, 0), true},
+        {"ontvangst: een nummer van twee facturen", lijn("NR 580", 18, 0), true},
     };
     // As the import runs a file: the journal read for the file's dates, the
     // rows kept until every line is matched, then written.
     const qint64 voor = db().waarde(QStringLiteral("SELECT MAX(KopId) FROM tblKop")).toLongLong();
     {
         Boeken boeken(QStringLiteral("B"), false, QDate(2010, 5, 10), QDate(2010, 5, 11), true);
+        // Amounts of the invoices and around them, without a number or a
+        // name; invoice numbers without the digits of a creditor, for a
+        // cent that no invoice has.
+        const double bedragen[] = {60, 40, 75, 80, 30, 200, 300,   100,   50,    25, 20,
+                                   15, 16, 18, 33.33, 44.44, 66, 12.34, 12.35, 45, 70, 120};
+        for (int i = 0; i < voorloop; ++i) {
+            if (i % 2 == 0) {
+                const double bedrag = i % 4 == 0 ? bedragen[(i / 4) % std::size(bedragen)] : 1 + i * 0.37;
+                EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn("KAART", 0, bedrag, 10000 + i)));
+            } else {
+                const int n = i / 2;
+                const QByteArray nummer = QByteArray::number(3 + n % 3) + QByteArray::number(n / 3 % 7) +
+                                          QByteArray::number(n / 21 % 7);
+                EXPECT_TRUE(boeken.Boeking_Toevoegen(lijn(("KAART " + nummer).constData(), 0, 0.01, 10000 + i)));
+            }
+        }
         for (const Geval& g : gevallen)
             EXPECT_EQ(boeken.Boeking_Toevoegen(g.lijn), g.nieuw) << g.wat;
         qint64 bronregel = 0;
@@ -393,7 +438,8 @@ TEST_F(BoekingTest, EenAfschriftOverEenKleineAdministratie)
     // Every column but the key.
     QStringList kolommen = db().kolommen(QStringLiteral("tblKop"));
     kolommen.removeAll(QStringLiteral("KopId"));
-    EXPECT_EQ(rijen(QStringLiteral("SELECT %1 FROM tblKop WHERE KopId > ? ORDER BY KopId").arg(kolommen.join(u',')),
+    EXPECT_EQ(rijen(QStringLiteral("SELECT %1 FROM tblKop WHERE KopId > ? AND Omschrijving NOT LIKE 'KAART%' ORDER BY KopId")
+                        .arg(kolommen.join(u',')),
                     {voor}),
               (QStringList{
                   "0|B|2010-05-10|33.33|0||GEEN REK|1300|0|0|0|1|90|0|500|123456789|",
@@ -418,7 +464,30 @@ TEST_F(BoekingTest, EenAfschriftOverEenKleineAdministratie)
                   "0|B|2010-05-10|0|90||ENERGIE|0|0|0|200|1|0|0|0|123456789|",
                   "0|B|2010-05-11|0|750||HUUR MEI|0|0|0|100|1|0|0|0|123456789|",
                   "0|B|2010-05-10|0|2.5||PARKEREN|0|0|0|300|1|0|0|0|123456789|",
+                  "0|B|2010-05-10|66|0||BON 0|1300|0|0|0|1|0|0|510|123456789|",
+                  "0|B|2010-05-10|12.34|0||KLANT 95|1300|0|0|0|1|95|0|520|123456789|",
+                  "0|B|2010-05-10|12.34|0||KLANT 96|0|0|0|0|1|0|0|0|123456789|",
+                  "0|B|2010-05-10|50|0||KLANT 40|1300|0|0|0|1|40|0|530|123456789|",
+                  "0|B|2010-05-10|20|0||KLANT 41|0|0|0|0|1|0|0|0|123456789|",
+                  "0|B|2010-05-10|15|0||REF 000550|1300|0|0|0|1|42|0|550|123456789|",
+                  "0|B|2010-05-10|16|0||NL91 99156000|1300|0|0|0|1|43|0|560|123456789|",
+                  "0|B|2010-05-10|18|0||NR 580|1300|0|0|0|1|45|0|580|123456789|",
               }));
+    // And none of the lines before them matched.
+    EXPECT_FALSE(db().heeftRij(
+        QStringLiteral("SELECT 1 FROM tblKop WHERE KopId > ? AND Omschrijving LIKE 'KAART%' AND Grootboekrekening <> 0"),
+        {voor}));
+}
+
+TEST_F(BoekingTest, EenAfschriftOverEenKleineAdministratie)
+{
+    EenAfschrift(0);
+}
+
+// A long file reads what it asks for in larger blocks: the same rows.
+TEST_F(BoekingTest, EenLangAfschriftOverEenKleineAdministratie)
+{
+    EenAfschrift(1000);
 }
 
 TEST_F(BoekingTest, VeleTegenrekeningenInEenRun)
