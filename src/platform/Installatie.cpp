@@ -6,7 +6,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
+#include <QtEndian>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -81,10 +82,34 @@ void standaardSchrijven(const QString& bestand)
     IniBestand::Schrijven(bestand, sectie, sleutels);
 }
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018). Written out over Qt Core's HMAC
+// rather than taken from Qt Network, which would be loaded with every start
+// for this alone.
 QByteArray afleiden(const QString& wachtwoord, const QByteArray& zout, int aantal)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, wachtwoord.toUtf8(), zout, aantal,
-                                              sleutelLengte);
+    if (aantal < 1)
+        return {};
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, wachtwoord.toUtf8());
+    QByteArray sleutel;
+    for (quint32 blok = 1; sleutel.size() < sleutelLengte; ++blok) {
+        QByteArray nummer(4, '\0');
+        qToBigEndian(blok, nummer.data());
+        hmac.reset();
+        hmac.addData(zout);
+        hmac.addData(nummer);
+        QByteArray u = hmac.result();
+        QByteArray t = u;
+        for (int ronde = 1; ronde < aantal; ++ronde) {
+            hmac.reset();
+            hmac.addData(u);
+            u = hmac.result();
+            for (qsizetype i = 0; i < t.size(); ++i)
+                t[i] = char(t[i] ^ u[i]);
+        }
+        sleutel += t;
+    }
+    sleutel.truncate(sleutelLengte);
+    return sleutel;
 }
 
 }  // namespace
