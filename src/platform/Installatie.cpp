@@ -26,18 +26,18 @@ constexpr int rondes = 100000;
 constexpr int zoutLengte = 16;
 constexpr int sleutelLengte = 32;
 
-QString lees(const QString& bestand, const char* sleutel, const QString& standaard)
+QString lees(const IniBestand::Inhoud& bestand, const char* sleutel, const QString& standaard)
 {
-    return IniBestand::Lezen(bestand, sectie, QString::fromLatin1(sleutel), standaard);
+    return bestand.lezen(sectie, QString::fromLatin1(sleutel), standaard);
 }
 
-bool leesJaNee(const QString& bestand, const char* sleutel, bool standaard)
+bool leesJaNee(const IniBestand::Inhoud& bestand, const char* sleutel, bool standaard)
 {
     const QString waarde = lees(bestand, sleutel, standaard ? QStringLiteral("Waar") : QStringLiteral("Onwaar"));
     return waarde.compare(QStringLiteral("Waar"), Qt::CaseInsensitive) == 0;
 }
 
-int leesGetal(const QString& bestand, const char* sleutel, int standaard)
+int leesGetal(const IniBestand::Inhoud& bestand, const char* sleutel, int standaard)
 {
     bool ok = false;
     const int waarde = lees(bestand, sleutel, QString::number(standaard)).toInt(&ok);
@@ -121,10 +121,12 @@ QString Installatie::Bestandsnaam(const QString& programmamap)
 
 Installatie Installatie::Lezen(const QString& programmamap)
 {
-    const QString bestand = Bestandsnaam(programmamap);
-    if (!QFile::exists(bestand))
-        standaardSchrijven(bestand);
+    const QString pad = Bestandsnaam(programmamap);
+    if (!QFile::exists(pad))
+        standaardSchrijven(pad);
 
+    // Read once for all its keys: the start reads them all.
+    const IniBestand::Inhoud bestand(pad);
     Installatie s;
     s.Server_Installatie = leesJaNee(bestand, "Server_Installatie", s.Server_Installatie);
     s.Accountant_Variant = leesGetal(bestand, "Accountant_Variant", s.Accountant_Variant);
