@@ -111,11 +111,12 @@ double Tot_Eerste_Beeld(const QString& programma, const QString& map)
 // The first start as the user meets it: the program launched as a process
 // on an empty folder, to the new-administration form painted; in the same
 // round a bare Qt window launched and painted (vloer_ms; goal within 1.5
-// times).
+// times). On a machine shared with other work the medians, printed beside
+// the fastest rounds, show whether one fast round was luck.
 void BM_Eerste_Start_Proces(benchmark::State& state)
 {
     std::vector<std::unique_ptr<QTemporaryDir>> mappen;
-    double vloer = 1e300, start = 1e300;
+    std::vector<double> vloeren, starts;
     for (auto _ : state) {
         const double kaal = Tot_Eerste_Beeld(QStringLiteral(TALLO_KAAL_VENSTER), QDir::tempPath());
         auto& map = mappen.emplace_back(std::make_unique<QTemporaryDir>());
@@ -124,12 +125,22 @@ void BM_Eerste_Start_Proces(benchmark::State& state)
             state.SkipWithError("no first window was painted");
             break;
         }
-        vloer = std::min(vloer, kaal);
-        start = std::min(start, ms);
+        vloeren.push_back(kaal);
+        starts.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
+    if (starts.empty())
+        return;
+    const auto mediaan = [](std::vector<double> tijden) {
+        std::sort(tijden.begin(), tijden.end());
+        const size_t n = tijden.size();
+        return n % 2 ? tijden[n / 2] : (tijden[n / 2 - 1] + tijden[n / 2]) / 2;
+    };
+    const double vloer = *std::min_element(vloeren.begin(), vloeren.end());
     state.counters["vloer_ms"] = vloer;
-    state.counters["x_vloer"] = start / vloer;
+    state.counters["x_vloer"] = *std::min_element(starts.begin(), starts.end()) / vloer;
+    state.counters["vloer_mediaan_ms"] = mediaan(vloeren);
+    state.counters["x_vloer_mediaan"] = mediaan(starts) / mediaan(vloeren);
     state.counters["doel_x"] = 1.5;
 }
 

@@ -132,6 +132,11 @@ void hoofddatabaseOpenen()
         try {
             Database sjabloon(QStringLiteral("sjabloon"));
             sjabloon.openen(tijdelijk);
+            // The file under construction is thrown away on any failure and
+            // only placed once it is whole, so it needs no rollback journal:
+            // without one its tables are written with one flush to the disk
+            // instead of three and a journal made and removed.
+            sjabloon.uitvoeren(QStringLiteral("PRAGMA journal_mode = OFF"));
             try {
                 Schema::Sjabloon_Aanmaken(sjabloon);
             } catch (...) {

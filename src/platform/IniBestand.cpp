@@ -86,7 +86,14 @@ Plaats zoeken(const QStringList& lijst, const QString& sectie, const QString& sl
 
 QString Lezen(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& standaard)
 {
-    const QStringList lijst = regels(bestand);
+    return Inhoud(bestand).lezen(sectie, sleutel, standaard);
+}
+
+Inhoud::Inhoud(const QString& bestand) : regels_(regels(bestand)) {}
+
+QString Inhoud::lezen(const QString& sectie, const QString& sleutel, const QString& standaard) const
+{
+    const QStringList& lijst = regels_;
     const Plaats plaats = zoeken(lijst, sectie, sleutel);
     if (plaats.sleutel < 0)
         return standaard;

@@ -11,10 +11,22 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace IniBestand {
 
 QString Lezen(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& standaard);
+
+// The file read once, for reading many keys: each reads as Lezen reads it
+// from the file as it was then.
+class Inhoud {
+public:
+    explicit Inhoud(const QString& bestand);
+    QString lezen(const QString& sectie, const QString& sleutel, const QString& standaard) const;
+
+private:
+    QStringList regels_;
+};
 // Creates the file and the section as needed. Returns false when the file
 // cannot be written.
 bool Schrijven(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde);

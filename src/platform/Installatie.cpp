@@ -6,7 +6,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
+#include <QtEndian>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -25,18 +26,18 @@ constexpr int rondes = 100000;
 constexpr int zoutLengte = 16;
 constexpr int sleutelLengte = 32;
 
-QString lees(const QString& bestand, const char* sleutel, const QString& standaard)
+QString lees(const IniBestand::Inhoud& bestand, const char* sleutel, const QString& standaard)
 {
-    return IniBestand::Lezen(bestand, sectie, QString::fromLatin1(sleutel), standaard);
+    return bestand.lezen(sectie, QString::fromLatin1(sleutel), standaard);
 }
 
-bool leesJaNee(const QString& bestand, const char* sleutel, bool standaard)
+bool leesJaNee(const IniBestand::Inhoud& bestand, const char* sleutel, bool standaard)
 {
     const QString waarde = lees(bestand, sleutel, standaard ? QStringLiteral("Waar") : QStringLiteral("Onwaar"));
     return waarde.compare(QStringLiteral("Waar"), Qt::CaseInsensitive) == 0;
 }
 
-int leesGetal(const QString& bestand, const char* sleutel, int standaard)
+int leesGetal(const IniBestand::Inhoud& bestand, const char* sleutel, int standaard)
 {
     bool ok = false;
     const int waarde = lees(bestand, sleutel, QString::number(standaard)).toInt(&ok);
@@ -81,10 +82,34 @@ void standaardSchrijven(const QString& bestand)
     IniBestand::Schrijven(bestand, sectie, sleutels);
 }
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018). Written out over Qt Core's HMAC
+// rather than taken from Qt Network, which would be loaded with every start
+// for this alone.
 QByteArray afleiden(const QString& wachtwoord, const QByteArray& zout, int aantal)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, wachtwoord.toUtf8(), zout, aantal,
-                                              sleutelLengte);
+    if (aantal < 1)
+        return {};
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, wachtwoord.toUtf8());
+    QByteArray sleutel;
+    for (quint32 blok = 1; sleutel.size() < sleutelLengte; ++blok) {
+        QByteArray nummer(4, '\0');
+        qToBigEndian(blok, nummer.data());
+        hmac.reset();
+        hmac.addData(zout);
+        hmac.addData(nummer);
+        QByteArray u = hmac.result();
+        QByteArray t = u;
+        for (int ronde = 1; ronde < aantal; ++ronde) {
+            hmac.reset();
+            hmac.addData(u);
+            u = hmac.result();
+            for (qsizetype i = 0; i < t.size(); ++i)
+                t[i] = char(t[i] ^ u[i]);
+        }
+        sleutel += t;
+    }
+    sleutel.truncate(sleutelLengte);
+    return sleutel;
 }
 
 }  // namespace
@@ -96,10 +121,12 @@ QString Installatie::Bestandsnaam(const QString& programmamap)
 
 Installatie Installatie::Lezen(const QString& programmamap)
 {
-    const QString bestand = Bestandsnaam(programmamap);
-    if (!QFile::exists(bestand))
-        standaardSchrijven(bestand);
+    const QString pad = Bestandsnaam(programmamap);
+    if (!QFile::exists(pad))
+        standaardSchrijven(pad);
 
+    // Read once for all its keys: the start reads them all.
+    const IniBestand::Inhoud bestand(pad);
     Installatie s;
     s.Server_Installatie = leesJaNee(bestand, "Server_Installatie", s.Server_Installatie);
     s.Accountant_Variant = leesGetal(bestand, "Accountant_Variant", s.Accountant_Variant);

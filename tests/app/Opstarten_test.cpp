@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 
+#include <dlfcn.h>
 #include <functional>
 #include <sys/stat.h>
 
@@ -370,6 +371,19 @@ TEST_F(OpstartenTest, BoekenEnGeheimenAlleenVoorDeEigenaar)
     }
     Init::Database_Centraal.uitvoeren(QStringLiteral("PRAGMA journal_mode = DELETE"));
     ::umask(umaskVoorheen);
+}
+
+// The mail and FTP library, with the TLS and directory libraries it brings,
+// stays out of a start: it comes with the first delivery.
+TEST_F(OpstartenTest, StartLaadtDeLeveringsbibliotheekNiet)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+
+    void* curl = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(curl, nullptr);
+    if (curl)
+        dlclose(curl);
 }
 
 }  // namespace

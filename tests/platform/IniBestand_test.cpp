@@ -62,8 +62,13 @@ TEST_F(IniTest, LeestWaardenVolgensDeRegels)
         {"Exportbestand", "Email", QStringLiteral("Waar")},
         {"Ontbreekt", "Email", QStringLiteral("?")},
     };
-    for (const auto& geval : gevallen)
+    const IniBestand::Inhoud inhoud(bestand());
+    for (const auto& geval : gevallen) {
         EXPECT_EQ(lees(geval.sectie, geval.sleutel), geval.verwacht) << geval.sectie << "/" << geval.sleutel;
+        EXPECT_EQ(inhoud.lezen(QLatin1String(geval.sectie), QLatin1String(geval.sleutel), QStringLiteral("?")),
+                  geval.verwacht)
+            << "eenmaal gelezen: " << geval.sectie << "/" << geval.sleutel;
+    }
 }
 
 TEST_F(IniTest, OntbrekendBestandGeeftStandaardEnSchrijvenMaaktHet)
