@@ -10,16 +10,6 @@
 namespace Boek {
 namespace {
 
-// A sum of the lines of this administration in a journal, by the condition
-// (with the invoice row as f) that Kop's total functions select on: the same
-// condition gives the same index and the same order of adding up, so the
-// sums are theirs to the last bit. Their rounding is done below, as theirs.
-QString som(const QString& kolom, const QString& voorwaarde)
-{
-    return QStringLiteral("(SELECT TOTAL(%1) FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND %2)")
-        .arg(kolom, voorwaarde);
-}
-
 struct Sommen {
     double ontvangen = 0;
     double betaald = 0;
@@ -47,55 +37,89 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
     Transactie transactie(db);
     db.uitvoeren(QStringLiteral("DELETE FROM ") + tabel);
 
-    // Every invoice with what its row is made of, in one statement. An
-    // invoice is paid when a bank or giro line up to the reference date
+    // Every invoice with what its row is made of, in one statement (the
+    // invoice row as f, below). A sum of lines is read by the condition
+    // that Kop's total functions select on: the same condition gives the
+    // same index and the same order of adding up, so the sums are theirs to
+    // the last bit. Their rounding is done below, as theirs.
+    // Built piece by piece, each value added where its "?" stands.
+    Zoekvraag vraag;
+    const auto lijnen = [&](const QString& uitkomst, const QString& dagboek, const QString& voorwaarde) {
+        vraag.sql += QStringLiteral("(SELECT %1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND %2)")
+                   .arg(uitkomst, voorwaarde);
+        vraag.waarden << klantnr << dagboek;
+    };
+    const QString factuurregels = QStringLiteral("Boekstuknr = f.n_factuur AND Datum >= f.van AND Datum < f.tot");
+    // What was paid in a journal; a relation other than 0 is found through
+    // the payers' index, which only holds lines with one.
+    const auto betalingen = [&](const QString& uitkomst, const QString& dagboek) {
+        const QString regels = QStringLiteral("%1 = f.n_relatie AND Factuurnr = f.n_factuur").arg(betaler);
+        vraag.sql += QStringLiteral("CASE WHEN f.n_relatie <> 0 THEN ");
+        lijnen(uitkomst, dagboek, regels + Data::Niet_Nul(betaler, 1));
+        vraag.sql += QStringLiteral(" ELSE ");
+        lijnen(uitkomst, dagboek, regels);
+        vraag.sql += QStringLiteral(" END");
+    };
+    // Lines that are all on one side (nearly every invoice, and the
+    // payments of one) are read once: their balance is the one sum, or the
+    // other negated, and rounds as the two would. Only for lines on both
+    // sides (NULL here) are the two sums read apart.
+    const QString eenzijdig = QStringLiteral(
+        "CASE WHEN TOTAL(BedragInclBTWUitgave) = 0 THEN TOTAL(BedragInclBTW) "
+        "WHEN TOTAL(BedragInclBTW) = 0 THEN -TOTAL(BedragInclBTWUitgave) END");
+    const QString ontvangen = QStringLiteral("TOTAL(BedragInclBTW)");
+    const QString uitgegeven = QStringLiteral("TOTAL(BedragInclBTWUitgave)");
+
+    // Columns: 0 number, 1 relation, 2 date, 3 paid, then per sum (invoice
+    // 4, giro 7, bank 10) the one-sided balance and the two sums apart, 13
+    // the relation's name.
+    vraag.sql += QStringLiteral("SELECT f.Boekstuknr, f.Nummer, f.Datum, f.Betaald, f.factuur, ");
+    for (const QString& uitkomst : {ontvangen, uitgegeven}) {
+        vraag.sql += QStringLiteral("CASE WHEN f.factuur IS NULL THEN ");
+        lijnen(uitkomst, Soort, factuurregels);
+        vraag.sql += QStringLiteral(" END, ");
+    }
+    const struct {
+        QString kolom;
+        QString dagboek;
+    } betaalwijzen[] = {{QStringLiteral("f.giro"), QStringLiteral("G")}, {QStringLiteral("f.bank"), QStringLiteral("B")}};
+    for (const auto& wijze : betaalwijzen) {
+        vraag.sql += wijze.kolom + QStringLiteral(", ");
+        for (const QString& uitkomst : {ontvangen, uitgegeven}) {
+            vraag.sql += QStringLiteral("CASE WHEN f.Betaald AND %1 IS NULL THEN ").arg(wijze.kolom);
+            betalingen(uitkomst, wijze.dagboek);
+            vraag.sql += QStringLiteral(" END, ");
+        }
+    }
+    vraag.sql += QStringLiteral("(SELECT Naam FROM tblRelatie WHERE Rol = ? AND Nummer = f.n_relatie) FROM (SELECT f.*, ");
+    vraag.waarden << (debiteuren ? 0 : 1);
+    lijnen(eenzijdig, Soort, factuurregels);
+    vraag.sql += QStringLiteral(" AS factuur");
+    for (const auto& wijze : betaalwijzen) {
+        vraag.sql += QStringLiteral(", CASE WHEN f.Betaald THEN ");
+        betalingen(eenzijdig, wijze.dagboek);
+        vraag.sql += QStringLiteral(" END AS ") + wijze.kolom.mid(2);
+    }
+    // An invoice is paid when a bank or giro line up to the reference date
     // pays on it; only this administration's lines count. "+b.Datum": the
     // payments are found by the invoice number; through the date index
     // SQLite would read every bank and giro line up to the date again for
-    // every invoice. The totals take the number and the relation as whole
+    // every invoice. The sums take the number and the relation as whole
     // numbers (an empty one as 0), the year from the invoice's date.
-    // "OFFSET 0" keeps the invoice rows a query of their own: merged into
-    // the outer one, every use of Betaald would run its EXISTS again.
-    QStringList kolommen;
-    QVariantList waarden;
-    const auto totaal = [&](const QString& dagboek, const QString& voorwaarde) {
-        for (const char* kolom : {"BedragInclBTW", "BedragInclBTWUitgave"}) {
-            kolommen << som(QLatin1String(kolom), voorwaarde);
-            waarden << klantnr << dagboek;
-        }
-    };
-    totaal(Soort, QStringLiteral("Boekstuknr = f.n_factuur AND Datum >= f.van AND Datum < f.tot"));
-    // What was paid, by giro and then by bank; a relation other than 0 is
-    // found through the payers' index, which only holds lines with one.
-    for (const char* dagboek : {"G", "B"}) {
-        for (const bool nietNul : {true, false}) {
-            totaal(QLatin1String(dagboek), QStringLiteral("%1 = f.n_relatie AND Factuurnr = f.n_factuur").arg(betaler) +
-                                               (nietNul ? Data::Niet_Nul(betaler, 1) : QString()));
-        }
-    }
-    const int perDagboek = 4;
-    QStringList betaling;
-    for (int k = 2; k < kolommen.size(); ++k) {
-        const bool nietNul = (k - 2) % perDagboek < 2;
-        betaling << QStringLiteral("CASE WHEN f.Betaald THEN CASE WHEN f.n_relatie %1 0 THEN %2 END END")
-                        .arg(nietNul ? QStringLiteral("<>") : QStringLiteral("="), kolommen[k]);
-    }
-    kolommen = kolommen.mid(0, 2) + betaling;
-    waarden << (debiteuren ? 0 : 1) << klantnr << QStringLiteral("B") << QStringLiteral("G") << peildatum << klantnr
-            << Soort << peildatum;
-    QSqlQuery facturen = db.uitvoeren(
-        QStringLiteral(
-            "SELECT f.Boekstuknr, f.Nummer, f.Datum, f.Betaald, %1, "
-            "(SELECT Naam FROM tblRelatie WHERE Rol = ? AND Nummer = f.n_relatie) "
-            "FROM (SELECT i.*, CAST(COALESCE(i.Boekstuknr, 0) AS INTEGER) AS n_factuur, "
-            "CAST(COALESCE(i.Nummer, 0) AS INTEGER) AS n_relatie, substr(i.Datum, 1, 4) || '-01-01' AS van, "
-            "printf('%04d-01-01', CAST(substr(i.Datum, 1, 4) AS INTEGER) + 1) AS tot, "
-            "EXISTS (SELECT 1 FROM tblKop AS b WHERE b.Klantnr = ? AND b.Dagboektype IN (?, ?) "
-            "AND b.Factuurnr = i.Boekstuknr AND b.%2 = i.Nummer AND +b.Datum <= ?) AS Betaald "
-            "FROM (SELECT DISTINCT Boekstuknr, Nummer, Datum FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? "
-            "AND Datum <= ?) AS i LIMIT -1 OFFSET 0) AS f ORDER BY f.Boekstuknr, f.Datum, f.Nummer")
-            .arg(kolommen.join(QStringLiteral(", ")), betaler),
-        waarden);
+    // "OFFSET 0" keeps each level a query of its own: merged into the outer
+    // one, every use of a column made of a subquery would run it again.
+    vraag.sql += QStringLiteral(
+               " FROM (SELECT i.*, CAST(COALESCE(i.Boekstuknr, 0) AS INTEGER) AS n_factuur, "
+               "CAST(COALESCE(i.Nummer, 0) AS INTEGER) AS n_relatie, substr(i.Datum, 1, 4) || '-01-01' AS van, "
+               "printf('%04d-01-01', CAST(substr(i.Datum, 1, 4) AS INTEGER) + 1) AS tot, "
+               "EXISTS (SELECT 1 FROM tblKop AS b WHERE b.Klantnr = ? AND b.Dagboektype IN (?, ?) "
+               "AND b.Factuurnr = i.Boekstuknr AND b.%1 = i.Nummer AND +b.Datum <= ?) AS Betaald "
+               "FROM (SELECT DISTINCT Boekstuknr, Nummer, Datum FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? "
+               "AND Datum <= ?) AS i LIMIT -1 OFFSET 0) AS f LIMIT -1 OFFSET 0) AS f "
+               "ORDER BY f.Boekstuknr, f.Datum, f.Nummer")
+               .arg(betaler);
+    vraag.waarden << klantnr << QStringLiteral("B") << QStringLiteral("G") << peildatum << klantnr << Soort << peildatum;
+    QSqlQuery facturen = db.uitvoeren(vraag.sql, vraag.waarden);
 
     // The rows go in by a hundred per statement: per row the statement's
     // own cost would be most of the work.
@@ -119,21 +143,26 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
         rijen.clear();
         aantal = 0;
     };
+    // The balance of the lines of a sum: from its one-sided column, or from
+    // the two sums after it.
+    const auto balans = [&](int kolom) {
+        const QVariant eenzijdig = facturen.value(kolom);
+        if (!eenzijdig.isNull())
+            return saldo({eenzijdig.toDouble(), 0.0});
+        return saldo({facturen.value(kolom + 1).toDouble(), facturen.value(kolom + 2).toDouble()});
+    };
     while (facturen.next()) {
-        const auto sommen = [&](int kolom) {
-            return Sommen{facturen.value(kolom).toDouble(), facturen.value(kolom + 1).toDouble()};
-        };
-        const double factuur = saldo(sommen(4));
+        const double factuur = balans(4);
         double betaald = 0;
         if (facturen.value(3).toBool()) {
-            // Giro, then bank; each either through the payers' index or not.
-            for (const int kolom : {6, 10}) {
-                const Sommen s = facturen.value(kolom).isNull() ? sommen(kolom + 2) : sommen(kolom);
-                betaald += debiteuren ? saldo(s) : Locale::Afronden(-saldo(s));
+            // Giro, then bank.
+            for (const int kolom : {7, 10}) {
+                const double s = balans(kolom);
+                betaald += debiteuren ? s : Locale::Afronden(-s);
             }
             betaald = Locale::Afronden(betaald);
         }
-        rijen << facturen.value(2) << facturen.value(0) << facturen.value(1) << facturen.value(14).toString() << factuur
+        rijen << facturen.value(2) << facturen.value(0) << facturen.value(1) << facturen.value(13).toString() << factuur
               << betaald << Locale::Afronden(factuur - betaald) << klantnr;
         if (++aantal == Per_Opdracht)
             schrijven();
