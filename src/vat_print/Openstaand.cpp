@@ -71,28 +71,26 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
     const QString uitgegeven = QStringLiteral("TOTAL(BedragInclBTWUitgave)");
 
     // Columns: 0 number, 1 relation, 2 date, 3 paid, then per sum (invoice
-    // 4, giro 7, bank 10) the one-sided balance and the two sums apart, 13
-    // the relation's name.
-    vraag.sql += QStringLiteral("SELECT f.Boekstuknr, f.Nummer, f.Datum, f.Betaald, f.factuur, ");
+    // 4, giro 7, bank 10) the one-sided balance and the two sums apart.
+    vraag.sql += QStringLiteral("SELECT f.Boekstuknr, f.Nummer, f.Datum, f.Betaald, f.factuur");
     for (const QString& uitkomst : {ontvangen, uitgegeven}) {
-        vraag.sql += QStringLiteral("CASE WHEN f.factuur IS NULL THEN ");
+        vraag.sql += QStringLiteral(", CASE WHEN f.factuur IS NULL THEN ");
         lijnen(uitkomst, Soort, factuurregels);
-        vraag.sql += QStringLiteral(" END, ");
+        vraag.sql += QStringLiteral(" END");
     }
     const struct {
         QString kolom;
         QString dagboek;
     } betaalwijzen[] = {{QStringLiteral("f.giro"), QStringLiteral("G")}, {QStringLiteral("f.bank"), QStringLiteral("B")}};
     for (const auto& wijze : betaalwijzen) {
-        vraag.sql += wijze.kolom + QStringLiteral(", ");
+        vraag.sql += QStringLiteral(", ") + wijze.kolom;
         for (const QString& uitkomst : {ontvangen, uitgegeven}) {
-            vraag.sql += QStringLiteral("CASE WHEN f.Betaald AND %1 IS NULL THEN ").arg(wijze.kolom);
+            vraag.sql += QStringLiteral(", CASE WHEN f.Betaald AND %1 IS NULL THEN ").arg(wijze.kolom);
             betalingen(uitkomst, wijze.dagboek);
-            vraag.sql += QStringLiteral(" END, ");
+            vraag.sql += QStringLiteral(" END");
         }
     }
-    vraag.sql += QStringLiteral("(SELECT Naam FROM tblRelatie WHERE Rol = ? AND Nummer = f.n_relatie) FROM (SELECT f.*, ");
-    vraag.waarden << (debiteuren ? 0 : 1);
+    vraag.sql += QStringLiteral(" FROM (SELECT f.*, ");
     lijnen(eenzijdig, Soort, factuurregels);
     vraag.sql += QStringLiteral(" AS factuur");
     for (const auto& wijze : betaalwijzen) {
@@ -122,25 +120,31 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
     QSqlQuery facturen = db.uitvoeren(vraag.sql, vraag.waarden);
 
     // The rows go in by a hundred per statement: per row the statement's
-    // own cost would be most of the work.
+    // own cost would be most of the work. Only what the program works out
+    // is bound per row; the relation's name is looked up by the statement
+    // (by the number as a whole number, an empty one as 0) and the
+    // administration is bound once.
     constexpr int Per_Opdracht = 100;
     const auto invoegen = [&](int rijen) {
-        const QString rij = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
         QStringList alle;
         for (int i = 0; i < rijen; ++i)
-            alle << rij;
+            alle << QStringLiteral("(?, ?, ?, ?, ?, ?)");
         return QStringLiteral("INSERT INTO %1 (Datum, Factuurnr, %2Nummer, %2Naam, Bedrag_Factuur, Bedrag_Betaald, "
-                              "Bedrag_Openstaand, Klantnr) VALUES ")
+                              "Bedrag_Openstaand, Klantnr) SELECT v.column1, v.column2, v.column3, (SELECT Naam FROM "
+                              "tblRelatie WHERE Rol = ? AND Nummer = CAST(COALESCE(v.column3, 0) AS INTEGER)), "
+                              "v.column4, v.column5, v.column6, ? FROM (VALUES ")
                    .arg(tabel, relatie) +
-               alle.join(QStringLiteral(", "));
+               alle.join(QStringLiteral(", ")) + QStringLiteral(") AS v");
     };
     const QString volle = invoegen(Per_Opdracht);
-    QVariantList rijen;
+    const QVariantList vast{debiteuren ? 0 : 1, klantnr};
+    QVariantList rijen = vast;
     int aantal = 0;
     const auto schrijven = [&] {
         if (aantal > 0)
             db.uitvoeren(aantal == Per_Opdracht ? volle : invoegen(aantal), rijen);
-        rijen.clear();
+        rijen = vast;
+        rijen.reserve(vast.size() + 6 * Per_Opdracht);
         aantal = 0;
     };
     // The balance of the lines of a sum: from its one-sided column, or from
@@ -162,8 +166,8 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
             }
             betaald = Locale::Afronden(betaald);
         }
-        rijen << facturen.value(2) << facturen.value(0) << facturen.value(1) << facturen.value(13).toString() << factuur
-              << betaald << Locale::Afronden(factuur - betaald) << klantnr;
+        rijen << facturen.value(2) << facturen.value(0) << facturen.value(1) << factuur << betaald
+              << Locale::Afronden(factuur - betaald);
         if (++aantal == Per_Opdracht)
             schrijven();
     }
