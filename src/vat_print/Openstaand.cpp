@@ -38,15 +38,15 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
     db.uitvoeren(QStringLiteral("DELETE FROM ") + tabel);
 
     // Every invoice with what its row is made of, in one statement (the
-    // invoice row as f, below). A sum of lines is read by the condition
-    // that Kop's total functions select on: the same condition gives the
-    // same index and the same order of adding up, so the sums are theirs to
-    // the last bit. Their rounding is done below, as theirs.
-    // Built piece by piece, each value added where its "?" stands.
+    // invoice row as f, below), built piece by piece with each value added
+    // where its "?" stands. A sum of lines is read by the condition that
+    // Kop's total functions select on: the same condition gives the same
+    // index and the same order of adding up, so the sums are theirs to the
+    // last bit. Their rounding is done below, as theirs.
     Zoekvraag vraag;
     const auto lijnen = [&](const QString& uitkomst, const QString& dagboek, const QString& voorwaarde) {
         vraag.sql += QStringLiteral("(SELECT %1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND %2)")
-                   .arg(uitkomst, voorwaarde);
+                         .arg(uitkomst, voorwaarde);
         vraag.waarden << klantnr << dagboek;
     };
     const QString factuurregels = QStringLiteral("Boekstuknr = f.n_factuur AND Datum >= f.van AND Datum < f.tot");
@@ -61,8 +61,9 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
         vraag.sql += QStringLiteral(" END");
     };
     // Lines that are all on one side (nearly every invoice, and the
-    // payments of one) are read once: their balance is the one sum, or the
-    // other negated, and rounds as the two would. Only for lines on both
+    // payments on one) are read once: with one sum 0, the balance of the
+    // two is the other sum (negated when it is the paid one), and rounding
+    // it gives what rounding the two apart gives. Only for lines on both
     // sides (NULL here) are the two sums read apart.
     const QString eenzijdig = QStringLiteral(
         "CASE WHEN TOTAL(BedragInclBTWUitgave) = 0 THEN TOTAL(BedragInclBTW) "
@@ -107,15 +108,15 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
     // "OFFSET 0" keeps each level a query of its own: merged into the outer
     // one, every use of a column made of a subquery would run it again.
     vraag.sql += QStringLiteral(
-               " FROM (SELECT i.*, CAST(COALESCE(i.Boekstuknr, 0) AS INTEGER) AS n_factuur, "
-               "CAST(COALESCE(i.Nummer, 0) AS INTEGER) AS n_relatie, substr(i.Datum, 1, 4) || '-01-01' AS van, "
-               "printf('%04d-01-01', CAST(substr(i.Datum, 1, 4) AS INTEGER) + 1) AS tot, "
-               "EXISTS (SELECT 1 FROM tblKop AS b WHERE b.Klantnr = ? AND b.Dagboektype IN (?, ?) "
-               "AND b.Factuurnr = i.Boekstuknr AND b.%1 = i.Nummer AND +b.Datum <= ?) AS Betaald "
-               "FROM (SELECT DISTINCT Boekstuknr, Nummer, Datum FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? "
-               "AND Datum <= ?) AS i LIMIT -1 OFFSET 0) AS f LIMIT -1 OFFSET 0) AS f "
-               "ORDER BY f.Boekstuknr, f.Datum, f.Nummer")
-               .arg(betaler);
+                     " FROM (SELECT i.*, CAST(COALESCE(i.Boekstuknr, 0) AS INTEGER) AS n_factuur, "
+                     "CAST(COALESCE(i.Nummer, 0) AS INTEGER) AS n_relatie, substr(i.Datum, 1, 4) || '-01-01' AS van, "
+                     "printf('%04d-01-01', CAST(substr(i.Datum, 1, 4) AS INTEGER) + 1) AS tot, "
+                     "EXISTS (SELECT 1 FROM tblKop AS b WHERE b.Klantnr = ? AND b.Dagboektype IN (?, ?) "
+                     "AND b.Factuurnr = i.Boekstuknr AND b.%1 = i.Nummer AND +b.Datum <= ?) AS Betaald "
+                     "FROM (SELECT DISTINCT Boekstuknr, Nummer, Datum FROM tblKop WHERE Klantnr = ? AND "
+                     "Dagboektype = ? AND Datum <= ?) AS i LIMIT -1 OFFSET 0) AS f LIMIT -1 OFFSET 0) AS f "
+                     "ORDER BY f.Boekstuknr, f.Datum, f.Nummer")
+                     .arg(betaler);
     vraag.waarden << klantnr << QStringLiteral("B") << QStringLiteral("G") << peildatum << klantnr << Soort << peildatum;
     QSqlQuery facturen = db.uitvoeren(vraag.sql, vraag.waarden);
 
