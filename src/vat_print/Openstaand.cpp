@@ -44,81 +44,85 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
     // index and the same order of adding up, so the sums are theirs to the
     // last bit. Their rounding is done below, as theirs.
     Zoekvraag vraag;
-    const auto lijnen = [&](const QString& uitkomst, const QString& dagboek, const QString& voorwaarde) {
-        vraag.sql += QStringLiteral("(SELECT %1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND %2)")
-                         .arg(uitkomst, voorwaarde);
-        vraag.waarden << klantnr << dagboek;
+    const auto lijnen = [](Zoekvraag& in, const QString& uitkomst, const QString& dagboek, const QString& voorwaarde) {
+        in.sql += QStringLiteral("(SELECT %1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND %2)")
+                      .arg(uitkomst, voorwaarde);
+        in.waarden << Init::Klantnr << dagboek;
     };
     const QString factuurregels = QStringLiteral("Boekstuknr = f.n_factuur AND Datum >= f.van AND Datum < f.tot");
     // What was paid in a journal; a relation other than 0 is found through
     // the payers' index, which only holds lines with one.
-    const auto betalingen = [&](const QString& uitkomst, const QString& dagboek) {
+    const auto betalingen = [&](Zoekvraag& in, const QString& uitkomst, const QString& dagboek) {
         const QString regels = QStringLiteral("%1 = f.n_relatie AND Factuurnr = f.n_factuur").arg(betaler);
-        vraag.sql += QStringLiteral("CASE WHEN f.n_relatie <> 0 THEN ");
-        lijnen(uitkomst, dagboek, regels + Data::Niet_Nul(betaler, 1));
-        vraag.sql += QStringLiteral(" ELSE ");
-        lijnen(uitkomst, dagboek, regels);
-        vraag.sql += QStringLiteral(" END");
+        in.sql += QStringLiteral("CASE WHEN f.n_relatie <> 0 THEN ");
+        lijnen(in, uitkomst, dagboek, regels + Data::Niet_Nul(betaler, 1));
+        in.sql += QStringLiteral(" ELSE ");
+        lijnen(in, uitkomst, dagboek, regels);
+        in.sql += QStringLiteral(" END");
     };
+    // What the sums take from an invoice row i: the number and the relation
+    // as whole numbers (an empty one as 0), the year from its date.
+    const QString factuurgegevens = QStringLiteral(
+        "CAST(COALESCE(i.Boekstuknr, 0) AS INTEGER) AS n_factuur, CAST(COALESCE(i.Nummer, 0) AS INTEGER) AS "
+        "n_relatie, substr(i.Datum, 1, 4) || '-01-01' AS van, printf('%04d-01-01', CAST(substr(i.Datum, 1, 4) AS "
+        "INTEGER) + 1) AS tot");
+    const QString giro = QStringLiteral("G");
+    const QString bank = QStringLiteral("B");
+
     // Lines that are all on one side (nearly every invoice, and the
     // payments on one) are read once: with one sum 0, the balance of the
     // two is the other sum (negated when it is the paid one), and rounding
-    // it gives what rounding the two apart gives. Only for lines on both
-    // sides (NULL here) are the two sums read apart.
+    // it gives what rounding the two apart gives. Columns: 0 number, 1
+    // relation, 2 date, 3 paid, 4 the invoice's balance, 5 and 6 what was
+    // paid by giro and by bank; NULL for lines on both sides.
     const QString eenzijdig = QStringLiteral(
         "CASE WHEN TOTAL(BedragInclBTWUitgave) = 0 THEN TOTAL(BedragInclBTW) "
         "WHEN TOTAL(BedragInclBTW) = 0 THEN -TOTAL(BedragInclBTWUitgave) END");
-    const QString ontvangen = QStringLiteral("TOTAL(BedragInclBTW)");
-    const QString uitgegeven = QStringLiteral("TOTAL(BedragInclBTWUitgave)");
-
-    // Columns: 0 number, 1 relation, 2 date, 3 paid, then per sum (invoice
-    // 4, giro 7, bank 10) the one-sided balance and the two sums apart.
-    vraag.sql += QStringLiteral("SELECT f.Boekstuknr, f.Nummer, f.Datum, f.Betaald, f.factuur");
-    for (const QString& uitkomst : {ontvangen, uitgegeven}) {
-        vraag.sql += QStringLiteral(", CASE WHEN f.factuur IS NULL THEN ");
-        lijnen(uitkomst, Soort, factuurregels);
-        vraag.sql += QStringLiteral(" END");
-    }
-    const struct {
-        QString kolom;
-        QString dagboek;
-    } betaalwijzen[] = {{QStringLiteral("f.giro"), QStringLiteral("G")}, {QStringLiteral("f.bank"), QStringLiteral("B")}};
-    for (const auto& wijze : betaalwijzen) {
-        vraag.sql += QStringLiteral(", ") + wijze.kolom;
-        for (const QString& uitkomst : {ontvangen, uitgegeven}) {
-            vraag.sql += QStringLiteral(", CASE WHEN f.Betaald AND %1 IS NULL THEN ").arg(wijze.kolom);
-            betalingen(uitkomst, wijze.dagboek);
-            vraag.sql += QStringLiteral(" END");
-        }
-    }
-    vraag.sql += QStringLiteral(" FROM (SELECT f.*, ");
-    lijnen(eenzijdig, Soort, factuurregels);
-    vraag.sql += QStringLiteral(" AS factuur");
-    for (const auto& wijze : betaalwijzen) {
+    vraag.sql += QStringLiteral("SELECT f.Boekstuknr, f.Nummer, f.Datum, f.Betaald, ");
+    lijnen(vraag, eenzijdig, Soort, factuurregels);
+    for (const QString& dagboek : {giro, bank}) {
         vraag.sql += QStringLiteral(", CASE WHEN f.Betaald THEN ");
-        betalingen(eenzijdig, wijze.dagboek);
-        vraag.sql += QStringLiteral(" END AS ") + wijze.kolom.mid(2);
+        betalingen(vraag, eenzijdig, dagboek);
+        vraag.sql += QStringLiteral(" END");
     }
     // An invoice is paid when a bank or giro line up to the reference date
     // pays on it; only this administration's lines count. "+b.Datum": the
     // payments are found by the invoice number; through the date index
     // SQLite would read every bank and giro line up to the date again for
-    // every invoice. The sums take the number and the relation as whole
-    // numbers (an empty one as 0), the year from the invoice's date.
-    // "OFFSET 0" keeps each level a query of its own: merged into the outer
-    // one, every use of a column made of a subquery would run it again.
+    // every invoice. "OFFSET 0" keeps the invoice rows a query of their
+    // own: merged into the outer one, every use of Betaald would run its
+    // EXISTS again.
     vraag.sql += QStringLiteral(
-                     " FROM (SELECT i.*, CAST(COALESCE(i.Boekstuknr, 0) AS INTEGER) AS n_factuur, "
-                     "CAST(COALESCE(i.Nummer, 0) AS INTEGER) AS n_relatie, substr(i.Datum, 1, 4) || '-01-01' AS van, "
-                     "printf('%04d-01-01', CAST(substr(i.Datum, 1, 4) AS INTEGER) + 1) AS tot, "
-                     "EXISTS (SELECT 1 FROM tblKop AS b WHERE b.Klantnr = ? AND b.Dagboektype IN (?, ?) "
-                     "AND b.Factuurnr = i.Boekstuknr AND b.%1 = i.Nummer AND +b.Datum <= ?) AS Betaald "
-                     "FROM (SELECT DISTINCT Boekstuknr, Nummer, Datum FROM tblKop WHERE Klantnr = ? AND "
-                     "Dagboektype = ? AND Datum <= ?) AS i LIMIT -1 OFFSET 0) AS f LIMIT -1 OFFSET 0) AS f "
+                     " FROM (SELECT i.*, %1, EXISTS (SELECT 1 FROM tblKop AS b WHERE b.Klantnr = ? AND "
+                     "b.Dagboektype IN (?, ?) AND b.Factuurnr = i.Boekstuknr AND b.%2 = i.Nummer AND +b.Datum <= ?) "
+                     "AS Betaald FROM (SELECT DISTINCT Boekstuknr, Nummer, Datum FROM tblKop WHERE Klantnr = ? AND "
+                     "Dagboektype = ? AND Datum <= ?) AS i LIMIT -1 OFFSET 0) AS f "
                      "ORDER BY f.Boekstuknr, f.Datum, f.Nummer")
-                     .arg(betaler);
-    vraag.waarden << klantnr << QStringLiteral("B") << QStringLiteral("G") << peildatum << klantnr << Soort << peildatum;
+                     .arg(factuurgegevens, betaler);
+    vraag.waarden << klantnr << bank << giro << peildatum << klantnr << Soort << peildatum;
     QSqlQuery facturen = db.uitvoeren(vraag.sql, vraag.waarden);
+
+    // The two sums apart of the invoice, the giro and the bank lines of one
+    // invoice row (its number, relation and date bound at the end), for the
+    // few whose lines are on both sides: the same sums by the same
+    // conditions.
+    Zoekvraag apart;
+    apart.sql += QStringLiteral("SELECT ");
+    const QString ontvangen = QStringLiteral("TOTAL(BedragInclBTW)");
+    const QString uitgegeven = QStringLiteral("TOTAL(BedragInclBTWUitgave)");
+    for (const QString& uitkomst : {ontvangen, uitgegeven}) {
+        lijnen(apart, uitkomst, Soort, factuurregels);
+        apart.sql += QStringLiteral(", ");
+    }
+    for (const QString& dagboek : {giro, bank}) {
+        for (const QString& uitkomst : {ontvangen, uitgegeven}) {
+            betalingen(apart, uitkomst, dagboek);
+            apart.sql += QStringLiteral(", ");
+        }
+    }
+    apart.sql.chop(2);
+    apart.sql += QStringLiteral(" FROM (SELECT %1 FROM (SELECT ? AS Boekstuknr, ? AS Nummer, ? AS Datum) AS i) AS f")
+                     .arg(factuurgegevens);
 
     // The rows go in by a hundred per statement: per row the statement's
     // own cost would be most of the work. Only what the program works out
@@ -148,21 +152,28 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
         rijen.reserve(vast.size() + 6 * Per_Opdracht);
         aantal = 0;
     };
-    // The balance of the lines of a sum: from its one-sided column, or from
-    // the two sums after it.
-    const auto balans = [&](int kolom) {
-        const QVariant eenzijdig = facturen.value(kolom);
-        if (!eenzijdig.isNull())
-            return saldo({eenzijdig.toDouble(), 0.0});
-        return saldo({facturen.value(kolom + 1).toDouble(), facturen.value(kolom + 2).toDouble()});
-    };
     while (facturen.next()) {
-        const double factuur = balans(4);
+        const bool heeftBetaling = facturen.value(3).toBool();
+        QSqlQuery sommen;
+        if (facturen.value(4).isNull() || (heeftBetaling && (facturen.value(5).isNull() || facturen.value(6).isNull()))) {
+            sommen = db.uitvoeren(apart.sql, apart.waarden + QVariantList{facturen.value(0), facturen.value(1),
+                                                                          facturen.value(2)});
+            sommen.next();
+        }
+        // The balance of a sum: from its one-sided column, or from the two
+        // sums read apart.
+        const auto balans = [&](int kolom, int los) {
+            const QVariant eenzijdig = facturen.value(kolom);
+            if (!eenzijdig.isNull())
+                return saldo({eenzijdig.toDouble(), 0.0});
+            return saldo({sommen.value(los).toDouble(), sommen.value(los + 1).toDouble()});
+        };
+        const double factuur = balans(4, 0);
         double betaald = 0;
-        if (facturen.value(3).toBool()) {
+        if (heeftBetaling) {
             // Giro, then bank.
-            for (const int kolom : {7, 10}) {
-                const double s = balans(kolom);
+            for (const int kolom : {5, 6}) {
+                const double s = balans(kolom, 2 * (kolom - 4));
                 betaald += debiteuren ? s : Locale::Afronden(-s);
             }
             betaald = Locale::Afronden(betaald);
