@@ -106,21 +106,19 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
     // invoice row (its number, relation and date bound at the end), for the
     // few whose lines are on both sides: the same sums by the same
     // conditions.
-    Zoekvraag apart;
-    apart.sql += QStringLiteral("SELECT ");
     const QString ontvangen = QStringLiteral("TOTAL(BedragInclBTW)");
     const QString uitgegeven = QStringLiteral("TOTAL(BedragInclBTWUitgave)");
-    for (const QString& uitkomst : {ontvangen, uitgegeven}) {
-        lijnen(apart, uitkomst, Soort, factuurregels);
-        apart.sql += QStringLiteral(", ");
-    }
+    Zoekvraag apart;
+    apart.sql += QStringLiteral("SELECT ");
+    lijnen(apart, ontvangen, Soort, factuurregels);
+    apart.sql += QStringLiteral(", ");
+    lijnen(apart, uitgegeven, Soort, factuurregels);
     for (const QString& dagboek : {giro, bank}) {
         for (const QString& uitkomst : {ontvangen, uitgegeven}) {
-            betalingen(apart, uitkomst, dagboek);
             apart.sql += QStringLiteral(", ");
+            betalingen(apart, uitkomst, dagboek);
         }
     }
-    apart.sql.chop(2);
     apart.sql += QStringLiteral(" FROM (SELECT %1 FROM (SELECT ? AS Boekstuknr, ? AS Nummer, ? AS Datum) AS i) AS f")
                      .arg(factuurgegevens);
 
