@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -189,6 +190,17 @@ void BM_BTW_Aangifte_Jaar(benchmark::State& state)
     state.counters["rubriek_5b"] = a.voorbelasting;
 }
 
+// The processor time of this thread so far, in ms. On a machine that others
+// use at the same time the ratio of two processor times moves far less than
+// that of two clock times; it is printed beside the clock-time ratio, which
+// is the one the goals are about.
+double Processortijd_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // The same table filled by one INSERT ... SELECT that SQLite runs alone:
 // the invoices, their totals of the year, whether and what was paid and
 // the relation's name, rounded by SQLite instead of the program. What the
@@ -225,18 +237,22 @@ void Openstaande_Posten_Vloer(const QDate& peildatum)
 void BM_Openstaande_Posten(benchmark::State& state)
 {
     const QDate peildatum(state.range(0) == 0 ? Eerste_Jaar : Eerste_Jaar + Jaren - 1, 12, 31);
-    double vloer = 1e300, posten = 1e300;
+    double vloer = 1e300, posten = 1e300, vloerCpu = 1e300, postenCpu = 1e300;
     int facturen = 0;
     for (auto _ : state) {
         QElapsedTimer klok;
         klok.start();
+        double cpu = Processortijd_ms();
         Openstaande_Posten_Vloer(peildatum);
         vloer = std::min(vloer, klok.nsecsElapsed() / 1e6);
+        vloerCpu = std::min(vloerCpu, Processortijd_ms() - cpu);
         const int verwacht =
             Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
         klok.restart();
+        cpu = Processortijd_ms();
         Boek::Aanmaken_Openstaande_Posten(QStringLiteral("V"), peildatum);
         const double ms = klok.nsecsElapsed() / 1e6;
+        postenCpu = std::min(postenCpu, Processortijd_ms() - cpu);
         posten = std::min(posten, ms);
         state.SetIterationTime(ms / 1000);
         facturen =
@@ -247,6 +263,7 @@ void BM_Openstaande_Posten(benchmark::State& state)
     state.counters["facturen"] = facturen;
     state.counters["vloer_ms"] = vloer;
     state.counters["x_vloer"] = posten / vloer;
+    state.counters["x_vloer_cpu"] = postenCpu / vloerCpu;
     state.counters["doel_x"] = 1.5;
 }
 
@@ -298,15 +315,19 @@ void BM_Export_Schrijven(benchmark::State& state)
     const Export::Exportvraag v = vraag(verkoop ? "V" : "B");
     const Export::Groep groep = verkoop ? Export::Groep::Verkoop_Inkoop : Export::Groep::Kas_Bank_Giro;
     QString pad;
-    double lezen = 1e300, schrijven = 1e300;
+    double lezen = 1e300, schrijven = 1e300, lezenCpu = 1e300, schrijvenCpu = 1e300;
     for (auto _ : state) {
         QElapsedTimer klok;
         klok.start();
+        double cpu = Processortijd_ms();
         benchmark::DoNotOptimize(Rijen_Lezen(v));
         lezen = std::min(lezen, klok.nsecsElapsed() / 1e6);
+        lezenCpu = std::min(lezenCpu, Processortijd_ms() - cpu);
         klok.restart();
+        cpu = Processortijd_ms();
         pad = Export::Exporteren(doel, groep, v);
         const double ms = klok.nsecsElapsed() / 1e6;
+        schrijvenCpu = std::min(schrijvenCpu, Processortijd_ms() - cpu);
         schrijven = std::min(schrijven, ms);
         state.SetIterationTime(ms / 1000);
         if (pad.isEmpty())
@@ -317,6 +338,7 @@ void BM_Export_Schrijven(benchmark::State& state)
     state.counters["lezen_ms"] = lezen;
     state.counters["schrijven_ms"] = schrijven;
     state.counters["x_lezen"] = schrijven / lezen;
+    state.counters["x_lezen_cpu"] = schrijvenCpu / lezenCpu;
     // Exact 3.71, Exact Globe and the server installation within 1.3 times.
     state.counters["doel_x"] = doel == 0 || doel == 1 || doel == 5 ? 1.3 : 1.5;
 }

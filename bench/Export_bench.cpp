@@ -161,6 +161,7 @@ void BM_Export_Verkoopboek_Jaar_Upload(benchmark::State& state)
     i.FTP_Gebruiker = QStringLiteral("klant");
     i.FTP_Wachtwoord = QStringLiteral("geheim");
     i.FTP_Map_Bestanden = QStringLiteral("bestanden");
+    i.FTP_Zonder_TLS_Toestaan = true;  // the local server has no TLS
     Init::Database_Administratie.uitvoeren(
         QStringLiteral("INSERT INTO tblDefault (Dagboektype, Periode, ExactType, Klantnr) VALUES ('E', 3, 1, 123)"));
     const Export::Exportkeuze keuze{QStringLiteral("Verkoopboek"), QStringLiteral("V"), QStringLiteral("3"),

@@ -86,4 +86,50 @@ TEST_F(BoekstuktotalenTest, ZonderEigenRekeningPerBoekstukVanDePeriode)
     }
 }
 
+// A year export reads the year's lines once. The sums must still be added
+// up in the journal query's order, by date and then by amount, not in the
+// order the lines were stored: for the very large amounts of entries 1 and
+// 2 the order moves the cents. A line of the year's last day stored with its
+// time counts, one of the next year with the same number does not; an empty
+// amount counts as nothing.
+TEST_F(BoekstuktotalenTest, EenJaarTeltInDeVolgordeVanDeVraagPerBoekstuk)
+{
+    const struct {
+        int nummer;
+        const char* datum;
+        QVariant ontvangen, betaald;
+    } regels[] = {
+        // Stored largest first, added up smallest first (same day).
+        {1, "2012-05-01", 1259293430497.99, 0.0}, {1, "2012-05-01", 4.118, 0.0}, {1, "2012-05-01", 3.067, 0.0},
+        // Stored smallest first, added up by date: the large one first.
+        {2, "2012-06-02", 4.118, 0.0}, {2, "2012-06-03", 3.067, 0.0}, {2, "2012-06-01", 1259293430497.99, 0.0},
+        {3, "2012-12-31 10:15:00", 5.0, 0.0}, {3, "2012-01-01", 0.0, 1.25}, {3, "2013-01-01", 100.0, 0.0},
+        {4, "2012-08-08", QVariant(), 2.5}, {4, "2012-08-09", 1.1, QVariant()},
+        {5, "2011-12-31", 40.0, 0.0},
+    };
+    for (const auto& r : regels)
+        regel({{"Dagboektype", "V"}, {"Boekstuknr", r.nummer}, {"Datum", r.datum}, {"BedragInclBTW", r.ontvangen},
+               {"BedragInclBTWUitgave", r.betaald}});
+    const struct {
+        int nummer;
+        double totaal;
+        QDate eerste;
+    } verwacht[] = {
+        {1, 1259293430505.18, QDate(2012, 5, 1)}, {2, 1259293430505.17, QDate(2012, 6, 1)},
+        {3, 3.75, QDate(2012, 1, 1)},             {4, -1.4, QDate(2012, 8, 8)},
+        {5, 0.0, Kop::Nuldatum()},
+    };
+    for (const bool eersteDatum : {false, true}) {
+        const Boekstuktotalen totalen(jaar("V"), false, eersteDatum);
+        for (const auto& v : verwacht) {
+            SCOPED_TRACE(v.nummer);
+            EXPECT_EQ(totalen.Totaal(v.nummer, 2012), v.totaal);
+            EXPECT_EQ(totalen.Totaal(v.nummer, 2012), Kop::Totaal_Boekstuk_Jaar(v.nummer, 2012, QStringLiteral("V")));
+            if (eersteDatum) {
+                EXPECT_EQ(totalen.Eerste_Datum(v.nummer, 2012), v.eerste);
+            }
+        }
+    }
+}
+
 }  // namespace

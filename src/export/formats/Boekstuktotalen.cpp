@@ -24,6 +24,9 @@ Boekstuktotalen::Boekstuktotalen(const Exportvraag& vraag, bool perRekening, boo
         return;
     if (perRekening)
         perJaarLezen(vraag, eersteDatum);
+    else if (vraag.periode.van == QDate(vraag.periode.van.year(), 1, 1) &&
+             vraag.periode.tot == QDate(vraag.periode.tot.year(), 12, 31))
+        uitRegelsVanHetJaarLezen(vraag, eersteDatum);
     else
         perBoekstukLezen(vraag, eersteDatum);
 }
@@ -68,6 +71,42 @@ void Boekstuktotalen::perBoekstukLezen(const Exportvraag& vraag, bool eersteDatu
         const QString eerste = eersteDatum ? query.value(4).toString() : QString();
         optellen(boekstukken_[{query.value(0).toLongLong(), query.value(1).toInt()}], query.value(2).toDouble(),
                  query.value(3).toDouble(), eerste, eersteDatum);
+    }
+}
+
+// A period of whole calendar years holds (nearly) every line of its years:
+// one read of those lines from the date index, summed here, costs less than
+// looking up each entry again. The journal query adds an entry's lines up
+// in the order of the entry index: by date, then by the two amounts; the
+// date index has them in that order too, and the sums here follow it, each
+// amount taken as TOTAL takes it, so every sum is the query's to the last
+// bit. Only lines with an entry number count. A line of the last day
+// stored with its time is past the period but in its year, and counts.
+void Boekstuktotalen::uitRegelsVanHetJaarLezen(const Exportvraag& vraag, bool eersteDatum)
+{
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(
+        QStringLiteral("SELECT Boekstuknr, CAST(substr(Datum, 1, 4) AS INTEGER), CAST(BedragInclBTW AS REAL), "
+                       "CAST(BedragInclBTWUitgave AS REAL)%1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND "
+                       "Datum >= ? AND Datum < ? AND Boekstuknr IS NOT NULL ORDER BY Datum, BedragInclBTW, "
+                       "BedragInclBTWUitgave")
+            .arg(eersteDatum ? QStringLiteral(", Datum") : QString()),
+        {Init::Klantnr, vraag.dagboektype, Locale::Iso(QDate(vraag.periode.van.year(), 1, 1)),
+         Locale::Iso(QDate(vraag.periode.tot.year() + 1, 1, 1))});
+    // The lines of one entry often follow each other.
+    std::pair<qint64, int> vorige{0, 0};
+    Sommen* s = nullptr;
+    while (query.next()) {
+        const std::pair<qint64, int> sleutel{query.value(0).toLongLong(), query.value(1).toInt()};
+        if (!s || sleutel != vorige) {
+            vorige = sleutel;
+            s = &boekstukken_[sleutel];
+        }
+        // TOTAL skips an empty amount; adding 0 to a sum leaves it as it is.
+        s->ontvangen += query.value(2).toDouble();
+        s->betaald += query.value(3).toDouble();
+        // The dates come in rising order: the first one is the least.
+        if (eersteDatum && s->eerste.isEmpty())
+            s->eerste = query.value(4).toString();
     }
 }
 

@@ -55,6 +55,7 @@ private:
     };
     static void optellen(Sommen& s, double ontvangen, double betaald, const QString& eerste, bool eersteDatum);
     void perBoekstukLezen(const Exportvraag& vraag, bool eersteDatum);
+    void uitRegelsVanHetJaarLezen(const Exportvraag& vraag, bool eersteDatum);
     void perJaarLezen(const Exportvraag& vraag, bool eersteDatum);
 
     QHash<Sleutel, Sommen> rekeningen_;
