@@ -4,6 +4,7 @@
 #include "core/Init.h"
 #include "data/Bank.h"
 #include "data/Import_Bestand.h"
+#include "data/Journaal.h"
 #include "import/Boeking.h"
 #include "import/Giro.h"
 #include "import/Mt940.h"
@@ -354,9 +355,25 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
             std::vector<Afschriftregel>().swap(gelezen.regels);
             regel = 0;
             Vooraf_Nummeren(boeken.Bewaarde_Rijen(), schakel.nummering, gelezen.startnummer, formaat.dagboektype);
-            for (const Boeken::Bewaard& bewaard : boeken.Bewaarde_Rijen())
+            // The rows are written in blocks; a refused row is told by the
+            // file line it came from.
+            std::vector<qint64> bronregels;
+            bronregels.reserve(boeken.Bewaarde_Rijen().size());
+            for (const Boeken::Bewaard& bewaard : boeken.Bewaarde_Rijen()) {
                 geboekt.insert(bewaard.rij.grootboekrekening);
-            boeken.Bewaarde_Schrijven(regel);
+                bronregels.push_back(bewaard.bronregel);
+            }
+            {
+                Journaal::Blokken blokken;
+                try {
+                    boeken.Bewaarde_Schrijven(regel);
+                    blokken.Schrijven();
+                } catch (const DatabaseFout&) {
+                    if (const std::optional<qint64> rij = blokken.Geweigerd())
+                        regel = bronregels[std::size_t(*rij)];
+                    throw;
+                }
+            }
             // The new lines and those left unnumbered before get their
             // statement numbers in the same transaction (nothing is left
             // to do when the new ones have theirs already).
