@@ -270,16 +270,17 @@ namespace {
 // small.
 constexpr int Blokgrootte = 64;
 
-// The placeholder of a column of the k-th line of an insert: ":", the
-// column's name and k. Values bound by name cost only a look-up; bound by
-// position Qt makes a placeholder text for every value of every row.
+// The placeholder of a column of the k-th line of an insert: ":", a letter
+// for the column and k. Values bound by name cost only a look-up; bound by
+// position Qt makes a placeholder text for every value of every row. The
+// names are short: Qt hashes and compares one for every value it binds.
 const QString& plaats(Kolom kolom, int k = 0)
 {
     static const std::vector<QString> plaatsen = [] {
         std::vector<QString> uit;
         for (int r = 0; r < Blokgrootte; ++r) {
             for (const Kolom c : Alle_Kolommen())
-                uit.push_back(QLatin1Char(':') + naam(c) + QString::number(r));
+                uit.push_back(QLatin1Char(':') + QChar(u'a' + static_cast<int>(c)) + QString::number(r));
         }
         return uit;
     }();
