@@ -252,8 +252,9 @@ double Vloer_ms(const QTemporaryDir& map, const QString& sjabloon, const QString
 
 // Times `stap` on a fresh copy of the administration `sjabloon` in every
 // run; `na` checks the run's outcome outside the timing, with the copy
-// still open. Afterwards the counter vloer_ms gives the floor of what the
-// first run wrote.
+// still open. After each run the floor of what it wrote is measured, so
+// that a run and its floor meet the same load of the machine; the counter
+// vloer_ms is their mean.
 template <typename Stap, typename Na>
 void Per_Kopie(benchmark::State& state, const QTemporaryDir& map, const QString& sjabloon, Stap stap, Na na)
 {
@@ -261,8 +262,8 @@ void Per_Kopie(benchmark::State& state, const QTemporaryDir& map, const QString&
     db.openen(sjabloon);
     const qint64 naId = db.waarde(QStringLiteral("SELECT IFNULL(MAX(KopId), 0) FROM tblKop")).toLongLong();
     db.sluiten();
-    const QString uitkomst = map.filePath(QStringLiteral("uitkomst.mdb"));
     int n = 0;
+    double vloer = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString pad = map.filePath(QStringLiteral("adm%1.mdb").arg(++n));
@@ -272,14 +273,12 @@ void Per_Kopie(benchmark::State& state, const QTemporaryDir& map, const QString&
         stap();
         state.PauseTiming();
         na();
-        // The administration as the first run left it, for the floor.
-        if (n == 1)
-            QFile::copy(pad, uitkomst);
         db.sluiten();
+        vloer += Vloer_ms(map, sjabloon, pad, naId);
         QFile::remove(pad);
         state.ResumeTiming();
     }
-    state.counters["vloer_ms"] = Vloer_ms(map, sjabloon, uitkomst, naId);
+    state.counters["vloer_ms"] = vloer / n;
 }
 
 // One statement file of n mutations imported through a menu item's
