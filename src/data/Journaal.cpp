@@ -54,28 +54,35 @@ QVariant alsWaarde(const std::optional<QDate>& datum)
     return Locale::Iso(*datum);
 }
 
-QVariant waarde(const Journaalregel& r, Kolom kolom)
+// f applied to the member of Journaalregel that holds the column.
+template <typename F>
+auto opVeld(Kolom kolom, F&& f)
 {
     switch (kolom) {
-    case Kolom::Boekstuknr: return alsWaarde(r.Boekstuknr);
-    case Kolom::Dagboektype: return alsWaarde(r.Dagboektype);
-    case Kolom::Datum: return alsWaarde(r.Datum);
-    case Kolom::BedragInclBTW: return alsWaarde(r.BedragInclBTW);
-    case Kolom::BedragInclBTWUitgave: return alsWaarde(r.BedragInclBTWUitgave);
-    case Kolom::Nummer: return alsWaarde(r.Nummer);
-    case Kolom::Omschrijving: return alsWaarde(r.Omschrijving);
-    case Kolom::Grootboekrekening: return alsWaarde(r.Grootboekrekening);
-    case Kolom::BTWCode: return alsWaarde(r.BTWCode);
-    case Kolom::BTWBedrag: return alsWaarde(r.BTWBedrag);
-    case Kolom::Bankrekeningnr: return alsWaarde(r.Bankrekeningnr);
-    case Kolom::Klantnr: return alsWaarde(r.Klantnr);
-    case Kolom::NummerDeb: return alsWaarde(r.NummerDeb);
-    case Kolom::NummerCred: return alsWaarde(r.NummerCred);
-    case Kolom::Factuurnr: return alsWaarde(r.Factuurnr);
-    case Kolom::Hoofdreknr: return alsWaarde(r.Hoofdreknr);
-    case Kolom::AutVerwerkt: return alsWaarde(r.AutVerwerkt);
+    case Kolom::Boekstuknr: return f(&Journaalregel::Boekstuknr);
+    case Kolom::Dagboektype: return f(&Journaalregel::Dagboektype);
+    case Kolom::Datum: return f(&Journaalregel::Datum);
+    case Kolom::BedragInclBTW: return f(&Journaalregel::BedragInclBTW);
+    case Kolom::BedragInclBTWUitgave: return f(&Journaalregel::BedragInclBTWUitgave);
+    case Kolom::Nummer: return f(&Journaalregel::Nummer);
+    case Kolom::Omschrijving: return f(&Journaalregel::Omschrijving);
+    case Kolom::Grootboekrekening: return f(&Journaalregel::Grootboekrekening);
+    case Kolom::BTWCode: return f(&Journaalregel::BTWCode);
+    case Kolom::BTWBedrag: return f(&Journaalregel::BTWBedrag);
+    case Kolom::Bankrekeningnr: return f(&Journaalregel::Bankrekeningnr);
+    case Kolom::Klantnr: return f(&Journaalregel::Klantnr);
+    case Kolom::NummerDeb: return f(&Journaalregel::NummerDeb);
+    case Kolom::NummerCred: return f(&Journaalregel::NummerCred);
+    case Kolom::Factuurnr: return f(&Journaalregel::Factuurnr);
+    case Kolom::Hoofdreknr: return f(&Journaalregel::Hoofdreknr);
+    case Kolom::AutVerwerkt: return f(&Journaalregel::AutVerwerkt);
     }
-    return {};
+    Q_UNREACHABLE();
+}
+
+QVariant waarde(const Journaalregel& r, Kolom kolom)
+{
+    return opVeld(kolom, [&](auto veld) { return alsWaarde(r.*veld); });
 }
 
 int toevoegen(const Journaalregel& regel)
@@ -325,11 +332,17 @@ private:
     QVariant tekst_;
 };
 
-// Binds the line as the k-th line of the insert.
-void binden(QSqlQuery& query, const Journaalregel& regel, int k, Datumtekst& datum)
+// Binds the line as the k-th line of the insert. Qt keeps what is bound
+// from one execution to the next: given the line bound there before
+// (vorige), only the columns that differ from it are bound again.
+void binden(QSqlQuery& query, const Journaalregel& regel, int k, Datumtekst& datum,
+            const Journaalregel* vorige = nullptr)
 {
-    for (const Kolom kolom : Alle_Kolommen())
+    for (const Kolom kolom : Alle_Kolommen()) {
+        if (vorige && opVeld(kolom, [&](auto veld) { return regel.*veld == vorige->*veld; }))
+            continue;
         query.bindValue(plaats(kolom, k), kolom == Kolom::Datum ? datum.van(regel.Datum) : waarde(regel, kolom));
+    }
 }
 
 void uitvoeren(QSqlQuery& query)
@@ -349,8 +362,9 @@ struct Blokken::Intern {
     QSqlQuery los{db().qt()};   // one line: the last lines, and a refused block line by line
     bool blokKlaar = false, losKlaar = false;  // prepared when first needed
     Datumtekst datum;
-    std::vector<Journaalregel> rijen;  // kept, not written yet
-    qint64 geschreven = 0;             // lines written before them
+    std::vector<Journaalregel> rijen;     // kept, not written yet
+    std::vector<Journaalregel> gebonden;  // the lines the block has bound now
+    qint64 geschreven = 0;                // lines written before them
     std::optional<qint64> geweigerd;
 
     void Toevoegen(const Journaalregel& regel)
@@ -362,16 +376,18 @@ struct Blokken::Intern {
             voorbereiden(blok, Blokgrootte);
             blokKlaar = true;
         }
-        for (int k = 0; k < Blokgrootte; ++k)
-            binden(blok, rijen[std::size_t(k)], k, datum);
+        for (std::size_t k = 0; k < rijen.size(); ++k)
+            binden(blok, rijen[k], int(k), datum, gebonden.empty() ? nullptr : &gebonden[k]);
         if (!blok.exec()) {
             // A refused block writes nothing. Line by line, the lines before
             // the refused one are written and that one is told, as without
             // blocks.
+            gebonden = rijen;
             Los_Schrijven();
             return;
         }
         geschreven += Blokgrootte;
+        gebonden.swap(rijen);
         rijen.clear();
     }
 

@@ -245,9 +245,9 @@ TEST_F(JournaalTest, DeInvoegerSchrijftZoalsToevoegenEnMeldtEenWeigering)
 }
 
 // Lines kept by Blokken land as they would one by one: in their order,
-// with the KopIds they would get and every column as given, however many
-// there are against the size of a block; the last ones land with
-// Schrijven.
+// with the KopIds they would get and every column as given (a column the
+// same as in the line a block before, or not), however many there are
+// against the size of a block; the last ones land with Schrijven.
 TEST_F(JournaalTest, BlokkenSchrijvenZoalsRegelVoorRegel)
 {
     for (const int aantal : {1, 63, 64, 65, 200}) {
@@ -256,6 +256,7 @@ TEST_F(JournaalTest, BlokkenSchrijvenZoalsRegelVoorRegel)
         for (int i = 0; i < aantal; ++i) {
             Journaalregel r = i % 3 == 0 ? volleRegel() : Journaalregel();
             r.Omschrijving = QStringLiteral("regel %1").arg(i);
+            r.Klantnr = Init::Klantnr;  // the same in every line
             if (i % 3 == 1)
                 r.Datum = QDate(2012, 1, 1).addDays(i / 7);
             regels.push_back(r);
