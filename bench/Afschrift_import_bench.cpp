@@ -7,9 +7,12 @@
 // file of 100,000 lines goes into the giro journal, numbered by date. A
 // sales journal file of 100,000 invoices, each with its own description,
 // goes into the sales journal of an administration of 50,000 debtors. The
-// goal is about a second each with a peak memory below 150 MB (the counter
-// piek_MB, the process's peak so far: run one benchmark alone, with
-// --benchmark_filter, to read its own).
+// goal is at most 1.3 times the floor each (maal_vloer, below) with a peak
+// memory below 150 MB (the counter piek_MB, the process's peak so far: run
+// one benchmark alone, with --benchmark_filter, to read its own). An ING
+// file of a million lines (BM_ING_MT940_Miljoen) shows how the import
+// grows with the file: its time per mutation (us_per_mutatie) against that
+// of the file of 100,000.
 //
 // The readers alone (BM_Lezen_*) take the lines already read from the file
 // and give the statement or journal lines, without a database; BM_Regels
@@ -20,7 +23,8 @@
 // outside the timing). The counter vloer_ms is the floor of an import: the
 // lines it wrote, written again into a fresh copy by one INSERT ... SELECT
 // in one transaction (nothing read, tested, matched or numbered): what
-// SQLite needs to store them with the journal's indexes.
+// SQLite needs to store them with the journal's indexes; maal_vloer is the
+// import's time divided by it.
 #include "BenchHulp.h"
 
 #include "core/Bijwerken.h"
@@ -52,6 +56,7 @@
 namespace {
 
 constexpr int Mutaties = 100000;
+constexpr int Miljoen = 1000000;
 constexpr int Verkoopfacturen = 7000;
 constexpr int Inkoopfacturen = 3000;
 constexpr int Relaties = 20000;
@@ -134,7 +139,8 @@ void Administratie_Vullen(const QString& pad)
 // One line of the year's statements: one in ten pays a sales invoice by
 // its number and debtor, one in ten a purchase invoice; the rest are card
 // payments and transfers of the relations. The description comes in two
-// parts, which each layout joins its own way.
+// parts, which each layout joins its own way. A file of n lines spreads
+// them over the year: 300 a day in a file of 100,000.
 struct Mutatie {
     QDate datum;
     int relatie = 0;
@@ -143,10 +149,10 @@ struct Mutatie {
     QByteArray eerste, tweede;
 };
 
-Mutatie mutatieVan(int i, std::mt19937& kans)
+Mutatie mutatieVan(int i, std::mt19937& kans, int n = Mutaties)
 {
     Mutatie m;
-    m.datum = QDate(2012, 1, 1).addDays(1 + (i / 300) % 365);
+    m.datum = QDate(2012, 1, 1).addDays(1 + (i / (300 * qint64(n) / Mutaties)) % 365);
     m.relatie = 1 + int(kans() % Relaties);
     if (i % 10 == 0) {
         const int f = 1 + (i / 10) % Verkoopfacturen;
@@ -174,18 +180,18 @@ QByteArray rekeningVan(int relatie)
 }
 
 // A year of statements of one account, a hundred lines to a statement.
-QByteArray Afschriften()
+QByteArray Afschriften(int n = Mutaties)
 {
     std::mt19937 kans(940);
     QByteArray b = "{1:F01INGBNL2AXXXX0000000000}\r\n";
-    for (int i = 0; i < Mutaties; ++i) {
+    for (int i = 0; i < n; ++i) {
         if (i % 100 == 0) {
             if (i > 0)
                 b += ":62F:C121231EUR1000,00\r\n-XXX\r\n";
             b += ":20:INGEB\r\n:25:NL12INGB0001234567\r\n:28C:" + QByteArray::number(i / 100 + 1) +
                  "\r\n:60F:C120101EUR1000,00\r\n";
         }
-        const Mutatie m = mutatieVan(i, kans);
+        const Mutatie m = mutatieVan(i, kans, n);
         b += ":61:" + m.datum.toString(QStringLiteral("yyMMdd")).toLatin1() + (m.bij ? 'C' : 'D') +
              bedragTekst(m.bedrag) + "NTRFNONREF\r\n";
         b += ":86:" + rekeningVan(m.relatie) + " RELATIE " + QByteArray::number(m.relatie) + " B.V.\r\n";
@@ -246,8 +252,9 @@ double Vloer_ms(const QTemporaryDir& map, const QString& sjabloon, const QString
 
 // Times `stap` on a fresh copy of the administration `sjabloon` in every
 // run; `na` checks the run's outcome outside the timing, with the copy
-// still open. Afterwards the counter vloer_ms gives the floor of what the
-// first run wrote.
+// still open. After each run the floor of what it wrote is measured, so
+// that a run and its floor meet the same load of the machine; the counter
+// vloer_ms is their mean.
 template <typename Stap, typename Na>
 void Per_Kopie(benchmark::State& state, const QTemporaryDir& map, const QString& sjabloon, Stap stap, Na na)
 {
@@ -255,8 +262,8 @@ void Per_Kopie(benchmark::State& state, const QTemporaryDir& map, const QString&
     db.openen(sjabloon);
     const qint64 naId = db.waarde(QStringLiteral("SELECT IFNULL(MAX(KopId), 0) FROM tblKop")).toLongLong();
     db.sluiten();
-    const QString uitkomst = map.filePath(QStringLiteral("uitkomst.mdb"));
     int n = 0;
+    double vloer = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString pad = map.filePath(QStringLiteral("adm%1.mdb").arg(++n));
@@ -266,33 +273,41 @@ void Per_Kopie(benchmark::State& state, const QTemporaryDir& map, const QString&
         stap();
         state.PauseTiming();
         na();
-        // The administration as the first run left it, for the floor.
-        if (n == 1)
-            QFile::copy(pad, uitkomst);
         db.sluiten();
+        vloer += Vloer_ms(map, sjabloon, pad, naId);
         QFile::remove(pad);
         state.ResumeTiming();
     }
-    state.counters["vloer_ms"] = Vloer_ms(map, sjabloon, uitkomst, naId);
+    state.counters["vloer_ms"] = vloer / n;
 }
 
-// One statement file imported through a menu item's formats, each run into
-// a fresh copy of the administration.
-void Importeren_Meten(benchmark::State& state, const char* item, const QByteArray& inhoud, const char* dagboektype)
+// One statement file of n mutations imported through a menu item's
+// formats, each run into a fresh copy of the administration. The counter
+// us_per_mutatie is the time of a run per mutation.
+void Importeren_Meten(benchmark::State& state, const char* item, QByteArray inhoud, const char* dagboektype,
+                      int n = Mutaties)
 {
     QTemporaryDir map;
     const QString sjabloon = map.filePath(QStringLiteral("sjabloon.mdb"));
     Administratie_Vullen(sjabloon);
     const QString afschrift = Bestand_Schrijven(map, "afschrift.txt", inhoud);
+    inhoud = QByteArray();  // the file holds it; the import reads it from there
     Stil stil;
     Melding::Installeren(&stil);
     const Import::Formaat& formaat = *Import::Formaat_Van(QLatin1String(item));
     Import::Uitslag uitslag;
     qint64 gekoppeld = 0;
+    double ms = 0;
     Per_Kopie(
-        state, map, sjabloon, [&] { uitslag = Import::Importeren(formaat, afschrift); },
+        state, map, sjabloon,
         [&] {
-            if (uitslag.gelezen != Mutaties || uitslag.nietVerwerkt != 0)
+            QElapsedTimer klok;
+            klok.start();
+            uitslag = Import::Importeren(formaat, afschrift);
+            ms += double(klok.nsecsElapsed()) / 1e6;
+        },
+        [&] {
+            if (uitslag.gelezen != n || uitslag.nietVerwerkt != 0)
                 state.SkipWithError("niet alle mutaties ingelezen");
             gekoppeld =
                 Init::Database_Administratie
@@ -301,7 +316,9 @@ void Importeren_Meten(benchmark::State& state, const char* item, const QByteArra
                     .toLongLong();
         });
     Melding::Installeren(nullptr);
-    state.SetItemsProcessed(state.iterations() * Mutaties);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["us_per_mutatie"] = ms * 1000 / double(state.iterations()) / n;
+    state.counters["maal_vloer"] = ms / double(state.iterations()) / state.counters["vloer_ms"].value;
     state.counters["gekoppeld"] = double(gekoppeld);
     state.counters["piek_MB"] = double(Piek_MB());
 }
@@ -311,6 +328,16 @@ void BM_ING_MT940(benchmark::State& state)
     Importeren_Meten(state, "mnuINGBank_MT940", Afschriften(), "B");
 }
 BENCHMARK(BM_ING_MT940)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same generator for ten times the lines: a million mutations over the
+// year (3,000 a day) into the same administration. Its us_per_mutatie
+// against that of BM_ING_MT940 shows whether the import grows faster than
+// the file; vloer_ms is its own floor. One run: about a minute.
+void BM_ING_MT940_Miljoen(benchmark::State& state)
+{
+    Importeren_Meten(state, "mnuINGBank_MT940", Afschriften(Miljoen), "B", Miljoen);
+}
+BENCHMARK(BM_ING_MT940_Miljoen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Rabobank_CSV(benchmark::State& state)
 {
@@ -393,14 +420,22 @@ void BM_Verkoopjournaal_CSV(benchmark::State& state)
     Stil stil;
     stil.pad = Bestand_Schrijven(map, "verkoop.csv", Verkoopjournaal());
     Melding::Installeren(&stil);
+    double ms = 0;
     Per_Kopie(
-        state, map, sjabloon, [] { Import::Importeren_Boek_CSV(QStringLiteral("V"), QStringLiteral("Verkoopfacturen")); },
+        state, map, sjabloon,
+        [&] {
+            QElapsedTimer klok;
+            klok.start();
+            Import::Importeren_Boek_CSV(QStringLiteral("V"), QStringLiteral("Verkoopfacturen"));
+            ms += double(klok.nsecsElapsed()) / 1e6;
+        },
         [&] {
             if (stil.laatste != QStringLiteral("Er zijn %1 Verkoopfacturen geimporteerd.").arg(Journaalfacturen))
                 state.SkipWithError("niet alle regels geimporteerd");
         });
     Melding::Installeren(nullptr);
     state.SetItemsProcessed(state.iterations() * Journaalfacturen);
+    state.counters["maal_vloer"] = ms / double(state.iterations()) / state.counters["vloer_ms"].value;
     state.counters["piek_MB"] = double(Piek_MB());
 }
 BENCHMARK(BM_Verkoopjournaal_CSV)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -785,7 +820,8 @@ int main(int argc, char** argv)
     Zonder_Scherm();
     QApplication app(argc, argv);
     Machine_Vastleggen();
-    benchmark::AddCustomContext("doel", "elke import van 100.000 regels in ongeveer 1 s, piek_MB onder 150; "
+    benchmark::AddCustomContext("doel", "elke import van 100.000 regels maal_vloer <= 1,3, piek_MB onder 150; "
+                                        "een miljoen regels zonder meer dan evenredige groei van us_per_mutatie; "
                                         "BM_Regels is de ondergrens van het lezen");
     return Benchmarks_Uitvoeren(argc, argv);
 }

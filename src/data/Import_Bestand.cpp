@@ -131,9 +131,12 @@ std::optional<QStringList> Regels_Lezen(const QString& pad)
 
 namespace {
 
+// Unicode's control characters (category Cc), which are fixed to these two
+// ranges; compared directly, as every character of every line is tested.
 bool isStuurteken(QChar c)
 {
-    return c.category() == QChar::Other_Control;
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
 }
 
 QString tekenCode(QChar c)

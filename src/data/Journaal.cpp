@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <exception>
+
 namespace Journaal {
 namespace {
 
@@ -52,28 +54,35 @@ QVariant alsWaarde(const std::optional<QDate>& datum)
     return Locale::Iso(*datum);
 }
 
-QVariant waarde(const Journaalregel& r, Kolom kolom)
+// f applied to the member of Journaalregel that holds the column.
+template <typename F>
+auto opVeld(Kolom kolom, F&& f)
 {
     switch (kolom) {
-    case Kolom::Boekstuknr: return alsWaarde(r.Boekstuknr);
-    case Kolom::Dagboektype: return alsWaarde(r.Dagboektype);
-    case Kolom::Datum: return alsWaarde(r.Datum);
-    case Kolom::BedragInclBTW: return alsWaarde(r.BedragInclBTW);
-    case Kolom::BedragInclBTWUitgave: return alsWaarde(r.BedragInclBTWUitgave);
-    case Kolom::Nummer: return alsWaarde(r.Nummer);
-    case Kolom::Omschrijving: return alsWaarde(r.Omschrijving);
-    case Kolom::Grootboekrekening: return alsWaarde(r.Grootboekrekening);
-    case Kolom::BTWCode: return alsWaarde(r.BTWCode);
-    case Kolom::BTWBedrag: return alsWaarde(r.BTWBedrag);
-    case Kolom::Bankrekeningnr: return alsWaarde(r.Bankrekeningnr);
-    case Kolom::Klantnr: return alsWaarde(r.Klantnr);
-    case Kolom::NummerDeb: return alsWaarde(r.NummerDeb);
-    case Kolom::NummerCred: return alsWaarde(r.NummerCred);
-    case Kolom::Factuurnr: return alsWaarde(r.Factuurnr);
-    case Kolom::Hoofdreknr: return alsWaarde(r.Hoofdreknr);
-    case Kolom::AutVerwerkt: return alsWaarde(r.AutVerwerkt);
+    case Kolom::Boekstuknr: return f(&Journaalregel::Boekstuknr);
+    case Kolom::Dagboektype: return f(&Journaalregel::Dagboektype);
+    case Kolom::Datum: return f(&Journaalregel::Datum);
+    case Kolom::BedragInclBTW: return f(&Journaalregel::BedragInclBTW);
+    case Kolom::BedragInclBTWUitgave: return f(&Journaalregel::BedragInclBTWUitgave);
+    case Kolom::Nummer: return f(&Journaalregel::Nummer);
+    case Kolom::Omschrijving: return f(&Journaalregel::Omschrijving);
+    case Kolom::Grootboekrekening: return f(&Journaalregel::Grootboekrekening);
+    case Kolom::BTWCode: return f(&Journaalregel::BTWCode);
+    case Kolom::BTWBedrag: return f(&Journaalregel::BTWBedrag);
+    case Kolom::Bankrekeningnr: return f(&Journaalregel::Bankrekeningnr);
+    case Kolom::Klantnr: return f(&Journaalregel::Klantnr);
+    case Kolom::NummerDeb: return f(&Journaalregel::NummerDeb);
+    case Kolom::NummerCred: return f(&Journaalregel::NummerCred);
+    case Kolom::Factuurnr: return f(&Journaalregel::Factuurnr);
+    case Kolom::Hoofdreknr: return f(&Journaalregel::Hoofdreknr);
+    case Kolom::AutVerwerkt: return f(&Journaalregel::AutVerwerkt);
     }
-    return {};
+    Q_UNREACHABLE();
+}
+
+QVariant waarde(const Journaalregel& r, Kolom kolom)
+{
+    return opVeld(kolom, [&](auto veld) { return alsWaarde(r.*veld); });
 }
 
 int toevoegen(const Journaalregel& regel)
@@ -263,43 +272,158 @@ int Verwijderen_Periode(int klantnr, const QString& dagboektype, const QDate& va
 
 namespace {
 
-// The placeholder of a column in the insert of the Invoeger: ":" and the
-// column's name. Values bound by name cost only a look-up; bound by position
-// Qt makes a placeholder text for every value of every row.
-const QString& plaats(Kolom kolom)
+// The lines a block writes in one statement: enough that the start and end
+// of the statement no longer count, few enough that the block's values stay
+// small.
+constexpr int Blokgrootte = 64;
+
+// The placeholder of a column of the k-th line of an insert: ":", a letter
+// for the column and k. Values bound by name cost only a look-up; bound by
+// position Qt makes a placeholder text for every value of every row. The
+// names are short: Qt hashes and compares one for every value it binds.
+const QString& plaats(Kolom kolom, int k = 0)
 {
     static const std::vector<QString> plaatsen = [] {
         std::vector<QString> uit;
-        for (const Kolom k : Alle_Kolommen())
-            uit.push_back(QLatin1Char(':') + naam(k));
+        for (int r = 0; r < Blokgrootte; ++r) {
+            for (const Kolom c : Alle_Kolommen())
+                uit.push_back(QLatin1Char(':') + QChar(u'a' + static_cast<int>(c)) + QString::number(r));
+        }
         return uit;
     }();
-    return plaatsen[static_cast<std::size_t>(kolom)];
+    return plaatsen[std::size_t(k) * Alle_Kolommen().size() + static_cast<std::size_t>(kolom)];
 }
+
+// The insert of `aantal` lines, prepared on the administration's
+// connection.
+void voorbereiden(QSqlQuery& query, int aantal)
+{
+    QStringList kolommen;
+    for (const Kolom kolom : Alle_Kolommen())
+        kolommen << naam(kolom);
+    QStringList rijen;
+    for (int k = 0; k < aantal; ++k) {
+        QStringList plaatsen;
+        for (const Kolom kolom : Alle_Kolommen())
+            plaatsen << plaats(kolom, k);
+        rijen << QLatin1Char('(') + plaatsen.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    if (!query.prepare(QStringLiteral("INSERT INTO tblKop (") + kolommen.join(QStringLiteral(", ")) +
+                       QStringLiteral(") VALUES ") + rijen.join(QStringLiteral(", "))))
+        throw DatabaseFout(
+            QStringLiteral("Een journaalregel kan niet worden toegevoegd: %1").arg(query.lastError().text()));
+}
+
+// The date bound last and its text: the lines of an import come in runs
+// of one date, and making the text costs more than binding it.
+class Datumtekst {
+public:
+    const QVariant& van(const std::optional<QDate>& datum)
+    {
+        if (!datum_ || datum != datum_) {
+            datum_ = datum;
+            tekst_ = alsWaarde(datum);
+        }
+        return tekst_;
+    }
+
+private:
+    std::optional<std::optional<QDate>> datum_;
+    QVariant tekst_;
+};
+
+// Binds the line as the k-th line of the insert. Qt keeps what is bound
+// from one execution to the next: given the line bound there before
+// (vorige), only the columns that differ from it are bound again.
+void binden(QSqlQuery& query, const Journaalregel& regel, int k, Datumtekst& datum,
+            const Journaalregel* vorige = nullptr)
+{
+    for (const Kolom kolom : Alle_Kolommen()) {
+        if (vorige && opVeld(kolom, [&](auto veld) { return regel.*veld == vorige->*veld; }))
+            continue;
+        query.bindValue(plaats(kolom, k), kolom == Kolom::Datum ? datum.van(regel.Datum) : waarde(regel, kolom));
+    }
+}
+
+void uitvoeren(QSqlQuery& query)
+{
+    if (!query.exec())
+        throw DatabaseFout(
+            QStringLiteral("Een journaalregel kan niet worden toegevoegd: %1").arg(query.lastError().text()));
+}
+
+// The Blokken that is open, if any.
+Blokken* open = nullptr;
 
 }  // namespace
 
+struct Blokken::Intern {
+    QSqlQuery blok{db().qt()};  // a whole block
+    QSqlQuery los{db().qt()};   // one line: the last lines, and a refused block line by line
+    bool blokKlaar = false, losKlaar = false;  // prepared when first needed
+    Datumtekst datum;
+    std::vector<Journaalregel> rijen;     // kept, not written yet
+    std::vector<Journaalregel> gebonden;  // the lines the block has bound now
+    qint64 geschreven = 0;                // lines written before them
+    std::optional<qint64> geweigerd;
+
+    void Toevoegen(const Journaalregel& regel)
+    {
+        rijen.push_back(regel);
+        if (int(rijen.size()) < Blokgrootte)
+            return;
+        if (!blokKlaar) {
+            voorbereiden(blok, Blokgrootte);
+            blokKlaar = true;
+        }
+        for (std::size_t k = 0; k < rijen.size(); ++k)
+            binden(blok, rijen[k], int(k), datum, gebonden.empty() ? nullptr : &gebonden[k]);
+        if (!blok.exec()) {
+            // A refused block writes nothing. Line by line, the lines before
+            // the refused one are written and that one is told, as without
+            // blocks.
+            gebonden = rijen;
+            Los_Schrijven();
+            return;
+        }
+        geschreven += Blokgrootte;
+        gebonden.swap(rijen);
+        rijen.clear();
+    }
+
+    void Los_Schrijven()
+    {
+        if (!losKlaar && !rijen.empty()) {
+            voorbereiden(los, 1);
+            losKlaar = true;
+        }
+        for (const Journaalregel& regel : rijen) {
+            binden(los, regel, 0, datum);
+            try {
+                uitvoeren(los);
+            } catch (const DatabaseFout&) {
+                geweigerd = geschreven;
+                rijen.clear();
+                throw;
+            }
+            ++geschreven;
+        }
+        rijen.clear();
+    }
+};
+
 struct Invoeger::Intern {
     QSqlQuery query{db().qt()};
-    // The date bound last and its text: the lines of an import come in
-    // runs of one date, and making the text costs more than binding it.
-    std::optional<QDate> datum;
-    QVariant datumTekst;
+    Datumtekst datum;
 };
 
 Invoeger::Invoeger() : d(new Intern)
 {
-    QStringList kolommen;
-    QStringList plaatsen;
-    for (const Kolom kolom : Alle_Kolommen()) {
-        kolommen << naam(kolom);
-        plaatsen << plaats(kolom);
-    }
-    if (!d->query.prepare(QStringLiteral("INSERT INTO tblKop (") + kolommen.join(QStringLiteral(", ")) +
-                          QStringLiteral(") VALUES (") + plaatsen.join(QStringLiteral(", ")) + QLatin1Char(')'))) {
-        const QString fout = d->query.lastError().text();
+    try {
+        voorbereiden(d->query, 1);
+    } catch (...) {
         delete d;
-        throw DatabaseFout(QStringLiteral("Een journaalregel kan niet worden toegevoegd: %1").arg(fout));
+        throw;
     }
 }
 
@@ -310,21 +434,38 @@ Invoeger::~Invoeger()
 
 int Invoeger::Toevoegen(const Journaalregel& regel)
 {
-    for (const Kolom kolom : Alle_Kolommen()) {
-        if (kolom != Kolom::Datum) {
-            d->query.bindValue(plaats(kolom), waarde(regel, kolom));
-            continue;
-        }
-        if (!d->datum || regel.Datum != d->datum) {
-            d->datum = regel.Datum;
-            d->datumTekst = waarde(regel, kolom);
-        }
-        d->query.bindValue(plaats(kolom), d->datumTekst);
+    if (open) {
+        open->d->Toevoegen(regel);
+        return 0;
     }
-    if (!d->query.exec())
-        throw DatabaseFout(QStringLiteral("Een journaalregel kan niet worden toegevoegd: %1")
-                               .arg(d->query.lastError().text()));
+    binden(d->query, regel, 0, d->datum);
+    uitvoeren(d->query);
     return d->query.lastInsertId().toInt();
+}
+
+Blokken::Blokken() : d(new Intern)
+{
+    Q_ASSERT(!open);
+    d->rijen.reserve(Blokgrootte);
+    open = this;
+}
+
+Blokken::~Blokken()
+{
+    // Kept lines are only dropped on the way out of an error.
+    Q_ASSERT(d->rijen.empty() || std::uncaught_exceptions() > 0);
+    open = nullptr;
+    delete d;
+}
+
+void Blokken::Schrijven()
+{
+    d->Los_Schrijven();
+}
+
+std::optional<qint64> Blokken::Geweigerd() const
+{
+    return d->geweigerd;
 }
 
 }  // namespace Journaal

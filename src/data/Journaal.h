@@ -119,10 +119,42 @@ public:
     ~Invoeger();
     Invoeger(const Invoeger&) = delete;
     Invoeger& operator=(const Invoeger&) = delete;
-    // Returns the new KopId; throws DatabaseFout.
+    // Returns the new KopId, or 0 when a Blokken keeps the line to write it
+    // later; throws DatabaseFout.
     int Toevoegen(const Journaalregel& regel);
 
 private:
+    struct Intern;
+    Intern* d;
+};
+
+// While one is open, every Invoeger keeps the lines it is given and they
+// are written in blocks of lines, one statement per block: starting and
+// ending a statement costs SQLite about as much as storing a line with the
+// journal's indexes, so an import of many lines takes half as long again
+// written line by line. The lines keep their order and get the KopIds they
+// would have got one by one.
+//
+// Open it around a run of writes only: a kept line is not in the journal
+// until its block is written. Schrijven() writes the lines still kept; call
+// it before the journal is read again and before the caller's transaction
+// ends. Lines still kept when it is destroyed are dropped (after an error,
+// with the caller's transaction). Within the caller's transaction, on the
+// administration that is open when it is made; one at a time.
+class Blokken {
+public:
+    Blokken();
+    ~Blokken();
+    Blokken(const Blokken&) = delete;
+    Blokken& operator=(const Blokken&) = delete;
+    // Writes the lines still kept; throws DatabaseFout.
+    void Schrijven();
+    // After a DatabaseFout: the line the database refused, counted from 0
+    // in the order the lines were given; nothing when none was refused.
+    std::optional<qint64> Geweigerd() const;
+
+private:
+    friend class Invoeger;
     struct Intern;
     Intern* d;
 };

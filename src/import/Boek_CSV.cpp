@@ -420,6 +420,9 @@ qint64 Boek_Schrijven(const std::vector<Journaalregel>& regels, const QString& d
     Database& db = Init::Database_Administratie;
     Transactie transactie(db);
     Journaal::Invoeger invoeger;
+    // Only the first line is tested against the journal: the rest may be
+    // kept and written in blocks.
+    Journaal::Blokken blokken;
     qint64 geschreven = 0;
     for (Journaalregel regel : regels) {
         regel.Klantnr = Init::Klantnr;
@@ -441,6 +444,7 @@ qint64 Boek_Schrijven(const std::vector<Journaalregel>& regels, const QString& d
         invoeger.Toevoegen(regel);
         ++geschreven;
     }
+    blokken.Schrijven();
     transactie.bevestigen();
     return geschreven;
 }

@@ -4,6 +4,7 @@
 #include "core/Init.h"
 #include "data/Bank.h"
 #include "data/Import_Bestand.h"
+#include "data/Journaal.h"
 #include "import/Boeking.h"
 #include "import/Giro.h"
 #include "import/Mt940.h"
@@ -58,6 +59,44 @@ public:
 
 private:
     QElapsedTimer klok_;
+};
+
+// While it lives, SQLite's page cache may grow to hold what writing `rijen`
+// journal lines touches: half a kB a line. A large import adds to every
+// index of the journal all over; in a smaller cache SQLite writes pages
+// out halfway and reads them back, and the time per line grows with the
+// file (a million lines took 1.7 times as long a line as 100,000). The
+// cache grows only with the pages written, after the file's text and its
+// lines are gone; it is set back afterwards, which frees what it took.
+class Ruime_Cache {
+public:
+    explicit Ruime_Cache(std::size_t rijen)
+    {
+        Database& db = Init::Database_Administratie;
+        const qint64 kB = qint64(rijen / 2);
+        const qint64 nu = db.waarde(QStringLiteral("PRAGMA cache_size")).toLongLong();
+        // Negative: a size in kB. A PRAGMA takes no bound value; this one
+        // is a number of the program's own.
+        if (nu < 0 && kB > -nu) {
+            db.uitvoeren(QStringLiteral("PRAGMA cache_size = %1").arg(-kB));
+            terug_ = nu;
+        }
+    }
+    ~Ruime_Cache()
+    {
+        if (!terug_)
+            return;
+        try {
+            Init::Database_Administratie.uitvoeren(QStringLiteral("PRAGMA cache_size = %1").arg(*terug_));
+        } catch (const DatabaseFout&) {
+            // Only the cache stays larger until the file is closed.
+        }
+    }
+    Ruime_Cache(const Ruime_Cache&) = delete;
+    Ruime_Cache& operator=(const Ruime_Cache&) = delete;
+
+private:
+    std::optional<qint64> terug_;
 };
 
 qint64 vragen(const QString& vraag, qint64 voorstel, const QString& titel = QStringLiteral("Importeren Bankboek"))
@@ -354,9 +393,26 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
             std::vector<Afschriftregel>().swap(gelezen.regels);
             regel = 0;
             Vooraf_Nummeren(boeken.Bewaarde_Rijen(), schakel.nummering, gelezen.startnummer, formaat.dagboektype);
-            for (const Boeken::Bewaard& bewaard : boeken.Bewaarde_Rijen())
+            const Ruime_Cache cache(boeken.Bewaarde_Rijen().size());
+            // The rows are written in blocks; a refused row is told by the
+            // file line it came from.
+            std::vector<qint64> bronregels;
+            bronregels.reserve(boeken.Bewaarde_Rijen().size());
+            for (const Boeken::Bewaard& bewaard : boeken.Bewaarde_Rijen()) {
                 geboekt.insert(bewaard.rij.grootboekrekening);
-            boeken.Bewaarde_Schrijven(regel);
+                bronregels.push_back(bewaard.bronregel);
+            }
+            {
+                Journaal::Blokken blokken;
+                try {
+                    boeken.Bewaarde_Schrijven(regel);
+                    blokken.Schrijven();
+                } catch (const DatabaseFout&) {
+                    if (const std::optional<qint64> rij = blokken.Geweigerd())
+                        regel = bronregels[std::size_t(*rij)];
+                    throw;
+                }
+            }
             // The new lines and those left unnumbered before get their
             // statement numbers in the same transaction (nothing is left
             // to do when the new ones have theirs already).

@@ -218,6 +218,7 @@ protected:
         if (nu.isEmpty() || tekst.contains(nu, Qt::CaseInsensitive)) {
             m.omschrijving = regel.trimmed();
         } else {
+            m.omschrijving.reserve(m.omschrijving.size() + scheiding.size() + tekst.size());
             m.omschrijving += scheiding;
             m.omschrijving += tekst;
         }

@@ -266,7 +266,14 @@ Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager)
             gevraagd = true;
             vrager.Boekstuknummer(m.hoofdreknr);
         }
-        m.omschrijving = velden.at(6).trimmed().toString();
+        // Room for the whole description at once: grown piece by piece, it
+        // would be copied with every piece.
+        qsizetype lengte = velden.at(6).size();
+        for (int i = 9; i < 16; ++i)
+            lengte += 1 + velden.at(i).size();
+        m.omschrijving = QString();
+        m.omschrijving.reserve(lengte);
+        m.omschrijving += velden.at(6).trimmed();
         for (int i = 9; i < 16; ++i) {
             const QStringView deel = velden.at(i).trimmed();
             if (!deel.isEmpty()) {

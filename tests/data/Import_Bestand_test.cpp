@@ -141,6 +141,25 @@ TEST(ImportBestand, GetallenZoalsVroeger)
     }
 }
 
+// Only Unicode's control characters become blanks: the two ranges of them
+// up to their edges, and nothing else (a non-breaking space, a format
+// character, a line separator).
+TEST(ImportBestand, StuurtekensWordenBlanken)
+{
+    const struct {
+        char16_t teken;
+        bool stuurteken;
+    } gevallen[] = {
+        {0x01, true},   {0x09, true},   {0x1F, true},  {0x20, false},   {0x7E, false},  {0x7F, true},
+        {0x85, true},   {0x9F, true},   {0xA0, false}, {0x200B, false}, {0x2028, false}, {0xFEFF, false},
+    };
+    for (const auto& g : gevallen) {
+        const QString tekst = QStringLiteral("a") + QChar(g.teken) + QStringLiteral("b");
+        EXPECT_EQ(Importbestand::Zonder_Stuurtekens(tekst), g.stuurteken ? QStringLiteral("a b") : tekst)
+            << int(g.teken);
+    }
+}
+
 TEST(ImportBestand, Windows1252)
 {
     // Every byte: Latin-1, except 0x80-0x9F where the code page has a

@@ -244,4 +244,69 @@ TEST_F(JournaalTest, DeInvoegerSchrijftZoalsToevoegenEnMeldtEenWeigering)
     EXPECT_THROW(invoeger.Toevoegen(deel2), DatabaseFout);
 }
 
+// Lines kept by Blokken land as they would one by one: in their order,
+// with the KopIds they would get and every column as given (a column the
+// same as in the line a block before, or not), however many there are
+// against the size of a block; the last ones land with Schrijven.
+TEST_F(JournaalTest, BlokkenSchrijvenZoalsRegelVoorRegel)
+{
+    for (const int aantal : {1, 63, 64, 65, 200}) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        std::vector<Journaalregel> regels;
+        for (int i = 0; i < aantal; ++i) {
+            Journaalregel r = i % 3 == 0 ? volleRegel() : Journaalregel();
+            r.Omschrijving = QStringLiteral("regel %1").arg(i);
+            r.Klantnr = Init::Klantnr;  // the same in every line
+            if (i % 3 == 1)
+                r.Datum = QDate(2012, 1, 1).addDays(i / 7);
+            regels.push_back(r);
+        }
+        const int voor = Journaal::Toevoegen(Journaalregel());
+        {
+            Journaal::Invoeger invoeger;
+            Journaal::Blokken blokken;
+            for (const Journaalregel& r : regels)
+                EXPECT_EQ(invoeger.Toevoegen(r), 0);
+            blokken.Schrijven();
+            EXPECT_EQ(blokken.Geweigerd(), std::nullopt);
+        }
+        EXPECT_EQ(aantalRegels(), aantal + 1) << aantal;
+        for (int i = 0; i < aantal; ++i) {
+            Journaalregel r = regels[std::size_t(i)];
+            r.KopId = voor + 1 + i;
+            EXPECT_EQ(Journaal::Lezen(r.KopId), r) << aantal << " " << i;
+        }
+        // Without an open Blokken a line is written at once again.
+        Journaal::Invoeger invoeger;
+        EXPECT_EQ(invoeger.Toevoegen(Journaalregel()), voor + aantal + 1);
+    }
+}
+
+// A line the database refuses throws, wherever it falls against the
+// blocks, and is named by its place; the lines before it are written as
+// one by one, none after it.
+TEST_F(JournaalTest, BlokkenNoemenDeGeweigerdeRegel)
+{
+    weigerDeel2();
+    for (const int geweigerd : {0, 5, 63, 64, 100, 129}) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        Journaal::Invoeger invoeger;
+        Journaal::Blokken blokken;
+        const auto schrijven = [&] {
+            for (int i = 0; i < 130; ++i) {
+                Journaalregel r = volleRegel();
+                r.Omschrijving = i == geweigerd ? QStringLiteral("deel 2") : QStringLiteral("regel %1").arg(i);
+                invoeger.Toevoegen(r);
+            }
+            blokken.Schrijven();
+        };
+        EXPECT_THROW(schrijven(), DatabaseFout) << geweigerd;
+        EXPECT_EQ(blokken.Geweigerd(), std::optional<qint64>(geweigerd));
+        QStringList ervoor;
+        for (int i = 0; i < geweigerd; ++i)
+            ervoor << QStringLiteral("regel %1").arg(i);
+        EXPECT_EQ(rijen(QStringLiteral("SELECT Omschrijving FROM tblKop ORDER BY KopId")), ervoor) << geweigerd;
+    }
+}
+
 }  // namespace

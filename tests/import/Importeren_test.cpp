@@ -178,6 +178,33 @@ TEST_F(ImporterenTest, FoutOpDeLaatsteRegelLaatDeBoekenZoalsZeWaren)
     EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr FROM tblKop")), QStringList{QStringLiteral("0")});
 }
 
+// The rows of a long file are written in blocks; a row the database refuses
+// is still told by its own file line, wherever it falls (the first block,
+// a later one, the rows after the last whole block), and nothing is written.
+TEST_F(ImporterenTest, EenGeweigerdeRijNoemtZijnBestandsregel)
+{
+    db().uitvoeren(QStringLiteral("CREATE TRIGGER weiger BEFORE INSERT ON tblKop WHEN NEW.Omschrijving LIKE "
+                                  "'%WEIGER%' BEGIN SELECT RAISE(ABORT, 'geweigerd'); END"));
+    for (const int geweigerd : {1, 3, 64, 65, 70, 129, 130, 140}) {
+        meldingen.berichten.clear();
+        QByteArray csv;
+        for (int i = 1; i <= 140; ++i) {
+            csv += "\"0001234567\",\"EUR\",\"201201" + QByteArray::number(10 + i % 20) + "\",\"D\",\"" +
+                   QByteArray::number(i) + ".25\",\"\",\"WINKEL " + QByteArray::number(i) + "\",\"\",\"\",\"" +
+                   (i == geweigerd ? "WEIGER" : "PAS") + "\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        }
+        meldingen.invoerAntwoorden << QStringLiteral("1");
+        const Uitslag uitslag = Importeren(*Formaat_Van(QStringLiteral("mnuRabobankMut")), bestand(csv));
+        EXPECT_EQ(uitslag.gelezen, 0) << geweigerd;
+        ASSERT_EQ(meldingen.berichten.size(), 1) << geweigerd;
+        EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Kritiek);
+        EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("Regel %1 van het bestand ").arg(geweigerd)))
+            << meldingen.berichten[0].tekst.toStdString();
+        EXPECT_TRUE(meldingen.berichten[0].tekst.contains(QStringLiteral("geweigerd")));
+        EXPECT_EQ(bankregels(), 0) << geweigerd;
+    }
+}
+
 // The BankStation accounts come from installatie.ini: a fresh file asks
 // nothing; configured accounts are asked about with the proposal from their
 // lines, or 35 and 171 when they have none.
