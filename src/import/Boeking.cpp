@@ -1011,6 +1011,11 @@ Boeken::Boeken(const QString& dagboektype, bool boekstuknrSchrijven, const QDate
     d->bewaren = bewaren;
 }
 
+void Boeken::Verwachten(qsizetype regels)
+{
+    d->aanwezig.reserve(d->aanwezig.size() + regels);
+}
+
 Boeken::~Boeken()
 {
     delete d;

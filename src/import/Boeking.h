@@ -71,6 +71,10 @@ public:
     // row; a discount row for an accepted shortfall; a row per further
     // invoice that one receipt settles). Throws DatabaseFout.
     bool Boeking_Toevoegen(const Afschriftregel& regel);
+    // The number of lines about to be offered: the memory that tells a
+    // line already imported is made ready for them at once, not grown
+    // line by line.
+    void Verwachten(qsizetype regels);
 
     // A kept row and the file line (Afschriftregel::regel) it came from.
     struct Bewaard {

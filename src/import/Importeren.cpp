@@ -380,6 +380,7 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
             // The rows are kept until every line is matched: they are then
             // written with their statement numbers.
             Boeken boeken(formaat.dagboektype, schakel.nummering == Nummering::UitBestand, van, tot, true);
+            boeken.Verwachten(qsizetype(gelezen.regels.size()));
             Voortgang voortgang;
             for (const Afschriftregel& mutatie : gelezen.regels) {
                 regel = mutatie.regel;
