@@ -1,7 +1,8 @@
 // What a bookkeeper waits for at the end of a period, on an administration
 // of 1,000,000 journal lines over ten years (100,000 lines in each year,
 // 40,000 of them sales lines) with 50,000 relations and a description of
-// its own on every invoice and statement line:
+// its own on every invoice and statement line; the statements pay nine in
+// ten of each year's invoices:
 //   - the VAT return of a year (all its boxes), within 50 ms;
 //   - removing a year's sales lines through the removal window, within 1 s,
 //     the count, the question and the delete included; beside it the
@@ -55,6 +56,7 @@
 #include <cstdio>
 #include <ctime>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -118,7 +120,18 @@ void Maken()
     kop.prepare(QStringLiteral(
         "INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Nummer, "
         "Omschrijving, Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, Klantnr, NummerDeb, NummerCred, "
-        "Factuurnr, Hoofdreknr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?)"));
+        "Factuurnr, Hoofdreknr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)"));
+    // The invoices of each year (relation and total, by entry number), and
+    // how many of them the statements have paid so far: a receipt pays the
+    // next sales invoice of its year with its debtor, a payment the next
+    // purchase invoice with its creditor, until nine in ten are paid; the
+    // other statement lines pay no invoice.
+    struct Factuur {
+        int relatie = 0;
+        double totaal = 0;
+    };
+    std::vector<Factuur> facturen[2][Jaren];
+    int betaald[2][Jaren] = {};
     const int verkoopCodes[] = {2, 2, 2, 1, 5, 6, 0};
     const int inkoopCodes[] = {4, 4, 4, 3, 8, 9, 0};
     for (const Dagboek& d : dagboeken) {
@@ -133,12 +146,27 @@ void Maken()
                 const QString dag = Locale::Iso(begin.addDays(afschrift ? (stuk - 1) * 365 / (d.perJaar / perStuk)
                                                                         : kans(365)));
                 const int relatie = 1 + kans(type == QLatin1String("I") ? Crediteuren : Debiteuren);
+                const int soort = type == QLatin1String("V") ? 0 : 1;
+                double totaal = 0;
                 for (int r = 0; r < perStuk; ++r) {
                     const bool ontvangen = factuur || kans(2) == 0;
                     const bool verkoopkant = type == QLatin1String("V") || (!factuur && ontvangen);
                     const int code = verkoopkant ? verkoopCodes[kans(7)] : inkoopCodes[kans(7)];
                     const int pct = code == 2 || code == 4 ? 21 : code == 1 || code == 3 ? 9 : 0;
-                    const double bedrag = Locale::Afronden(kans(500000) / 100.0 + 1.0);
+                    double bedrag = Locale::Afronden(kans(500000) / 100.0 + 1.0);
+                    totaal += bedrag;
+                    // The invoice a statement line pays, if any.
+                    const int kant = ontvangen ? 0 : 1;
+                    std::vector<Factuur>& open = facturen[kant][jaar - Eerste_Jaar];
+                    int& volgende = betaald[kant][jaar - Eerste_Jaar];
+                    const bool betaalt = afschrift && volgende < int(open.size()) * 9 / 10;
+                    int factuurnr = 0, betaler = 0;
+                    if (betaalt) {
+                        factuurnr = jaar * 10000 + volgende + 1;
+                        betaler = open[volgende].relatie;
+                        bedrag = Locale::Afronden(open[volgende].totaal);
+                        ++volgende;
+                    }
                     kop.addBindValue(qint64(jaar) * 10000 + stuk);
                     kop.addBindValue(type);
                     kop.addBindValue(dag);
@@ -151,12 +179,15 @@ void Maken()
                     kop.addBindValue(code);
                     kop.addBindValue(Locale::Afronden(bedrag * pct / (100 + pct)));
                     kop.addBindValue(Klantnr);
-                    kop.addBindValue(!factuur && ontvangen ? relatie : 0);
-                    kop.addBindValue(!factuur && !ontvangen ? 1 + kans(Crediteuren) : 0);
+                    kop.addBindValue(!factuur && ontvangen ? (betaalt ? betaler : relatie) : 0);
+                    kop.addBindValue(!factuur && !ontvangen ? (betaalt ? betaler : 1 + kans(Crediteuren)) : 0);
+                    kop.addBindValue(factuurnr);
                     kop.addBindValue(afschrift ? QStringLiteral("NL%1BANK000000%2").arg(10 + kans(2)).arg(type == QLatin1String("B") ? 1234 : 5678)
                                                : QString());
                     Query_Uitvoeren(kop);
                 }
+                if (factuur)
+                    facturen[soort][jaar - Eerste_Jaar].push_back({relatie, totaal});
             }
         }
     }
