@@ -1,12 +1,14 @@
 #include "core/Data.h"
 
 #include "platform/Database.h"
+#include "platform/Wachtcursor.h"
 
 #include <QVariant>
 #include <QStringList>
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace Data {
 namespace {
@@ -124,6 +126,7 @@ const Index indexen[] = {
 
 void Indexen_Aanmaken(const Database& database)
 {
+    std::optional<Wachtcursor> cursor;
     for (const Index& index : indexen) {
         const QString tabel = QLatin1String(index.tabel);
         if (!database.tabelBestaat(tabel))
@@ -149,6 +152,10 @@ void Indexen_Aanmaken(const Database& database)
             QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"), {naam});
         if (bestaand.toString() == sql)
             continue;
+        // Making an index over a journal of years takes seconds: the user
+        // sees that the program works.
+        if (!cursor)
+            cursor.emplace();
         if (!bestaand.isNull())
             database.uitvoeren(QStringLiteral("DROP INDEX %1").arg(naam));
         database.uitvoeren(sql);

@@ -5,6 +5,7 @@
 #include "core/Data.h"
 #include "data/Kop.h"
 
+#include <QGuiApplication>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -170,6 +171,8 @@ TEST_F(KopTest, EenIndexMetAndereKolommenWordtOpnieuwGemaakt)
                                      QStringLiteral("BedragInclBTW"), QStringLiteral("BedragInclBTWUitgave"),
                                      QStringLiteral("Boekstuknr")}));
     EXPECT_EQ(Kop::Totaal_Dagboek(K, Kop::Alle_Rekeningen), 10.0);
+    // The busy cursor of the remaking is gone again.
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // The payer's index holds only lines that name a payer. An earlier version's

@@ -2,12 +2,11 @@
 
 #include "core/Init.h"
 #include "platform/Bestandsrechten.h"
+#include "platform/Wachtcursor.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -273,14 +272,12 @@ bool Mailer::Openen_In_Mailprogramma(const Mailbericht& bericht, QString& fout)
         klaar = true;
         lus.quit();
     });
-    const bool cursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (cursor)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    proces.start(programma, argumenten);
-    if (!klaar)
-        lus.exec(QEventLoop::ExcludeUserInputEvents);
-    if (cursor)
-        QGuiApplication::restoreOverrideCursor();
+    {
+        const Wachtcursor cursor;
+        proces.start(programma, argumenten);
+        if (!klaar)
+            lus.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     if (proces.error() == QProcess::FailedToStart || proces.exitStatus() != QProcess::NormalExit) {
         fout = QStringLiteral("Het e-mailprogramma kon niet worden gestart.");
         return false;
