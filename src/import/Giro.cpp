@@ -46,8 +46,10 @@ QDate datumJJJJMMDD(QStringView tekst)
 // looked up under those ten characters), but must be an account.
 QString eigenGiro(const QString& veld)
 {
+    // The digits may stand between blanks, and a control character counts
+    // as a blank there: it is stored as one.
     cijfers(veld, QStringLiteral("de eigen rekening"));
-    return veld;
+    return Importbestand::Zonder_Stuurtekens(veld);
 }
 
 // Whole units and hundredths; "A" (af) makes the amount paid, "B" (bij)

@@ -168,6 +168,21 @@ TEST(Lezergrenzen, StuurtekensWordenBlanken)
                    QStringLiteral("V"), Boekindeling::Journaal);
     ASSERT_EQ(j.einde, Boekgelezen::Einde::Gelezen) << j.reden.toStdString();
     EXPECT_EQ(*j.regels.at(0).Omschrijving, schoon);
+
+    // A giro account field whose digits follow a control character, in a
+    // Girotel line and in giro ASCII records.
+    const QString giro = QChar(0x0B) + QStringLiteral("001234567");
+    const QStringList girobestanden[] = {
+        {giro + QStringLiteral("20120305      0009876543") + QStringLiteral("RELATIE").leftJustified(52, u' ') +
+         QStringLiteral("000000001250A HUUR MAART")},
+        {giro + QStringLiteral("20120305      0009876543HUUR MAART000000001250A "), QStringLiteral("EUR 12,50")},
+    };
+    for (const QStringList& bestand : girobestanden) {
+        const Leesresultaat r = lees(Postbank_Girotel, bestand);
+        ASSERT_EQ(r.einde, Einde::Gelezen) << r.reden.toStdString();
+        ASSERT_EQ(r.regels.size(), 1u);
+        EXPECT_EQ(r.regels[0].hoofdreknr, QStringLiteral(" 001234567"));
+    }
 }
 
 TEST(Lezergrenzen, BedragBuitenHetBereik)
