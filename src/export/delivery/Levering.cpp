@@ -691,8 +691,6 @@ private:
             tekst = QStringLiteral("De server %1 weigert de toegang tot de map \"%2\".").arg(server, map);
             break;
         case CURLE_UPLOAD_FAILED:
-            tekst = QStringLiteral("De server %1 heeft het bestand %2 geweigerd.").arg(server, naam);
-            break;
         case CURLE_QUOTE_ERROR:
             tekst = handeling == Handeling::Verwijderen
                         ? QStringLiteral("De server %1 weigert het bestand %2 te verwijderen.").arg(server, naam)
