@@ -33,7 +33,7 @@ Sommen sommen(const QString& voorwaarde, const QVariantList& waarden)
 
 double saldo(const Sommen& s)
 {
-    return Locale::Afronden(Locale::Afronden(s.ontvangen) - Locale::Afronden(s.betaald));
+    return Saldo(s.ontvangen, s.betaald);
 }
 
 QString beginJaar(int jaar)
@@ -42,6 +42,11 @@ QString beginJaar(int jaar)
 }
 
 }  // namespace
+
+double Saldo(double ontvangen, double betaald)
+{
+    return Locale::Afronden(Locale::Afronden(ontvangen) - Locale::Afronden(betaald));
+}
 
 QDate Nuldatum()
 {

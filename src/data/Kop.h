@@ -37,6 +37,10 @@ double Totaal_Dagboek(const QString& dagboektype, const QString& hoofdreknr);
 // The own-account text that asks Totaal_Dagboek for every account.
 inline const QString Alle_Rekeningen = QStringLiteral("<Alles>");
 
+// Received less paid with each sum rounded to cents first, and the
+// difference rounded again: how every total here is formed from its two sums.
+double Saldo(double ontvangen, double betaald);
+
 // The date that stands for "no date": 30 December 1899, day 0 of the
 // program's date values.
 QDate Nuldatum();

@@ -2,25 +2,13 @@
 
 #include "core/Data.h"
 #include "core/Init.h"
+#include "data/Kop.h"
 #include "platform/Database.h"
 #include "platform/Locale.h"
 
 #include <QSqlQuery>
 
 namespace Boek {
-namespace {
-
-struct Sommen {
-    double ontvangen = 0;
-    double betaald = 0;
-};
-
-double saldo(const Sommen& s)
-{
-    return Locale::Afronden(Locale::Afronden(s.ontvangen) - Locale::Afronden(s.betaald));
-}
-
-}  // namespace
 
 void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
 {
@@ -42,7 +30,7 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
     // where its "?" stands. A sum of lines is read by the condition that
     // Kop's total functions select on: the same condition gives the same
     // index and the same order of adding up, so the sums are theirs to the
-    // last bit. Their rounding is done below, as theirs.
+    // last bit, and Kop::Saldo rounds them as it rounds its own.
     Zoekvraag vraag;
     const auto lijnen = [](Zoekvraag& in, const QString& uitkomst, const QString& dagboek, const QString& voorwaarde) {
         in.sql += QStringLiteral("(SELECT %1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND %2)")
@@ -163,8 +151,8 @@ void Aanmaken_Openstaande_Posten(const QString& Soort, const QDate& Peildatum)
         const auto balans = [&](int kolom, int los) {
             const QVariant eenzijdig = facturen.value(kolom);
             if (!eenzijdig.isNull())
-                return saldo({eenzijdig.toDouble(), 0.0});
-            return saldo({sommen.value(los).toDouble(), sommen.value(los + 1).toDouble()});
+                return Kop::Saldo(eenzijdig.toDouble(), 0.0);
+            return Kop::Saldo(sommen.value(los).toDouble(), sommen.value(los + 1).toDouble());
         };
         const double factuur = balans(4, 0);
         double betaald = 0;

@@ -9,7 +9,18 @@ using namespace Export;
 
 namespace {
 
-class BoekstuktotalenTest : public ExportTest {};
+class BoekstuktotalenTest : public ExportTest {
+protected:
+    // Lines of journal V from a table of entry number, date, received and
+    // paid; each amount goes in as the table holds it.
+    template <typename Regels>
+    static void verkoopregels(const Regels& regels)
+    {
+        for (const auto& r : regels)
+            regel({{"Dagboektype", "V"}, {"Boekstuknr", r.nummer}, {"Datum", r.datum},
+                   {"BedragInclBTW", r.ontvangen}, {"BedragInclBTWUitgave", r.betaald}});
+    }
+};
 
 TEST_F(BoekstuktotalenTest, GelijkAanDeVragenPerBoekstuk)
 {
@@ -68,9 +79,7 @@ TEST_F(BoekstuktotalenTest, ZonderEigenRekeningPerBoekstukVanDePeriode)
         {1, "2013-03-01", 99, 0},    {2, "2012-02-28", 10, 2.5}, {2, "2012-03-15", 1.005, 0}, {3, "2012-04-01", 7, 0},
         {4, "2012-03-02", 0, 12.34}, {4, "2012-01-01", 0, 0.01}, {5, "2011-03-02", 1, 0},
     };
-    for (const auto& r : regels)
-        regel({{"Dagboektype", "V"}, {"Boekstuknr", r.nummer}, {"Datum", r.datum}, {"BedragInclBTW", r.ontvangen},
-               {"BedragInclBTWUitgave", r.betaald}});
+    verkoopregels(regels);
     for (const bool eersteDatum : {false, true}) {
         const Boekstuktotalen totalen(maand("V", 3, "Maart"), false, eersteDatum);
         for (int nummer : {1, 2, 4}) {
@@ -107,9 +116,7 @@ TEST_F(BoekstuktotalenTest, EenJaarTeltInDeVolgordeVanDeVraagPerBoekstuk)
         {4, "2012-08-08", QVariant(), 2.5}, {4, "2012-08-09", 1.1, QVariant()},
         {5, "2011-12-31", 40.0, 0.0},
     };
-    for (const auto& r : regels)
-        regel({{"Dagboektype", "V"}, {"Boekstuknr", r.nummer}, {"Datum", r.datum}, {"BedragInclBTW", r.ontvangen},
-               {"BedragInclBTWUitgave", r.betaald}});
+    verkoopregels(regels);
     const struct {
         int nummer;
         double totaal;

@@ -614,15 +614,12 @@ private:
         const long stilstand = Stilstand_Seconden();
         curl_easy_setopt(c_.h, CURLOPT_CONNECTTIMEOUT, stilstand);
         curl_easy_setopt(c_.h, CURLOPT_SERVER_RESPONSE_TIMEOUT, stilstand);
+        // Nothing of the previous piece of work carries over.
+        d_ = Voortgangsdata{};
         d_.voortgang = voortgang;
         d_.h = c_.h;
         d_.upload = upload;
         d_.stilstandMs = stilstand * 1000;
-        d_.vorige = -1;
-        d_.merk = 0;
-        d_.merkTijd = 0;
-        d_.vastgelopen = false;
-        d_.afgebroken = false;
         d_.klok.start();
         curl_easy_setopt(c_.h, CURLOPT_XFERINFOFUNCTION, Voortgang_Melden);
         curl_easy_setopt(c_.h, CURLOPT_XFERINFODATA, &d_);
@@ -694,8 +691,6 @@ private:
             tekst = QStringLiteral("De server %1 weigert de toegang tot de map \"%2\".").arg(server, map);
             break;
         case CURLE_UPLOAD_FAILED:
-            tekst = QStringLiteral("De server %1 heeft het bestand %2 geweigerd.").arg(server, naam);
-            break;
         case CURLE_QUOTE_ERROR:
             tekst = handeling == Handeling::Verwijderen
                         ? QStringLiteral("De server %1 weigert het bestand %2 te verwijderen.").arg(server, naam)
