@@ -225,14 +225,7 @@ TEST(Lezergrenzen, MeldingCiteertHetVeldZoalsHetInHetBestandStaat)
 
 class Lezerketens : public DataTest {
 protected:
-    QString bestand(const QByteArray& inhoud)
-    {
-        const QString p = pad(QStringLiteral("afschrift.txt"));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(inhoud);
-        return p;
-    }
+    QString bestand(const QByteArray& inhoud) { return schrijven(QStringLiteral("afschrift.txt"), inhoud); }
 
     QString regelmelding(int regel, const QString& reden)
     {
