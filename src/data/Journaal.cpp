@@ -102,6 +102,23 @@ int toevoegen(const Journaalregel& regel)
     return query.lastInsertId().toInt();
 }
 
+// Writes the given columns of regel onto the lines the condition waar
+// selects, its one placeholder bound to sleutel; how many lines it wrote.
+int bijwerkenWaar(const Journaalregel& regel, const Kolommen& kolommen, const QString& waar, const QVariant& sleutel)
+{
+    QStringList toewijzingen;
+    QVariantList waarden;
+    for (const Kolom kolom : kolommen) {
+        toewijzingen << naam(kolom) + QStringLiteral(" = ?");
+        waarden << waarde(regel, kolom);
+    }
+    waarden << sleutel;
+    QSqlQuery query = db().uitvoeren(QStringLiteral("UPDATE tblKop SET ") + toewijzingen.join(QStringLiteral(", ")) +
+                                         QStringLiteral(" WHERE ") + waar,
+                                     waarden);
+    return query.numRowsAffected();
+}
+
 Uitkomst bijwerken(const Journaalregel& regel, const Kolommen& kolommen)
 {
     if (kolommen.empty()) {
@@ -110,17 +127,8 @@ Uitkomst bijwerken(const Journaalregel& regel, const Kolommen& kolommen)
                    ? Uitkomst::Bijgewerkt
                    : Uitkomst::Verdwenen;
     }
-    QStringList toewijzingen;
-    QVariantList waarden;
-    for (const Kolom kolom : kolommen) {
-        toewijzingen << naam(kolom) + QStringLiteral(" = ?");
-        waarden << waarde(regel, kolom);
-    }
-    waarden << regel.KopId;
-    QSqlQuery query = db().uitvoeren(
-        QStringLiteral("UPDATE tblKop SET ") + toewijzingen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE KopId = ?"),
-        waarden);
-    return query.numRowsAffected() < 1 ? Uitkomst::Verdwenen : Uitkomst::Bijgewerkt;
+    return bijwerkenWaar(regel, kolommen, QStringLiteral("KopId = ?"), regel.KopId) < 1 ? Uitkomst::Verdwenen
+                                                                                        : Uitkomst::Bijgewerkt;
 }
 
 template <typename T>
@@ -168,17 +176,7 @@ int Bijwerken_Alle(const Journaalregel& regel, const Kolommen& kolommen, const s
 {
     if (kolommen.empty() || kopIds.empty())
         return 0;
-    QStringList toewijzingen;
-    QVariantList waarden;
-    for (const Kolom kolom : kolommen) {
-        toewijzingen << naam(kolom) + QStringLiteral(" = ?");
-        waarden << waarde(regel, kolom);
-    }
-    waarden << Lijst(kopIds);
-    QSqlQuery query = db().uitvoeren(QStringLiteral("UPDATE tblKop SET ") + toewijzingen.join(QStringLiteral(", ")) +
-                                         QStringLiteral(" WHERE KopId IN (SELECT value FROM json_each(?))"),
-                                     waarden);
-    return query.numRowsAffected();
+    return bijwerkenWaar(regel, kolommen, QStringLiteral("KopId IN (SELECT value FROM json_each(?))"), Lijst(kopIds));
 }
 
 QString Lijst(const std::vector<int>& kopIds)

@@ -322,7 +322,7 @@ Leesresultaat Rabobank_Records(const QStringList& regels, Vrager& vrager)
                 nieuw.regel = i + 1;
                 nieuw.hoofdreknr = Eigen_Rekening(Deel(regel, 1, 10));
                 nieuw.tegenrekening = raboTegenrekening(Deel(regel, 39, 10), 9, 10, 10);
-                nieuw.omschrijving = stuk(Deel(regel, 49, 24).trimmed());
+                nieuw.omschrijving = stuk(Deel(regel, 49, 24));
                 debetCredit(Deel(regel, 87, 1),
                             Bedrag(Deel(regel, 73, 12) + QLatin1Char(',') + Deel(regel, 85, 2), Deel(regel, 73, 14)),
                             nieuw);
@@ -335,7 +335,7 @@ Leesresultaat Rabobank_Records(const QStringList& regels, Vrager& vrager)
                 m = std::move(nieuw);
                 ++records;
             } else if ((soort == QLatin1String("3") || soort == QLatin1String("4")) && m) {
-                const QString meer = stuk(Deel(regel, 25, 104).trimmed());
+                const QString meer = stuk(Deel(regel, 25, 104));
                 if (m->omschrijving.isEmpty())
                     m->omschrijving = meer;
                 else if (!meer.isEmpty())

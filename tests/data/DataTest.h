@@ -7,7 +7,9 @@
 #include "core/Init.h"
 #include "platform/Database.h"
 
+#include <QByteArray>
 #include <QDate>
+#include <QFile>
 #include <QString>
 #include <QVariant>
 
@@ -48,6 +50,15 @@ protected:
                        {r.dagboektype, r.boekstuknr, r.datum, r.ontvangen, r.betaald, r.hoofdreknr, r.nummerDeb,
                         r.nummerCred, r.factuurnr, r.klantnr < 0 ? Init::Klantnr : r.klantnr, r.omschrijving});
         return db().waarde(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    }
+
+    // Writes a file of the test's folder with this content; its path.
+    QString schrijven(const QString& naam, const QByteArray& inhoud) const
+    {
+        QFile f(pad(naam));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhoud);
+        return f.fileName();
     }
 
     static int boekstuknr(qint64 kopId)

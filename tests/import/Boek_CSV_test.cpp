@@ -16,7 +16,6 @@
 #include "platform/Vensters.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -27,14 +26,7 @@ namespace {
 
 class BoekCsvTest : public DataTest {
 protected:
-    QString bestand(const QByteArray& inhoud)
-    {
-        const QString p = pad(QStringLiteral("journaal.csv"));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(inhoud);
-        return p;
-    }
+    QString bestand(const QByteArray& inhoud) { return schrijven(QStringLiteral("journaal.csv"), inhoud); }
 
     // Imports the text through the menu command of the item.
     void importeren(const char* item, const QByteArray& inhoud)

@@ -16,7 +16,6 @@
 
 #include <QAction>
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -29,14 +28,7 @@ class ImporterenTest : public DataTest {
 protected:
     static int bankregels() { return tel(db(), QStringLiteral("tblKop"), QStringLiteral("Dagboektype = 'B'")); }
 
-    QString bestand(const QByteArray& inhoud)
-    {
-        const QString p = pad(QStringLiteral("afschrift.txt"));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        f.write(inhoud);
-        return p;
-    }
+    QString bestand(const QByteArray& inhoud) { return schrijven(QStringLiteral("afschrift.txt"), inhoud); }
 };
 
 TEST_F(ImporterenTest, MenuopdrachtVraagtBestandEnAfschriftnummer)

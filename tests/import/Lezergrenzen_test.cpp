@@ -47,6 +47,13 @@ QString rabobankMutatie(const QString& datum = QStringLiteral("120319"),
                                                    bedrag + QStringLiteral("D") + datum);
 }
 
+// A reader, a file it stops on, and the line it stops at.
+struct Stopgeval {
+    Lezer lezer;
+    QStringList bestand;
+    qint64 regel;
+};
+
 // A journal line of 22 fields, as the export writes them.
 QString tweeentwintig(QString regel)
 {
@@ -84,11 +91,7 @@ TEST(Lezergrenzen, JournaalregelZonderKommasLeidtTotEenRegelfout)
 
 TEST(Lezergrenzen, TeLangeEigenRekeningWordtGeweigerd)
 {
-    const struct {
-        Lezer lezer;
-        QStringList bestand;
-        qint64 regel;
-    } gevallen[] = {
+    const Stopgeval gevallen[] = {
         {ABNAmro_MT940,
          regels({"ABNANL2A", ":25:11111111111111111111", ":60F:C100503EUR0,00", ":61:1005030503D1,00NTRF",
                  ":25:22222222222222222222", ":61:1005030503D2,00NTRF"}),
@@ -115,11 +118,7 @@ TEST(Lezergrenzen, TeLangeEigenRekeningWordtGeweigerd)
 
 TEST(Lezergrenzen, NegatiefMt940BedragWordtGeweigerd)
 {
-    const struct {
-        Lezer lezer;
-        QStringList bestand;
-        qint64 regel;
-    } gevallen[] = {
+    const Stopgeval gevallen[] = {
         {ING_MT940, regels({"0000 01INGBNL2AXXXX00001", ":25:0001234567", ":61:100503D-12,34NTRF"}), 3},
         {ING_MT940_IBAN, regels({"0000 01INGBNL2AXXXX00001", ":25:0001234567", ":61:1005030503C+12,34NTRF"}), 3},
         {ABNAmro_MT940, regels({"ABNANL2A", ":25:123456789", ":60F:C100503EUR0,00", ":61:1005030503D-12,34NTRF"}), 4},
@@ -240,14 +239,7 @@ TEST(Lezergrenzen, MeldingCiteertHetVeldZoalsHetInHetBestandStaat)
 
 class Lezerketens : public DataTest {
 protected:
-    QString bestand(const QByteArray& inhoud)
-    {
-        const QString p = pad(QStringLiteral("afschrift.txt"));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(inhoud);
-        return p;
-    }
+    QString bestand(const QByteArray& inhoud) { return schrijven(QStringLiteral("afschrift.txt"), inhoud); }
 
     QString regelmelding(int regel, const QString& reden)
     {
