@@ -374,6 +374,33 @@ void BM_Export_Schrijven(benchmark::State& state)
     state.counters["doel_x"] = doel == 0 || doel == 1 || doel == 5 ? 1.3 : 1.5;
 }
 
+// The removal window as the user fills it in: the sales journal and the
+// measured year, up to the button.
+frmVerwijder* Verwijdervenster_Invullen()
+{
+    auto* venster = Vensters::Laden<frmVerwijder>(QStringLiteral("frmVerwijder"));
+    venster->Tonen();
+    QCoreApplication::processEvents();
+    venster->cboBoek->Zet_ListIndex(1);
+    venster->txtDatumVan->setText(QStringLiteral("01-01-%1").arg(Gemeten_Jaar));
+    venster->txtDatumTm->setText(QStringLiteral("31-12-%1").arg(Gemeten_Jaar));
+    return venster;
+}
+
+// Every index the program keeps on the journal dropped but the date index
+// that finds the lines: the floor for removing a year.
+void Alleen_Datumindex(Database& db)
+{
+    QStringList namen;
+    QSqlQuery q = db.uitvoeren(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                              "tbl_name = 'tblKop' AND sql IS NOT NULL AND name <> 'idxKop_Datum'"));
+    while (q.next())
+        namen << q.value(0).toString();
+    q.finish();
+    for (const QString& naam : namen)
+        db.uitvoeren(QStringLiteral("DROP INDEX ") + Database::naam(naam));
+}
+
 // The removal window as the user fills it in: the sales journal, the year,
 // the button, and yes to the question.
 void BM_Verwijderen_Jaar(benchmark::State& state)
@@ -387,12 +414,7 @@ void BM_Verwijderen_Jaar(benchmark::State& state)
     int over = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto* venster = Vensters::Laden<frmVerwijder>(QStringLiteral("frmVerwijder"));
-        venster->Tonen();
-        QCoreApplication::processEvents();
-        venster->cboBoek->Zet_ListIndex(1);
-        venster->txtDatumVan->setText(QStringLiteral("01-01-%1").arg(Gemeten_Jaar));
-        venster->txtDatumTm->setText(QStringLiteral("31-12-%1").arg(Gemeten_Jaar));
+        auto* venster = Verwijdervenster_Invullen();
         meldingen->stil = true;
         state.ResumeTiming();
         venster->cmdVerwijder->click();
@@ -430,13 +452,7 @@ void BM_Verwijderen_Jaar_Database(benchmark::State& state)
         {
             Transactie transactie(db);
             if (state.range(0) == 1) {
-                QStringList namen;
-                QSqlQuery q = db.uitvoeren(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
-                                                          "tbl_name = 'tblKop' AND sql IS NOT NULL AND name <> 'idxKop_Datum'"));
-                while (q.next())
-                    namen << q.value(0).toString();
-                for (const QString& naam : namen)
-                    db.uitvoeren(QStringLiteral("DROP INDEX ") + Database::naam(naam));
+                Alleen_Datumindex(db);
             }
             indexen = db.waarde(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
                                                "tbl_name = 'tblKop' AND sql IS NOT NULL"))
@@ -494,14 +510,7 @@ void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
     {
         Database kopie(QStringLiteral("bench_kopie"));
         kopie.openen(alleenDatum);
-        QStringList namen;
-        QSqlQuery q = kopie.uitvoeren(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
-                                                     "tbl_name = 'tblKop' AND sql IS NOT NULL AND name <> 'idxKop_Datum'"));
-        while (q.next())
-            namen << q.value(0).toString();
-        q.finish();
-        for (const QString& naam : namen)
-            kopie.uitvoeren(QStringLiteral("DROP INDEX ") + Database::naam(naam));
+        Alleen_Datumindex(kopie);
         kopie.uitvoeren(QStringLiteral("VACUUM"));
         kopie.sluiten();
     }
@@ -511,12 +520,7 @@ void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
         vloer = std::min(vloer, Verwijderen_Sql(kopieVan(alleenDatum, QStringLiteral("vloer.mdb"))));
         alle = std::min(alle, Verwijderen_Sql(kopieVan(origineel, QStringLiteral("alle.mdb"))));
         db.openen(kopieVan(origineel, QStringLiteral("venster.mdb")));
-        auto* scherm = Vensters::Laden<frmVerwijder>(QStringLiteral("frmVerwijder"));
-        scherm->Tonen();
-        QCoreApplication::processEvents();
-        scherm->cboBoek->Zet_ListIndex(1);
-        scherm->txtDatumVan->setText(QStringLiteral("01-01-%1").arg(Gemeten_Jaar));
-        scherm->txtDatumTm->setText(QStringLiteral("31-12-%1").arg(Gemeten_Jaar));
+        auto* scherm = Verwijdervenster_Invullen();
         meldingen->stil = true;
         QElapsedTimer klok;
         klok.start();

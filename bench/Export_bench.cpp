@@ -14,7 +14,6 @@
 #include "platform/Melding.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,7 +26,7 @@ constexpr int Regels = 100000;
 constexpr int Debiteuren = 20000;
 constexpr int Rekeningen = 400;
 
-class Stil final : public Melding::Afhandeling {
+class Stil final : public Bench_Meldingen {
 public:
     QStringList teksten;
     Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget*) override
@@ -35,10 +34,6 @@ public:
         teksten << bericht.tekst;
         return Melding::Antwoord::Ja;
     }
-    QString invoer(const QString&, const QString&, const QString&) override { return {}; }
-    QString bestandOpenen(const QString&, const QString&, const QString&) override { return {}; }
-    int modaal(QDialog*, QWidget*) override { return QDialog::Rejected; }
-    bool printerInstellen(QWidget*) override { return false; }
 };
 
 void Administratie_Vullen(const QTemporaryDir& map)

@@ -10,7 +10,6 @@
 #include "platform/Melding.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -24,7 +23,7 @@ constexpr int Aantal = 100000;
 
 // Answers the file dialog with one path and keeps the last message, so that
 // no window appears.
-class Stil final : public Melding::Afhandeling {
+class Stil final : public Bench_Meldingen {
 public:
     QString pad;
     QString laatste;
@@ -33,10 +32,7 @@ public:
         laatste = bericht.tekst;
         return Melding::Antwoord::OK;
     }
-    QString invoer(const QString&, const QString&, const QString&) override { return {}; }
     QString bestandOpenen(const QString&, const QString&, const QString&) override { return pad; }
-    int modaal(QDialog*, QWidget*) override { return QDialog::Rejected; }
-    bool printerInstellen(QWidget*) override { return false; }
 };
 
 void Schrijven(const QString& pad, const QByteArray& inhoud)

@@ -65,6 +65,12 @@ public:
 
 namespace {
 
+// The room the style keeps around a cell's text.
+int celmarge(const QTableView& grid)
+{
+    return 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 6;
+}
+
 // The widest text a column of the grid shows in the rows fetched so far.
 int breedsteGelezen(const QTableView& grid, int kolom)
 {
@@ -74,7 +80,7 @@ int breedsteGelezen(const QTableView& grid, int kolom)
         breedte = std::max(breedte, grid.fontMetrics().horizontalAdvance(model->index(rij, kolom).data().toString()));
     if (breedte == 0)
         return 0;
-    return breedte + 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 6;
+    return breedte + celmarge(grid);
 }
 
 }  // namespace
@@ -491,16 +497,15 @@ int Grid::Minimale_Breedte(int kolom) const
 {
     if (kolom < 0 || kolom >= Aantal_Kolommen())
         return 0;
-    // The room the style keeps around a heading's and a cell's text.
+    // The room the style keeps around a heading's text.
     const int kopmarge = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 6;
-    const int celmarge = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
     const QString kop = model_->headerData(kolom, Qt::Horizontal).toString();
     int breedte = horizontalHeader()->fontMetrics().horizontalAdvance(kop) + kopmarge;
     const QString voorbeeld = breedste_.contains(kolom)
                                   ? breedste_.value(kolom)
                                   : Weergave(Breedste_Waarde(kolom), model_->opmaak.value(kolom));
     if (!voorbeeld.isEmpty())
-        breedte = std::max(breedte, fontMetrics().horizontalAdvance(voorbeeld) + celmarge);
+        breedte = std::max(breedte, fontMetrics().horizontalAdvance(voorbeeld) + celmarge(*this));
     return breedte;
 }
 
