@@ -6,6 +6,7 @@
 #include "data/DataTest.h"
 
 #include "core/Teksten.h"
+#include "data/Import_Bestand.h"
 #include "data/Journaal.h"
 #include "export/formats/Export_Exact.h"
 #include "import/Boek_CSV.h"
@@ -121,6 +122,44 @@ TEST_F(BoekCsvTest, WeigeringenEnFoutenSchrijvenNiets)
         for (const QString& deel : QString::fromUtf8(g.melding).split(QLatin1Char('\n')))
             EXPECT_TRUE(tekst.contains(deel)) << tekst.toStdString();
         EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0) << g.melding;
+    }
+}
+
+// A minus inside an amount is refused in every layout, with the line named,
+// and nothing of the file is written: not the good line before it, and no
+// row of the number that the digits without the minus would make.
+TEST_F(BoekCsvTest, EenMinMiddenInEenBedragWordtGeweigerd)
+{
+    const struct {
+        const char* item;
+        QByteArray inhoud;
+        const char* reden;
+    } gevallen[] = {
+        {"mnuImporterenKasboek",
+         veertig({"0,K,10,3,2012,,Koffie,05032012", "1,K,10,3,2012,3,Koffie,05032012,4100,,,,-12.50,,EUR,1,,,,,2,-2.17",
+                  "1,K,10,3,2012,4,Koffie,05032012,4100,,,,12-34,,EUR,1,,,,,2,-2.17"}),
+         "het bedrag \"12-34\" is geen bedrag"},
+        {"mnuImporterenBankboek",
+         veertig({"0,B,20,3,2012,7,Afschrift,01032012", "1,B,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0123456789",
+                  "2,B,20,3,2012,7,Huur,01032012,4100,,,,--5,0123456789"}),
+         "het bedrag \"--5\" is geen bedrag"},
+        {"mnuImporterenGiroboek",
+         veertig({"0,G,20,3,2012,7,Afschrift,01032012", "1,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,1234567",
+                  "2,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,1234567,EUR,,,,,,2,2-1"}),
+         "het btw-bedrag \"2-1\" is geen bedrag"},
+        {"mnuImportVerkoopboek",
+         veertig({"0,V,70,3,12,101,Brood,03032012,,12345", "1,V,70,3,12,101,Brood,03032012,8000,,,101,1.00,,EUR,,,,,,2,0.06",
+                  "2,V,70,3,12,101,Brood,03032012,8010,,,101,5-5,,EUR,,,,,,2,0.06"}),
+         "het bedrag \"5-5\" is geen bedrag"},
+    };
+    for (const auto& g : gevallen) {
+        meldingen.berichten.clear();
+        importeren(g.item, g.inhoud);
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{Importbestand::Melding_Regel(pad(QStringLiteral("journaal.csv")), 3,
+                                                           QString::fromUtf8(g.reden))})
+            << g.item;
+        EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0) << g.item;
     }
 }
 
