@@ -152,8 +152,12 @@ public:
                 grootste = laatste;
             if (laatste < kleinste || kleinste == 0)
                 kleinste = laatste;
-            if (laatste == 36)
-                uit.getoond << Importbestand::Citaat(regel);
+            if (laatste == 36) {
+                if (uit.getoond.isNull())
+                    uit.getoond = Importbestand::Citaat(regel);
+                else
+                    ++uit.meer_getoond;
+            }
         }
         kleinste_ = kleinste;
         herstel_ = kleinste != grootste;
@@ -381,10 +385,18 @@ private:
 
 QString titel(const QString& naam) { return Teksten::Tekst_Importeren + QLatin1Char(' ') + naam; }
 
-void tonen(const QStringList& getoond)
+void tonen(const Boekgelezen& gelezen)
 {
-    for (const QString& regel : getoond)
-        Melding::Toon(regel);
+    if (gelezen.getoond.isNull())
+        return;
+    Melding::Toon(gelezen.getoond);
+    if (gelezen.meer_getoond == 1)
+        Melding::Toon(QStringLiteral("Nog 1 regel van dit bestand heeft 37 velden; die wordt niet apart getoond."),
+                      Melding::Stijl::Informatie);
+    else if (gelezen.meer_getoond > 1)
+        Melding::Toon(QStringLiteral("Nog %1 regels van dit bestand hebben 37 velden; die worden niet apart getoond.")
+                          .arg(gelezen.meer_getoond),
+                      Melding::Stijl::Informatie);
 }
 
 bool Afsluiten(qint64 aantal, const QString& naam)
@@ -482,7 +494,7 @@ bool Bestand_Importeren(const QString& pad, const QString& dagboektype, const QS
     }
     const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, indeling);
     regels.reset();
-    tonen(gelezen.getoond);
+    tonen(gelezen);
     switch (gelezen.einde) {
     case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
     case Boekgelezen::Einde::Fout:

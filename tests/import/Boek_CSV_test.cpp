@@ -210,6 +210,44 @@ TEST_F(BoekCsvTest, OmschrijvingMetKomma)
     }
 }
 
+// Every line of a file can have 37 fields (a description with a comma in a
+// file of 36): the first is shown as it stands, the rest are counted in one
+// message, before the import goes on and writes them all.
+TEST_F(BoekCsvTest, RegelsVanZevenendertigVeldenInEenMelding)
+{
+    const struct {
+        int regels;
+        const char* meer;  // the message after the first line, if any
+    } gevallen[] = {
+        {2, "Nog 1 regel van dit bestand heeft 37 velden; die wordt niet apart getoond."},
+        {20000, "Nog 19999 regels van dit bestand hebben 37 velden; die worden niet apart getoond."},
+    };
+    for (const auto& g : gevallen) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        meldingen.berichten.clear();
+        QByteArray inhoud = opVelden(36, {"0,K,10,3,2012,,Koffie,05032012"});
+        QByteArray eerste;
+        for (int i = 1; i <= g.regels; ++i) {
+            const QByteArray regel =
+                "1,K,10,3,2012," + QByteArray::number(i) + ",Koffie~zwart,05032012,4100,,10003,,-12.50,,EUR,1,,,,,2,-2.17";
+            const QByteArray velden = opVelden(36, {regel.constData()});
+            if (i == 1)
+                eerste = velden.chopped(2);
+            inhoud += velden;
+        }
+        importeren("mnuImporterenKasboek", inhoud);
+        ASSERT_EQ(meldingen.teksten(),
+                  (QStringList{QString::fromLatin1(eerste), QString::fromUtf8(g.meer),
+                               QStringLiteral("Er zijn %1 Kasboek - Boekstuknummers geimporteerd.").arg(g.regels)}));
+        EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Geen);
+        EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Informatie);
+        EXPECT_EQ(meldingen.berichten[1].knoppen, Melding::Knoppen::OK);
+        EXPECT_EQ(meldingen.berichten[1].titel, Melding::Standaard_Titel());
+        EXPECT_EQ(rijen(QStringLiteral("SELECT count(*), min(Omschrijving), max(BedragInclBTWUitgave) FROM tblKop")),
+                  QStringList{QStringLiteral("%1|Koffie zwart|12.5").arg(g.regels)});
+    }
+}
+
 TEST_F(BoekCsvTest, KasboekBedragenEnTweedeLezing)
 {
     // The quote turns the plain repair off, so the comma in line 3 shifts
