@@ -52,13 +52,28 @@ int btwcode(QStringView veld)
 }
 
 // The statement readers' range holds here too: beyond it a field is
-// damaged, not an amount. zoals: the field as it stands in the file.
-double bedrag(QStringView veld, const QString& wat, QStringView zoals = {})
+// damaged, not an amount.
+double bedrag(QStringView veld, const QString& wat)
 {
     const std::optional<double> getal = Importbestand::Bedrag(Geleend(veld));
     if (!getal)
-        throw Regelfout{Importbestand::Bedrag_Reden(wat, Geleend(veld), zoals.isNull() ? veld : zoals)};
+        throw Regelfout{Importbestand::Bedrag_Reden(wat, Geleend(veld), veld)};
     return std::round(*getal * 100) / 100;
+}
+
+// An amount of the cash, bank and giro layout, whose sign says the side: a
+// minus in front (as the program's own export writes a payment) makes it
+// paid. A minus anywhere else is no sign but a damaged field ("12-34",
+// "--5", "5-"), refused as the sales layout refuses it rather than read as
+// another number with the minus left out.
+struct Kant {
+    double bedrag;
+    bool betaald;
+};
+
+Kant ondertekend(QStringView veld, const QString& wat)
+{
+    return {std::fabs(bedrag(veld, wat)), veld.trimmed().startsWith(u'-')};
 }
 
 // "ddmmyyyy", or "ddmmyy" in this century.
@@ -137,8 +152,12 @@ public:
                 grootste = laatste;
             if (laatste < kleinste || kleinste == 0)
                 kleinste = laatste;
-            if (laatste == 36)
-                uit.getoond << Importbestand::Citaat(regel);
+            if (laatste == 36) {
+                if (uit.getoond.isNull())
+                    uit.getoond = Importbestand::Citaat(regel);
+                else
+                    ++uit.meer_getoond;
+            }
         }
         kleinste_ = kleinste;
         herstel_ = kleinste != grootste;
@@ -296,13 +315,13 @@ private:
                 btw = bedrag(*f, QStringLiteral("het btw-bedrag"));
         } else {
             if (const QStringView* f = veld(13); f && !leeg(*f)) {
-                if (f->contains(QLatin1Char('-')))
-                    betaald = bedrag(f->toString().remove(QLatin1Char('-')), QStringLiteral("het bedrag"), *f);
-                else
-                    ontvangen = bedrag(*f, QStringLiteral("het bedrag"));
+                const Kant k = ondertekend(*f, QStringLiteral("het bedrag"));
+                (k.betaald ? betaald : ontvangen) = k.bedrag;
             }
+            // The VAT amount is kept without its sign: the amount's side
+            // tells which way it goes.
             if (const QStringView* f = veld(22); f && !leeg(*f))
-                btw = bedrag(f->toString().remove(QLatin1Char('-')), QStringLiteral("het btw-bedrag"), *f);
+                btw = ondertekend(*f, QStringLiteral("het btw-bedrag")).bedrag;
             if (bank_ && indeling_ == Boekindeling::Bank_Giro) {
                 if (const QStringView* f = veld(14)) {
                     stand_.hoofdreknr = leeg(*f) ? QStringLiteral("0") : f->trimmed().toString();
@@ -366,10 +385,18 @@ private:
 
 QString titel(const QString& naam) { return Teksten::Tekst_Importeren + QLatin1Char(' ') + naam; }
 
-void tonen(const QStringList& getoond)
+void tonen(const Boekgelezen& gelezen)
 {
-    for (const QString& regel : getoond)
-        Melding::Toon(regel);
+    if (gelezen.getoond.isNull())
+        return;
+    Melding::Toon(gelezen.getoond);
+    if (gelezen.meer_getoond == 1)
+        Melding::Toon(QStringLiteral("Nog 1 regel van dit bestand heeft 37 velden; die wordt niet apart getoond."),
+                      Melding::Stijl::Informatie);
+    else if (gelezen.meer_getoond > 1)
+        Melding::Toon(QStringLiteral("Nog %1 regels van dit bestand hebben 37 velden; die worden niet apart getoond.")
+                          .arg(gelezen.meer_getoond),
+                      Melding::Stijl::Informatie);
 }
 
 bool Afsluiten(qint64 aantal, const QString& naam)
@@ -467,7 +494,7 @@ bool Bestand_Importeren(const QString& pad, const QString& dagboektype, const QS
     }
     const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, indeling);
     regels.reset();
-    tonen(gelezen.getoond);
+    tonen(gelezen);
     switch (gelezen.einde) {
     case Boekgelezen::Einde::Andere_Letter: Andere_Letter(naam); return false;
     case Boekgelezen::Einde::Fout:

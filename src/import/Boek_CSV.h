@@ -30,7 +30,11 @@ struct Boekgelezen {
     std::vector<Journaalregel> regels;  // Klantnr is left for the writer
     qint64 regel = 0;                   // Fout: the line of the file (from 1)
     QString reden;                      // Fout: why, in Dutch
-    QStringList getoond;                // lines of exactly 37 fields, shown as they are
+    // The first line of exactly 37 fields, shown as it stands, and how many
+    // more the file holds: those are counted in one message, not shown one
+    // by one (a file of such lines would otherwise give a box a line).
+    QString getoond;
+    qint64 meer_getoond = 0;
 };
 
 // Reads the lines of a journal file of the letter ("V", "I", "K", "B", "G").

@@ -85,6 +85,12 @@ void journaal(const QStringList& regels, const char* letter, Boekindeling indeli
         eis(std::isfinite(*j.BedragInclBTW) && std::fabs(*j.BedragInclBTW) < 1e13, "bedrag");
         eis(std::isfinite(*j.BTWBedrag) && std::fabs(*j.BTWBedrag) < 1e13, "btw-bedrag");
         eis(zonderStuurtekens(*j.Omschrijving), "stuurtekens");
+        // Outside sales and purchases the sign is the side: what is kept
+        // is never negative, and a line is received or paid, not both.
+        if (j.BedragInclBTWUitgave) {
+            eis(*j.BedragInclBTW >= 0 && *j.BedragInclBTWUitgave >= 0 && *j.BTWBedrag >= 0, "zonder teken");
+            eis(*j.BedragInclBTW == 0 || *j.BedragInclBTWUitgave == 0, "een kant");
+        }
     }
 }
 

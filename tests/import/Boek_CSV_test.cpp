@@ -6,6 +6,7 @@
 #include "data/DataTest.h"
 
 #include "core/Teksten.h"
+#include "data/Import_Bestand.h"
 #include "data/Journaal.h"
 #include "export/formats/Export_Exact.h"
 #include "import/Boek_CSV.h"
@@ -124,6 +125,44 @@ TEST_F(BoekCsvTest, WeigeringenEnFoutenSchrijvenNiets)
     }
 }
 
+// A minus inside an amount is refused in every layout, with the line named,
+// and nothing of the file is written: not the good line before it, and no
+// row of the number that the digits without the minus would make.
+TEST_F(BoekCsvTest, EenMinMiddenInEenBedragWordtGeweigerd)
+{
+    const struct {
+        const char* item;
+        QByteArray inhoud;
+        const char* reden;
+    } gevallen[] = {
+        {"mnuImporterenKasboek",
+         veertig({"0,K,10,3,2012,,Koffie,05032012", "1,K,10,3,2012,3,Koffie,05032012,4100,,,,-12.50,,EUR,1,,,,,2,-2.17",
+                  "1,K,10,3,2012,4,Koffie,05032012,4100,,,,12-34,,EUR,1,,,,,2,-2.17"}),
+         "het bedrag \"12-34\" is geen bedrag"},
+        {"mnuImporterenBankboek",
+         veertig({"0,B,20,3,2012,7,Afschrift,01032012", "1,B,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0123456789",
+                  "2,B,20,3,2012,7,Huur,01032012,4100,,,,--5,0123456789"}),
+         "het bedrag \"--5\" is geen bedrag"},
+        {"mnuImporterenGiroboek",
+         veertig({"0,G,20,3,2012,7,Afschrift,01032012", "1,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,1234567",
+                  "2,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,1234567,EUR,,,,,,2,2-1"}),
+         "het btw-bedrag \"2-1\" is geen bedrag"},
+        {"mnuImportVerkoopboek",
+         veertig({"0,V,70,3,12,101,Brood,03032012,,12345", "1,V,70,3,12,101,Brood,03032012,8000,,,101,1.00,,EUR,,,,,,2,0.06",
+                  "2,V,70,3,12,101,Brood,03032012,8010,,,101,5-5,,EUR,,,,,,2,0.06"}),
+         "het bedrag \"5-5\" is geen bedrag"},
+    };
+    for (const auto& g : gevallen) {
+        meldingen.berichten.clear();
+        importeren(g.item, g.inhoud);
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{Importbestand::Melding_Regel(pad(QStringLiteral("journaal.csv")), 3,
+                                                           QString::fromUtf8(g.reden))})
+            << g.item;
+        EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0) << g.item;
+    }
+}
+
 TEST_F(BoekCsvTest, OmschrijvingMetKomma)
 {
     const struct {
@@ -168,6 +207,44 @@ TEST_F(BoekCsvTest, OmschrijvingMetKomma)
             EXPECT_EQ(meldingen.berichten[0].titel, Melding::Standaard_Titel());
             EXPECT_EQ(meldingen.berichten[1].tekst, QStringLiteral("Er zijn 1 Verkoopfacturen geimporteerd."));
         }
+    }
+}
+
+// Every line of a file can have 37 fields (a description with a comma in a
+// file of 36): the first is shown as it stands, the rest are counted in one
+// message, before the import goes on and writes them all.
+TEST_F(BoekCsvTest, RegelsVanZevenendertigVeldenInEenMelding)
+{
+    const struct {
+        int regels;
+        const char* meer;  // the message after the first line, if any
+    } gevallen[] = {
+        {2, "Nog 1 regel van dit bestand heeft 37 velden; die wordt niet apart getoond."},
+        {20000, "Nog 19999 regels van dit bestand hebben 37 velden; die worden niet apart getoond."},
+    };
+    for (const auto& g : gevallen) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        meldingen.berichten.clear();
+        QByteArray inhoud = opVelden(36, {"0,K,10,3,2012,,Koffie,05032012"});
+        QByteArray eerste;
+        for (int i = 1; i <= g.regels; ++i) {
+            const QByteArray regel =
+                "1,K,10,3,2012," + QByteArray::number(i) + ",Koffie~zwart,05032012,4100,,10003,,-12.50,,EUR,1,,,,,2,-2.17";
+            const QByteArray velden = opVelden(36, {regel.constData()});
+            if (i == 1)
+                eerste = velden.chopped(2);
+            inhoud += velden;
+        }
+        importeren("mnuImporterenKasboek", inhoud);
+        ASSERT_EQ(meldingen.teksten(),
+                  (QStringList{QString::fromLatin1(eerste), QString::fromUtf8(g.meer),
+                               QStringLiteral("Er zijn %1 Kasboek - Boekstuknummers geimporteerd.").arg(g.regels)}));
+        EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Geen);
+        EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Informatie);
+        EXPECT_EQ(meldingen.berichten[1].knoppen, Melding::Knoppen::OK);
+        EXPECT_EQ(meldingen.berichten[1].titel, Melding::Standaard_Titel());
+        EXPECT_EQ(rijen(QStringLiteral("SELECT count(*), min(Omschrijving), max(BedragInclBTWUitgave) FROM tblKop")),
+                  QStringList{QStringLiteral("%1|Koffie zwart|12.5").arg(g.regels)});
     }
 }
 

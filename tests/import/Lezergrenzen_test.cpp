@@ -206,6 +206,62 @@ TEST(Lezergrenzen, BedragBuitenHetBereik)
     ASSERT_EQ(b.einde, Einde::Gelezen);
 }
 
+// In the cash, bank and giro layouts the side of an amount is its sign: a
+// minus in front makes it paid, as the program's own export writes a
+// payment, and the VAT amount is kept without it. A minus anywhere else is
+// a damaged field: the line is refused, never read as another number.
+TEST(Lezergrenzen, EenMinIsAlleenVooraanEenTeken)
+{
+    const struct {
+        const char* bedrag;
+        const char* btw;
+        double ontvangen, betaald, btwBedrag;
+        const char* reden = nullptr;  // the refusal of line 2
+    } gevallen[] = {
+        {"-12.50", "-2.17", 0, 12.5, 2.17},
+        {"+12.50", "2.17", 12.5, 0, 2.17},
+        {"12.50", "+2.17", 12.5, 0, 2.17},
+        {"-0.00", "", 0, 0, 0},
+        {"12-34", "", 0, 0, 0, "het bedrag \"12-34\" is geen bedrag"},
+        {"5-5", "", 0, 0, 0, "het bedrag \"5-5\" is geen bedrag"},
+        {"--5", "", 0, 0, 0, "het bedrag \"--5\" is geen bedrag"},
+        {"12.50-", "", 0, 0, 0, "het bedrag \"12.50-\" is geen bedrag"},
+        {"-+5", "", 0, 0, 0, "het bedrag \"-+5\" is geen bedrag"},
+        {"-", "", 0, 0, 0, "het bedrag \"-\" is geen bedrag"},
+        {"-12.50", "2-1", 0, 0, 0, "het btw-bedrag \"2-1\" is geen bedrag"},
+        {"-12.50", "2.17-", 0, 0, 0, "het btw-bedrag \"2.17-\" is geen bedrag"},
+        {"-12.50", "--2.17", 0, 0, 0, "het btw-bedrag \"--2.17\" is geen bedrag"},
+    };
+    const struct {
+        const char* letter;
+        Boekindeling indeling;
+    } lagen[] = {{"K", Boekindeling::Journaal}, {"K", Boekindeling::Bank_Giro}, {"B", Boekindeling::Bank_Giro},
+                 {"G", Boekindeling::Bank_Giro}};
+    for (const auto& l : lagen) {
+        const QString letter = QLatin1String(l.letter);
+        for (const auto& g : gevallen) {
+            SCOPED_TRACE(std::string(l.letter) + " " + g.bedrag + " " + g.btw);
+            const Boekgelezen r = Boek_Lezen(
+                {tweeentwintig(QStringLiteral("1,%1,20,3,2012,7,Huur,01032012,4100,,,,-1.00,0123456789").arg(letter)),
+                 tweeentwintig(QStringLiteral("1,%1,20,3,2012,7,Huur,01032012,4100,,,,%2,0123456789,EUR,,,,,,2,%3")
+                                   .arg(letter, QLatin1String(g.bedrag), QLatin1String(g.btw)))},
+                letter, l.indeling);
+            if (g.reden) {
+                ASSERT_EQ(r.einde, Boekgelezen::Einde::Fout);
+                EXPECT_EQ(r.regel, 2);
+                EXPECT_EQ(r.reden, QString::fromUtf8(g.reden));
+                EXPECT_TRUE(r.regels.empty());
+                continue;
+            }
+            ASSERT_EQ(r.einde, Boekgelezen::Einde::Gelezen) << r.reden.toStdString();
+            ASSERT_EQ(r.regels.size(), 2u);
+            EXPECT_EQ(*r.regels[1].BedragInclBTW, g.ontvangen);
+            EXPECT_EQ(*r.regels[1].BedragInclBTWUitgave, g.betaald);
+            EXPECT_EQ(*r.regels[1].BTWBedrag, g.btwBedrag);
+        }
+    }
+}
+
 TEST(Lezergrenzen, MeldingCiteertHetVeldZoalsHetInHetBestandStaat)
 {
     const QString lang(500, QLatin1Char('9'));
