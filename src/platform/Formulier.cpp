@@ -426,3 +426,15 @@ void Werkbalk::Klikken(const QString& sleutel)
     if (knop && knop->isEnabled() && knop->isVisible())
         knop->trigger();
 }
+
+bool Werkbalk::Bladertoets(int& KeyCode)
+{
+    const QString sleutel = KeyCode == Toets::PageUp     ? QStringLiteral("Vorige")
+                            : KeyCode == Toets::PageDown ? QStringLiteral("Volgende")
+                                                         : QString();
+    if (sleutel.isEmpty() || !Knop(sleutel))
+        return false;
+    KeyCode = 0;
+    Klikken(sleutel);
+    return true;
+}

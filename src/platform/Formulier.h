@@ -145,6 +145,12 @@ public:
     void Beschikbaar(const QString& sleutel, bool beschikbaar);
     // Clicks the button of a key as the user would (when it is enabled).
     void Klikken(const QString& sleutel);
+    // PgUp and PgDn, whatever Shift, Ctrl or Alt is held, click "Vorige"
+    // and "Volgende" (Klikken): the keys their tool tips name. The key is
+    // used up (KeyCode 0) whenever the toolbar has that button, so that a
+    // list box it was pressed in does not move its value as well. False,
+    // and the key left alone, for any other key.
+    bool Bladertoets(int& KeyCode);
 
 Q_SIGNALS:
     void Knop_Geklikt(const QString& sleutel);

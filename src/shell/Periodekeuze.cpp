@@ -39,6 +39,15 @@ void Vullen(Keuzelijst* box, const QString& lijstnaam)
         box->AddItem(rij.value(0).toString(), rij.value(1).toInt());
 }
 
+void Voorstellen(Keuzelijst* box, int index)
+{
+    // The dialog's own handling of the pick (the completion) puts the caret
+    // at the end; the highlight comes after it.
+    box->Zet_ListIndex(index);
+    box->Zet_SelStart(0);
+    box->Zet_SelLength(int(box->Tekst().length()));
+}
+
 void Aanvullen(Keuzelijst* box, const QString& lijstnaam, bool wijziging)
 {
     const QString getypt = box->Tekst();

@@ -14,6 +14,10 @@ namespace Periodekeuze {
 // Fills the box with the list's rows in WaardeNum order.
 void Vullen(Keuzelijst* box, const QString& lijstnaam);
 
+// Proposes the entry at index: it is selected and its whole text
+// highlighted, so that typing replaces the proposal rather than adding to it.
+void Voorstellen(Keuzelijst* box, int index);
+
 // The completion while the user types (wijziging) or picks an entry: the
 // first entry whose description begins with the box's text (letter case
 // ignored) is selected; after typing the completed rest is highlighted so

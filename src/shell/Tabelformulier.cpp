@@ -196,6 +196,12 @@ void Tabelformulierbasis<Venster>::showEvent(QShowEvent* event)
 }
 
 template <class Venster>
+void Tabelformulierbasis<Venster>::Form_KeyDown(int& KeyCode, int)
+{
+    Toolbar1->Bladertoets(KeyCode);
+}
+
+template <class Venster>
 void Tabelformulierbasis<Venster>::Scherm_Vullen()
 {
     // What the opener wrote into a field before the form showed (the first

@@ -144,6 +144,8 @@ protected:
     void Activeren() override;
     bool Mag_Sluiten() override;
     void showEvent(QShowEvent* event) override;
+    // PgUp and PgDn step as "Vorige" and "Volgende" do, from every field.
+    void Form_KeyDown(int& KeyCode, int Shift) override;
 
     Instelling instelling_;
     // The key of the record shown, as its text; empty for a new record.

@@ -177,7 +177,7 @@ void frmAfdrukken::Velden_Initialiseren()
             Vullen_Periode(Teksten::Tekst_Maand);
             const QDate d = nu.addMonths(-1);
             txtJaar->setText(QString::number(d.year()));
-            cboPeriode->Zet_ListIndex(d.month() - 1);
+            Periodekeuze::Voorstellen(cboPeriode, d.month() - 1);
             lblfields[0]->setText(QStringLiteral("Maand"));
             cboPeriode->setFocus();
         } else if (soort == QLatin1String("2")) {
@@ -186,7 +186,7 @@ void frmAfdrukken::Velden_Initialiseren()
             cboPeriode->setFocus();
             const QDate d = nu.addMonths(-3);
             txtJaar->setText(QString::number(d.year()));
-            cboPeriode->Zet_ListIndex((d.month() - 1) / 3);
+            Periodekeuze::Voorstellen(cboPeriode, (d.month() - 1) / 3);
             lblfields[0]->setText(QStringLiteral("Kwartaal"));
         } else if (soort == QLatin1String("3")) {
             Zetten("txtNaam", Teksten::Tekst_Jaar);

@@ -78,6 +78,45 @@ TEST_F(frmExportTest, VoorstelBijElkeActivering)
     }
 }
 
+// The proposal is highlighted on every activation that sets it, so that
+// typing a period replaces it instead of adding to it.
+TEST_F(frmExportTest, TypenVervangtHetVoorstel)
+{
+    const struct {
+        QDate vandaag;
+        const char* soort;
+        const char* voorstel;
+        const char* getypt;
+        const char* gekozen;
+    } gevallen[] = {
+        {QDate(2012, 12, 15), "1", "November", "december", "December"},
+        {QDate(2012, 12, 15), "2", "Kwartaal 3", "kwartaal 4", "Kwartaal 4"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.soort);
+        vandaag(g.vandaag);
+        frmExport* v = openen(QString::fromLatin1(g.soort));
+        for (const char* keer : {"opening", "activation again"}) {
+            SCOPED_TRACE(keer);
+            EXPECT_TRUE(v->cboPeriode->hasFocus());
+            EXPECT_EQ(v->cboPeriode->Tekst(), QString::fromLatin1(g.voorstel));
+            EXPECT_EQ(v->cboPeriode->SelText(), QString::fromLatin1(g.voorstel));
+            QTest::keyClicks(v->cboPeriode, QString::fromLatin1(g.getypt));
+            EXPECT_EQ(v->cboPeriode->Tekst(), QString::fromLatin1(g.gekozen));
+            EXPECT_GE(v->cboPeriode->ListIndex(), 0);
+            EXPECT_TRUE(v->Controleer_Periode());
+            // The caret at the end, as after typing, before the dialog is
+            // brought forward again.
+            v->cboPeriode->Zet_SelStart(int(v->cboPeriode->Tekst().size()));
+            v->Tonen();
+            QApplication::setActiveWindow(v);
+        }
+        EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+        Vensters::Ontladen(v);
+        Verwerken();
+    }
+}
+
 TEST_F(frmExportTest, AanvullenTijdensHetTypen)
 {
     vandaag(QDate(2013, 1, 15));

@@ -393,6 +393,50 @@ TEST_F(frmBankboekTest, CommandotoetsenWerkenUitElkVeld)
 
 // Enter on a typed account selects it and shows its name; the row keeps
 // the VAT code the user gave it.
+// Alt or Ctrl with a letter, a digit or a minus types nothing into any text
+// box or list box of the form, and the line stays unchanged.
+TEST_F(frmBankboekTest, AltEnCtrlTypenNietsInEenVeld)
+{
+    drieRegels();
+    frmBankboek* f = wijzigen(1);
+    ASSERT_TRUE(f);
+    ASSERT_FALSE(f->Gewijzigd());
+    const QList<QWidget*> velden = {f->txtDatum,
+                                    f->txtBoekstuknr,
+                                    f->txtOmschrijving,
+                                    f->cboRelatie[0],
+                                    f->rijen[0].txtFactuurnr,
+                                    f->rijen[0].txtBedraginclBTW,
+                                    f->rijen[0].cboGrootboekrekening,
+                                    f->rijen[0].cboBTWCode};
+    const auto tekst = [](QWidget* veld) {
+        if (auto* lijst = qobject_cast<Keuzelijst*>(veld))
+            return lijst->Tekst() + QLatin1Char('#') + QString::number(lijst->ListIndex());
+        return static_cast<Tekstvak*>(veld)->text();
+    };
+    const struct {
+        Qt::Key toets;
+        Qt::KeyboardModifiers stand;
+    } toetsen[] = {{Qt::Key_H, Qt::AltModifier},     {Qt::Key_Minus, Qt::AltModifier},
+                   {Qt::Key_1, Qt::AltModifier},     {Qt::Key_H, Qt::ControlModifier},
+                   {Qt::Key_Minus, Qt::ControlModifier}, {Qt::Key_H, Qt::ControlModifier | Qt::AltModifier}};
+    for (QWidget* veld : velden) {
+        const QString voor = tekst(veld);
+        for (const auto& t : toetsen) {
+            SCOPED_TRACE(veld->objectName().toStdString() + " " + QKeySequence(t.toets | t.stand).toString().toStdString());
+            veld->setFocus();
+            QTest::keyClick(veld, Qt::Key_End);
+            QTest::keyClick(veld, t.toets, t.stand);
+            EXPECT_EQ(tekst(veld), voor);
+        }
+    }
+    EXPECT_FALSE(f->Gewijzigd());
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+    // A plain digit does type into the statement number.
+    typen(f->txtBoekstuknr, QStringLiteral("7"));
+    EXPECT_TRUE(f->txtBoekstuknr->text().endsWith(QLatin1Char('7')));
+}
+
 TEST_F(frmBankboekTest, EnterOpEenGetypteRekeningLaatDeBTWCodeStaan)
 {
     drieRegels();

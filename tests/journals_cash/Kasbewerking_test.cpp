@@ -2,6 +2,8 @@
 // the overview's order and left with the question on a changed line.
 #include "KasTest.h"
 
+#include "common/Bladertoetsen.h"
+
 #include "journals/cash/frmKasboek.h"
 
 #include "platform/Melding.h"
@@ -85,6 +87,24 @@ TEST_F(KasboekTest, VorigeEnVolgendeInDeVolgordeVanHetOverzicht)
     f->Toolbar1->Klikken(QStringLiteral("Vorige"));
     EXPECT_EQ(f->KopId(), nieuw);
     EXPECT_EQ(regel(oud).section(QLatin1Char('|'), 3, 3), QStringLiteral("10"));
+}
+
+// PgUp and PgDn, which the tool tips of Vorige and Volgende name, step as
+// those buttons do from a text box and from the list boxes; a list box keeps
+// the value of the line stepped to.
+TEST_F(KasboekTest, PgUpEnPgDnStappenAlsVorigeEnVolgende)
+{
+    kas(1, QStringLiteral("2012-01-01"), 10, 0);
+    const int midden = kas(2, QStringLiteral("2012-01-02"), 20, 0);
+    kas(3, QStringLiteral("2012-01-03"), 30, 0);
+    db().uitvoeren(QStringLiteral("UPDATE tblKop SET BTWCode = 0, Grootboekrekening = 4000 WHERE KopId = ?"), {midden});
+    frmKasboek* f = bewerken(1);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->KopId(), midden);
+    Bladertoetsen_Controleren(f, f->Toolbar1,
+                              {f->txtBedraginclBTW, f->cboOmschrijving, f->cboGrootboekrekening, f->cboBTWCode});
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(f->Gewijzigd());
 }
 
 TEST_F(KasboekTest, AlleenEenAndereOmschrijvingVraagtBijHetSluiten)

@@ -228,7 +228,8 @@ TEST_F(VooruitzienTest, PatroonTekensWordenLetterlijkGezocht)
 
 // Select all, cut, copy and paste by key in each kind of field of an entry
 // row: the amount (its own key filter), a number (digits only), a text, and
-// the look-ahead code. A paste passes the field's filter as typing would.
+// the look-ahead code. A paste passes the field's filter as typing would;
+// a key held with Alt or Ctrl types nothing.
 TEST_F(VooruitzienTest, BewerkToetsenInElkSoortVeld)
 {
     int decimaal = 0;
@@ -288,6 +289,18 @@ TEST_F(VooruitzienTest, BewerkToetsenInElkSoortVeld)
         {"look-ahead: copy", code, "100", "", {alles, kopieren}, "100", "100"},
         {"look-ahead: cut", code, "100", "", {alles, knippen}, "", "100"},
         {"look-ahead: select all, then type over it", code, "100", "", {alles, {.typen = "2"}}, "25", ""},
+        // A key held with Alt or Ctrl types nothing, whatever the field lets
+        // through when it is typed plainly.
+        {"amount: Alt or Ctrl with minus", bedrag, "60,50", "",
+         {{Qt::Key_Minus, Qt::AltModifier}, {Qt::Key_Minus, Qt::ControlModifier}}, "60,50", ""},
+        {"number: Alt or Ctrl with a letter or a digit", nummer, "1001", "",
+         {{Qt::Key_H, Qt::AltModifier}, {Qt::Key_H, Qt::ControlModifier}, {Qt::Key_5, Qt::AltModifier}}, "1001", ""},
+        {"text: Alt, Ctrl, or both with a letter", tekst, "Huur", "",
+         {{Qt::Key_H, Qt::AltModifier}, {Qt::Key_J, Qt::ControlModifier},
+          {Qt::Key_H, Qt::ControlModifier | Qt::AltModifier}, {Qt::Key_Period, Qt::AltModifier}},
+         "Huur", ""},
+        {"look-ahead: Alt or Ctrl with a digit", code, "100", "",
+         {{Qt::Key_0, Qt::AltModifier}, {Qt::Key_0, Qt::ControlModifier}}, "100", ""},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.naam);

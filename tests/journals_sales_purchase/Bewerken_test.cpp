@@ -3,6 +3,8 @@
 // offers to add what is missing, filling, saving, stepping and leaving.
 #include "OverzichtTest.h"
 
+#include "common/Bladertoetsen.h"
+
 #include "journals/sales_purchase/Factuurbewerking.h"
 #include "journals/sales_purchase/frmInkoopboek.h"
 #include "journals/sales_purchase/frmVerkoopboek.h"
@@ -417,6 +419,30 @@ TEST_F(BewerkenTest, VorigeEnVolgendeEnVerlaten)
     Verwerken();
     EXPECT_TRUE(bewaakt.isNull());
     EXPECT_EQ(waarden(oud).section('|', 1, 1), QStringLiteral("2012-10-01"));
+}
+
+// PgUp and PgDn, which the tool tips of Vorige and Volgende name, step as
+// those buttons do in the sales and the purchase form, from a text box and
+// from the list boxes; a list box keeps the value of the line stepped to.
+TEST_F(BewerkenTest, PgUpEnPgDnStappenAlsVorigeEnVolgende)
+{
+    for (const QString type : {QStringLiteral("V"), QStringLiteral("I")}) {
+        SCOPED_TRACE(type.toStdString());
+        const int relatie = type == QLatin1String("I") ? 30 : 1;
+        lijn(type, 201220001, QStringLiteral("2012-10-01"), 121, relatie, QStringLiteral("Oud"), 21);
+        const int midden = lijn(type, 201220002, QStringLiteral("2012-10-05"), 242, relatie, QStringLiteral("Midden"), 0);
+        lijn(type, 201220003, QStringLiteral("2012-10-09"), 363, relatie, QStringLiteral("Nieuw"), 63);
+        db().uitvoeren(QStringLiteral("UPDATE tblKop SET BTWCode = 0 WHERE KopId = ?"), {midden});
+        Factuurbewerking* f = bewerken(type, 1);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->KopId(), midden);
+        Bladertoetsen_Controleren(f, f->Toolbar1,
+                                  {f->txtBedraginclBTW, f->cboRelatie, f->cboGrootboekrekening, f->cboBTWCode});
+        EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(f->Gewijzigd());
+        Vensters::Ontladen(f);
+        Vensters::Ontladen(overzicht);
+    }
 }
 
 TEST_F(BewerkenTest, WijzigenOpEenOpenFormulierVraagtEerst)

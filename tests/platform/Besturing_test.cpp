@@ -14,6 +14,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -236,11 +238,39 @@ TEST_F(BesturingTest, TekstvakToetsvolgorde)
           "txt KeyUp 17 0", "Form_KeyDown 52 0", "txt KeyDown 52 0", "Form_KeyPress 52", "txt KeyPress 52",
           "txt Change 4", "txt KeyUp 52 0"},
          "4"},
-        {"another Ctrl and letter is a control character the filter may drop", Filter::Cijfers, false, "12",
-         {}, {{Qt::Key_Z, Qt::ControlModifier}},
-         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 90 2", "txt KeyDown 90 2", "Form_KeyPress 26",
-          "txt KeyPress 26", "txt KeyUp 90 2", "txt KeyUp 17 0"},
+        // A key held with Ctrl or Alt types nothing and the filter does not
+        // see it, whether the field filters or not; Qt's own keys (undo)
+        // still work.
+        {"another Ctrl and letter raises no KeyPress; Ctrl+Z still undoes", Filter::Cijfers, false, "12", {},
+         {{Qt::Key_3}, {Qt::Key_Z, Qt::ControlModifier}},
+         {"Form_KeyDown 51 0", "txt KeyDown 51 0", "Form_KeyPress 51", "txt KeyPress 51", "txt Change 123",
+          "txt KeyUp 51 0", "Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 90 2", "txt KeyDown 90 2",
+          "txt Change 12", "txt KeyUp 90 2", "txt KeyUp 17 0"},
          "12"},
+        {"Alt and a letter type nothing in a digits field", Filter::Cijfers, false, "1001", {},
+         {{Qt::Key_H, Qt::AltModifier}},
+         {"Form_KeyDown 18 4", "txt KeyDown 18 4", "Form_KeyDown 72 4", "txt KeyDown 72 4", "txt KeyUp 72 4",
+          "txt KeyUp 18 0"},
+         "1001"},
+        {"Alt and a letter type nothing in a field without a filter", Filter::Geen, false, "ab", {},
+         {{Qt::Key_H, Qt::AltModifier}, {Qt::Key_H, Qt::AltModifier | Qt::ShiftModifier}},
+         {"Form_KeyDown 18 4", "txt KeyDown 18 4", "Form_KeyDown 72 4", "txt KeyDown 72 4", "txt KeyUp 72 4",
+          "txt KeyUp 18 0", "Form_KeyDown 16 1", "txt KeyDown 16 1", "Form_KeyDown 18 5", "txt KeyDown 18 5",
+          "Form_KeyDown 72 5", "txt KeyDown 72 5", "txt KeyUp 72 5", "txt KeyUp 18 1", "txt KeyUp 16 0"},
+         "ab"},
+        {"Alt and minus type no minus", Filter::Geen, false, "01-02-2013", {}, {{Qt::Key_Minus, Qt::AltModifier}},
+         {"Form_KeyDown 18 4", "txt KeyDown 18 4", "Form_KeyDown 189 4", "txt KeyDown 189 4", "txt KeyUp 189 4",
+          "txt KeyUp 18 0"},
+         "01-02-2013"},
+        {"Ctrl and minus type no minus", Filter::Geen, false, "5", {}, {{Qt::Key_Minus, Qt::ControlModifier}},
+         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 189 2", "txt KeyDown 189 2", "txt KeyUp 189 2",
+          "txt KeyUp 17 0"},
+         "5"},
+        {"Ctrl and Alt with the key's own letter type nothing", Filter::Geen, false, "ab", {},
+         {{Qt::Key_H, Qt::ControlModifier | Qt::AltModifier}},
+         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 18 6", "txt KeyDown 18 6", "Form_KeyDown 72 6",
+          "txt KeyDown 72 6", "txt KeyUp 72 6", "txt KeyUp 18 2", "txt KeyUp 17 0"},
+         "ab"},
     };
     for (const Toetsgeval& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -483,6 +513,92 @@ TEST_F(BesturingTest, KeuzelijstAlsLijst)
     typen(lijst, {{Qt::Key_Up}});
     EXPECT_EQ(lijst->ListIndex(), 0);
     EXPECT_EQ(log, QStringList({"Click Februari", "Click Januari"}));
+}
+
+// Alt+letter, Ctrl+letter and Alt+digit type nothing into a combo box: not
+// into its text, and in the drop-down list style they choose no item by its
+// first letter as a plain letter does. Alt+Down still opens the list.
+TEST_F(BesturingTest, KeuzelijstAltEnCtrlTypenNiets)
+{
+    Keuzelijst* bewerkbaar = vorm->cboVeld;
+    for (const char* tekst : {"Aap", "Hond", "Kat"})
+        bewerkbaar->AddItem(QLatin1String(tekst));
+    bewerkbaar->Zet_ListIndex(0);
+    auto* lijst = new Keuzelijst(QStringLiteral("cboLijst"), vorm, Keuzelijst::Stijl::Lijst);
+    for (const char* tekst : {"Aap", "Hond", "Kat"})
+        lijst->AddItem(QLatin1String(tekst));
+    lijst->Zet_ListIndex(0);
+    lijst->show();
+
+    const QList<Toetsslag> slagen = {{Qt::Key_H, Qt::AltModifier},
+                                     {Qt::Key_K, Qt::ControlModifier},
+                                     {Qt::Key_2, Qt::AltModifier},
+                                     {Qt::Key_H, Qt::ControlModifier | Qt::AltModifier}};
+    for (Keuzelijst* box : {bewerkbaar, lijst}) {
+        for (const Toetsslag& slag : slagen) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " +
+                         QKeySequence(slag.toets | slag.stand).toString().toStdString());
+            vorm->log.clear();
+            typen(box, {slag});
+            EXPECT_EQ(box->ListIndex(), 0);
+            EXPECT_EQ(box->Tekst(), QStringLiteral("Aap"));
+            EXPECT_FALSE(vorm->log.join(QLatin1Char('|')).contains(QLatin1String("KeyPress")));
+        }
+    }
+    // The plain letter does choose in the list style, and Alt+Down opens it.
+    typen(lijst, {{Qt::Key_H}});
+    EXPECT_EQ(lijst->Tekst(), QStringLiteral("Hond"));
+    typen(lijst, {{Qt::Key_Down, Qt::AltModifier}});
+    EXPECT_TRUE(lijst->view()->isVisible());
+    lijst->hidePopup();
+}
+
+// AltGr gives characters on some layouts; it types them through the key
+// filter. Under X11 and Wayland it holds neither Ctrl nor Alt, under
+// Windows it comes as Ctrl and Alt together with the character.
+TEST_F(BesturingTest, AltGrTyptDoorHetFilter)
+{
+    const struct {
+        const char* naam;
+        Qt::Key toets;
+        Qt::KeyboardModifiers stand;
+        Filter filter;
+        QString verwacht;
+    } gevallen[] = {
+        {"AltGr as its own modifier", Qt::Key(0x20AC), Qt::GroupSwitchModifier, Filter::Geen, "1€"},
+        {"AltGr as Ctrl and Alt", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, Filter::Geen, "1€"},
+        {"AltGr as Ctrl and Alt, dropped by the digits filter", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier,
+         Filter::Cijfers, "1"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        vorm->filter = geval.filter;
+        vorm->txtVeld->setText(QStringLiteral("1"));
+        vorm->log.clear();
+        vorm->txtVeld->setFocus();
+        QTest::sendKeyEvent(QTest::Press, vorm->txtVeld, geval.toets, QStringLiteral("€"), geval.stand);
+        QTest::sendKeyEvent(QTest::Release, vorm->txtVeld, geval.toets, QStringLiteral("€"), geval.stand);
+        EXPECT_EQ(vorm->txtVeld->text(), geval.verwacht);
+        EXPECT_TRUE(vorm->log.contains(QStringLiteral("txt KeyPress 8364")));
+    }
+}
+
+// A menu's access key (Alt and a letter) still opens its menu while a text
+// box has the focus.
+TEST_F(BesturingTest, AltMetEenLetterOpentHetMenu)
+{
+    auto* balk = new QMenuBar(vorm);
+    QMenu* bestand = balk->addMenu(QStringLiteral("&Bestand"));
+    bestand->addAction(QStringLiteral("Afsluiten"));
+    vorm->layout()->setMenuBar(balk);
+    balk->show();
+    QCoreApplication::processEvents();
+    vorm->filter = Filter::Geen;
+    vorm->txtVeld->setText(QStringLiteral("x"));
+    typen(vorm->txtVeld, {{Qt::Key_B, Qt::AltModifier}});
+    EXPECT_EQ(QApplication::activePopupWidget(), bestand);
+    EXPECT_EQ(vorm->txtVeld->text(), QStringLiteral("x"));
+    bestand->close();
 }
 
 // ---- entry row -------------------------------------------------------------------

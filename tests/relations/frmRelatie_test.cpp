@@ -2,6 +2,8 @@
 // saves, previous and next, and the question on leaving it.
 #include "relations/RelatiesTest.h"
 
+#include "common/Bladertoetsen.h"
+
 #include "core/Relatie.h"
 #include "data/Bank.h"
 #include "platform/controls/Tekstvak.h"
@@ -208,6 +210,21 @@ TEST_F(frmRelatieTest, VorigeEnVolgendeInDeVolgordeVanHetOverzicht)
     EXPECT_EQ(meldingen.teksten().last(), QStringLiteral("Einde is bereikt."));
     EXPECT_EQ(f->txtNummer->text(), QStringLiteral("10"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Debiteuren Wijzigen"));
+}
+
+// PgUp and PgDn, which the tool tips of Vorige and Volgende name, step as
+// those buttons do from every field.
+TEST_F(frmRelatieTest, PgUpEnPgDnStappenAlsVorigeEnVolgende)
+{
+    relatie(0, 10, QStringLiteral("A"));
+    const int b = relatie(0, 20, QStringLiteral("B"));
+    relatie(0, 30, QStringLiteral("C"));
+    frmRelatie* f = formulier(0, QString::number(b), QStringLiteral("Debiteuren"),
+                              Relaties::Gesorteerd(0, QStringLiteral("Naam"), false));
+    EXPECT_EQ(f->Toolbar1->Knop(QStringLiteral("Vorige"))->toolTip(), QStringLiteral("Vorige (PgUp)"));
+    EXPECT_EQ(f->Toolbar1->Knop(QStringLiteral("Volgende"))->toolTip(), QStringLiteral("Volgende (PgDn)"));
+    Bladertoetsen_Controleren(f, f->Toolbar1, {f->txtNummer, f->txtNaam, f->txtBankrekeningnr});
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(frmRelatieTest, VorigeMetWijzigingenVraagtOmOpTeSlaan)

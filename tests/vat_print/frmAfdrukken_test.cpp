@@ -89,6 +89,27 @@ TEST_F(frmAfdrukkenTest, PresetPeriodIsThePeriodBeforeToday)
     EXPECT_EQ(jaar->txtJaar->text(), QStringLiteral("2012"));
 }
 
+// The proposed period is highlighted when the dialog opens: typing another
+// period replaces it.
+TEST_F(frmAfdrukkenTest, TypingReplacesTheProposedPeriod)
+{
+    const struct {
+        const char* soort;
+        const char* voorstel;
+        const char* getypt;
+        const char* gekozen;
+    } gevallen[] = {{"1", "December", "november", "November"}, {"2", "Kwartaal 4", "kwartaal 2", "Kwartaal 2"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.soort);
+        frmAfdrukken* v = openen("V", "Verkoopboek", QLatin1String(g.soort));
+        EXPECT_TRUE(v->cboPeriode->hasFocus());
+        EXPECT_EQ(v->cboPeriode->SelText(), QLatin1String(g.voorstel));
+        QTest::keyClicks(v->cboPeriode, QLatin1String(g.getypt));
+        EXPECT_EQ(v->cboPeriode->Tekst(), QLatin1String(g.gekozen));
+        EXPECT_GE(v->cboPeriode->ListIndex(), 0);
+    }
+}
+
 struct Afdruk {
     const char* letter;
     const char* naam;

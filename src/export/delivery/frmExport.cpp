@@ -105,7 +105,7 @@ void frmExport::Activeren()
             Zetten("txtNaam", lijst);
             Vullen_Periode(lijst);
             txtJaar->setText(QString::number(voorstel.jaar));
-            cboPeriode->Zet_ListIndex(voorstel.index);
+            Periodekeuze::Voorstellen(cboPeriode, voorstel.index);
             lblfields[0]->setText(lijst);
             cboPeriode->setFocus();
         } else if (soort == QLatin1String("3")) {

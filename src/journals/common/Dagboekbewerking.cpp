@@ -55,6 +55,8 @@ void Dagboekbewerking::Activeren()
 
 void Dagboekbewerking::Form_KeyDown(int& KeyCode, int)
 {
+    if (Toolbar1->Bladertoets(KeyCode))
+        return;
     Toetscode_Decimaal_ = Dagboek::Toetscode_Decimaal(KeyCode);
 }
 

@@ -3,7 +3,8 @@
 // as a whole, written back through the journal write service (only the
 // columns the form shows), and the overview refreshed and put back on the
 // line. "Vorige" and "Volgende" step through the overview's query as it
-// stood when the line was handed over. A changed line is never left
+// stood when the line was handed over; PgUp and PgDn, which their tool tips
+// name, press them from every field. A changed line is never left
 // without the question whether to save it: not by closing, not by
 // stepping, not by the overview handing over another line.
 //

@@ -281,7 +281,7 @@ void Keuzelijst::keyPressEvent(QKeyEvent* toets)
             toets->accept();
             return;
         }
-    } else if (!toets->text().isEmpty() && toets->text()[0].isPrint()) {
+    } else if (!Toets::Zonder_Teken(toets) && !toets->text().isEmpty() && toets->text()[0].isPrint()) {
         // A drop-down list searches its items by the characters typed.
         const int oud = toets->text()[0].unicode();
         const int nieuw = Toets::KeyPress_Melden(this, oud);
@@ -297,7 +297,7 @@ void Keuzelijst::keyPressEvent(QKeyEvent* toets)
         }
     }
     gelijkzetten();
-    QComboBox::keyPressEvent(toets);
+    Toets::Doorgeven(toets, [this](QKeyEvent* t) { QComboBox::keyPressEvent(t); });
 }
 
 void Keuzelijst::keyReleaseEvent(QKeyEvent* toets)

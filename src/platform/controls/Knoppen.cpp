@@ -14,7 +14,8 @@ bool Toetsen_Melden(Knop* knop, QKeyEvent* toets)
     if (!Toets::KeyDown_Melden(knop, toets))
         return false;
     const QString tekst = toets->text();
-    if (tekst.size() == 1 && tekst[0].unicode() != 127 && !(Toets::Stand(toets) & Toets::MetAlt))
+    if (tekst.size() == 1 && tekst[0].unicode() != 127 && !(Toets::Stand(toets) & Toets::MetAlt) &&
+        !Toets::Zonder_Teken(toets))
         return Toets::KeyPress_Melden(knop, tekst[0].unicode()) != 0;
     return true;
 }

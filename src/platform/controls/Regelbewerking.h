@@ -25,8 +25,9 @@ QString Klembordtekst();
 void Menu_Tonen(QLineEdit* regel, const QPoint& plek, const std::function<void()>& plakken);
 
 // Handles a key that types, selects all, cuts, copies or pastes. Returns
-// true when the key has been dealt with; false leaves it to Qt (moving the
-// caret, Backspace and Enter that passed the filter, and the like).
+// true when the key has been dealt with; false leaves it to Qt through
+// Toets::Doorgeven (moving the caret, Backspace and Enter that passed the
+// filter, undo, and the keys held with Ctrl or Alt that type nothing).
 template <typename Besturing>
 bool Typen(Besturing* besturing, QLineEdit* regel, QKeyEvent* toets)
 {
@@ -55,10 +56,10 @@ bool Typen(Besturing* besturing, QLineEdit* regel, QKeyEvent* toets)
         regel->selectAll();
         return true;
     }
-    // Another Ctrl and letter types a control character; when the filter
-    // drops it, the key does nothing.
-    if (ctrlLetter)
-        return Toets::KeyPress_Melden(besturing, k - Qt::Key_A + 1) == 0;
+    // Any other key held with Ctrl or Alt types nothing, and the filter
+    // does not see it.
+    if (Toets::Zonder_Teken(toets))
+        return false;
 
     const QString tekst = toets->text();
     if (tekst.isEmpty() || (stand & Toets::MetAlt && !(stand & Toets::MetCtrl)))

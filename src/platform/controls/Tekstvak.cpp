@@ -39,7 +39,7 @@ void Tekstvak::keyPressEvent(QKeyEvent* toets)
         toets->accept();
         return;
     }
-    QLineEdit::keyPressEvent(toets);
+    Toets::Doorgeven(toets, [this](QKeyEvent* t) { QLineEdit::keyPressEvent(t); });
 }
 
 void Tekstvak::keyReleaseEvent(QKeyEvent* toets)

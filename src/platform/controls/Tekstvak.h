@@ -9,8 +9,9 @@
 // Edit menu through Plakken), so a field that takes only digits keeps only
 // digits. The keys that select all, cut, copy or paste (Ctrl+A, X, C, V)
 // are commands and raise no KeyPress of their own, so a filter that drops
-// control characters leaves them working. Text set by the program (setText,
-// Zet_SelText) is not filtered.
+// control characters leaves them working; no other key held with Ctrl or Alt
+// types a character either (Toets::Zonder_Teken). Text set by the program
+// (setText, Zet_SelText) is not filtered.
 #pragma once
 
 #include <QLineEdit>

@@ -113,6 +113,26 @@ int Stand(const QKeyEvent* toets)
     return stand;
 }
 
+bool Zonder_Teken(const QKeyEvent* toets)
+{
+    const int stand = Stand(toets);
+    if (!(stand & (MetCtrl | MetAlt)))
+        return false;
+    const int k = toets->key();
+    const bool letter = k >= Qt::Key_A && k <= Qt::Key_Z;
+    const bool cijfer = k >= Qt::Key_0 && k <= Qt::Key_9;
+    const QString tekst = toets->text();
+    bool afdrukbaar = !tekst.isEmpty();
+    for (const QChar teken : tekst)
+        afdrukbaar = afdrukbaar && teken.isPrint();
+    if (afdrukbaar && (stand & MetCtrl) && (stand & MetAlt)) {
+        const bool eigenTeken = tekst.size() == 1 && (letter || cijfer) && tekst[0].toUpper().unicode() == k;
+        if (!eigenTeken)
+            return false;  // AltGr
+    }
+    return letter || afdrukbaar;
+}
+
 Toetsvoorvertoning* Voorvertoning(QWidget* besturing)
 {
     for (QWidget* w = besturing ? besturing->parentWidget() : nullptr; w; w = w->parentWidget()) {

@@ -8,8 +8,9 @@
 //      after it sees the key and the control does nothing with it.
 //   2. KeyPress(KeyAscii) of the form, then of the control, for each
 //      character the key types. 0 drops the character; another code types
-//      that character instead. Select all, cut, copy and paste type
-//      nothing; a paste raises KeyPress for each character it puts in.
+//      that character instead. A key held with Ctrl or Alt types nothing
+//      (Zonder_Teken), select all, cut, copy and paste included; a paste
+//      raises KeyPress for each character it puts in.
 //   3. Change, when the text changed.
 //   4. KeyUp(KeyCode, Shift) of the control when the key goes up.
 #pragma once
@@ -58,6 +59,16 @@ inline constexpr int MetAlt = 4;
 int Code(const QKeyEvent* toets);
 // The shift state of a key event.
 int Stand(const QKeyEvent* toets);
+
+// Whether a key held with Ctrl or Alt would type a character: a letter, or
+// a key whose text is a printable character. Such a key types nothing and
+// raises no KeyPress: Alt+H is a menu's access key, not an "h" in a digits
+// field, and Ctrl+Z undoes, it types no control character. AltGr stays
+// typing: where it holds neither Ctrl nor Alt (X11, Wayland) it is plain
+// typing anyway; where it comes as Ctrl and Alt together (Windows), the
+// character it gives types, unless that is the key's own letter or digit,
+// which no AltGr gives.
+bool Zonder_Teken(const QKeyEvent* toets);
 
 // Enter with none of Shift, Ctrl and Alt held: the only Enter that moves on
 // or confirms in the forms; with a modifier Enter does nothing there.
@@ -135,6 +146,24 @@ QString Filteren(Besturing* besturing, const QString& tekst)
             uit += QChar(code);
     }
     return uit;
+}
+
+// Hands a key to Qt's own handling (qt): a key that types nothing
+// (Zonder_Teken) goes without its text, so that Qt's bindings (undo, a word
+// left or right, Alt+Down opening a list) still work but no character
+// reaches the control.
+template <typename Qt_Afhandeling>
+void Doorgeven(QKeyEvent* toets, Qt_Afhandeling qt)
+{
+    if (!Zonder_Teken(toets)) {
+        qt(toets);
+        return;
+    }
+    QKeyEvent kaal(toets->type(), toets->key(), toets->modifiers(), toets->nativeScanCode(),
+                   toets->nativeVirtualKey(), toets->nativeModifiers(), QString(), toets->isAutoRepeat(),
+                   toets->count());
+    qt(&kaal);
+    toets->setAccepted(kaal.isAccepted());
 }
 
 // Whether the focus reason is one the forms count as the control getting
