@@ -373,6 +373,35 @@ TEST(Nepcurl, EenOudeOfOnbruikbareBibliotheekGeeftEenMelding)
     }
 }
 
+// FTP and mail share the window of the stall rule: a server that never
+// answers ends the work after it.
+TEST_F(FtpTest, EenServerDieNietsZegtWordtNaDeStilstandstijdAfgebroken)
+{
+    Levering::Stilstand_Zetten(2);
+    StilleServer stil;
+    ASSERT_GT(stil.poort(), 0);
+    QElapsedTimer klok;
+    klok.start();
+    Levering::FtpAccount via = account;
+    via.server = stil.adres();
+    auto ftp = Levering::Curl_FtpClient();
+    EXPECT_FALSE(ftp->Verbinden(via));
+    EXPECT_TRUE(ftp->Foutmelding().startsWith(
+        QStringLiteral("De server %1 heeft 2 seconden niets van zich laten horen; de overdracht is afgebroken.\r\n"
+                       "Technische melding: ")
+            .arg(via.server)))
+        << ftp->Foutmelding().toStdString();
+    Levering::Mailbericht b{QStringLiteral("kantoor@tuinenbouw.nl"), QStringLiteral("a@b.nl"), QString(),
+                            QStringLiteral("x"), QStringLiteral("y"), {}};
+    QString fout;
+    EXPECT_FALSE(Levering::Huidige_Mailer().Versturen_SMTP(stil.adres(), b, fout));
+    EXPECT_TRUE(fout.startsWith(QStringLiteral("Er kon geen verbinding worden gemaakt met de mailserver %1.\r\n"
+                                               "Technische melding: ")
+                                    .arg(stil.adres())))
+        << fout.toStdString();
+    EXPECT_LT(klok.elapsed(), 20000);
+}
+
 class MailprogrammaTest : public TalloTest {
 protected:
     void TearDown() override

@@ -66,6 +66,11 @@ private:
     QString log_;
 };
 
+// A server that takes every connection and never says a word.
+struct StilleServer : Testserver {
+    StilleServer() : Testserver({QStringLiteral("stil")}) {}
+};
+
 // An SMTP server that keeps every message as a JSON file in the outbox.
 struct SmtpServer : Testserver {
     explicit SmtpServer(const QString& uitbak) : Testserver({QStringLiteral("smtp"), uitbak}), uitbak_(uitbak) {}

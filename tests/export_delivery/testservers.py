@@ -3,11 +3,13 @@
   testservers.py ftp <home> <user> <password> [log=<file>] [traag=<bytes/s>]
                   [extra=<name>/<name>...] [eindeloos=<length>]
   testservers.py smtp <outbox>
+  testservers.py stil
 
 Listens on a free port of 127.0.0.1, prints that port on the first line of
 stdout and serves until stdin closes or two minutes have passed, whichever
 comes first. The SMTP server writes every message it receives into the
 outbox as <n>.json: the envelope sender, the recipients and the data.
+The silent server takes every connection and never says a word.
 
 The FTP server has no TLS. With log= it writes the name of every command it
 receives (never its argument) to that file, one a line; with traag= its data
@@ -118,8 +120,27 @@ def smtp(uitbak):
     controller.stop()
 
 
+def stil():
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    s.listen(8)
+    print(s.getsockname()[1], flush=True)
+    verbindingen = []
+
+    def aannemen():
+        while True:
+            verbindingen.append(s.accept()[0])
+
+    threading.Thread(target=aannemen, daemon=True).start()
+    klaar = threading.Event()
+    stop_bij_einde(klaar.set)
+    klaar.wait()
+
+
 if __name__ == "__main__":
-    if sys.argv[1] == "ftp":
+    if sys.argv[1] == "stil":
+        stil()
+    elif sys.argv[1] == "ftp":
         ftp(sys.argv[2], sys.argv[3], sys.argv[4], dict(a.split("=", 1) for a in sys.argv[5:]))
     else:
         smtp(sys.argv[2])
