@@ -7,6 +7,12 @@
 // Each entry point looks its libcurl function up once. A function of libcurl
 // that the program starts to use gets its entry point here; without it the
 // link fails on the missing name.
+//
+// The version is checked once, when the library is loaded: with a libcurl
+// older than the options the program sets, those options would be refused
+// and the stall rule and Afbreken would be lost without a word.
+#include "platform/Curlbibliotheek.h"
+
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
@@ -20,10 +26,41 @@ namespace {
 // since libcurl 7.16.
 constexpr const char* bibliotheekNaam = "libcurl.so.4";
 
+struct Geladen {
+    void* handvat = nullptr;
+    QString fout;
+    QByteArray foutUtf8;  // for curl_easy_strerror, which hands out a C string
+};
+
+const Geladen& geladen()
+{
+    static const Geladen g = [] {
+        Geladen uit;
+        void* handvat = dlopen(bibliotheekNaam, RTLD_NOW | RTLD_LOCAL);
+        if (!handvat) {
+            uit.fout = QStringLiteral("De bibliotheek libcurl (%1) is op deze computer niet gevonden; zonder deze "
+                                      "bibliotheek kunnen geen bestanden en geen e-mail worden verstuurd of "
+                                      "opgehaald.")
+                           .arg(QString::fromLatin1(bibliotheekNaam));
+        } else {
+            using Versiefunctie = curl_version_info_data* (*)(CURLversion);
+            const auto versie = reinterpret_cast<Versiefunctie>(dlsym(handvat, "curl_version_info"));
+            const curl_version_info_data* info = versie ? versie(CURLVERSION_NOW) : nullptr;
+            uit.fout = Curlbibliotheek::Versie_Reden(info ? info->version_num : 0);
+            if (uit.fout.isEmpty())
+                uit.handvat = handvat;
+            else
+                dlclose(handvat);
+        }
+        uit.foutUtf8 = uit.fout.toUtf8();
+        return uit;
+    }();
+    return g;
+}
+
 void* bibliotheek()
 {
-    static void* const handvat = dlopen(bibliotheekNaam, RTLD_NOW | RTLD_LOCAL);
-    return handvat;
+    return geladen().handvat;
 }
 
 template <typename Functie>
@@ -110,7 +147,7 @@ CURLcode curl_easy_perform(CURL* curl)
 const char* curl_easy_strerror(CURLcode code)
 {
     static const auto f = zoeken<const char* (*)(CURLcode)>("curl_easy_strerror");
-    return f ? f(code) : "libcurl.so.4 kan niet worden geladen";
+    return f ? f(code) : geladen().foutUtf8.constData();
 }
 
 curl_slist* curl_slist_append(curl_slist* lijst, const char* tekst)
@@ -127,3 +164,26 @@ void curl_slist_free_all(curl_slist* lijst)
 }
 
 }  // extern "C"
+
+namespace Curlbibliotheek {
+
+QString Versietekst(unsigned versie)
+{
+    return QStringLiteral("%1.%2.%3").arg(versie >> 16).arg((versie >> 8) & 0xff).arg(versie & 0xff);
+}
+
+QString Versie_Reden(unsigned versie)
+{
+    if (versie >= Minste_Versie)
+        return QString();
+    return QStringLiteral("De bibliotheek libcurl op deze computer (versie %1) is te oud; versie %2 of nieuwer is "
+                          "nodig om bestanden en e-mail veilig te versturen en op te halen.")
+        .arg(versie ? Versietekst(versie) : QStringLiteral("onbekend"), Versietekst(Minste_Versie));
+}
+
+QString Fout()
+{
+    return geladen().fout;
+}
+
+}  // namespace Curlbibliotheek

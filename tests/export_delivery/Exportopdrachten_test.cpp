@@ -2,6 +2,7 @@
 // download against the local FTP server and the "_Globe.csv" conversion.
 #include "export_delivery/ExportrunTest.h"
 
+#include "data/Import_Bestand.h"
 #include "export/delivery/Download.h"
 #include "export/delivery/Exportopdrachten.h"
 #include "export/delivery/frmDownload.h"
@@ -153,6 +154,47 @@ TEST_F(ExportopdrachtenTest, EenBestandDatHierNietKanSlaatDeDownloadOver)
     // A file still being uploaded is not fetched.
     EXPECT_EQ(QDir(server).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("..csv"), QStringLiteral("a.csv"), QStringLiteral("c.csv.onderweg")}));
+}
+
+TEST_F(ExportopdrachtenTest, EenBestandDatDeServerNietGeeftSlaatDeDownloadOver)
+{
+    // The server lists a.csv, which it refuses to give, and a name far too
+    // long for a file name here first.
+    const QString lang = QString(5000, QLatin1Char('x')) + QStringLiteral(".csv");
+    Ftp_Starten(QStringLiteral("geheim"), 0, {QStringLiteral("extra=a.csv/") + lang});
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    for (const char* naam : {"b.csv", "c.csv"}) {
+        QFile f(server + QLatin1String(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("inhoud van ") + naam);
+    }
+    // Twice: the refused files do not keep the rest back on a later run.
+    for (int keer = 0; keer < 2; ++keer) {
+        SCOPED_TRACE(keer);
+        meldingen.berichten.clear();
+        Export::Bestanden_Downloaden({});
+        ASSERT_EQ(meldingen.berichten.size(), 1) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+        const QString verslag = meldingen.teksten()[0];
+        const QString begin = keer == 0 ? QStringLiteral("De volgende bestanden zijn in de map ")
+                                              + QDir::toNativeSeparators(Export::Importmap())
+                                              + QStringLiteral(" geplaatst:\r\n\r\nb.csv\r\nc.csv\r\n")
+                                        : QStringLiteral("Er is geen bestand opgehaald.\r\n");
+        EXPECT_TRUE(verslag.startsWith(
+            begin + QStringLiteral("\r\nNiet opgehaald (deze bestanden blijven op de server staan):\r\na.csv: De "
+                                   "server %1 geeft het bestand a.csv niet.\r\nTechnische melding: ")
+                        .arg(ftp->adres())))
+            << verslag.toStdString();
+        // The long name is quoted cut, as every quote of a message is.
+        EXPECT_TRUE(verslag.endsWith(QStringLiteral("\r\n") + Importbestand::Citaat(lang)
+                                     + QStringLiteral(": deze naam kan hier niet als bestandsnaam worden gebruikt.\r\n")))
+            << verslag.toStdString();
+        EXPECT_FALSE(verslag.contains(lang.left(Importbestand::Langste_Citaat + 1)));
+    }
+    EXPECT_EQ(inhoud(Export::Importmap() + QStringLiteral("b.csv")), QByteArray("inhoud van b.csv"));
+    EXPECT_EQ(inhoud(Export::Importmap() + QStringLiteral("c.csv")), QByteArray("inhoud van c.csv"));
+    EXPECT_TRUE(QDir(server).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(QDir(Export::Importmap()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("b.csv"), QStringLiteral("c.csv")}));
 }
 
 TEST(Downloadverslag, LangeLijstenWordenIngekort)

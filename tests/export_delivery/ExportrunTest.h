@@ -108,12 +108,14 @@ protected:
     // Makes the installation an accountant client with a local FTP server
     // whose folder "export/bestanden" receives the files.
     // traag limits the server's data connections to that many bytes a
-    // second; every command the server receives is noted.
-    void Ftp_Starten(const QString& wachtwoord = QStringLiteral("geheim"), int traag = 0)
+    // second; every command the server receives is noted; opties are
+    // further behaviours of the server (see Testservers.h).
+    void Ftp_Starten(const QString& wachtwoord = QStringLiteral("geheim"), int traag = 0,
+                     const QStringList& opties = {})
     {
         QDir(map()).mkpath(QStringLiteral("server/export/bestanden"));
         ftp = std::make_unique<FtpServer>(pad(QStringLiteral("server")), QStringLiteral("klant"),
-                                          QStringLiteral("geheim"), pad(QStringLiteral("ftp.log")), traag);
+                                          QStringLiteral("geheim"), pad(QStringLiteral("ftp.log")), traag, opties);
         ASSERT_GT(ftp->poort(), 0);
         Installatie& i = Init::Installatie_Instellingen;
         i.Accountant_Variant = 1;

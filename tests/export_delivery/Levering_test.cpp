@@ -1,4 +1,5 @@
 // The libcurl mail and FTP clients against real servers on 127.0.0.1.
+#include "common/Nepcurl.h"
 #include "common/TalloTest.h"
 #include "core/Init.h"
 #include "export/delivery/Levering.h"
@@ -10,6 +11,10 @@
 #include <QJsonArray>
 #include <QTimeZone>
 #include <QTimer>
+
+#include <curl/curl.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -172,23 +177,75 @@ TEST_F(FtpTest, EenOnderbrokenDownloadLaatGeenHalfBestandAchter)
 
 TEST_F(FtpTest, EenServerDieDruppeltWordtNaDeStilstandstijdAfgebroken)
 {
-    Levering::Stilstand_Zetten(1);
-    schrijf(opServer(QStringLiteral("a.csv")), QByteArray(200, 'x'));
+    // The window shortened to 3 seconds: 400 bytes a second is more than a
+    // kilobyte in each window, but less than a kilobyte a second, as 40
+    // bytes a second is in the 30 seconds of the program.
+    Levering::Stilstand_Zetten(3);
+    schrijf(opServer(QStringLiteral("a.csv")), QByteArray(64 * 1024, 'x'));
+    // More than the socket buffers hold, so that the upload meets the drip.
+    schrijf(pad(QStringLiteral("b.csv")), QByteArray(32 * 1024 * 1024, 'y'));
     QDir(map()).mkpath(QStringLiteral("import"));
-    const auto langzaam = traag(4);
+    const auto langzaam = traag(400);
     Levering::FtpAccount via = account;
     via.server = langzaam->adres();
-    auto ftp = Levering::Curl_FtpClient();
-    QElapsedTimer klok;
-    klok.start();
-    EXPECT_EQ(ftp->Downloaden(via, QStringLiteral("a.csv"), pad(QStringLiteral("import/a.csv")), {}),
-              Levering::Ophalen::Mislukt);
-    EXPECT_LT(klok.elapsed(), 20000);
-    EXPECT_TRUE(ftp->Foutmelding().startsWith(
-        QStringLiteral("De server %1 heeft 1 seconden niets van zich laten horen; de overdracht is afgebroken.")
-            .arg(via.server)))
-        << ftp->Foutmelding().toStdString();
+    const struct {
+        const char* naam;
+        bool upload;
+        std::function<bool(Levering::FtpClient&)> doen;
+    } gevallen[] = {
+        {"download", false,
+         [&](auto& ftp) {
+             return ftp.Downloaden(via, QStringLiteral("a.csv"), pad(QStringLiteral("import/a.csv")), {})
+                    == Levering::Ophalen::Gelukt;
+         }},
+        {"upload", true,
+         [&](auto& ftp) { return ftp.Uploaden(via, pad(QStringLiteral("b.csv")), QStringLiteral("b.csv"), {}); }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto ftp = Levering::Curl_FtpClient();
+        QElapsedTimer klok;
+        klok.start();
+        EXPECT_FALSE(g.doen(*ftp));
+        EXPECT_LT(klok.elapsed(), 20000);
+        // An upload meets the drip as full socket buffers: nothing moves
+        // at all for a window, or too little.
+        const QString fout = ftp->Foutmelding();
+        EXPECT_TRUE(fout.startsWith(QStringLiteral("De verbinding met de server %1 is te traag: in 3 seconden kwam er "
+                                                   "gemiddeld minder dan 1 KB per seconde over; de overdracht is "
+                                                   "afgebroken.\r\nTechnische melding: ")
+                                        .arg(via.server))
+                    || (g.upload
+                        && fout.startsWith(QStringLiteral("De server %1 heeft 3 seconden niets van zich laten horen; de "
+                                                          "overdracht is afgebroken.\r\nTechnische melding: ")
+                                               .arg(via.server))))
+            << fout.toStdString();
+    }
     EXPECT_TRUE(importMap().isEmpty());
+    EXPECT_EQ(serverMap(), QStringList{QStringLiteral("a.csv")});
+}
+
+TEST_F(FtpTest, EenLijstZonderEindeWordtAfgebroken)
+{
+    // Short names reach the most names first, long ones the most bytes.
+    for (const char* lengte : {"16", "400"}) {
+        SCOPED_TRACE(lengte);
+        FtpServer eindeloos(pad(QStringLiteral("server")), QStringLiteral("klant"), QStringLiteral("geheim"), QString(),
+                            0, {QStringLiteral("eindeloos=") + QLatin1String(lengte)});
+        ASSERT_GT(eindeloos.poort(), 0);
+        Levering::FtpAccount via = account;
+        via.server = eindeloos.adres();
+        auto ftp = Levering::Curl_FtpClient();
+        EXPECT_FALSE(ftp->Lijst(via, {}).has_value());
+        EXPECT_TRUE(ftp->Foutmelding().startsWith(
+            QStringLiteral("De lijst van bestanden op de server %1 is te lang (meer dan 100.000 namen of 16 MB); het "
+                           "lezen ervan is afgebroken.")
+                .arg(via.server)))
+            << ftp->Foutmelding().toStdString();
+        // The same client goes on with an ordinary listing.
+        schrijf(opServer(QStringLiteral("a.csv")), "x");
+        EXPECT_EQ(ftp->Lijst(account, {}), QStringList{QStringLiteral("a.csv")});
+    }
 }
 
 TEST_F(FtpTest, FoutenZeggenInHetNederlandsWatMisging)
@@ -246,6 +303,103 @@ TEST_F(FtpTest, FoutenZeggenInHetNederlandsWatMisging)
     }
     // The refused file leaves nothing behind under its transfer name.
     EXPECT_TRUE(serverMap().isEmpty()) << serverMap().join(QLatin1Char(' ')).toStdString();
+}
+
+// Run in a child whose libcurl is the stand-in (see the test below): every
+// piece of work, FTP and mail, ends with the same message before anything
+// reaches a server.
+TEST_F(FtpTest, InEenKindMetNepcurl)
+{
+    if (Nepcurl_Gedrag().isEmpty())
+        GTEST_SKIP() << "alleen in een kind met de nagemaakte libcurl";
+    schrijf(pad(QStringLiteral("a.csv")), "x");
+    schrijf(opServer(QStringLiteral("b.csv")), "y");
+    QDir(map()).mkpath(QStringLiteral("import"));
+    QDir(map()).mkpath(QStringLiteral("uitbak"));
+    SmtpServer smtp(pad(QStringLiteral("uitbak")));
+    auto ftp = Levering::Curl_FtpClient();
+    QStringList fouten;
+    EXPECT_FALSE(ftp->Verbinden(account));
+    fouten << ftp->Foutmelding();
+    EXPECT_FALSE(ftp->Uploaden(account, pad(QStringLiteral("a.csv")), QStringLiteral("a.csv"), {}));
+    fouten << ftp->Foutmelding();
+    EXPECT_FALSE(ftp->Lijst(account, {}).has_value());
+    fouten << ftp->Foutmelding();
+    EXPECT_EQ(ftp->Downloaden(account, QStringLiteral("b.csv"), pad(QStringLiteral("import/b.csv")), {}),
+              Levering::Ophalen::Mislukt);
+    fouten << ftp->Foutmelding();
+    EXPECT_FALSE(ftp->Verwijderen(account, QStringLiteral("b.csv")));
+    fouten << ftp->Foutmelding();
+    Levering::Mailbericht b{QStringLiteral("kantoor@tuinenbouw.nl"), QStringLiteral("a@b.nl"), QString(),
+                            QStringLiteral("x"), QStringLiteral("y"), {}};
+    QString fout;
+    EXPECT_FALSE(Levering::Huidige_Mailer().Versturen_SMTP(smtp.adres(), b, fout));
+    fouten << fout;
+    for (const QString& f : fouten)
+        EXPECT_EQ(f, fouten[0]);
+    EXPECT_TRUE(server->opdrachten().isEmpty()) << server->opdrachten().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(smtp.berichten().isEmpty());
+    EXPECT_TRUE(importMap().isEmpty());
+    EXPECT_EQ(serverMap(), QStringList{QStringLiteral("b.csv")});
+    std::printf("MELDING: %s\n", fouten[0].toUtf8().constData());
+}
+
+TEST(Nepcurl, EenOudeOfOnbruikbareBibliotheekGeeftEenMelding)
+{
+    const QString geweigerd = QStringLiteral("De bibliotheek libcurl weigert de instelling %1, waarop de beveiliging "
+                                             "van de overdracht rust; er is niets verstuurd of opgehaald.\r\n"
+                                             "Technische melding: ");
+    const struct {
+        QString gedrag;
+        QString melding;
+    } gevallen[] = {
+        {QStringLiteral("versie=0x071f00"),
+         QStringLiteral("De bibliotheek libcurl op deze computer (versie 7.31.0) is te oud; versie 7.55.0 of nieuwer "
+                        "is nodig om bestanden en e-mail veilig te versturen en op te halen.\n")},
+        {QStringLiteral("geenhandvat"),
+         QStringLiteral("De bibliotheek libcurl kan geen overdracht aanmaken; er is niets verstuurd of opgehaald.\n")},
+        {QStringLiteral("weiger=%1").arg(CURLOPT_USE_SSL), geweigerd.arg(QStringLiteral("CURLOPT_USE_SSL"))},
+        {QStringLiteral("weiger=%1").arg(CURLOPT_XFERINFOFUNCTION),
+         geweigerd.arg(QStringLiteral("CURLOPT_XFERINFOFUNCTION"))},
+        {QStringLiteral("weiger=%1").arg(CURLOPT_SERVER_RESPONSE_TIMEOUT),
+         geweigerd.arg(QStringLiteral("CURLOPT_SERVER_RESPONSE_TIMEOUT"))},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.gedrag.toStdString());
+        QString uitvoer;
+        EXPECT_TRUE(Met_Nepcurl(QStringLiteral("FtpTest.InEenKindMetNepcurl"), g.gedrag, uitvoer))
+            << uitvoer.toStdString();
+        EXPECT_TRUE(uitvoer.contains(QStringLiteral("MELDING: ") + g.melding)) << uitvoer.toStdString();
+    }
+}
+
+// FTP and mail share the window of the stall rule: a server that never
+// answers ends the work after it.
+TEST_F(FtpTest, EenServerDieNietsZegtWordtNaDeStilstandstijdAfgebroken)
+{
+    Levering::Stilstand_Zetten(2);
+    StilleServer stil;
+    ASSERT_GT(stil.poort(), 0);
+    QElapsedTimer klok;
+    klok.start();
+    Levering::FtpAccount via = account;
+    via.server = stil.adres();
+    auto ftp = Levering::Curl_FtpClient();
+    EXPECT_FALSE(ftp->Verbinden(via));
+    EXPECT_TRUE(ftp->Foutmelding().startsWith(
+        QStringLiteral("De server %1 heeft 2 seconden niets van zich laten horen; de overdracht is afgebroken.\r\n"
+                       "Technische melding: ")
+            .arg(via.server)))
+        << ftp->Foutmelding().toStdString();
+    Levering::Mailbericht b{QStringLiteral("kantoor@tuinenbouw.nl"), QStringLiteral("a@b.nl"), QString(),
+                            QStringLiteral("x"), QStringLiteral("y"), {}};
+    QString fout;
+    EXPECT_FALSE(Levering::Huidige_Mailer().Versturen_SMTP(stil.adres(), b, fout));
+    EXPECT_TRUE(fout.startsWith(QStringLiteral("Er kon geen verbinding worden gemaakt met de mailserver %1.\r\n"
+                                               "Technische melding: ")
+                                    .arg(stil.adres())))
+        << fout.toStdString();
+    EXPECT_LT(klok.elapsed(), 20000);
 }
 
 class MailprogrammaTest : public TalloTest {
@@ -316,6 +470,10 @@ TEST(Bestandsnamen, AlleenKaleNamenUitEenLijst)
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(Levering::Is_Veilige_Bestandsnaam(QString::fromUtf8(g.naam)), g.veilig) << g.naam;
+    // At most 255 bytes, as a file name on this computer.
+    EXPECT_TRUE(Levering::Is_Veilige_Bestandsnaam(QString(251, QLatin1Char('x')) + QStringLiteral(".csv")));
+    EXPECT_FALSE(Levering::Is_Veilige_Bestandsnaam(QString(252, QLatin1Char('x')) + QStringLiteral(".csv")));
+    EXPECT_FALSE(Levering::Is_Veilige_Bestandsnaam(QString(126, QChar(0xe9)) + QStringLiteral(".csv")));
 }
 
 class SmtpTest : public TalloTest {

@@ -42,13 +42,14 @@ private:
 
 // An FTP server whose single account lives in a folder of the test. It has
 // no TLS. With a log file it notes the name of every command it receives;
-// traag limits its data connections to that many bytes a second.
+// traag limits its data connections to that many bytes a second; opties are
+// further behaviours of testservers.py ("extra=a.csv", "eindeloos=1").
 struct FtpServer : Testserver {
     FtpServer(const QString& home, const QString& gebruiker, const QString& wachtwoord, const QString& log = QString(),
-              int traag = 0)
+              int traag = 0, const QStringList& opties = {})
         : Testserver(QStringList{QStringLiteral("ftp"), home, gebruiker, wachtwoord}
                      + (log.isEmpty() ? QStringList() : QStringList{QStringLiteral("log=") + log})
-                     + (traag > 0 ? QStringList{QStringLiteral("traag=%1").arg(traag)} : QStringList())),
+                     + (traag > 0 ? QStringList{QStringLiteral("traag=%1").arg(traag)} : QStringList()) + opties),
           log_(log)
     {
     }
@@ -63,6 +64,11 @@ struct FtpServer : Testserver {
 
 private:
     QString log_;
+};
+
+// A server that takes every connection and never says a word.
+struct StilleServer : Testserver {
+    StilleServer() : Testserver({QStringLiteral("stil")}) {}
 };
 
 // An SMTP server that keeps every message as a JSON file in the outbox.

@@ -1,16 +1,22 @@
 """Local FTP and SMTP servers for the delivery tests.
 
   testservers.py ftp <home> <user> <password> [log=<file>] [traag=<bytes/s>]
+                  [extra=<name>/<name>...] [eindeloos=<length>]
   testservers.py smtp <outbox>
+  testservers.py stil
 
 Listens on a free port of 127.0.0.1, prints that port on the first line of
 stdout and serves until stdin closes or two minutes have passed, whichever
 comes first. The SMTP server writes every message it receives into the
 outbox as <n>.json: the envelope sender, the recipients and the data.
+The silent server takes every connection and never says a word.
 
 The FTP server has no TLS. With log= it writes the name of every command it
 receives (never its argument) to that file, one a line; with traag= its data
-connections move at most that many bytes a second either way.
+connections move at most that many bytes a second either way. With extra=
+its name listing (NLST) starts with these names, which it has no file for:
+RETR answers them with 550. With eindeloos= the name listing never ends:
+names of that many characters, one after the other.
 """
 import json
 import os
@@ -45,12 +51,33 @@ def ftp(home, gebruiker, wachtwoord, opties):
     autorisatie.add_user(gebruiker, wachtwoord, home, perm="elradfmwM")
     logbestand = opties.get("log")
 
+    extra = [n for n in opties.get("extra", "").split("/") if n]
+    eindeloos = int(opties.get("eindeloos", "0"))
+
+    class Eindeloos:
+        def __init__(self):
+            self.n = 0
+
+        def more(self):
+            regels = []
+            for _ in range(1000):
+                self.n += 1
+                regels.append(b"%012d.csv" % self.n + b"x" * max(0, eindeloos - 16) + b"\r\n")
+            return b"".join(regels)
+
     class Handler(FTPHandler):
         def pre_process_command(self, line, cmd, arg):
             if logbestand:
                 with open(logbestand, "a") as f:
                     f.write(cmd + "\n")
             return super().pre_process_command(line, cmd, arg)
+
+        def push_dtp_data(self, data, isproducer=False, file=None, cmd=None):
+            if cmd == "NLST" and eindeloos:
+                return super().push_dtp_data(Eindeloos(), True, file, cmd)
+            if cmd == "NLST" and extra:
+                data = "".join(n + "\r\n" for n in extra).encode("utf8") + data
+            return super().push_dtp_data(data, isproducer, file, cmd)
 
     Handler.authorizer = autorisatie
     Handler.passive_ports = None
@@ -93,8 +120,27 @@ def smtp(uitbak):
     controller.stop()
 
 
+def stil():
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    s.listen(8)
+    print(s.getsockname()[1], flush=True)
+    verbindingen = []
+
+    def aannemen():
+        while True:
+            verbindingen.append(s.accept()[0])
+
+    threading.Thread(target=aannemen, daemon=True).start()
+    klaar = threading.Event()
+    stop_bij_einde(klaar.set)
+    klaar.wait()
+
+
 if __name__ == "__main__":
-    if sys.argv[1] == "ftp":
+    if sys.argv[1] == "stil":
+        stil()
+    elif sys.argv[1] == "ftp":
         ftp(sys.argv[2], sys.argv[3], sys.argv[4], dict(a.split("=", 1) for a in sys.argv[5:]))
     else:
         smtp(sys.argv[2])

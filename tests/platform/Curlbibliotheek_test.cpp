@@ -1,7 +1,9 @@
 // libcurl comes in on the first call, and every kind of option value and
 // answer passes through the program's entry points unchanged. The transfers
 // read a local file, so no server is needed.
+#include "common/Nepcurl.h"
 #include "common/TalloTest.h"
+#include "platform/Curlbibliotheek.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QUrl>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -121,6 +124,59 @@ TEST_F(CurlbibliotheekTest, LijstVanRegels)
     EXPECT_STREQ(lijst->next->data, "From: <b@voorbeeld.nl>");
     EXPECT_EQ(lijst->next->next, nullptr);
     curl_slist_free_all(lijst);
+}
+
+TEST(Curlbibliotheek, AlleenEenVersieMetAllesWatHetProgrammaGebruikt)
+{
+    const struct {
+        unsigned versie;
+        const char* reden;
+    } gevallen[] = {
+        {0x073700, ""},
+        {0x075801, ""},
+        {0x073600,
+         "De bibliotheek libcurl op deze computer (versie 7.54.0) is te oud; versie 7.55.0 of nieuwer is nodig om "
+         "bestanden en e-mail veilig te versturen en op te halen."},
+        // Before the progress callback of the stall rule and Afbreken.
+        {0x071f00,
+         "De bibliotheek libcurl op deze computer (versie 7.31.0) is te oud; versie 7.55.0 of nieuwer is nodig om "
+         "bestanden en e-mail veilig te versturen en op te halen."},
+        {0,
+         "De bibliotheek libcurl op deze computer (versie onbekend) is te oud; versie 7.55.0 of nieuwer is nodig om "
+         "bestanden en e-mail veilig te versturen en op te halen."},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Curlbibliotheek::Versie_Reden(g.versie), QString::fromUtf8(g.reden)) << std::hex << g.versie;
+    // The library of this machine is recent enough.
+    EXPECT_EQ(Curlbibliotheek::Fout(), QString());
+}
+
+// Run in a child whose libcurl is the stand-in (see the test below): the
+// loader refuses the library once, and every entry point then fails
+// without touching it.
+TEST_F(CurlbibliotheekTest, InEenKindMetNepcurl)
+{
+    if (Nepcurl_Gedrag().isEmpty())
+        GTEST_SKIP() << "alleen in een kind met de nagemaakte libcurl";
+    EXPECT_EQ(curl_global_init(CURL_GLOBAL_DEFAULT), CURLE_FAILED_INIT);
+    EXPECT_EQ(curl_easy_init(), nullptr);
+    EXPECT_EQ(curl_easy_setopt(nullptr, CURLOPT_NOPROGRESS, 0L), CURLE_FAILED_INIT);
+    EXPECT_EQ(curl_easy_perform(nullptr), CURLE_FAILED_INIT);
+    const QString fout = Curlbibliotheek::Fout();
+    EXPECT_EQ(QString::fromUtf8(curl_easy_strerror(CURLE_OK)), fout);
+    std::printf("MELDING: %s\n", fout.toUtf8().constData());
+}
+
+TEST(Curlbibliotheek, EenTeOudeBibliotheekWordtBijHetLadenGeweigerd)
+{
+    QString uitvoer;
+    EXPECT_TRUE(Met_Nepcurl(QStringLiteral("CurlbibliotheekTest.InEenKindMetNepcurl"), QStringLiteral("versie=0x073600"),
+                            uitvoer))
+        << uitvoer.toStdString();
+    EXPECT_TRUE(uitvoer.contains(QStringLiteral("MELDING: De bibliotheek libcurl op deze computer (versie 7.54.0) is "
+                                                "te oud; versie 7.55.0 of nieuwer is nodig om bestanden en e-mail "
+                                                "veilig te versturen en op te halen.\n")))
+        << uitvoer.toStdString();
 }
 
 }  // namespace

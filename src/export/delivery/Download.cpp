@@ -82,21 +82,23 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
         Melding::Toon(Downloadverslag(map, opgehaald, overgeslagen), Melding::Stijl::Informatie,
                       Melding::Knoppen::OK, Titel);
     };
-    // A file this computer cannot take is passed over with its reason, so
-    // that it does not keep the files after it from coming in.
+    // A file that this computer cannot take, or that the server will not
+    // give, is passed over with its reason, so that it does not keep the
+    // files after it from coming in, now or in any later download.
     for (const QString& naam : namen) {
-        const QString getoond = Levering::Zonder_Regeleinden(naam);
+        const QString getoond = Levering::Getoonde_Naam(naam);
         if (!Levering::Is_Veilige_Bestandsnaam(naam)) {
             overgeslagen << getoond + QStringLiteral(": deze naam kan hier niet als bestandsnaam worden gebruikt.");
             continue;
         }
         if (QFileInfo::exists(map + naam)) {
-            overgeslagen << naam + QStringLiteral(": er staat al een bestand met deze naam in de map.");
+            overgeslagen << getoond + QStringLiteral(": er staat al een bestand met deze naam in de map.");
             continue;
         }
         switch (ftp->Downloaden(account, naam, map + naam, voortgang)) {
         case Levering::Ophalen::Lokaal_Mislukt:
-            overgeslagen << naam + QStringLiteral(": ") + ftp->Foutmelding();
+        case Levering::Ophalen::Geweigerd:
+            overgeslagen << getoond + QStringLiteral(": ") + ftp->Foutmelding();
             continue;
         case Levering::Ophalen::Mislukt:
             fout();

@@ -17,9 +17,9 @@ QString Importmap();
 QString Downloadverslag(const QString& map, const QStringList& opgehaald, const QStringList& overgeslagen);
 
 // The whole download, with its messages. A file that cannot be stored here
-// (its name, a file of that name already in the folder, the disk) is passed
-// over and reported; a failure of the server or the connection ends the
-// run.
+// (its name, a file of that name already in the folder, the disk) or that
+// the server refuses to give is passed over and reported; a failure of the
+// server or the connection ends the run.
 void Bestanden_Downloaden(const Levering::Voortgang& voortgang);
 
 }  // namespace Export

@@ -1,10 +1,14 @@
 #include "export/delivery/Levering.h"
 
 #include "core/Init.h"
+#include "data/Import_Bestand.h"
 #include "platform/Bestandsrechten.h"
+#include "platform/Curlbibliotheek.h"
+#include "platform/Locale.h"
 #include "platform/Wachtcursor.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -17,7 +21,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -39,9 +45,23 @@ void Curl_Starten()
     Q_UNUSED(gestart);
 }
 
+QString Met_Technisch(const QString& tekst, const QString& technisch)
+{
+    return tekst + QStringLiteral("\r\nTechnische melding: ") + technisch;
+}
+
+// Sets an option through libcurl's own checked call and keeps its answer.
+#define CURL_ZETTEN(curl, optie, waarde) (curl).Uitslag(curl_easy_setopt((curl).h, optie, waarde), #optie)
+
 // One easy handle with the settings every transfer shares. Opnieuw clears
 // the options of the previous piece of work but keeps the connection, so
 // that the next one on the same server does not log in again.
+//
+// The safety of a transfer rests on its options: TLS required, the stall
+// rule, Afbreken, the time-outs. Every option is set with CURL_ZETTEN, and
+// Weigering stops the work before it starts when libcurl gave no handle or
+// refused an option; a transfer that silently lost one could run for ever
+// or send the password in the clear.
 struct Curl {
     CURL* h = nullptr;
     char fout[CURL_ERROR_SIZE] = {};
@@ -51,14 +71,48 @@ struct Curl {
         h = curl_easy_init();
         Basis();
     }
-    ~Curl() { curl_easy_cleanup(h); }
+    ~Curl()
+    {
+        if (h)
+            curl_easy_cleanup(h);
+    }
     Curl(const Curl&) = delete;
     Curl& operator=(const Curl&) = delete;
 
     void Opnieuw()
     {
-        curl_easy_reset(h);
+        if (h)
+            curl_easy_reset(h);
+        geweigerd_ = nullptr;
         Basis();
+    }
+
+    // Keeps the first option that libcurl refused since the last Opnieuw.
+    void Uitslag(CURLcode code, const char* optie)
+    {
+        if (code != CURLE_OK && !geweigerd_) {
+            geweigerd_ = optie;
+            geweigerdCode_ = code;
+        }
+    }
+
+    // Empty when the handle may do the work that its options describe;
+    // otherwise in Dutch why nothing was sent or fetched.
+    QString Weigering() const
+    {
+        if (!h) {
+            const QString reden = Curlbibliotheek::Fout();
+            return !reden.isEmpty() ? reden
+                                    : QStringLiteral("De bibliotheek libcurl kan geen overdracht aanmaken; er is "
+                                                     "niets verstuurd of opgehaald.");
+        }
+        if (geweigerd_)
+            return Met_Technisch(QStringLiteral("De bibliotheek libcurl weigert de instelling %1, waarop de "
+                                                "beveiliging van de overdracht rust; er is niets verstuurd of "
+                                                "opgehaald.")
+                                     .arg(QString::fromLatin1(geweigerd_)),
+                                 QString::fromUtf8(curl_easy_strerror(geweigerdCode_)));
+        return QString();
     }
 
     // libcurl's own text, shown after the Dutch one.
@@ -72,17 +126,119 @@ private:
     void Basis()
     {
         fout[0] = '\0';
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, fout);
+        CURL_ZETTEN(*this, CURLOPT_ERRORBUFFER, fout);
         // The protocol trace would show the login; it stays off.
-        curl_easy_setopt(h, CURLOPT_VERBOSE, 0L);
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 30L);
+        CURL_ZETTEN(*this, CURLOPT_VERBOSE, 0L);
+        CURL_ZETTEN(*this, CURLOPT_NOSIGNAL, 1L);
+        CURL_ZETTEN(*this, CURLOPT_CONNECTTIMEOUT, 30L);
     }
+
+    const char* geweigerd_ = nullptr;
+    CURLcode geweigerdCode_ = CURLE_OK;
 };
 
-QString Met_Technisch(const QString& tekst, const QString& technisch)
+int& Stilstand()
 {
-    return tekst + QStringLiteral("\r\nTechnische melding: ") + technisch;
+    static int seconden = 30;
+    return seconden;
+}
+
+// What the stall rule and the progress display of one transfer keep.
+struct Voortgangsdata {
+    const Voortgang* voortgang = nullptr;
+    CURL* h = nullptr;
+    bool upload = false;
+    qint64 stilstandMs = 30000;
+    QElapsedTimer klok;
+    qint64 vorige = -1;      // last report to the display
+    curl_off_t merk = 0;     // bytes moved when the window began
+    qint64 merkTijd = 0;     // and when that was
+    bool gestart = false;    // the data has begun to move
+    bool compleet = false;   // all of it has moved; the server is to confirm
+    bool vastgelopen = false;
+    bool teTraag = false;    // some data moved in the last window, too little
+    bool afgebroken = false;
+};
+
+int Voortgang_Melden(void* gebruiker, curl_off_t dltotaal, curl_off_t dlnu, curl_off_t ultotaal, curl_off_t ulnu)
+{
+    auto* d = static_cast<Voortgangsdata*>(gebruiker);
+    const qint64 nu = d->klok.elapsed();
+    const curl_off_t totaal = d->upload ? ultotaal : dltotaal;
+    const curl_off_t klaar = d->upload ? ulnu : dlnu;
+    const curl_off_t bytes = dlnu + ulnu;
+    // Connecting and logging in have the first window; the data starts a
+    // window of its own, and so does the wait for the server's
+    // confirmation once all of it has gone.
+    if (!d->gestart && bytes > 0) {
+        d->gestart = true;
+        d->merk = 0;
+        d->merkTijd = nu;
+    }
+    if (!d->compleet && totaal > 0 && klaar >= totaal) {
+        d->compleet = true;
+        d->merk = bytes;
+        d->merkTijd = nu;
+    }
+    if (nu - d->merkTijd >= d->stilstandMs) {
+        const curl_off_t bewogen = bytes - d->merk;
+        if (d->compleet || bewogen * 1000 < Minste_Snelheid * d->stilstandMs) {
+            d->vastgelopen = true;
+            d->teTraag = bewogen > 0;
+            return 1;
+        }
+        d->merk = bytes;
+        d->merkTijd = nu;
+    }
+    if (!d->voortgang || !*d->voortgang)
+        return 0;
+    // Every 100 ms is enough for a progress bar and keeps the window
+    // responsive without slowing a fast transfer down.
+    if (d->vorige >= 0 && nu - d->vorige < 100)
+        return 0;
+    d->vorige = nu;
+    // All bytes sent is not yet a file the server has taken: 100 waits for
+    // its confirmation.
+    const int procent = totaal > 0 ? static_cast<int>(std::min<curl_off_t>(klaar * 100 / totaal, 99)) : 0;
+    curl_off_t snelheid = 0;
+    curl_easy_getinfo(d->h, d->upload ? CURLINFO_SPEED_UPLOAD_T : CURLINFO_SPEED_DOWNLOAD_T, &snelheid);
+    if ((*d->voortgang)(procent, static_cast<qint64>(snelheid)))
+        return 0;
+    d->afgebroken = true;
+    return 1;
+}
+
+// The stall rule, Afbreken, the progress display and the time-outs of one
+// transfer; d must live until the handle has run.
+void Bewaking_Instellen(Curl& c, Voortgangsdata& d, const Voortgang* voortgang, bool upload)
+{
+    const long stilstand = Stilstand();
+    CURL_ZETTEN(c, CURLOPT_CONNECTTIMEOUT, stilstand);
+    CURL_ZETTEN(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, stilstand);
+    // Nothing of the previous piece of work carries over.
+    d = Voortgangsdata{};
+    d.voortgang = voortgang;
+    d.h = c.h;
+    d.upload = upload;
+    d.stilstandMs = stilstand * 1000;
+    d.klok.start();
+    CURL_ZETTEN(c, CURLOPT_XFERINFOFUNCTION, Voortgang_Melden);
+    CURL_ZETTEN(c, CURLOPT_XFERINFODATA, &d);
+    CURL_ZETTEN(c, CURLOPT_NOPROGRESS, 0L);
+}
+
+// Why the stall rule ended a transfer with the server; wat is "server" or
+// "mailserver".
+QString Stilstand_Tekst(const Voortgangsdata& d, const QString& wat, const QString& server)
+{
+    if (d.teTraag)
+        return QStringLiteral("De verbinding met de %1 %2 is te traag: in %3 seconden kwam er gemiddeld minder dan "
+                              "1 KB per seconde over; de overdracht is afgebroken.")
+            .arg(wat, server)
+            .arg(d.stilstandMs / 1000);
+    return QStringLiteral("De %1 %2 heeft %3 seconden niets van zich laten horen; de overdracht is afgebroken.")
+        .arg(wat, server)
+        .arg(d.stilstandMs / 1000);
 }
 
 QString Smtp_Fout(CURLcode code, const QString& server, const QString& technisch)
@@ -113,8 +269,22 @@ QString Smtp_Fout(CURLcode code, const QString& server, const QString& technisch
 
 struct Slist {
     curl_slist* l = nullptr;
+    bool onvolledig = false;  // a line could not be added
     ~Slist() { curl_slist_free_all(l); }
-    void Toevoegen(const QByteArray& s) { l = curl_slist_append(l, s.constData()); }
+    void Toevoegen(const QByteArray& s)
+    {
+        curl_slist* nieuw = curl_slist_append(l, s.constData());
+        if (nieuw)
+            l = nieuw;
+        else
+            onvolledig = true;
+    }
+    // The list as an option of the handle: a list that lacks a line is
+    // refused like an option that libcurl refused.
+    void Zetten(Curl& c, CURLoption optie, const char* naam) const
+    {
+        c.Uitslag(onvolledig ? CURLE_OUT_OF_MEMORY : curl_easy_setopt(c.h, optie, l), naam);
+    }
 };
 
 // Reads the message for an SMTP upload.
@@ -211,25 +381,31 @@ bool Mailer::Versturen_SMTP(const QString& server, const Mailbericht& bericht, Q
     Leesbuffer buffer{Smtp_Bericht(schoon), 0};
 
     Curl c;
-    // A transfer that moves less than one byte a second for a minute has
-    // stalled.
-    curl_easy_setopt(c.h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c.h, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(c.h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    // The mail goes through the same stall rule as the files.
+    Voortgangsdata bewaking;
+    Bewaking_Instellen(c, bewaking, nullptr, true);
+    CURL_ZETTEN(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     Slist ontvangers;
     ontvangers.Toevoegen("<" + aan.toUtf8() + ">");
     if (!bcc.isEmpty())
         ontvangers.Toevoegen("<" + bcc.toUtf8() + ">");
     const QByteArray url = "smtp://" + host.toUtf8();
     const QByteArray afzender = "<" + van.toUtf8() + ">";
-    curl_easy_setopt(c.h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c.h, CURLOPT_MAIL_FROM, afzender.constData());
-    curl_easy_setopt(c.h, CURLOPT_MAIL_RCPT, ontvangers.l);
-    curl_easy_setopt(c.h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c.h, CURLOPT_READFUNCTION, Lezen_Buffer);
-    curl_easy_setopt(c.h, CURLOPT_READDATA, &buffer);
-    curl_easy_setopt(c.h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(buffer.data.size()));
+    CURL_ZETTEN(c, CURLOPT_URL, url.constData());
+    CURL_ZETTEN(c, CURLOPT_MAIL_FROM, afzender.constData());
+    ontvangers.Zetten(c, CURLOPT_MAIL_RCPT, "CURLOPT_MAIL_RCPT");
+    CURL_ZETTEN(c, CURLOPT_UPLOAD, 1L);
+    CURL_ZETTEN(c, CURLOPT_READFUNCTION, Lezen_Buffer);
+    CURL_ZETTEN(c, CURLOPT_READDATA, &buffer);
+    CURL_ZETTEN(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(buffer.data.size()));
+    fout = c.Weigering();
+    if (!fout.isEmpty())
+        return false;
     const CURLcode code = curl_easy_perform(c.h);
+    if (code == CURLE_ABORTED_BY_CALLBACK && bewaking.vastgelopen) {
+        fout = Met_Technisch(Stilstand_Tekst(bewaking, QStringLiteral("mailserver"), host), c.Technisch(code));
+        return false;
+    }
     if (code != CURLE_OK) {
         fout = Smtp_Fout(code, host, c.Technisch(code));
         return false;
@@ -312,16 +488,6 @@ void Mailer_Installeren(Mailer* mailer)
 
 // ---- FTP -------------------------------------------------------------------
 
-namespace {
-
-int& Stilstand()
-{
-    static int seconden = 30;
-    return seconden;
-}
-
-}  // namespace
-
 int Stilstand_Seconden()
 {
     return Stilstand();
@@ -342,11 +508,20 @@ bool Is_Veilige_Bestandsnaam(const QString& naam)
 {
     if (naam.isEmpty() || naam == QLatin1String(".") || naam == QLatin1String("..") || naam.contains(QLatin1String("..")))
         return false;
+    // A name longer than a file name on this computer can be can never be
+    // stored here; it is not even asked of the server.
+    if (QFile::encodeName(naam).size() > NAME_MAX)
+        return false;
     for (QChar c : naam)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32
             || c.unicode() == 127)
             return false;
     return true;
+}
+
+QString Getoonde_Naam(const QString& naam)
+{
+    return Importbestand::Citaat(Importbestand::Zonder_Stuurtekens(naam));
 }
 
 QString Uploadnaam_Onderweg(const QString& naam)
@@ -360,52 +535,6 @@ bool Is_Uploadnaam_Onderweg(const QString& naam)
 }
 
 namespace {
-
-struct Voortgangsdata {
-    const Voortgang* voortgang = nullptr;
-    CURL* h = nullptr;
-    bool upload = false;
-    qint64 stilstandMs = 30000;
-    QElapsedTimer klok;
-    qint64 vorige = -1;      // last report to the display
-    curl_off_t merk = 0;     // bytes moved at the last progress
-    qint64 merkTijd = 0;     // and when
-    bool vastgelopen = false;
-    bool afgebroken = false;
-};
-
-int Voortgang_Melden(void* gebruiker, curl_off_t dltotaal, curl_off_t dlnu, curl_off_t ultotaal, curl_off_t ulnu)
-{
-    auto* d = static_cast<Voortgangsdata*>(gebruiker);
-    const qint64 nu = d->klok.elapsed();
-    const curl_off_t totaal = d->upload ? ultotaal : dltotaal;
-    const curl_off_t klaar = d->upload ? ulnu : dlnu;
-    const curl_off_t bytes = dlnu + ulnu;
-    if (bytes - d->merk >= 1024 || (totaal > 0 && klaar >= totaal && bytes > d->merk)) {
-        d->merk = bytes;
-        d->merkTijd = nu;
-    }
-    if (nu - d->merkTijd >= d->stilstandMs) {
-        d->vastgelopen = true;
-        return 1;
-    }
-    if (!d->voortgang || !*d->voortgang)
-        return 0;
-    // Every 100 ms is enough for a progress bar and keeps the window
-    // responsive without slowing a fast transfer down.
-    if (d->vorige >= 0 && nu - d->vorige < 100)
-        return 0;
-    d->vorige = nu;
-    // All bytes sent is not yet a file the server has taken: 100 waits for
-    // its confirmation.
-    const int procent = totaal > 0 ? static_cast<int>(std::min<curl_off_t>(klaar * 100 / totaal, 99)) : 0;
-    curl_off_t snelheid = 0;
-    curl_easy_getinfo(d->h, d->upload ? CURLINFO_SPEED_UPLOAD_T : CURLINFO_SPEED_DOWNLOAD_T, &snelheid);
-    if ((*d->voortgang)(procent, static_cast<qint64>(snelheid)))
-        return 0;
-    d->afgebroken = true;
-    return 1;
-}
 
 size_t Schrijven_Bestand(char* bron, size_t grootte, size_t aantal, void* gebruiker)
 {
@@ -421,9 +550,23 @@ size_t Lezen_Bestand(char* doel, size_t grootte, size_t aantal, void* gebruiker)
     return n < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(n);
 }
 
-size_t Schrijven_Buffer(char* bron, size_t grootte, size_t aantal, void* gebruiker)
+// A server listing as it comes in, within its bounds.
+struct Lijstbuffer {
+    QByteArray data;
+    qsizetype namen = 0;
+    bool teLang = false;
+};
+
+size_t Schrijven_Lijst(char* bron, size_t grootte, size_t aantal, void* gebruiker)
 {
-    static_cast<QByteArray*>(gebruiker)->append(bron, static_cast<qsizetype>(grootte * aantal));
+    auto* b = static_cast<Lijstbuffer*>(gebruiker);
+    const auto n = static_cast<qsizetype>(grootte * aantal);
+    b->namen += std::count(bron, bron + n, '\n');
+    if (b->data.size() + n > Langste_Lijst_Bytes || b->namen > Langste_Lijst_Namen) {
+        b->teLang = true;
+        return 0;  // libcurl stops the listing
+    }
+    b->data.append(bron, n);
     return grootte * aantal;
 }
 
@@ -434,7 +577,7 @@ public:
     bool Verbinden(const FtpAccount& account) override
     {
         Instellen(account, Url(account, QString(), false), nullptr, false);
-        curl_easy_setopt(c_.h, CURLOPT_NOBODY, 1L);
+        CURL_ZETTEN(c_, CURLOPT_NOBODY, 1L);
         return Uitvoeren(Handeling::Verbinden, account, QString());
     }
 
@@ -452,21 +595,24 @@ public:
         // on the server only once the server has all of it.
         const QString onderweg = Uploadnaam_Onderweg(naam);
         Instellen(account, Url(account, onderweg, true), &voortgang, true);
-        curl_easy_setopt(c_.h, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(c_.h, CURLOPT_READFUNCTION, Lezen_Bestand);
-        curl_easy_setopt(c_.h, CURLOPT_READDATA, &bestand);
-        curl_easy_setopt(c_.h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bestand.size()));
+        CURL_ZETTEN(c_, CURLOPT_UPLOAD, 1L);
+        CURL_ZETTEN(c_, CURLOPT_READFUNCTION, Lezen_Bestand);
+        CURL_ZETTEN(c_, CURLOPT_READDATA, &bestand);
+        CURL_ZETTEN(c_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bestand.size()));
+        // Without the rename the file would stay under its transfer name
+        // while the upload counts as done.
         Slist hernoemen;
         hernoemen.Toevoegen("RNFR " + onderweg.toUtf8());
         hernoemen.Toevoegen("RNTO " + naam.toUtf8());
-        curl_easy_setopt(c_.h, CURLOPT_POSTQUOTE, hernoemen.l);
+        hernoemen.Zetten(c_, CURLOPT_POSTQUOTE, "CURLOPT_POSTQUOTE");
         if (Uitvoeren(Handeling::Upload, account, naam)) {
             if (voortgang)
                 voortgang(100, Snelheid(true));
             return true;
         }
         curl_off_t verstuurd = 0;
-        curl_easy_getinfo(c_.h, CURLINFO_SIZE_UPLOAD_T, &verstuurd);
+        if (c_.h)
+            curl_easy_getinfo(c_.h, CURLINFO_SIZE_UPLOAD_T, &verstuurd);
         if (verstuurd > 0 || code_ == CURLE_QUOTE_ERROR || code_ == CURLE_UPLOAD_FAILED)
             Weghalen(account, onderweg);
         return false;
@@ -474,15 +620,22 @@ public:
 
     std::optional<QStringList> Lijst(const FtpAccount& account, const Voortgang& voortgang) override
     {
-        QByteArray uit;
+        Lijstbuffer uit;
         Instellen(account, Url(account, QString(), true), &voortgang, false);
-        curl_easy_setopt(c_.h, CURLOPT_DIRLISTONLY, 1L);
-        curl_easy_setopt(c_.h, CURLOPT_WRITEFUNCTION, Schrijven_Buffer);
-        curl_easy_setopt(c_.h, CURLOPT_WRITEDATA, &uit);
-        if (!Uitvoeren(Handeling::Lijst, account, QString()))
+        CURL_ZETTEN(c_, CURLOPT_DIRLISTONLY, 1L);
+        CURL_ZETTEN(c_, CURLOPT_WRITEFUNCTION, Schrijven_Lijst);
+        CURL_ZETTEN(c_, CURLOPT_WRITEDATA, &uit);
+        if (!Uitvoeren(Handeling::Lijst, account, QString())) {
+            if (uit.teLang)
+                fout_ = QStringLiteral("De lijst van bestanden op de server %1 is te lang (meer dan %2 namen of %3 MB); "
+                                       "het lezen ervan is afgebroken.")
+                            .arg(account.server.trimmed(),
+                                 Locale::Formaat(static_cast<double>(Langste_Lijst_Namen), QStringLiteral("#,##0"), true))
+                            .arg(Langste_Lijst_Bytes / (1024 * 1024));
             return std::nullopt;
+        }
         QStringList namen;
-        for (const QByteArray& regel : uit.split('\n')) {
+        for (const QByteArray& regel : uit.data.split('\n')) {
             QString naam = QString::fromUtf8(regel);
             if (naam.endsWith(QLatin1Char('\r')))
                 naam.chop(1);
@@ -497,8 +650,10 @@ public:
     {
         if (!Naam_Goed(naam))
             return Ophalen::Lokaal_Mislukt;
+        // The local path ends in the server's name: messages quote it cut.
+        const QString getoond = Getoonde_Naam(QDir::toNativeSeparators(lokaal));
         if (QFileInfo::exists(lokaal)) {
-            fout_ = QStringLiteral("Het bestand %1 bestaat al en wordt niet overschreven.").arg(lokaal);
+            fout_ = QStringLiteral("Het bestand %1 bestaat al en wordt niet overschreven.").arg(getoond);
             return Ophalen::Lokaal_Mislukt;
         }
         // The file arrives under a name of its own and gets its real name
@@ -507,22 +662,33 @@ public:
         // the import reads.
         QTemporaryFile tijdelijk(QFileInfo(lokaal).absolutePath() + QStringLiteral("/.ophalen-XXXXXX"));
         if (!tijdelijk.open()) {
-            fout_ = QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2").arg(lokaal, tijdelijk.errorString());
+            fout_ = QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2").arg(getoond, tijdelijk.errorString());
             return Ophalen::Lokaal_Mislukt;
         }
         Instellen(account, Url(account, naam, true), &voortgang, false);
-        curl_easy_setopt(c_.h, CURLOPT_WRITEFUNCTION, Schrijven_Bestand);
-        curl_easy_setopt(c_.h, CURLOPT_WRITEDATA, &tijdelijk);
-        if (!Uitvoeren(Handeling::Download, account, naam))
-            return code_ == CURLE_WRITE_ERROR ? Ophalen::Lokaal_Mislukt : Ophalen::Mislukt;
+        CURL_ZETTEN(c_, CURLOPT_WRITEFUNCTION, Schrijven_Bestand);
+        CURL_ZETTEN(c_, CURLOPT_WRITEDATA, &tijdelijk);
+        if (!Uitvoeren(Handeling::Download, account, naam)) {
+            switch (code_) {
+            case CURLE_WRITE_ERROR:
+                return Ophalen::Lokaal_Mislukt;
+            // The server answered RETR for this one file with a refusal
+            // (550 and the like); the connection itself is fine.
+            case CURLE_REMOTE_FILE_NOT_FOUND:
+            case CURLE_FTP_COULDNT_RETR_FILE:
+                return Ophalen::Geweigerd;
+            default:
+                return Ophalen::Mislukt;
+            }
+        }
         if (!tijdelijk.flush()) {
-            fout_ = QStringLiteral("Het bestand %1 kan niet worden geschreven: %2").arg(lokaal, tijdelijk.errorString());
+            fout_ = QStringLiteral("Het bestand %1 kan niet worden geschreven: %2").arg(getoond, tijdelijk.errorString());
             return Ophalen::Lokaal_Mislukt;
         }
         Bestandsrechten::Alleen_Eigenaar(tijdelijk);
         // Never over a file that appeared meanwhile.
         if (!tijdelijk.rename(lokaal)) {
-            fout_ = QStringLiteral("Het bestand %1 kan niet worden opgeslagen: %2").arg(lokaal, tijdelijk.errorString());
+            fout_ = QStringLiteral("Het bestand %1 kan niet worden opgeslagen: %2").arg(getoond, tijdelijk.errorString());
             return Ophalen::Lokaal_Mislukt;
         }
         tijdelijk.setAutoRemove(false);
@@ -547,7 +713,7 @@ private:
     {
         if (Is_Veilige_Bestandsnaam(naam))
             return true;
-        fout_ = QStringLiteral("De bestandsnaam \"%1\" wordt geweigerd.").arg(Zonder_Regeleinden(naam));
+        fout_ = QStringLiteral("De bestandsnaam \"%1\" wordt geweigerd.").arg(Getoonde_Naam(naam));
         return false;
     }
 
@@ -558,7 +724,8 @@ private:
     {
         Slist opdrachten;
         Weghalen_Instellen(account, onderweg, opdrachten);
-        curl_easy_perform(c_.h);
+        if (c_.Weigering().isEmpty())
+            curl_easy_perform(c_.h);
         wachtwoord_.fill('\0');
     }
 
@@ -567,9 +734,9 @@ private:
     void Weghalen_Instellen(const FtpAccount& account, const QString& naam, Slist& opdrachten)
     {
         Instellen(account, Url(account, QString(), true), nullptr, false);
-        curl_easy_setopt(c_.h, CURLOPT_NOBODY, 1L);
+        CURL_ZETTEN(c_, CURLOPT_NOBODY, 1L);
         opdrachten.Toevoegen("DELE " + naam.toUtf8());
-        curl_easy_setopt(c_.h, CURLOPT_POSTQUOTE, opdrachten.l);
+        opdrachten.Zetten(c_, CURLOPT_POSTQUOTE, "CURLOPT_POSTQUOTE");
     }
 
     // ftp://host/folder/name with every part escaped; the login goes in
@@ -603,27 +770,14 @@ private:
         url_ = url;
         gebruiker_ = account.gebruiker.toUtf8();
         wachtwoord_ = account.wachtwoord.toUtf8();
-        curl_easy_setopt(c_.h, CURLOPT_URL, url_.constData());
-        curl_easy_setopt(c_.h, CURLOPT_USERNAME, gebruiker_.constData());
-        curl_easy_setopt(c_.h, CURLOPT_PASSWORD, wachtwoord_.constData());
-        curl_easy_setopt(c_.h, CURLOPT_FTP_USE_EPSV, 1L);
+        CURL_ZETTEN(c_, CURLOPT_URL, url_.constData());
+        CURL_ZETTEN(c_, CURLOPT_USERNAME, gebruiker_.constData());
+        CURL_ZETTEN(c_, CURLOPT_PASSWORD, wachtwoord_.constData());
+        CURL_ZETTEN(c_, CURLOPT_FTP_USE_EPSV, 1L);
         // Without TLS the password would cross the network readable, and a
         // server (or anyone in between) can simply say it has none.
-        curl_easy_setopt(c_.h, CURLOPT_USE_SSL,
-                         static_cast<long>(account.zonderTls ? CURLUSESSL_TRY : CURLUSESSL_ALL));
-        const long stilstand = Stilstand_Seconden();
-        curl_easy_setopt(c_.h, CURLOPT_CONNECTTIMEOUT, stilstand);
-        curl_easy_setopt(c_.h, CURLOPT_SERVER_RESPONSE_TIMEOUT, stilstand);
-        // Nothing of the previous piece of work carries over.
-        d_ = Voortgangsdata{};
-        d_.voortgang = voortgang;
-        d_.h = c_.h;
-        d_.upload = upload;
-        d_.stilstandMs = stilstand * 1000;
-        d_.klok.start();
-        curl_easy_setopt(c_.h, CURLOPT_XFERINFOFUNCTION, Voortgang_Melden);
-        curl_easy_setopt(c_.h, CURLOPT_XFERINFODATA, &d_);
-        curl_easy_setopt(c_.h, CURLOPT_NOPROGRESS, 0L);
+        CURL_ZETTEN(c_, CURLOPT_USE_SSL, static_cast<long>(account.zonderTls ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+        Bewaking_Instellen(c_, d_, voortgang, upload);
     }
 
     qint64 Snelheid(bool upload)
@@ -635,6 +789,13 @@ private:
 
     bool Uitvoeren(Handeling handeling, const FtpAccount& account, const QString& naam)
     {
+        const QString weigering = c_.Weigering();
+        if (!weigering.isEmpty()) {
+            code_ = CURLE_FAILED_INIT;
+            wachtwoord_.fill('\0');
+            fout_ = weigering;
+            return false;
+        }
         code_ = curl_easy_perform(c_.h);
         wachtwoord_.fill('\0');
         if (code_ == CURLE_OK)
@@ -646,14 +807,11 @@ private:
     // What failed, in Dutch and with the server's name, then libcurl's text.
     QString Beschrijven(Handeling handeling, const QString& server, const QString& naam, const QString& map) const
     {
+        const QString getoond = Getoonde_Naam(naam);
         if (code_ == CURLE_ABORTED_BY_CALLBACK && d_.afgebroken)
             return QStringLiteral("De overdracht met de server %1 is afgebroken.").arg(server);
         if ((code_ == CURLE_ABORTED_BY_CALLBACK && d_.vastgelopen) || code_ == CURLE_OPERATION_TIMEDOUT)
-            return Met_Technisch(QStringLiteral("De server %1 heeft %2 seconden niets van zich laten horen; de "
-                                                "overdracht is afgebroken.")
-                                     .arg(server)
-                                     .arg(Stilstand_Seconden()),
-                                 c_.Technisch(code_));
+            return Met_Technisch(Stilstand_Tekst(d_, QStringLiteral("server"), server), c_.Technisch(code_));
         QString tekst;
         switch (code_) {
         case CURLE_UNSUPPORTED_PROTOCOL:
@@ -693,18 +851,18 @@ private:
         case CURLE_UPLOAD_FAILED:
         case CURLE_QUOTE_ERROR:
             tekst = handeling == Handeling::Verwijderen
-                        ? QStringLiteral("De server %1 weigert het bestand %2 te verwijderen.").arg(server, naam)
-                        : QStringLiteral("De server %1 heeft het bestand %2 geweigerd.").arg(server, naam);
+                        ? QStringLiteral("De server %1 weigert het bestand %2 te verwijderen.").arg(server, getoond)
+                        : QStringLiteral("De server %1 heeft het bestand %2 geweigerd.").arg(server, getoond);
             break;
         case CURLE_REMOTE_FILE_NOT_FOUND:
         case CURLE_FTP_COULDNT_RETR_FILE:
-            tekst = QStringLiteral("De server %1 geeft het bestand %2 niet.").arg(server, naam);
+            tekst = QStringLiteral("De server %1 geeft het bestand %2 niet.").arg(server, getoond);
             break;
         case CURLE_WRITE_ERROR:
-            tekst = QStringLiteral("Het bestand %1 kan op deze computer niet worden geschreven.").arg(naam);
+            tekst = QStringLiteral("Het bestand %1 kan op deze computer niet worden geschreven.").arg(getoond);
             break;
         case CURLE_READ_ERROR:
-            tekst = QStringLiteral("Het bestand %1 kan op deze computer niet worden gelezen.").arg(naam);
+            tekst = QStringLiteral("Het bestand %1 kan op deze computer niet worden gelezen.").arg(getoond);
             break;
         default:
             switch (handeling) {
@@ -715,13 +873,13 @@ private:
                 tekst = QStringLiteral("De lijst van bestanden op de server %1 kon niet worden gelezen.").arg(server);
                 break;
             case Handeling::Upload:
-                tekst = QStringLiteral("Het versturen van %2 naar de server %1 is mislukt.").arg(server, naam);
+                tekst = QStringLiteral("Het versturen van %2 naar de server %1 is mislukt.").arg(server, getoond);
                 break;
             case Handeling::Download:
-                tekst = QStringLiteral("Het ophalen van %2 van de server %1 is mislukt.").arg(server, naam);
+                tekst = QStringLiteral("Het ophalen van %2 van de server %1 is mislukt.").arg(server, getoond);
                 break;
             case Handeling::Verwijderen:
-                tekst = QStringLiteral("Het verwijderen van %2 op de server %1 is mislukt.").arg(server, naam);
+                tekst = QStringLiteral("Het verwijderen van %2 op de server %1 is mislukt.").arg(server, getoond);
                 break;
             }
         }

@@ -67,11 +67,26 @@ struct FtpAccount {
 // The account of the installation settings.
 FtpAccount Account_Van_Installatie();
 
-// A transfer that has made no progress for this many seconds is ended
-// (30; a test shortens it). Progress is a kilobyte more, or the end of the
-// file: a server that trickles a few bytes a second stalls it as well.
+// The stall rule of every transfer (FTP and mail): it is measured over a
+// window of this many seconds (30; a test shortens it). A window in which
+// the data moves at less than Minste_Snelheid on average ends the transfer,
+// so that a server that trickles a few bytes a second cannot keep it going
+// for days; so does a window in which nothing comes at all before the data
+// starts or after all of it has gone and the server is to confirm it. Any
+// line that works beats this rate by far.
+inline constexpr qint64 Minste_Snelheid = 1024;  // bytes a second
 int Stilstand_Seconden();
 void Stilstand_Zetten(int seconden);
+
+// The most a server listing may hold: beyond it the listing is no list of
+// files put ready but a server that goes on without end, and it is broken
+// off before it fills the memory.
+inline constexpr qsizetype Langste_Lijst_Namen = 100000;
+inline constexpr qsizetype Langste_Lijst_Bytes = 16 * 1024 * 1024;
+
+// A name from the server as a message quotes it: without control
+// characters and cut to a readable length.
+QString Getoonde_Naam(const QString& naam);
 
 // Called during a transfer, at most every 100 ms: percentage done and the
 // current rate in bytes per second. 100 is reported once, after the server
@@ -87,9 +102,10 @@ QString Uploadnaam_Onderweg(const QString& naam);
 bool Is_Uploadnaam_Onderweg(const QString& naam);
 
 // What became of a download: fetched, not fetched because of this computer
-// (the name, a file already there, the disk), or failed at the server or
-// on the way.
-enum class Ophalen { Gelukt, Lokaal_Mislukt, Mislukt };
+// (the name, a file already there, the disk), refused by the server for
+// this one file (the connection goes on), or failed at the server or on the
+// way.
+enum class Ophalen { Gelukt, Lokaal_Mislukt, Geweigerd, Mislukt };
 
 // One client works over one connection: a run that lists, fetches and
 // removes many files logs in once.
@@ -123,7 +139,8 @@ void FtpClient_Fabriek_Zetten(std::function<std::unique_ptr<FtpClient>()> fabrie
 std::unique_ptr<FtpClient> Curl_FtpClient();
 
 // A name from a server listing that may be written into a local folder: a
-// plain file name without folder parts, "..", or control characters.
+// plain file name without folder parts, "..", or control characters, and
+// no longer than a file name on this computer may be.
 bool Is_Veilige_Bestandsnaam(const QString& naam);
 
 }  // namespace Levering
