@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -289,6 +290,33 @@ void frmBankboekOvz::Invoegen()
     Na_Invoegen();
 }
 
+void frmBankboekOvz::Boekstuknummers_Gewijzigd(const QString& dagboektype)
+{
+    // Not set up yet: it reads everything when it first comes forward.
+    if (dagboektype != t_.dagboektype || Nog_Initialiseren_)
+        return;
+    if (!voorstel_.isEmpty() && txtBoekstuknr->text() == voorstel_) {
+        Algemeen::Stap([this] {
+            const QString nieuw = QString::number(Bankgiro::Volgende_Regel(t_.dagboektype, Init::Vandaag()).boekstuknr);
+            if (nieuw == voorstel_)
+                return;
+            const bool gekozen = txtBoekstuknr->selectedText() == voorstel_;
+            voorstel_ = nieuw;
+            txtBoekstuknr->setText(nieuw);
+            if (gekozen)
+                txtBoekstuknr->selectAll();
+        }, this);
+    }
+    // The grid stays on its row and the focus where the user left it.
+    const QPointer<QWidget> focus = focusWidget();
+    const int rij = DBGrid1->Huidige_Rij();
+    Vernieuwen(Sql_Overzicht_);
+    if (Rij() < 0 && rij > 0 && DBGrid1->isVisibleTo(this))
+        DBGrid1->Zet_Huidige_Rij(rij);
+    if (focus && focus != focusWidget())
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- commands ---------------------------------------------------------------------
 
 void frmBankboekOvz::AutVerwerkt_Wissen()
@@ -329,7 +357,8 @@ void frmBankboekOvz::Velden_Initialiseren()
 
     Algemeen::Stap([this] {
         const Bankgiro::Voorstel v = Bankgiro::Volgende_Regel(t_.dagboektype, Init::Vandaag());
-        txtBoekstuknr->setText(QString::number(v.boekstuknr));
+        voorstel_ = QString::number(v.boekstuknr);
+        txtBoekstuknr->setText(voorstel_);
         txtDatum->setText(v.datum);
     }, this);
     Algemeen::Stap([this] { Vernieuwen_Omschrijving(); }, this);
