@@ -15,10 +15,13 @@
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
+#include "shell/MDIHoofd.h"
 #include "shell/frmList.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -397,9 +400,14 @@ TEST_F(frmBankboekTest, CommandotoetsenWerkenUitElkVeld)
 // three lines, all 12, become 12, 13 and 14). A form opened before it
 // saves its line's new number with what the user typed, unless he typed
 // a number of his own; an unchanged form stays unchanged. The open overview
-// shows the new numbers and proposes the one after the line added last.
+// shows the new numbers and proposes the one after the line added last,
+// without coming forward over the form.
 TEST_F(frmBankboekTest, NaEenExportBewaartEenOpenFormulierHetNieuweNummer)
 {
+    auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+    ASSERT_TRUE(hoofd);
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd);
     const struct Geval {
         const char* naam;
         const char* omschrijving;  // typed into the form; nullptr: nothing
@@ -439,6 +447,8 @@ TEST_F(frmBankboekTest, NaEenExportBewaartEenOpenFormulierHetNieuweNummer)
         EXPECT_EQ(overzicht->txtBoekstuknr->text(), QLatin1String(g.voorstel));
         EXPECT_EQ(f->txtBoekstuknr->text(), QLatin1String(g.getoond));
         EXPECT_EQ(f->Gewijzigd(), g.omschrijving || g.nummer);
+        ASSERT_TRUE(f->Kindvenster());
+        EXPECT_EQ(f->Kindvenster()->mdiArea()->activeSubWindow(), f->Kindvenster());
 
         QApplication::setActiveWindow(f->window());
         f->txtOmschrijving->setFocus();

@@ -28,13 +28,13 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -307,14 +307,15 @@ void frmBankboekOvz::Boekstuknummers_Gewijzigd(const QString& dagboektype)
                 txtBoekstuknr->selectAll();
         }, this);
     }
-    // The grid stays on its row and the focus where the user left it.
-    const QPointer<QWidget> focus = focusWidget();
+    // The grid stays on its row. The news comes while the user works in
+    // another window: the refresh neither takes the focus nor brings the
+    // overview forward, as going back to the remembered row would.
     const int rij = DBGrid1->Huidige_Rij();
+    const short onthouden = std::exchange(Rij(), short(-1));
     Vernieuwen(Sql_Overzicht_);
-    if (Rij() < 0 && rij > 0 && DBGrid1->isVisibleTo(this))
+    Rij() = onthouden;
+    if (rij > 0 && !DBGrid1->isHidden())
         DBGrid1->Zet_Huidige_Rij(rij);
-    if (focus && focus != focusWidget())
-        focus->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- commands ---------------------------------------------------------------------
