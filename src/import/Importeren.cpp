@@ -430,6 +430,10 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
         }
         frmBankStatus::Bijwerken(uitslag.gelezen, uitslag.nietVerwerkt);
         frmBankStatus::Sluiten();
+        // Lines that were there without a number got one with the new
+        // lines: an open window that shows one of them takes it.
+        if (schakel.nummering == Nummering::Bank || schakel.nummering == Nummering::Giro)
+            Vensters::Melden("Boekstuknummers_Gewijzigd", formaat.dagboektype);
         // A file read whole without a single statement line says so (the
         // numbering above still ran, as after any import).
         if (leeg)

@@ -1,6 +1,8 @@
 #include "platform/Vensters.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QMetaObject>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QVariant>
@@ -101,6 +103,21 @@ void Alle_Verwijderen()
         venster->setProperty("_ontladen", true);
         venster->hide();
         venster->deleteLater();
+    }
+}
+
+void Melden(const char* methode, const QString& waarde)
+{
+    const QByteArray handtekening = QMetaObject::normalizedSignature((QByteArray(methode) + "(QString)").constData());
+    QList<QPointer<QWidget>> vensters;
+    for (QWidget* venster : Geladen())
+        vensters.append(venster);
+    for (const QPointer<QWidget>& venster : vensters) {
+        // A form closed by an earlier one's answer hears nothing more.
+        if (venster.isNull() || venster->property("_ontladen").toBool())
+            continue;
+        if (venster->metaObject()->indexOfMethod(handtekening.constData()) >= 0)
+            QMetaObject::invokeMethod(venster, methode, Q_ARG(QString, waarde));
     }
 }
 

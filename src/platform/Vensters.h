@@ -42,6 +42,13 @@ bool Ontladen(const QString& naam);
 // Removes every loaded form without its closing questions (the program ends).
 void Alle_Verwijderen();
 
+// Tells the loaded forms, in load order, that something they may show was
+// changed elsewhere (the statement numbers of a journal were given anew):
+// every form with an invokable method of this name taking one text is
+// called with the value, the others are passed over. So one subsystem
+// brings the open windows of another up to date without knowing them.
+void Melden(const char* methode, const QString& waarde);
+
 // The hand-over fields of a form.
 QString Veld(const QWidget* venster, const char* naam);
 void Zetten(QWidget* venster, const char* naam, const QString& waarde);

@@ -85,10 +85,12 @@ TEST_F(VensternamenTest, MethodenDieDeOpdrachtenBijNaamAanroepenBestaan)
 
 TEST_F(VensternamenTest, ElkeMethodeDieBijNaamWordtAangeroepenIsAanroepbaar)
 {
-    // The names passed to QMetaObject::invokeMethod anywhere in the program:
-    // each must be a method some registered window can be called by.
+    // The names passed to QMetaObject::invokeMethod anywhere in the program,
+    // and the changes told to every open window (Vensters::Melden): each
+    // must be a method some registered window can be called by.
     const QSet<QString> methoden =
-        inDeBron(QRegularExpression(QStringLiteral(R"re(invokeMethod\(\s*[^,]+,\s*"(\w+)")re")));
+        inDeBron(QRegularExpression(QStringLiteral(R"re(invokeMethod\(\s*[^,]+,\s*"(\w+)")re")))
+        | inDeBron(QRegularExpression(QStringLiteral(R"re(Vensters::Melden\(\s*"(\w+)")re")));
     ASSERT_FALSE(methoden.isEmpty());
     Mappen_En_Hoofddatabase();
     Administratie_Maken(1, QStringLiteral("Een"));

@@ -8,10 +8,12 @@
 #include "data/Import_Bestand.h"
 #include "import/Importeren.h"
 #include "import/Lezertest.h"
+#include "journals/bank_entry/frmBankboek.h"
 #include "platform/IniBestand.h"
 #include "platform/Installatie.h"
 #include "platform/Opdrachtenregister.h"
 #include "platform/Vensters.h"
+#include "platform/controls/Tekstvak.h"
 #include "shell/MDIHoofd.h"
 
 #include <QAction>
@@ -119,9 +121,17 @@ TEST_F(ImporterenTest, NieuweRegelsGenummerdPerRekeningEnDatum)
         db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
         regel({.dagboektype = QStringLiteral("B"), .boekstuknr = 7, .datum = QStringLiteral("2010-01-04"),
                .hoofdreknr = QStringLiteral("1234567"), .omschrijving = QStringLiteral("oud")});
-        if (g.ongenummerd)
-            regel({.dagboektype = QStringLiteral("B"), .boekstuknr = 0, .datum = QStringLiteral("2010-02-01"),
-                   .hoofdreknr = QStringLiteral("1234567"), .omschrijving = QStringLiteral("ongenummerd")});
+        // The unnumbered line open in the entry form takes its number.
+        frmBankboek* f = nullptr;
+        if (g.ongenummerd) {
+            const qint64 kopId =
+                regel({.dagboektype = QStringLiteral("B"), .boekstuknr = 0, .datum = QStringLiteral("2010-02-01"),
+                       .hoofdreknr = QStringLiteral("1234567"), .omschrijving = QStringLiteral("ongenummerd")});
+            f = Vensters::Laden<frmBankboek>(QStringLiteral("frmBankboek"));
+            ASSERT_TRUE(f);
+            f->Openen(int(kopId), QStringLiteral("Bankboek"), QStringLiteral("B"), Zoekvraag{});
+            ASSERT_EQ(f->txtBoekstuknr->text(), QStringLiteral("0"));
+        }
         meldingen.invoerAntwoorden << QStringLiteral("1");
         const Uitslag uitslag = Importeren(*Formaat_Van(QStringLiteral("mnuINGBank_MT940")), bestand(csv));
         EXPECT_EQ(uitslag.gelezen, 4) << g.wat;
@@ -129,6 +139,9 @@ TEST_F(ImporterenTest, NieuweRegelsGenummerdPerRekeningEnDatum)
                                        "ORDER BY Omschrijving = 'ongenummerd', KopId")),
                   g.nummers)
             << g.wat;
+        if (f) {
+            EXPECT_EQ(f->txtBoekstuknr->text(), g.nummers.last()) << g.wat;
+        }
     }
 }
 

@@ -7,16 +7,21 @@
 #include "journals/bank_giro/Bankgiro.h"
 #include "journals/bank_giro/frmBankboekOvz.h"
 
+#include "export/delivery/Exportrun.h"
+
 #include "platform/Grid.h"
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
+#include "shell/MDIHoofd.h"
 #include "shell/frmList.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -388,6 +393,72 @@ TEST_F(frmBankboekTest, CommandotoetsenWerkenUitElkVeld)
                 Vensters::Ontladen(v);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+}
+
+// A bank export numbers every statement anew, one number per date (the
+// three lines, all 12, become 12, 13 and 14). A form opened before it
+// saves its line's new number with what the user typed, unless he typed
+// a number of his own; an unchanged form stays unchanged. The open overview
+// shows the new numbers and proposes the one after the line added last,
+// without coming forward over the form.
+TEST_F(frmBankboekTest, NaEenExportBewaartEenOpenFormulierHetNieuweNummer)
+{
+    auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+    ASSERT_TRUE(hoofd);
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd);
+    const struct Geval {
+        const char* naam;
+        const char* omschrijving;  // typed into the form; nullptr: nothing
+        const char* nummer;        // typed into the form and the entry row
+        const char* getoond;       // the form's number after the export
+        const char* voorstel;      // the entry row's number after it
+    } gevallen[] = {
+        {"omschrijving getypt", "Nieuw", nullptr, "13", "15"},
+        {"nummer getypt", "Nieuw", "77", "77", "77"},
+        {"niets getypt", nullptr, nullptr, "13", "15"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        const Drie d = drieRegels();
+        ASSERT_EQ(overzicht->txtBoekstuknr->text(), QStringLiteral("13"));
+        if (g.nummer)
+            overtypen(overzicht->txtBoekstuknr, QLatin1String(g.nummer));
+        frmBankboek* f = wijzigen(1);
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f->Veld("txtKopId").toInt(), d.midden);
+        if (g.omschrijving)
+            overtypen(f->txtOmschrijving, QLatin1String(g.omschrijving));
+        if (g.nummer)
+            overtypen(f->txtBoekstuknr, QLatin1String(g.nummer));
+
+        meldingen.berichten.clear();
+        const Export::Exportkeuze keuze{QStringLiteral("Bankboek"), QStringLiteral("B"), QStringLiteral("2"),
+                                        QStringLiteral("Kwartaal 1"), 1, true, QStringLiteral("2013")};
+        Export::Klaar_Zetten_Bestand(keuze, 0);
+        EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+
+        QStringList nummers;
+        for (int rij = 0; rij < 3; ++rij)
+            nummers << overzicht->DBGrid1->Tekst(rij, QStringLiteral("Boekstuknr"));
+        EXPECT_EQ(nummers, (QStringList{QStringLiteral("14"), QStringLiteral("13"), QStringLiteral("12")}));
+        EXPECT_EQ(overzicht->txtBoekstuknr->text(), QLatin1String(g.voorstel));
+        EXPECT_EQ(f->txtBoekstuknr->text(), QLatin1String(g.getoond));
+        EXPECT_EQ(f->Gewijzigd(), g.omschrijving || g.nummer);
+        ASSERT_TRUE(f->Kindvenster());
+        EXPECT_EQ(f->Kindvenster()->mdiArea()->activeSubWindow(), f->Kindvenster());
+
+        QApplication::setActiveWindow(f->window());
+        f->txtOmschrijving->setFocus();
+        QTest::keyClick(f->txtOmschrijving, Qt::Key_F5);
+        EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(Vensters::Zoeken(QStringLiteral("frmBankboek")));
+        EXPECT_EQ(rijen(QStringLiteral("SELECT Boekstuknr, Omschrijving FROM tblKop WHERE KopId = ?"), {d.midden}),
+                  QStringList{QLatin1String(g.getoond) + QLatin1Char('|') +
+                              QLatin1String(g.omschrijving ? g.omschrijving : "Betaling")});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "BankgiroTest.h"
 
 #include "core/Teksten.h"
+#include "data/Bank.h"
 #include "platform/Grid.h"
 #include "platform/Melding.h"
 #include "platform/controls/Keuzelijst.h"
@@ -372,6 +373,39 @@ TEST_F(BankgiroOvz, AfdrukkenVraagtEenPeriode)
     v->Toolbar1->Klikken(QStringLiteral("Afdrukken"));
     EXPECT_EQ(meldingen.teksten(),
               QStringList{QStringLiteral("Periode bij Giroboek moet worden ingevuld bij Bestand --> Standaardwaarden!")});
+}
+
+// Told that the bank statements were numbered anew, the bank overview
+// shows the new numbers on the row it was on, proposes the number after
+// the line added last, and leaves the user's typing and focus where they
+// were; the giro overview, whose lines were not touched, stays as it is.
+TEST_F(BankgiroOvz, NieuweAfschriftnummersInEenOpenOverzicht)
+{
+    for (const char* datum : {"2013-01-01", "2013-02-01", "2013-03-01"})
+        lijn("B", 12, datum, 10, 0, "NL01");
+    lijn("G", 4, "2013-01-01", 10, 0, "NL01");
+    frmBankboekOvz* giro = openen(Bankgiro::Giro());
+    frmBankboekOvz* bank = openen(Bankgiro::Bank());
+    ASSERT_TRUE(giro && bank);
+    ASSERT_EQ(bank->txtBoekstuknr->text(), QStringLiteral("13"));
+    ASSERT_EQ(giro->txtBoekstuknr->text(), QStringLiteral("5"));
+    bank->DBGrid1->Zet_Huidige_Rij(2);
+    overtypen(bank->txtDatum, QStringLiteral("01-04-2013"));
+
+    Bank::Boekstuknummers_Toekennen(true);
+    Vensters::Melden("Boekstuknummers_Gewijzigd", QStringLiteral("B"));
+
+    QStringList nummers;
+    for (int rij = 0; rij < 3; ++rij)
+        nummers << bank->DBGrid1->Tekst(rij, QStringLiteral("Boekstuknr"));
+    EXPECT_EQ(nummers, (QStringList{QStringLiteral("14"), QStringLiteral("13"), QStringLiteral("12")}));
+    EXPECT_EQ(bank->DBGrid1->Huidige_Rij(), 2);
+    EXPECT_EQ(bank->txtBoekstuknr->text(), QStringLiteral("15"));
+    EXPECT_EQ(bank->txtDatum->text(), QStringLiteral("01-04-2013"));
+    EXPECT_TRUE(heeftFocus(bank->txtDatum));
+    EXPECT_EQ(giro->txtBoekstuknr->text(), QStringLiteral("5"));
+    EXPECT_EQ(giro->DBGrid1->Tekst(0, QStringLiteral("Boekstuknr")), QStringLiteral("4"));
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
 }
 
 }  // namespace

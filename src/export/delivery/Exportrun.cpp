@@ -11,6 +11,7 @@
 #include "platform/Database.h"
 #include "platform/Locale.h"
 #include "platform/Melding.h"
+#include "platform/Vensters.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -228,9 +229,13 @@ QStringList Voorbereiden(const Exportkeuze& keuze, int exactType, bool verkoop, 
     const Groep groep = verkoop ? Groep::Verkoop_Inkoop : Groep::Kas_Bank_Giro;
     try {
         // Every bank statement is numbered anew before each cash, bank, giro
-        // or audit export, also when the user then stops at a check.
-        if (!verkoop)
+        // or audit export, also when the user then stops at a check. Open
+        // windows that show bank statement numbers take the new ones at
+        // once, so that none writes an old number back.
+        if (!verkoop) {
             Bank::Boekstuknummers_Toekennen(true);
+            Vensters::Melden("Boekstuknummers_Gewijzigd", QStringLiteral("B"));
+        }
         if (!Controleren(keuze, periode))
             return {};
         return Schrijven(exactType, groep, vraag);

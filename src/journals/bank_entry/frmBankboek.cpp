@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -555,6 +556,28 @@ void frmBankboek::Velden_Initialiseren()
     for (Rijvelden& r : rijen)
         for (Tekstvak* veld : {r.txtFactuurnr, r.txtBedraginclBTW, r.txtUitgaveInclBTW, r.txtBTWBedrag})
             veld->clear();
+}
+
+void frmBankboek::Boekstuknummers_Gewijzigd(const QString& dagboektype)
+{
+    if (!Scherm_Gevuld_ || geladen_.KopId == 0 || dagboektype != Veld("txtDagboektype"))
+        return;
+    std::optional<Journaalregel> regel;
+    Algemeen::Stap([&] { regel = Journaal::Lezen(geladen_.KopId); }, this);
+    // A line deleted meanwhile is told when it is saved.
+    if (!regel || !regel->Boekstuknr)
+        return;
+    const QString nieuw = QString::number(*regel->Boekstuknr);
+    const bool getypt = txtBoekstuknr->text() != geladen_.Boekstuknr;
+    geladen_.Boekstuknr = nieuw;
+    if (getypt || txtBoekstuknr->text() == nieuw)
+        return;
+    const bool gekozen = !txtBoekstuknr->text().isEmpty() && txtBoekstuknr->selectedText() == txtBoekstuknr->text();
+    const bool vullen = std::exchange(vullen_, true);
+    txtBoekstuknr->setText(nieuw);
+    vullen_ = vullen;
+    if (gekozen)
+        txtBoekstuknr->selectAll();
 }
 
 void frmBankboek::Vernieuwen_BTWCode(int index)

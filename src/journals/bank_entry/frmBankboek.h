@@ -31,6 +31,12 @@ public:
     // line (false) and nothing of the hand-over is taken.
     Q_INVOKABLE bool Openen(int kopId, const QString& systeem, const QString& dagboektype, const Zoekvraag& vraag);
 
+    // The statement numbers of a journal were given anew (an export numbers
+    // every bank statement by date): a line of that journal on screen takes
+    // its new number, unless the user typed another one; whatever else was
+    // typed stays, and the number alone is no change to save.
+    Q_INVOKABLE void Boekstuknummers_Gewijzigd(const QString& dagboektype);
+
     // The fields of one row (the controls are named with "_" and the row
     // number, as the picker addresses them: "cboGrootboekrekening_3").
     struct Rijvelden {

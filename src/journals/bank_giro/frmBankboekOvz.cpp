@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -289,6 +290,34 @@ void frmBankboekOvz::Invoegen()
     Na_Invoegen();
 }
 
+void frmBankboekOvz::Boekstuknummers_Gewijzigd(const QString& dagboektype)
+{
+    // Not set up yet: it reads everything when it first comes forward.
+    if (dagboektype != t_.dagboektype || Nog_Initialiseren_)
+        return;
+    if (!voorstel_.isEmpty() && txtBoekstuknr->text() == voorstel_) {
+        Algemeen::Stap([this] {
+            const QString nieuw = QString::number(Bankgiro::Volgende_Regel(t_.dagboektype, Init::Vandaag()).boekstuknr);
+            if (nieuw == voorstel_)
+                return;
+            const bool gekozen = txtBoekstuknr->selectedText() == voorstel_;
+            voorstel_ = nieuw;
+            txtBoekstuknr->setText(nieuw);
+            if (gekozen)
+                txtBoekstuknr->selectAll();
+        }, this);
+    }
+    // The grid stays on its row. The news comes while the user works in
+    // another window: the refresh neither takes the focus nor brings the
+    // overview forward, as going back to the remembered row would.
+    const int rij = DBGrid1->Huidige_Rij();
+    const short onthouden = std::exchange(Rij(), short(-1));
+    Vernieuwen(Sql_Overzicht_);
+    Rij() = onthouden;
+    if (rij > 0 && !DBGrid1->isHidden())
+        DBGrid1->Zet_Huidige_Rij(rij);
+}
+
 // ---- commands ---------------------------------------------------------------------
 
 void frmBankboekOvz::AutVerwerkt_Wissen()
@@ -329,7 +358,8 @@ void frmBankboekOvz::Velden_Initialiseren()
 
     Algemeen::Stap([this] {
         const Bankgiro::Voorstel v = Bankgiro::Volgende_Regel(t_.dagboektype, Init::Vandaag());
-        txtBoekstuknr->setText(QString::number(v.boekstuknr));
+        voorstel_ = QString::number(v.boekstuknr);
+        txtBoekstuknr->setText(voorstel_);
         txtDatum->setText(v.datum);
     }, this);
     Algemeen::Stap([this] { Vernieuwen_Omschrijving(); }, this);

@@ -31,6 +31,12 @@ public:
     // The grid is not read: the caller refreshes after it.
     void Velden_Initialiseren() override;
 
+    // The statement numbers of a journal were given anew (an export numbers
+    // every bank statement by date): the overview of that journal reads its
+    // lines again and the entry row proposes the number that now follows
+    // the line added last, unless the user typed a number of his own.
+    Q_INVOKABLE void Boekstuknummers_Gewijzigd(const QString& dagboektype);
+
     void AutVerwerkt_Wissen();
     double Saldo_Tot_Regel();
 
@@ -87,6 +93,8 @@ private:
     Dagboek::Ontvangst_Uitgave bedragen_;
     bool initialiseren_ = false;
     bool omschrijvingenLezen_ = false;
+    // The number the entry row was prefilled with.
+    QString voorstel_;
     Vooruitzienstand* stand_ = nullptr;
     Factuurvelden* velden_ = nullptr;
     Dagboekregel* regel_ = nullptr;
