@@ -89,6 +89,15 @@ protected:
         };
     }
 
+    // The program ended, then the file damaged: returns what it holds now.
+    QByteArray beschadigen(const QString& bestand, const QByteArray& kapot)
+    {
+        afsluiten();
+        schrijven(bestand, kapot);
+        meldingen.berichten.clear();
+        return kapot;
+    }
+
     // The message of an administration file that cannot be opened: it names
     // the file and the backup folder.
     void verwachtMeldingOver(const QString& bestand) const
@@ -473,10 +482,7 @@ TEST_F(OpstartenTest, BeschadigdeAdministratieHoudtDeGebruikerNietBuiten)
 
     for (const Schade& schade : schades()) {
         SCOPED_TRACE(schade.naam);
-        afsluiten();
-        const QByteArray kapot = schade.maken(goed);
-        schrijven(bestand, kapot);
-        meldingen.berichten.clear();
+        const QByteArray kapot = beschadigen(bestand, schade.maken(goed));
 
         ASSERT_TRUE(Init::Opstarten());
 
@@ -537,10 +543,7 @@ TEST_F(OpstartenTest, BeschadigdeAdministratieKiezenLaatDeKeuzeOpen)
     };
     for (const Schade& schade : schades()) {
         SCOPED_TRACE(schade.naam);
-        afsluiten();
-        const QByteArray kapot = schade.maken(goed);
-        schrijven(bestand, kapot);
-        meldingen.berichten.clear();
+        const QByteArray kapot = beschadigen(bestand, schade.maken(goed));
 
         meldingen.modaleHandelingen << [&](QDialog* venster) {
             kiezen(venster, 0);
@@ -591,10 +594,7 @@ TEST_F(OpstartenTest, BeschadigdeHoofddatabaseStoptMetEenMelding)
 
     for (const Schade& schade : schades()) {
         SCOPED_TRACE(schade.naam);
-        afsluiten();
-        const QByteArray kapot = schade.maken(goed);
-        schrijven(hoofddatabase, kapot);
-        meldingen.berichten.clear();
+        const QByteArray kapot = beschadigen(hoofddatabase, schade.maken(goed));
 
         if (kapot.isEmpty()) {
             nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
