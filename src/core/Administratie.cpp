@@ -9,15 +9,16 @@
 #include "core/Relatie.h"
 #include "core/Utility.h"
 #include "core/Schema.h"
-#include "platform/Bestandsrechten.h"
 #include "platform/Databasebestand.h"
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 
+#include <iterator>
 #include <utility>
 
 namespace Administratie {
@@ -101,6 +102,12 @@ void Database_Openen(int nummer)
     if (!QFile::exists(bestand))
         throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.").arg(bestand));
     Init::Database_Administratie.openen(bestand);
+    try {
+        Bestand_Controleren(Init::Database_Administratie);
+    } catch (...) {
+        Init::Database_Administratie.sluiten();
+        throw;
+    }
     Init::Klantnr = nummer;
     Init::Pad_Administratie = bestand;
     Bijwerken::Database_Bijwerken();
@@ -118,6 +125,46 @@ void Sluiten_Administratie()
     Init::Database_Administratie.sluiten();
 }
 
+void Bestand_Controleren(const Database& db)
+{
+    QStringList ontbrekend;
+    for (const char* tabel : administratieTabellen) {
+        if (!db.tabelBestaat(QLatin1String(tabel)))
+            ontbrekend << QLatin1String(tabel);
+    }
+    if (ontbrekend.isEmpty())
+        return;
+    const QString bestand = QDir::toNativeSeparators(db.pad());
+    if (ontbrekend.size() == int(std::size(administratieTabellen)))
+        throw DatabaseFout(QStringLiteral("Het bestand %1 is leeg of geen administratie.").arg(bestand));
+    throw DatabaseFout(QStringLiteral("Het bestand %1 is geen volledige administratie: %2 ontbreekt.")
+                           .arg(bestand, ontbrekend.join(QStringLiteral(", "))));
+}
+
+void Geen_Huidige_Administratie()
+{
+    Sluiten_Administratie();
+    Init::Klantnr = 0;
+    Init::Pad_Administratie.clear();
+}
+
+QString Herstelwijzer(const QString& bestand, const QString& fout)
+{
+    const QString naam = QDir::toNativeSeparators(bestand);
+    QString tekst = fout;
+    if (QFile::exists(bestand))
+        tekst += (fout.contains(naam) ? QStringLiteral("\nHet bestand") : QStringLiteral("\nHet bestand ") + naam) +
+                 QStringLiteral(" blijft ongewijzigd bewaard, zodat het nog kan worden hersteld.");
+    return tekst + QStringLiteral("\nDe backups staan in de map %1.").arg(QDir::toNativeSeparators(Init::Map_Backup));
+}
+
+void Melding_Niet_Geopend(int nummer, const QString& fout, QWidget* eigenaar)
+{
+    Melding::Toon(QStringLiteral("De administratie kan niet worden geopend.\n") +
+                      Herstelwijzer(Init::Pad_Van_Administratie(nummer), fout),
+                  Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, eigenaar);
+}
+
 void Wisselen(int nummer)
 {
     static int verbindingen = 0;
@@ -127,6 +174,12 @@ void Wisselen(int nummer)
         throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.").arg(bestand));
     Database nieuw(QStringLiteral("administratie_%1").arg(++verbindingen));
     nieuw.openen(bestand);
+    try {
+        Bestand_Controleren(nieuw);
+    } catch (...) {
+        nieuw.sluiten();
+        throw;
+    }
 
     // The upgrade works on the current administration: the new one becomes
     // current for it, and the old one comes back when it fails.
@@ -174,11 +227,8 @@ bool Activeren(int nummer)
         Administratie_Openen(nummer);
         return true;
     } catch (const DatabaseFout& fout) {
-        Sluiten_Administratie();
-        Init::Klantnr = 0;
-        Init::Pad_Administratie.clear();
-        Melding::Toon(QStringLiteral("De administratie kan niet worden geopend.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek);
+        Geen_Huidige_Administratie();
+        Melding_Niet_Geopend(nummer, fout.melding());
         return false;
     }
 }
@@ -221,22 +271,33 @@ bool Backup_Maken_Administratie(bool melding, int nummer)
                                                 .arg(nummer, 8, 10, QLatin1Char('0'))
                                                 .arg(Init::Nu().toString(QStringLiteral("yyyyMMddHHmmss")));
     const QString pad = naam + QStringLiteral(".mdb");
+    const QString bronpad = Init::Pad_Van_Administratie(nummer);
+    QString tijdelijk;
     try {
-        // The file may be open: SQLite writes a consistent copy of it.
-        Utility::Bestand_Verwijderen_Indien_Aanwezig(pad);
-        // Made first for the owner only: VACUUM INTO fills an empty file and
-        // keeps its mode, so the copy is never readable by others.
-        Bestandsrechten::Aanmaken_Alleen_Eigenaar(pad);
+        // Opening a missing file would make an empty one in its place.
+        if (!QFile::exists(bronpad))
+            throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.")
+                                   .arg(QDir::toNativeSeparators(bronpad)));
+        // Written beside its place and put there only when whole: a copy
+        // that fails (a damaged file) leaves no empty or half backup behind,
+        // and an earlier backup of the same name stays until then. The
+        // temporary file is empty and the owner's only; VACUUM INTO fills it
+        // and keeps its mode. The file may be open: SQLite writes a
+        // consistent copy of it.
+        tijdelijk = Databasebestand::Tijdelijk_Aanmaken(pad);
         Database bron(QStringLiteral("backup"));
-        bron.openen(Init::Pad_Van_Administratie(nummer));
+        bron.openen(bronpad);
         try {
-            bron.uitvoeren(QStringLiteral("VACUUM INTO ?"), {pad});
+            bron.uitvoeren(QStringLiteral("VACUUM INTO ?"), {tijdelijk});
         } catch (...) {
             bron.sluiten();
             throw;
         }
         bron.sluiten();
+        Databasebestand::Plaatsen(tijdelijk, pad);
     } catch (const std::runtime_error& fout) {
+        if (!tijdelijk.isEmpty())
+            Databasebestand::Verwijderen(tijdelijk);
         Melding::Toon(QStringLiteral("De backup kan niet worden gemaakt.\n") + QString::fromStdString(fout.what()),
                       Melding::Stijl::Kritiek);
         return false;

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 class Database;
+class QWidget;
 
 namespace Administratie {
 
@@ -22,7 +23,8 @@ void Lijsten_Toevoegen(const Database& db);
 
 // Opens the file of administration n as the current administration and
 // brings its schema up to date. Throws DatabaseFout when the file is missing
-// or cannot be opened.
+// or cannot be opened, and before anything is written to a file that is no
+// administration (Bestand_Controleren).
 void Database_Openen(int nummer);
 // Database_Openen, then the VAT rates brought up to date: what every path
 // that makes an administration current runs.
@@ -30,6 +32,25 @@ void Administratie_Openen(int nummer);
 
 // Closes the current administration's database; harmless when none is open.
 void Sluiten_Administratie();
+
+// Checks, by reading only, that the opened database db holds the tables
+// every administration file starts with: a file emptied or made anew by
+// SQLite is none, and the upgrade would write into it. Throws DatabaseFout
+// naming the file.
+void Bestand_Controleren(const Database& db);
+
+// After an administration failed to open: its database closed, no
+// administration current (Klantnr 0), as before one is chosen.
+void Geen_Huidige_Administratie();
+
+// What the user is told of a database file that cannot be used: the reason
+// (fout), that the file is left as it is so that it may still be repaired,
+// and the folder of the backups.
+QString Herstelwijzer(const QString& bestand, const QString& fout);
+
+// Tells the user that administration n cannot be opened, which file it is
+// and where the backups are.
+void Melding_Niet_Geopend(int nummer, const QString& fout, QWidget* eigenaar = nullptr);
 
 // The guarded administration of the accountant variant opens only after the
 // password prompt accepted the access password. True for every other one.

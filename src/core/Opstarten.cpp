@@ -117,10 +117,23 @@ QString mapInstelling(const QString& sleutel, const QString& standaard)
 void hoofddatabaseOpenen()
 {
     QDir().mkpath(QFileInfo(Pad_Database_Centraal).absolutePath());
-    const bool nieuw = !QFile::exists(Pad_Database_Centraal);
-    Database_Centraal.openen(Pad_Database_Centraal);
-    if (nieuw)
-        Schema::Hoofddatabase_Aanmaken(Database_Centraal);
+    // Without the main database nothing can be reached: a damaged one ends
+    // the start, and the user is told which file it is and where the
+    // backups are. The file is left as it is, so that it may be repaired.
+    try {
+        Database_Centraal.openen(Pad_Database_Centraal);
+        // A file without any table is one whose making never completed (or
+        // that did not exist): it gets the tables. One with tables but
+        // without the administrations is no main database.
+        if (!Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM sqlite_master")))
+            Schema::Hoofddatabase_Aanmaken(Database_Centraal);
+        else if (!Database_Centraal.tabelBestaat(QStringLiteral("tblRelatie")))
+            throw DatabaseFout(QStringLiteral("Het bestand %1 is geen hoofddatabase: de tabel tblRelatie ontbreekt.")
+                                   .arg(QDir::toNativeSeparators(Pad_Database_Centraal)));
+    } catch (const DatabaseFout& fout) {
+        Database_Centraal.sluiten();
+        throw DatabaseFout(Administratie::Herstelwijzer(Pad_Database_Centraal, fout.melding()));
+    }
 
     QDir().mkpath(Map_Administraties);
     // What an attempt to build a file left when the program was killed
@@ -335,6 +348,31 @@ void accountantBTWCodes()
     }
 }
 
+// The chosen administration opened as the current one. A file that cannot
+// be opened (damaged, emptied, cut short) shuts the user out of that
+// administration only: he is told which file it is and where the backups
+// are, and the program goes on without a current administration, as before
+// one is chosen, with the menu and the other administrations within reach.
+// The file is left as it is.
+bool administratieOpenen()
+{
+    try {
+        Administratie::Database_Openen(Klantnr);
+        if (Installatie_Instellingen.Accountant())
+            accountantBTWCodes();
+        // The rates also move from 19 to 21 percent at start-up, not only on
+        // a switch, so that an installation with one administration
+        // computes 21.
+        Bijwerken::Bijwerken_BTW_Tarieven();
+        return true;
+    } catch (const DatabaseFout& fout) {
+        const int nummer = Klantnr;
+        Administratie::Geen_Huidige_Administratie();
+        Administratie::Melding_Niet_Geopend(nummer, fout.melding());
+        return false;
+    }
+}
+
 void standaardwaardenTonen(QWidget* hoofd)
 {
     // No period kind for the sales journal (none stored, or a 0 the program
@@ -398,6 +436,8 @@ bool Opstarten()
                      {QStringLiteral("DBLocation"), QStringLiteral("data/talloaccount.mdb"), &Pad_Database_Centraal}});
     QDir().mkpath(Map_Backup);
     QDir().mkpath(Map_Export);
+    // What a backup killed halfway left beside its place.
+    Databasebestand::Restanten_Opruimen(Map_Backup);
     hoofddatabaseOpenen();
 
     if (Server_Installatie) {
@@ -427,13 +467,8 @@ bool Opstarten()
     if (!administratieKiezen())
         return false;
 
-    Administratie::Database_Openen(Klantnr);
-    if (Installatie_Instellingen.Accountant())
-        accountantBTWCodes();
-    // The rates also move from 19 to 21 percent at start-up, not only on a
-    // switch, so that an installation with one administration computes 21.
-    Bijwerken::Bijwerken_BTW_Tarieven();
-    standaardwaardenTonen(hoofd);
+    if (administratieOpenen())
+        standaardwaardenTonen(hoofd);
     Hoofdscherm_Bijschrift_Zetten();
     return true;
 }

@@ -10,7 +10,9 @@ namespace Init {
 // the main database, the main window, the first or chosen administration,
 // its file opened and brought up to date, and the caption. Returns false
 // when the program ended during start-up (Programma::Eindcode() tells how).
-// Throws DatabaseFout when a database cannot be made or opened.
+// An administration whose file cannot be opened is reported and leaves none
+// current; the start goes on. Throws DatabaseFout when the main database or
+// the template cannot be made or opened.
 bool Opstarten();
 
 // What start-up does to the main window once it has loaded: the further

@@ -119,7 +119,7 @@ QString Database::pad() const
     return isOpen() ? qt().databaseName() : QString();
 }
 
-QSqlQuery Database::voorbereiden(const QString& sql) const
+QSqlQuery Database::voorbereiden(const QString& sql, qsizetype aantalWaarden) const
 {
     if (!isOpen())
         throw DatabaseFout(QStringLiteral("Er is geen database geopend."));
@@ -133,6 +133,17 @@ QSqlQuery Database::voorbereiden(const QString& sql) const
             // finds none and prepares its own.
             const auto bewaard = voorraad->find(sql);
             if (bewaard != voorraad->end()) {
+                // A kept statement still holds the values of its last run,
+                // one for each of its places: run with fewer, it would take
+                // the rest from that run unseen. A statement prepared anew
+                // refuses any other number, and so does this one.
+                const qsizetype plaatsen = bewaard->boundValues().size();
+                if (plaatsen != aantalWaarden)
+                    throw DatabaseFout(QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: de "
+                                                      "opdracht heeft %1 waarden nodig en kreeg er %2.\n%3")
+                                           .arg(plaatsen)
+                                           .arg(aantalWaarden)
+                                           .arg(sql));
                 QSqlQuery query = std::move(*bewaard);
                 voorraad->erase(bewaard);
                 return query;
@@ -174,7 +185,7 @@ int Database::bewaardeOpdrachten() const
 
 QSqlQuery Database::uitvoeren(const QString& sql, const QVariantList& waarden) const
 {
-    QSqlQuery query = voorbereiden(sql);
+    QSqlQuery query = voorbereiden(sql, waarden.size());
     uitvoerenMet(query, sql, waarden);
     // A statement without rows is at rest once it ran; the caller's copy
     // still tells its counts. Rows are the caller's to read.
@@ -185,7 +196,7 @@ QSqlQuery Database::uitvoeren(const QString& sql, const QVariantList& waarden) c
 
 std::optional<QVariant> Database::eersteRij(const QString& sql, const QVariantList& waarden) const
 {
-    QSqlQuery query = voorbereiden(sql);
+    QSqlQuery query = voorbereiden(sql, waarden.size());
     uitvoerenMet(query, sql, waarden);
     std::optional<QVariant> uit;
     if (query.next())

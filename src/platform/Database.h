@@ -90,7 +90,7 @@ public:
     int bewaardeOpdrachten() const;
 
 private:
-    QSqlQuery voorbereiden(const QString& sql) const;
+    QSqlQuery voorbereiden(const QString& sql, qsizetype aantalWaarden) const;
     void uitvoerenMet(QSqlQuery& query, const QString& sql, const QVariantList& waarden) const;
     void bewaren(const QString& sql, const QSqlQuery& query) const;
     // The first column of the first row, none without a row.

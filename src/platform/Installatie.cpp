@@ -112,6 +112,14 @@ QByteArray afleiden(const QString& wachtwoord, const QByteArray& zout, int aanta
     return sleutel;
 }
 
+// Takes every right of group and others off the file; the owner keeps his.
+bool alleenVoorEigenaar(const QString& bestand)
+{
+    const QFile::Permissions rechten = QFile::permissions(bestand);
+    const QFile::Permissions eigenaar = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    return (rechten & ~eigenaar) == QFile::Permissions() || QFile::setPermissions(bestand, rechten & eigenaar);
+}
+
 }  // namespace
 
 QString Installatie::Bestandsnaam(const QString& programmamap)
@@ -124,6 +132,10 @@ Installatie Installatie::Lezen(const QString& programmamap)
     const QString pad = Bestandsnaam(programmamap);
     if (!QFile::exists(pad))
         standaardSchrijven(pad);
+    // The file holds the FTP password: one that others may read or change
+    // (made by hand, or copied in) becomes the owner's only before it is
+    // used. A file of another user cannot be changed; it is read as it is.
+    alleenVoorEigenaar(pad);
 
     // Read once for all its keys: the start reads them all.
     const IniBestand::Inhoud bestand(pad);

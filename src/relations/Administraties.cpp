@@ -547,11 +547,8 @@ bool openen(int nummer)
         Administratie::Administratie_Openen(nummer);
         return true;
     } catch (const std::runtime_error& fout) {
-        Administratie::Sluiten_Administratie();
-        Init::Klantnr = 0;
-        Init::Pad_Administratie.clear();
-        Melding::Toon(QStringLiteral("De administratie kan niet worden geopend.\n") + foutTekst(fout),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
+        Administratie::Geen_Huidige_Administratie();
+        Administratie::Melding_Niet_Geopend(nummer, foutTekst(fout));
         return false;
     }
 }
@@ -566,10 +563,8 @@ void heropenen(int nummer)
         Init::Klantnr = nummer;
         Init::Pad_Administratie = Init::Pad_Van_Administratie(nummer);
     } catch (const DatabaseFout& fout) {
-        Init::Klantnr = 0;
-        Init::Pad_Administratie.clear();
-        Melding::Toon(QStringLiteral("De administratie kan niet worden geopend.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
+        Administratie::Geen_Huidige_Administratie();
+        Administratie::Melding_Niet_Geopend(nummer, fout.melding());
     }
 }
 

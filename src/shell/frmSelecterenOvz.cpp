@@ -85,8 +85,7 @@ void frmSelecterenOvz::Selecteren()
         Administratie::Wisselen(nummer);
     } catch (const DatabaseFout& fout) {
         Administratie_Gekozen = false;
-        Melding::Toon(QStringLiteral("De administratie kan niet worden geopend.\n") + fout.melding(),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        Administratie::Melding_Niet_Geopend(nummer, fout.melding(), this);
         return;
     }
     accept();

@@ -14,13 +14,16 @@
 #include "platform/Grid.h"
 #include "platform/Vensters.h"
 #include "relations/Administraties.h"
+#include "shell/MDIHoofd.h"
 #include "shell/frmSelecterenOvz.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QRandomGenerator>
 
 #include <dlfcn.h>
 #include <functional>
@@ -40,6 +43,77 @@ protected:
     {
         IniBestand::Schrijven(Installatie::Bestandsnaam(map()), QStringLiteral("Installatie"),
                               QLatin1String(sleutel), QLatin1String(waarde));
+    }
+
+    // Every window closed and the databases too, as when the program ends,
+    // so that Opstarten can run again on the same folder.
+    static void afsluiten()
+    {
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+        Init::Database_Centraal.sluiten();
+        Init::Database_Administratie.sluiten();
+    }
+
+    static QByteArray inhoud(const QString& bestand)
+    {
+        QFile f(bestand);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(onleesbaar)");
+    }
+
+    static void schrijven(const QString& bestand, const QByteArray& bytes)
+    {
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    // The ways a disk or a copy damages a file: other bytes, half of it, none.
+    struct Schade {
+        const char* naam;
+        std::function<QByteArray(const QByteArray&)> maken;
+    };
+    static QList<Schade> schades()
+    {
+        return {
+            {"willekeurige bytes",
+             [](const QByteArray& goed) {
+                 QRandomGenerator toeval(34);
+                 QByteArray bytes(goed.size(), Qt::Uninitialized);
+                 for (char& b : bytes)
+                     b = char(toeval.bounded(256));
+                 return bytes;
+             }},
+            {"half bestand", [](const QByteArray& goed) { return goed.left(goed.size() / 2); }},
+            {"leeg bestand", [](const QByteArray&) { return QByteArray(); }},
+        };
+    }
+
+    // The program ended, then the file damaged: returns what it holds now.
+    QByteArray beschadigen(const QString& bestand, const QByteArray& kapot)
+    {
+        afsluiten();
+        schrijven(bestand, kapot);
+        meldingen.berichten.clear();
+        return kapot;
+    }
+
+    // The message of an administration file that cannot be opened: it names
+    // the file and the backup folder.
+    void verwachtMeldingOver(const QString& bestand) const
+    {
+        ASSERT_FALSE(meldingen.berichten.isEmpty());
+        const Melding::Bericht& bericht = meldingen.berichten.last();
+        EXPECT_TRUE(bericht.tekst.startsWith(QStringLiteral("De administratie kan niet worden geopend.\nHet bestand ") +
+                                             bestand))
+            << bericht.tekst.toStdString();
+        EXPECT_TRUE(bericht.tekst.contains(QStringLiteral(" blijft ongewijzigd bewaard, zodat het nog kan worden "
+                                                          "hersteld.")))
+            << bericht.tekst.toStdString();
+        EXPECT_TRUE(bericht.tekst.endsWith(QStringLiteral("\nDe backups staan in de map ") + Init::Map_Backup +
+                                           QLatin1Char('.')))
+            << bericht.tekst.toStdString();
+        EXPECT_EQ(bericht.stijl, Melding::Stijl::Kritiek);
     }
 
     // The new-administration form: type a number and a name and save.
@@ -386,4 +460,163 @@ TEST_F(OpstartenTest, StartLaadtDeLeveringsbibliotheekNiet)
         dlclose(curl);
 }
 
+// A damaged file of the only administration: the start names it and the
+// backup folder and goes on without a current administration; the main
+// window stands, a command that needs the administration tells the same,
+// no backup is made of it, and nothing touches the file. Once the user has
+// put a backup in its place, the administration opens again.
+TEST_F(OpstartenTest, BeschadigdeAdministratieHoudtDeGebruikerNietBuiten)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    // The earlier backup and the ones made later each have a second of
+    // their own.
+    QDateTime klok(QDate(2026, 12, 14), QTime(9, 0));
+    Init::Klok_Zetten([&klok] { return klok = klok.addSecs(1); });
+    ASSERT_TRUE(Administratie::Backup_Maken_Administratie(false, 1));
+    const QString backupMap = Init::Map_Backup;
+    const QStringList backups = QDir(backupMap).entryList(QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    const QString bestand = Init::Pad_Van_Administratie(1);
+    const QByteArray goed = inhoud(bestand);
+
+    for (const Schade& schade : schades()) {
+        SCOPED_TRACE(schade.naam);
+        const QByteArray kapot = beschadigen(bestand, schade.maken(goed));
+
+        ASSERT_TRUE(Init::Opstarten());
+
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+        verwachtMeldingOver(bestand);
+        EXPECT_EQ(Init::Klantnr, 0);
+        EXPECT_FALSE(Init::Database_Administratie.isOpen());
+        auto* hoofd = qobject_cast<MDIHoofd*>(Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+        ASSERT_NE(hoofd, nullptr);
+        EXPECT_TRUE(hoofd->isVisible());
+        EXPECT_TRUE(hoofd->windowTitle().endsWith(QStringLiteral(" - "))) << hoofd->windowTitle().toStdString();
+        EXPECT_FALSE(Programma::Beeindigd());
+
+        // A command that needs the administration: the same message, and
+        // the backup it would make is not made.
+        hoofd->Menu(QStringLiteral("mnuBackup"))->trigger();
+        ASSERT_EQ(meldingen.berichten.size(), 2);
+        verwachtMeldingOver(bestand);
+        EXPECT_EQ(Init::Klantnr, 0);
+        EXPECT_EQ(QDir(backupMap).entryList(QDir::Files), backups);
+        EXPECT_EQ(inhoud(bestand), kapot);
+        EXPECT_FALSE(QFile::exists(bestand + QStringLiteral("-journal")));
+
+        // The user puts the backup in the damaged file's place.
+        schrijven(bestand, inhoud(backupMap + backups.first()));
+        meldingen.berichten.clear();
+        hoofd->Menu(QStringLiteral("mnuBackup"))->trigger();
+        EXPECT_EQ(Init::Klantnr, 1);
+        EXPECT_TRUE(Init::Database_Administratie.isOpen());
+        EXPECT_TRUE(hoofd->windowTitle().endsWith(QStringLiteral(" - Een")));
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+        EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("Backup ")))
+            << meldingen.berichten[0].tekst.toStdString();
+        for (const QString& b : QDir(backupMap).entryList(QDir::Files)) {
+            if (b != backups.first())
+                QFile::remove(backupMap + b);
+        }
+    }
+    Init::Klok_Zetten({});
+}
+
+// With several administrations: choosing the damaged one, at the start and
+// later as a switch, tells which file it is and leaves the choice or the
+// current administration as it was; the other one is chosen as ever.
+TEST_F(OpstartenTest, BeschadigdeAdministratieKiezenLaatDeKeuzeOpen)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")));
+    const QString bestand = Init::Pad_Van_Administratie(1);
+    const QByteArray goed = inhoud(bestand);
+
+    // Rows of the administration window: 0 is administration 1, 1 is 2.
+    const auto kiezen = [](QDialog* venster, int rij) {
+        auto* keuze = qobject_cast<frmSelecterenOvz*>(venster);
+        keuze->DBGrid1->Zet_Huidige_Rij(rij);
+        keuze->Selecteren();
+    };
+    for (const Schade& schade : schades()) {
+        SCOPED_TRACE(schade.naam);
+        const QByteArray kapot = beschadigen(bestand, schade.maken(goed));
+
+        meldingen.modaleHandelingen << [&](QDialog* venster) {
+            kiezen(venster, 0);
+            verwachtMeldingOver(bestand);
+            EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmSelecterenOvz")), venster);
+            EXPECT_EQ(Init::Klantnr, 0);
+            kiezen(venster, 1);
+            return venster->result();
+        };
+        ASSERT_TRUE(Init::Opstarten());
+        EXPECT_EQ(Init::Klantnr, 2);
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+
+        // Later, as a switch from the menu: the same message, administration
+        // 2 stays current and the program runs on.
+        auto* hoofd = qobject_cast<MDIHoofd*>(Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+        ASSERT_NE(hoofd, nullptr);
+        for (const char* item : {"mnuAdministratieSelecteer", "mnuKlantWijzigen"}) {
+            SCOPED_TRACE(item);
+            meldingen.berichten.clear();
+            meldingen.modaleHandelingen << [&](QDialog* venster) {
+                kiezen(venster, 0);
+                EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmSelecterenOvz")), venster);
+                return QDialog::Rejected;
+            };
+            hoofd->Menu(QLatin1String(item))->trigger();
+            ASSERT_EQ(meldingen.berichten.size(), 1);
+            verwachtMeldingOver(bestand);
+            EXPECT_EQ(Init::Klantnr, 2);
+            EXPECT_TRUE(Init::Database_Administratie.isOpen());
+            EXPECT_EQ(Init::Pad_Administratie, Init::Pad_Van_Administratie(2));
+            EXPECT_FALSE(Programma::Beeindigd());
+            EXPECT_TRUE(hoofd->windowTitle().endsWith(QStringLiteral(" - Twee")));
+        }
+        EXPECT_EQ(inhoud(bestand), kapot);
+    }
+}
+
+// A damaged main database still ends the start, with a message that names
+// it and the backup folder; the file stays as it was. A main database
+// without any table (its making was broken off) is made anew.
+TEST_F(OpstartenTest, BeschadigdeHoofddatabaseStoptMetEenMelding)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    const QString hoofddatabase = Init::Pad_Database_Centraal;
+    const QByteArray goed = inhoud(hoofddatabase);
+
+    for (const Schade& schade : schades()) {
+        SCOPED_TRACE(schade.naam);
+        const QByteArray kapot = beschadigen(hoofddatabase, schade.maken(goed));
+
+        if (kapot.isEmpty()) {
+            nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+            EXPECT_TRUE(Init::Opstarten());
+            EXPECT_TRUE(Init::Database_Centraal.tabelBestaat(QStringLiteral("tblRelatie")));
+            continue;
+        }
+        try {
+            Init::Opstarten();
+            ADD_FAILURE() << "de start ging door";
+        } catch (const DatabaseFout& fout) {
+            EXPECT_TRUE(fout.melding().startsWith(QStringLiteral("Het bestand ") + hoofddatabase))
+                << fout.melding().toStdString();
+            EXPECT_TRUE(fout.melding().endsWith(QStringLiteral("\nDe backups staan in de map ") + Init::Map_Backup +
+                                                QLatin1Char('.')))
+                << fout.melding().toStdString();
+        }
+        EXPECT_EQ(Vensters::Zoeken(QStringLiteral("MDIHoofd")), nullptr);
+        EXPECT_FALSE(Init::Database_Centraal.isOpen());
+        EXPECT_EQ(inhoud(hoofddatabase), kapot);
+    }
+}
+
 }  // namespace
+

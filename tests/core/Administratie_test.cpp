@@ -173,6 +173,55 @@ TEST_F(AdministratieTest, BackupNaamEnMelding)
     EXPECT_EQ(QDir(Init::Map_Backup).entryList(QDir::Files).size(), 1);
 }
 
+// A backup that cannot be made (a damaged or missing file) leaves nothing
+// in the backup folder, keeps an earlier backup of the same name whole and
+// does not touch the administration's file, nor make one that is missing.
+TEST_F(AdministratieTest, MislukteBackupLaatNietsAchter)
+{
+    Administratie_Maken(42, QStringLiteral("Tweeënveertig"));
+    Init::Database_Administratie.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 42)"));
+    Administratie::Sluiten_Administratie();
+    Init::Klok_Zetten([] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7, 9)); });
+    ASSERT_TRUE(Administratie::Backup_Maken_Administratie(false, 42));
+    const QString backup = Init::Map_Backup + QStringLiteral("00000042_20130305140709.mdb");
+    const auto lezen = [](const QString& pad) {
+        QFile f(pad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray eerder = lezen(backup);
+    ASSERT_FALSE(eerder.isEmpty());
+
+    const QString bestand = Init::Pad_Van_Administratie(42);
+    const QByteArray goed = lezen(bestand);
+    const struct {
+        const char* naam;
+        int nummer;
+        QByteArray inhoud;  // written in the file of administration 42
+    } gevallen[] = {
+        {"willekeurige bytes", 42, QByteArray(goed.size(), '\x5a')},
+        {"half bestand", 42, goed.left(goed.size() / 2)},
+        {"ontbrekend bestand", 43, goed},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(geval.inhoud);
+        f.close();
+        meldingen.berichten.clear();
+
+        EXPECT_FALSE(Administratie::Backup_Maken_Administratie(false, geval.nummer));
+
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+        EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De backup kan niet worden gemaakt.\n")));
+        EXPECT_EQ(QDir(Init::Map_Backup).entryList(QDir::Files), QStringList{QFileInfo(backup).fileName()});
+        EXPECT_EQ(lezen(backup), eerder);
+        EXPECT_EQ(lezen(bestand), geval.inhoud);
+        EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(43)));
+    }
+    Init::Klok_Zetten({});
+}
+
 // Books are for the owner's eyes: a converted file and a backup are made
 // readable by the owner only.
 TEST_F(AdministratieTest, BestandenEnBackupsAlleenVoorDeEigenaar)

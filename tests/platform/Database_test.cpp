@@ -8,6 +8,8 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace {
 
 class DatabaseTest : public TalloTest {
@@ -130,6 +132,39 @@ TEST_F(DatabaseTest, EenMislukteOpdrachtWordtNietBewaard)
     // The failed statement is not used again: the next insert works.
     EXPECT_NO_THROW(db.uitvoeren(invoegen, {2, QStringLiteral("twee")}));
     EXPECT_EQ(db.waarde(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 2);
+}
+
+// A statement run with another number of values than it has places fails,
+// whether it is prepared anew or kept from an earlier run: a kept one never
+// fills the missing places from that run ("c-b" below).
+TEST_F(DatabaseTest, VerkeerdAantalWaardenFaaltAltijd)
+{
+    const QString samen = QStringLiteral("SELECT ? || '-' || ?");
+    const QVariantList teWeinig = {QStringLiteral("c")};
+    const QVariantList teVeel = {QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")};
+    for (const QVariantList& waarden : {teWeinig, teVeel}) {
+        SCOPED_TRACE(waarden.size());
+        const QString tekst = samen + QStringLiteral(" AS n%1").arg(waarden.size());
+        const struct {
+            const char* naam;
+            std::function<void()> uitvoeren;
+        } wegen[] = {
+            {"waarde", [&] { db.waarde(tekst, waarden); }},
+            {"heeftRij", [&] { db.heeftRij(tekst, waarden); }},
+            {"uitvoeren", [&] { db.uitvoeren(QStringLiteral("UPDATE t SET naam = ? WHERE n = ?"), waarden); }},
+        };
+        for (const auto& weg : wegen) {
+            SCOPED_TRACE(weg.naam);
+            // Prepared anew (the first time round), then kept after a run
+            // with the right values.
+            EXPECT_THROW(weg.uitvoeren(), DatabaseFout);
+            EXPECT_EQ(db.waarde(tekst, {QStringLiteral("a"), QStringLiteral("b")}).toString(), QStringLiteral("a-b"));
+            db.uitvoeren(QStringLiteral("UPDATE t SET naam = ? WHERE n = ?"), {QStringLiteral("a"), 1});
+            EXPECT_THROW(weg.uitvoeren(), DatabaseFout);
+            // The kept statement still serves a right call afterwards.
+            EXPECT_EQ(db.waarde(tekst, {QStringLiteral("x"), QStringLiteral("y")}).toString(), QStringLiteral("x-y"));
+        }
+    }
 }
 
 }  // namespace

@@ -45,6 +45,39 @@ TEST_F(InstallatieTest, OntbrekendBestandWordtMetStandaardwaardenGeschreven)
               QStringLiteral("171"));
 }
 
+// A file that others may read or write (made by hand, copied in) is the
+// owner's only once it has been read; its values are read all the same and
+// the owner keeps his own rights.
+TEST_F(InstallatieTest, BestandVoorAnderenWordtAlleenVoorDeEigenaar)
+{
+    const QString bestand = Installatie::Bestandsnaam(map());
+    const QFile::Permissions eigenaar = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions anderen = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                       QFile::WriteOther | QFile::ExeOther;
+    const struct {
+        const char* naam;
+        QFile::Permissions voor;
+        QFile::Permissions na;
+    } gevallen[] = {
+        {"0644", eigenaar | QFile::ReadGroup | QFile::ReadOther, eigenaar},
+        {"0666", eigenaar | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther, eigenaar},
+        {"0604", eigenaar | QFile::ReadOther, eigenaar},
+        {"0400", QFile::ReadOwner, QFile::ReadOwner},
+        {"0600", eigenaar, eigenaar},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        QFile::remove(bestand);
+        IniBestand::Schrijven(bestand, QStringLiteral("Installatie"), QStringLiteral("FTP_Wachtwoord"),
+                              QStringLiteral("geheim12"));
+        ASSERT_TRUE(QFile::setPermissions(bestand, geval.voor));
+        EXPECT_EQ(Installatie::Lezen(map()).FTP_Wachtwoord, QStringLiteral("geheim12"));
+        const QFile::Permissions na = QFileInfo(bestand).permissions();
+        EXPECT_EQ(na & anderen, QFile::Permissions());
+        EXPECT_EQ(na & (eigenaar | QFile::ExeOwner), geval.na);
+    }
+}
+
 TEST_F(InstallatieTest, LeestVariantenEnWachtwoordHash)
 {
     const QString bestand = Installatie::Bestandsnaam(map());
