@@ -301,4 +301,39 @@ TEST_F(frmExportTest, SluitenTijdensHetUploadenIsAfbreken)
     }
 }
 
+// The wait for the mail program takes no input from the user; a close that
+// reaches the window meanwhile waits for the run as well, and the window
+// closes once the mail program has the message.
+TEST_F(frmExportTest, SluitenTijdensHetWachtenOpHetMailprogramma)
+{
+    vandaag(QDate(2012, 4, 15));
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    // A mail program that takes a second to start.
+    const QString bin = pad(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    QFile programma(bin + QStringLiteral("/xdg-email"));
+    ASSERT_TRUE(programma.open(QIODevice::WriteOnly));
+    programma.write("#!/bin/sh\n/bin/sleep 1\nexit 0\n");
+    programma.close();
+    programma.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray zoekpad = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8());
+    Levering::Mailer_Installeren(nullptr);
+
+    QPointer<frmExport> v = openen(QStringLiteral("2"));
+    QTimer::singleShot(300, v, [v] { v->close(); });
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    qputenv("PATH", zoekpad);
+    ASSERT_FALSE(v.isNull());
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Het bericht staat klaar in uw e-mailprogramma. Verstuur het daar; of het "
+                                         "verzonden wordt, kan Tallo Account niet zien.")});
+    Verwerken();
+    Verwerken();
+    EXPECT_TRUE(v.isNull());
+    // The mail program took the message: the ledger-account marks go, as
+    // after every export that it took.
+    EXPECT_EQ(markeringen(), QStringList{QStringLiteral("REL 501")});
+}
+
 }  // namespace
