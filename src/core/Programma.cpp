@@ -34,8 +34,7 @@ bool Sluiten_Vensters(QWidget* behalve)
     // stays until that work has ended.
     if (LopendWerk::Bezig()) {
         Melding::Toon(LopendWerk::Omschrijving()
-                          + QStringLiteral(" is nog bezig. Wacht tot het klaar is of breek het af; tot dan blijft de "
-                                           "huidige administratie geopend."),
+                          + QStringLiteral(" is nog bezig. Zolang het loopt, blijft de huidige administratie geopend."),
                       Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
         return false;
     }

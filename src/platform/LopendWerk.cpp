@@ -137,8 +137,7 @@ void LopendWerk::Alles_Stoppen_En_Dan(std::function<void()> wat)
         return;
     }
     daarna().push_back(std::move(wat));
-    // A copy: stopping may end nothing at once, but it must not see the
-    // list change under it either.
+    // Over a copy, should a stop change the list.
     const std::vector<LopendWerk*> lijst = lopend();
     for (LopendWerk* werk : lijst)
         werk->Stoppen();

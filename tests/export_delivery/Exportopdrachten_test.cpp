@@ -344,8 +344,8 @@ TEST_F(DownloadvensterTest, MenuEnWisselenLatenDeDownloadDoorgaan)
     EXPECT_FALSE(gewisseld);
     ASSERT_FALSE(meldingen.teksten().isEmpty());
     EXPECT_EQ(meldingen.teksten().first(),
-              QStringLiteral("Het downloaden van de bestanden is nog bezig. Wacht tot het klaar is of breek het af; "
-                             "tot dan blijft de huidige administratie geopend."));
+              QStringLiteral("Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige "
+                             "administratie geopend."));
     EXPECT_EQ(Init::Klantnr, 123);
     EXPECT_TRUE(afgebrokenGemeld());
     // The first file came in after the menu was chosen.

@@ -80,8 +80,8 @@ TEST_F(ImporterenTest, WisselenEnAfsluitenWachtenOpHetInlezen)
     EXPECT_FALSE(tijdensBeeindigd);
     ASSERT_EQ(meldingen.teksten().size(), 2);
     EXPECT_EQ(meldingen.teksten()[0],
-              QStringLiteral("Het inlezen van de mutaties is nog bezig. Wacht tot het klaar is of breek het af; tot "
-                             "dan blijft de huidige administratie geopend."));
+              QStringLiteral("Het inlezen van de mutaties is nog bezig. Zolang het loopt, blijft de huidige "
+                             "administratie geopend."));
     EXPECT_EQ(Init::Klantnr, klantnr);
     EXPECT_EQ(bankregels(), 3);
     EXPECT_FALSE(Programma::Beeindigd());
