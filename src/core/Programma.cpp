@@ -2,6 +2,7 @@
 
 #include "core/Init.h"
 #include "platform/Formulier.h"
+#include "platform/LopendWerk.h"
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 bool beeindigd = false;
 int eindcode = 0;
+// The program ends as soon as the work under way has stopped.
+bool eindeWacht = false;
 
 }  // namespace
 
@@ -27,6 +30,14 @@ void Hoofdscherm_Sluiten()
 
 bool Sluiten_Vensters(QWidget* behalve)
 {
+    // Work under way reads and writes the current administration: it
+    // stays until that work has ended.
+    if (LopendWerk::Bezig()) {
+        Melding::Toon(LopendWerk::Omschrijving()
+                          + QStringLiteral(" is nog bezig. Zolang het loopt, blijft de huidige administratie geopend."),
+                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
+        return false;
+    }
     const QList<QWidget*> vensters = Vensters::Geladen();
     bool alleGesloten = true;
     for (auto it = vensters.crbegin(); it != vensters.crend(); ++it) {
@@ -59,6 +70,18 @@ void Relatieformulier_Modaal(const QString& rol, const QString& systeem, const Q
 
 void Beeindigen(int code)
 {
+    // Work under way lies further down the stack than this call: it is
+    // asked to stop, and the program ends once it has returned.
+    if (LopendWerk::Bezig()) {
+        if (!eindeWacht) {
+            eindeWacht = true;
+            LopendWerk::Alles_Stoppen_En_Dan([code] {
+                eindeWacht = false;
+                Beeindigen(code);
+            });
+        }
+        return;
+    }
     beeindigd = true;
     eindcode = code;
     Init::Database_Centraal.sluiten();
@@ -81,6 +104,7 @@ int Eindcode()
 
 void Herstellen()
 {
+    eindeWacht = false;
     beeindigd = false;
     eindcode = 0;
 }

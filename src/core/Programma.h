@@ -12,7 +12,9 @@ void Hoofdscherm_Sluiten();
 // Closes every window but the main window, the most recently loaded first,
 // before the current administration changes. A window that refuses to close
 // stays open; the walk goes on. Returns true when no window but the main
-// window is left open. A window named in behalve stays open as well (the
+// window is left open. While work that lets events in is under way (a
+// transfer, an import) nothing is closed: the user is told and the answer
+// is false. A window named in behalve stays open as well (the
 // administration window closes itself once the switch has succeeded).
 bool Sluiten_Vensters(QWidget* behalve = nullptr);
 
@@ -25,6 +27,8 @@ void Relatieformulier_Modaal(const QString& rol, const QString& systeem, const Q
 
 // Ends the program at once: closes every window and both databases and
 // leaves the event loops. Start-up and the event loop look at Beeindigd().
+// Work under way (a transfer, an import) is asked to stop first, and the
+// program ends once it has returned: Beeindigd() stays false until then.
 void Beeindigen(int code = 0);
 bool Beeindigd();
 int Eindcode();

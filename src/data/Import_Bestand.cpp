@@ -465,12 +465,16 @@ void Voortgangsvenster_Zetten(Voortgangsvenster venster)
 
 Voortgang::Voortgang(const QString& bijschrift, qsizetype regels) : getoond_(regels >= Groot_Bestand)
 {
-    if (getoond_ && voortgangsvenster().tonen)
-        voortgangsvenster().tonen(bijschrift);
+    if (!getoond_)
+        return;
+    QWidget* venster = voortgangsvenster().tonen ? voortgangsvenster().tonen(bijschrift) : nullptr;
+    werk_.emplace(QStringLiteral("Het importeren"), venster);
 }
 
 Voortgang::~Voortgang()
 {
+    // The window closes with the work, not before.
+    werk_.reset();
     if (getoond_ && voortgangsvenster().sluiten)
         voortgangsvenster().sluiten();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/Database.h"
+#include "platform/LopendWerk.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -157,10 +158,11 @@ private:
 };
 
 // The progress window of a long import, as the window layer provides it
-// (the data layer shows no window itself): shown with a caption, told the
-// lines read, closed. A part left empty does nothing.
+// (the data layer shows no window itself): shown with a caption (giving the
+// window shown), told the lines read, closed. A part left empty does
+// nothing.
 struct Voortgangsvenster {
-    std::function<void(const QString& bijschrift)> tonen;
+    std::function<QWidget*(const QString& bijschrift)> tonen;
     std::function<void(int gelezen)> bijwerken;
     std::function<void()> sluiten;
 };
@@ -171,7 +173,10 @@ inline constexpr int Groot_Bestand = 20000;
 
 // The progress of reading one file: the window is shown for a file of
 // Groot_Bestand lines or more, told every thousandth line of each pass
-// (which keeps the program's windows drawn), and closed at the end.
+// (which keeps the program's windows drawn), and closed at the end. While
+// it is shown the import is work under way (LopendWerk): the window stays
+// until the end, and the program neither ends nor switches the
+// administration meanwhile.
 class Voortgang {
 public:
     Voortgang(const QString& bijschrift, qsizetype regels);
@@ -183,6 +188,7 @@ public:
 
 private:
     bool getoond_ = false;
+    std::optional<LopendWerk> werk_;
 };
 
 // The messages that end an import without writing anything.

@@ -12,6 +12,7 @@
 #include "platform/Database.h"
 #include "platform/Formulier.h"
 #include "platform/Locale.h"
+#include "platform/LopendWerk.h"
 #include "platform/Melding.h"
 #include "platform/Opdrachtenregister.h"
 #include "platform/Vensters.h"
@@ -329,6 +330,10 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
         return uitslag;
     }
 
+    // The progress window lets the user in while the lines are written in
+    // one transaction: the program does not end and the administration is
+    // not switched until they have landed.
+    const LopendWerk werk(QStringLiteral("Het inlezen van de mutaties"));
     Administratievrager vrager;
     // Of the readers that gave up on a line after they had taken something
     // of the file for their layout, the one that got furthest: when no

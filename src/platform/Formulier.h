@@ -13,7 +13,8 @@
 // itself there does not wipe what the user typed.
 //
 // Closing asks Mag_Sluiten first; a form that returns false stays open
-// (Vensters::Ontladen then reports false).
+// (Vensters::Ontladen then reports false). A form whose work is under way
+// (LopendWerk) stays until that work has ended.
 //
 // A window opened from a field of another window (a missing account that
 // the user chose to add, a picker, a print dialog) takes the focus and

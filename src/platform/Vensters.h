@@ -36,7 +36,9 @@ T* Laden(const QString& naam) { return qobject_cast<T*>(Laden(naam)); }
 QWidget* Zoeken(const QString& naam);
 // The loaded forms in the order they were loaded.
 QList<QWidget*> Geladen();
-// Closes the form (its own closing may refuse: then false and it stays).
+// Closes the form (its own closing may refuse: then false and it stays). A
+// form whose work is under way (LopendWerk) refuses as well: its work is
+// asked to stop, and the form closes once the work has ended.
 bool Ontladen(QWidget* venster);
 bool Ontladen(const QString& naam);
 // Removes every loaded form without its closing questions (the program ends).

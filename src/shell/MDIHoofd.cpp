@@ -7,6 +7,7 @@
 #include "core/Programma.h"
 #include "core/Teksten.h"
 #include "platform/GebruikersInstellingen.h"
+#include "platform/LopendWerk.h"
 #include "platform/Melding.h"
 #include "platform/Schermruimte.h"
 #include "platform/Vensters.h"
@@ -447,7 +448,9 @@ void MDIHoofd::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    event->accept();
+    // Work under way (a transfer, an import) is stopped first; the program
+    // ends, and this window with it, once it has returned.
+    event->setAccepted(!LopendWerk::Bezig());
     Plaats_Bewaren();
     Programma::Beeindigen();
 }

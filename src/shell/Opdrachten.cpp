@@ -9,6 +9,7 @@
 #include "data/Import_Grootboek.h"
 #include "data/Import_Relatie.h"
 #include "platform/Formulier.h"
+#include "platform/LopendWerk.h"
 #include "platform/Melding.h"
 #include "platform/Opdrachtenregister.h"
 #include "platform/Vensters.h"
@@ -41,6 +42,23 @@ void tonen(QWidget* venster)
         venster->raise();
         venster->activateWindow();
     }
+}
+
+// A window that is opened afresh on every command, while its run goes on:
+// it is brought forward as it is, never closed or filled anew under its run.
+bool lopendNaarVoren(const QString& naam)
+{
+    QWidget* venster = Vensters::Zoeken(naam);
+    if (!LopendWerk::Bezig(venster))
+        return false;
+    QWidget* rand = venster;
+    if (auto* formulier = qobject_cast<Formulier*>(venster))
+        rand = formulier->Rand();
+    if (rand->isMinimized())
+        rand->showNormal();
+    rand->raise();
+    rand->activateWindow();
+    return true;
 }
 
 void vernieuwen(QWidget* venster, const Zoekvraag& vraag)
@@ -249,6 +267,8 @@ void exportOpenen(const Exportopdracht& o)
         return;
     }
     const QString naam = QStringLiteral("frmExport");
+    if (lopendNaarVoren(naam))
+        return;
     Vensters::Ontladen(naam);
     QWidget* venster = Vensters::Laden(naam);
     if (!venster)
@@ -264,6 +284,8 @@ void exportOpenen(const Exportopdracht& o)
 void downloadOpenen()
 {
     const QString naam = QStringLiteral("frmDownload");
+    if (lopendNaarVoren(naam))
+        return;
     Vensters::Ontladen(naam);
     QWidget* venster = Vensters::Laden(naam);
     if (!venster)

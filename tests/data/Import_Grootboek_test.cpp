@@ -277,7 +277,10 @@ TEST_F(ImportGrootboekTest, EenGrootBestandToontDeVoortgang)
 {
     QStringList gezien;
     Importbestand::Voortgangsvenster_Zetten({
-        [&gezien](const QString& bijschrift) { gezien << QStringLiteral("tonen ") + bijschrift; },
+        [&gezien](const QString& bijschrift) {
+            gezien << QStringLiteral("tonen ") + bijschrift;
+            return nullptr;
+        },
         [&gezien](int gelezen) { gezien << QStringLiteral("gelezen %1").arg(gelezen); },
         [this, &gezien] { gezien << QStringLiteral("sluiten na %1 meldingen").arg(meldingen.berichten.size()); },
     });

@@ -9,6 +9,7 @@
 #include "export/delivery/frmExport.h"
 #include "platform/Opdrachtenregister.h"
 #include "platform/Vensters.h"
+#include "core/Programma.h"
 #include "shell/MDIHoofd.h"
 
 #include <QAction>
@@ -17,6 +18,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QPushButton>
+#include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -277,6 +281,145 @@ TEST_F(ExportopdrachtenTest, GlobeBestand)
         EXPECT_EQ(inhoud(in), g.in);
     }
     EXPECT_EQ(meldingen.bestandTitels.last(), QStringLiteral("Bestand geschikt maken voor Globe"));
+}
+
+}  // namespace
+
+namespace {
+
+// The download of a.csv (a few seconds) and b.csv (minutes) from a slow
+// server, with the window that runs it.
+class DownloadvensterTest : public ExportopdrachtenTest {
+protected:
+    void SetUp() override
+    {
+        ExportopdrachtenTest::SetUp();
+        Ftp_Starten(QStringLiteral("geheim"), 64);
+    }
+    void klaarzetten()
+    {
+        QDir(Export::Importmap()).removeRecursively();
+        const QString server = pad(QStringLiteral("server/export/bestanden/"));
+        for (const auto& [naam, grootte] : {std::pair{"a.csv", 130}, std::pair{"b.csv", 6000}}) {
+            QFile f(server + QLatin1String(naam));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(grootte, 'x'));
+        }
+    }
+    frmDownload* openen()
+    {
+        kies("mnuBestanden_Klant");
+        auto* v = qobject_cast<frmDownload*>(Vensters::Zoeken(QStringLiteral("frmDownload")));
+        EXPECT_NE(v, nullptr);
+        if (v)
+            QApplication::setActiveWindow(v);
+        return v;
+    }
+    QStringList opgehaald() const { return QDir(Export::Importmap()).entryList(QDir::Files | QDir::Hidden); }
+    bool afgebrokenGemeld() const
+    {
+        const QString tekst = QStringLiteral("De overdracht met de server %1 is afgebroken.").arg(ftp->adres());
+        return std::any_of(meldingen.berichten.cbegin(), meldingen.berichten.cend(),
+                           [&tekst](const Melding::Bericht& b) { return b.tekst.startsWith(tekst); });
+    }
+};
+
+// Closing the window at several moments of the transfer ends the run as
+// Afbreken does: what was fetched is here and gone from the server, the
+// rest stays on the server, nothing half is left; the window closes once
+// the run has returned and the program goes on.
+TEST_F(DownloadvensterTest, SluitenTijdensDeOverdrachtIsAfbreken)
+{
+    const struct {
+        const char* opdracht;
+        int n;
+        QStringList hier;
+        QStringList opServer;
+    } gevallen[] = {
+        {"NLST", 1, {}, {QStringLiteral("a.csv"), QStringLiteral("b.csv")}},
+        {"RETR", 1, {}, {QStringLiteral("a.csv"), QStringLiteral("b.csv")}},
+        {"RETR", 2, {QStringLiteral("a.csv")}, {QStringLiteral("b.csv")}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.opdracht) + " " + std::to_string(g.n));
+        klaarzetten();
+        meldingen.berichten.clear();
+        QPointer<frmDownload> v = openen();
+        ASSERT_NE(v, nullptr);
+        Bij_Opdracht(QLatin1String(g.opdracht), g.n, [v] { v->close(); });
+        QElapsedTimer klok;
+        klok.start();
+        QTest::mouseClick(v->Command1, Qt::LeftButton);
+        EXPECT_LT(klok.elapsed(), 30000);
+        ASSERT_FALSE(v.isNull());
+        EXPECT_TRUE(afgebrokenGemeld()) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+        Verwerken();
+        Verwerken();
+        EXPECT_TRUE(v.isNull());
+        EXPECT_FALSE(Programma::Beeindigd());
+        EXPECT_EQ(opgehaald(), g.hier);
+        EXPECT_EQ(QDir(pad(QStringLiteral("server/export/bestanden"))).entryList(QDir::Files | QDir::Hidden,
+                                                                                   QDir::Name),
+                  g.opServer);
+    }
+}
+
+// Choosing Downloaden again during the run brings the running window
+// forward and leaves its run alone; switching administration is refused
+// meanwhile. The run goes on until Afbreken.
+TEST_F(DownloadvensterTest, MenuEnWisselenLatenDeDownloadDoorgaan)
+{
+    klaarzetten();
+    QPointer<frmDownload> v = openen();
+    ASSERT_NE(v, nullptr);
+    QWidget* tijdens = nullptr;
+    bool gewisseld = true;
+    Bij_Opdracht(QStringLiteral("RETR"), 1, [&] {
+        kies("mnuBestanden_Klant");
+        tijdens = Vensters::Zoeken(QStringLiteral("frmDownload"));
+        gewisseld = Programma::Sluiten_Vensters();
+        Bij_Opdracht(QStringLiteral("RETR"), 1, [v] { QTest::mouseClick(v->cmdAfbreken, Qt::LeftButton); });
+    });
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    ASSERT_FALSE(v.isNull());
+    EXPECT_EQ(tijdens, v.data());
+    EXPECT_FALSE(gewisseld);
+    ASSERT_FALSE(meldingen.teksten().isEmpty());
+    EXPECT_EQ(meldingen.teksten().first(),
+              QStringLiteral("Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige "
+                             "administratie geopend."));
+    EXPECT_EQ(Init::Klantnr, 123);
+    EXPECT_TRUE(afgebrokenGemeld());
+    // The first file came in after the menu was chosen.
+    EXPECT_EQ(opgehaald(), QStringList{QStringLiteral("a.csv")});
+    Verwerken();
+    EXPECT_FALSE(v.isNull());
+    EXPECT_TRUE(v->Command1->isEnabled());
+}
+
+// Leaving the program during the run stops it; the program ends once the
+// run has returned, with what was fetched kept.
+TEST_F(DownloadvensterTest, AfsluitenTijdensDeDownload)
+{
+    klaarzetten();
+    QPointer<frmDownload> v = openen();
+    ASSERT_NE(v, nullptr);
+    meldingen.antwoorden = {Melding::Antwoord::Ja};
+    bool tijdensBeeindigd = true;
+    Bij_Opdracht(QStringLiteral("RETR"), 2, [&] {
+        hoofd->close();
+        tijdensBeeindigd = Programma::Beeindigd();
+    });
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    EXPECT_FALSE(tijdensBeeindigd);
+    ASSERT_FALSE(v.isNull());
+    EXPECT_EQ(meldingen.teksten().first(), QStringLiteral("Wilt u Tallo Account Client 2018 verlaten ?"));
+    EXPECT_TRUE(afgebrokenGemeld());
+    EXPECT_EQ(opgehaald(), QStringList{QStringLiteral("a.csv")});
+    EXPECT_FALSE(Programma::Beeindigd());
+    Verwerken();
+    EXPECT_TRUE(Programma::Beeindigd());
+    EXPECT_FALSE(Init::Database_Administratie.isOpen());
 }
 
 }  // namespace

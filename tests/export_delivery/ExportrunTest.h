@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTimeZone>
+#include <QTimer>
+
+#include <functional>
 
 // Records what the run hands to the mail program; SMTP stays real.
 class OpgenomenMailer : public Levering::Mailer {
@@ -150,7 +153,24 @@ protected:
         return QDir(sub.isEmpty() ? map() : pad(sub)).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
     }
 
+    // Runs actie once the FTP server has received the n-th command of that
+    // name from now on (while a run lets events in), as a user who acts at
+    // that moment of the transfer.
+    void Bij_Opdracht(const QString& opdracht, int n, std::function<void()> actie)
+    {
+        const qsizetype begin = ftp->opdrachten().count(opdracht);
+        wachter.disconnect();
+        QObject::connect(&wachter, &QTimer::timeout, [this, opdracht, n, begin, actie = std::move(actie)] {
+            if (ftp->opdrachten().count(opdracht) < begin + n)
+                return;
+            wachter.stop();
+            actie();
+        });
+        wachter.start(10);
+    }
+
     OpgenomenMailer mailer;
+    QTimer wachter;
     std::unique_ptr<FtpServer> ftp;
     std::unique_ptr<SmtpServer> smtp;
 };

@@ -2,6 +2,7 @@
 // the period check and the button caption per installation.
 #include "export_delivery/ExportrunTest.h"
 
+#include "core/Programma.h"
 #include "export/delivery/frmExport.h"
 #include "platform/Vensters.h"
 #include "platform/controls/Keuzelijst.h"
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -285,6 +287,92 @@ TEST_F(frmExportTest, AfbrekenStoptDeUpload)
         << meldingen.teksten().first().toStdString();
     EXPECT_TRUE(opServer().isEmpty());
     EXPECT_EQ(inMap(), QStringList{QStringLiteral("000123_K_TUINEN_Kwartaal 12012.csv")});
+}
+
+// Closing the window during an upload stops the run as Afbreken does: the
+// marks stay, a file that did not arrive stays here, and the window closes
+// once the run has returned; the program goes on. Once while the journal
+// file goes up, once while the ledger-account file goes up after it.
+TEST_F(frmExportTest, SluitenTijdensHetUploadenIsAfbreken)
+{
+    vandaag(QDate(2012, 4, 15));
+    Ftp_Starten(QStringLiteral("geheim"), 64);
+    // Enough marked ledger accounts that their file takes seconds.
+    for (int rekening = 8001; rekening <= 8030; ++rekening)
+        db().uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr, "
+                                      "DatumNieuw) VALUES ('Grootboekrekening', ?, 'Omzet', 1, 123, '2012-01-05')"),
+                       {rekening});
+    const QStringList gemarkeerd = markeringen();
+    ASSERT_EQ(gemarkeerd.size(), 32);
+    const QString journaal = QStringLiteral("000123_K_TUINEN_Kwartaal 12012.csv");
+    const struct {
+        const char* moment;
+        int kasregels;  // in the journal file
+        int stor;       // the upload during which the window is closed
+        QStringList opServer;
+    } gevallen[] = {
+        {"grootboekrekeningen", 1, 2, {journaal}},
+        {"dagboek", 400, 1, {}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.moment);
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        for (int i = 0; i < g.kasregels; ++i)
+            kasregel(QStringLiteral("2012-02-10"), 50 + i, 8000);
+        QDir(pad(QStringLiteral("server/export/bestanden"))).removeRecursively();
+        QDir(map()).mkpath(QStringLiteral("server/export/bestanden"));
+        meldingen.berichten.clear();
+        QPointer<frmExport> v = openen(QStringLiteral("2"));
+        Bij_Opdracht(QStringLiteral("STOR"), g.stor, [v] { v->close(); });
+        QTest::mouseClick(v->Command1, Qt::LeftButton);
+        ASSERT_FALSE(v.isNull());
+        EXPECT_TRUE(meldingen.teksten().join(QLatin1Char('\n'))
+                        .contains(QStringLiteral("De overdracht met de server %1 is afgebroken.").arg(ftp->adres())))
+            << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+        Verwerken();
+        Verwerken();
+        EXPECT_TRUE(v.isNull());
+        EXPECT_FALSE(Programma::Beeindigd());
+        EXPECT_EQ(markeringen(), gemarkeerd);
+        EXPECT_EQ(opServer(), g.opServer);
+        // A file that did not go up is still here.
+        EXPECT_EQ(inMap().contains(journaal), g.opServer.isEmpty());
+    }
+}
+
+// The wait for the mail program takes no input from the user; a close that
+// reaches the window meanwhile waits for the run as well, and the window
+// closes once the mail program has the message.
+TEST_F(frmExportTest, SluitenTijdensHetWachtenOpHetMailprogramma)
+{
+    vandaag(QDate(2012, 4, 15));
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    // A mail program that takes a second to start.
+    const QString bin = pad(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    QFile programma(bin + QStringLiteral("/xdg-email"));
+    ASSERT_TRUE(programma.open(QIODevice::WriteOnly));
+    programma.write("#!/bin/sh\n/bin/sleep 1\nexit 0\n");
+    programma.close();
+    programma.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray zoekpad = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8());
+    Levering::Mailer_Installeren(nullptr);
+
+    QPointer<frmExport> v = openen(QStringLiteral("2"));
+    QTimer::singleShot(300, v, [v] { v->close(); });
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    qputenv("PATH", zoekpad);
+    ASSERT_FALSE(v.isNull());
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Het bericht staat klaar in uw e-mailprogramma. Verstuur het daar; of het "
+                                         "verzonden wordt, kan Tallo Account niet zien.")});
+    Verwerken();
+    Verwerken();
+    EXPECT_TRUE(v.isNull());
+    // The mail program took the message: the ledger-account marks go, as
+    // after every export that it took.
+    EXPECT_EQ(markeringen(), QStringList{QStringLiteral("REL 501")});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/Init.h"
 #include "data/Import_Bestand.h"
+#include "core/Programma.h"
 #include "import/Importeren.h"
 #include "import/Lezertest.h"
 #include "journals/bank_entry/frmBankboek.h"
@@ -17,6 +18,7 @@
 #include "shell/MDIHoofd.h"
 
 #include <QAction>
+#include <QTimer>
 
 
 #include <gtest/gtest.h>
@@ -54,6 +56,39 @@ TEST_F(ImporterenTest, MenuopdrachtVraagtBestandEnAfschriftnummer)
                            QStringLiteral("2|2011-01-04|0|7.5|0|KOSTEN")}));
     Verwerken();
     EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmBankStatus")), nullptr);
+}
+
+// The import writes in one transaction while its progress window lets the
+// user in: a switch of administration is refused and leaving the program
+// waits until the lines have landed in the administration they were read
+// for.
+TEST_F(ImporterenTest, WisselenEnAfsluitenWachtenOpHetInlezen)
+{
+    meldingen.bestandAntwoorden << fixture("abnamro_mt940.txt");
+    meldingen.invoerAntwoorden << QStringLiteral("0");
+    meldingen.antwoorden = {Melding::Antwoord::OK, Melding::Antwoord::Ja};
+    auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+    ASSERT_NE(hoofd, nullptr);
+    bool gewisseld = true;
+    bool tijdensBeeindigd = true;
+    QTimer::singleShot(0, [&] {
+        gewisseld = Programma::Sluiten_Vensters();
+        hoofd->close();
+        tijdensBeeindigd = Programma::Beeindigd();
+    });
+    const int klantnr = Init::Klantnr;
+    hoofd->Menu(QStringLiteral("mnuABNAmroMT940"))->trigger();
+    EXPECT_FALSE(gewisseld);
+    EXPECT_FALSE(tijdensBeeindigd);
+    ASSERT_EQ(meldingen.teksten().size(), 2);
+    EXPECT_EQ(meldingen.teksten()[0],
+              QStringLiteral("Het inlezen van de mutaties is nog bezig. Zolang het loopt, blijft de huidige "
+                             "administratie geopend."));
+    EXPECT_EQ(Init::Klantnr, klantnr);
+    EXPECT_EQ(bankregels(), 3);
+    EXPECT_FALSE(Programma::Beeindigd());
+    Verwerken();
+    EXPECT_TRUE(Programma::Beeindigd());
 }
 
 TEST_F(ImporterenTest, DeVraagStelt12VoorEnGeeft13)

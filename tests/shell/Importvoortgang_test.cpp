@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -29,18 +30,25 @@ TEST_F(ImportvoortgangTest, GrootBestandToontDeVoortgangModaal)
     bestand.close();
 
     QString tijdens;
-    QTimer::singleShot(0, [&tijdens] {
+    bool blijftStaan = false;
+    QTimer::singleShot(0, [&tijdens, &blijftStaan] {
         auto* venster = qobject_cast<frmBankStatus*>(Vensters::Zoeken(QStringLiteral("frmBankStatus")));
-        if (venster)
-            tijdens = QStringLiteral("%1|%2|%3|%4")
-                          .arg(venster->windowTitle(), venster->isModal() ? "modaal" : "vrij",
-                               venster->cmdOK->isEnabled() ? "OK" : "geen OK", venster->txtAantal[0]->text());
+        if (!venster)
+            return;
+        tijdens = QStringLiteral("%1|%2|%3|%4")
+                      .arg(venster->windowTitle(), venster->isModal() ? "modaal" : "vrij",
+                           venster->cmdOK->isEnabled() ? "OK" : "geen OK", venster->txtAantal[0]->text());
+        // Neither Escape nor the close box ends the window halfway.
+        QTest::keyClick(venster, Qt::Key_Escape);
+        venster->close();
+        blijftStaan = venster->isVisible() && venster->isModal();
     });
     meldingen.bestandAntwoorden << bestand.fileName();
     Grootboek::Importeren_Grootboekrekeningen(Teksten::Tekst_Grootboekrekeningen);
     Verwerken();
 
     EXPECT_EQ(tijdens, QStringLiteral("Importeren Grootboekrekeningen|modaal|geen OK|1000"));
+    EXPECT_TRUE(blijftStaan);
     EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmBankStatus")), nullptr);
     EXPECT_EQ(meldingen.teksten(),
               QStringList{QStringLiteral("Er zijn 25000 Grootboekrekeningen bijgewerkt/geimporteerd.")});

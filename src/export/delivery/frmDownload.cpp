@@ -2,6 +2,7 @@
 
 #include "export/delivery/Download.h"
 #include "export/delivery/Voortgangsbalken.h"
+#include "platform/LopendWerk.h"
 #include "platform/Vensters.h"
 
 #include <QLabel>
@@ -53,6 +54,9 @@ void frmDownload::Command1_Click()
 {
     Command1->setEnabled(false);
     afbreken_ = false;
+    // The window stays while the transfer lets the user in: closing it
+    // stops the transfer, and it closes once the run has returned.
+    const LopendWerk werk(QStringLiteral("Het downloaden van de bestanden"), this, [this] { afbreken_ = true; });
     cmdAfbreken->show();
     Export::Bestanden_Downloaden([this](int p, qint64 s) {
         Voortgangsbalken{ProgressBar1, ProgressBar2, Label1}.Tonen(p, s);

@@ -1,7 +1,8 @@
 // The download dialog: one button fetches the import files that clients put
 // ready on the FTP server (Export::Bestanden_Downloaden), with the progress
 // of each transfer. The button is off while a download runs; Afbreken stops
-// the transfer under way.
+// the transfer under way, and so does closing the window, which then closes
+// once the run has ended.
 #pragma once
 
 #include "platform/Formulier.h"

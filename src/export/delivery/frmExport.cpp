@@ -6,6 +6,7 @@
 #include "export/delivery/Exportrun.h"
 #include "export/delivery/Voortgangsbalken.h"
 #include "platform/Database.h"
+#include "platform/LopendWerk.h"
 #include "platform/Melding.h"
 #include "platform/Twips.h"
 #include "platform/Vensters.h"
@@ -213,6 +214,10 @@ void frmExport::Command1_Click()
     // the run has ended so that it cannot start twice.
     Command1->setEnabled(false);
     afbreken_ = false;
+    // Closing the window during the run stops it as Afbreken does; the
+    // window closes once the run has returned, with the marks as it left
+    // them.
+    const LopendWerk werk(QStringLiteral("Het exporteren"), this, [this] { afbreken_ = true; });
     Label1->clear();
     cmdAfbreken->show();
     try {

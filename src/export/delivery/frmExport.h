@@ -6,7 +6,9 @@
 // Every activation fills the period list and proposes the period before
 // today's again; typing in the period box completes the first matching
 // entry. During an upload the bars show the progress and the button is
-// disabled, so a second run cannot start meanwhile.
+// disabled, so a second run cannot start meanwhile; closing the window
+// during a run stops it as Afbreken does, and the window closes once the
+// run has ended.
 #pragma once
 
 #include "platform/Formulier.h"
