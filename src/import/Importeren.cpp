@@ -374,6 +374,8 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
         qint64 regel = 0;
         QSet<int> geboekt;  // the ledger accounts the rows are booked on
         try {
+            // No line typed in another window may join the transaction.
+            const Invoer_Alleen_Voortgang alleenVoortgang;
             Transactie transactie(Init::Database_Administratie);
             QDate van, tot;
             for (const Afschriftregel& mutatie : gelezen.regels) {

@@ -2,7 +2,9 @@
 
 #include "platform/Vensters.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,4 +82,41 @@ void frmBankStatus::Bijwerken(qint64 gelezen, qint64 nietVerwerkt)
 void frmBankStatus::Sluiten()
 {
     Vensters::Ontladen(naam);
+}
+
+Invoer_Alleen_Voortgang::Invoer_Alleen_Voortgang()
+{
+    qApp->installEventFilter(this);
+}
+
+Invoer_Alleen_Voortgang::~Invoer_Alleen_Voortgang()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool Invoer_Alleen_Voortgang::eventFilter(QObject* doel, QEvent* gebeurtenis)
+{
+    switch (gebeurtenis->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(doel);
+    if (!widget)
+        return false;
+    const QWidget* venster = widget->window();
+    if (venster == openVenster() || venster == QApplication::activeModalWidget())
+        return false;
+    // An accepted override keeps a menu's short-cut from firing on the key.
+    if (gebeurtenis->type() == QEvent::ShortcutOverride)
+        gebeurtenis->accept();
+    return true;
 }

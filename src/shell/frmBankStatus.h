@@ -29,3 +29,18 @@ public:
     static void Bijwerken(qint64 gelezen, qint64 nietVerwerkt);
     static void Sluiten();
 };
+
+// While an import writes its lines in one transaction, a line that the user
+// saved in another window would join that transaction and be lost with it
+// if the import is rolled back. While this lives, the keyboard and the mouse
+// reach only the progress window and a modal window (a question or message
+// of the import itself), as if the progress window were modal: the user can
+// still close it with OK, and the windows behind it are drawn as before.
+class Invoer_Alleen_Voortgang : public QObject {
+public:
+    Invoer_Alleen_Voortgang();
+    ~Invoer_Alleen_Voortgang() override;
+
+protected:
+    bool eventFilter(QObject* doel, QEvent* gebeurtenis) override;
+};

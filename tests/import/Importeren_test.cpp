@@ -16,8 +16,12 @@
 #include "platform/Vensters.h"
 #include "platform/controls/Tekstvak.h"
 #include "shell/MDIHoofd.h"
+#include "shell/frmBankStatus.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 
@@ -89,6 +93,34 @@ TEST_F(ImporterenTest, WisselenEnAfsluitenWachtenOpHetInlezen)
     EXPECT_FALSE(Programma::Beeindigd());
     Verwerken();
     EXPECT_TRUE(Programma::Beeindigd());
+}
+
+// While the lines are written, typing and clicking reach only the progress
+// window: a line saved in another window would join the import's
+// transaction and be lost if it were rolled back. OK still closes it.
+TEST_F(ImporterenTest, TijdensHetSchrijvenBereiktInvoerAlleenDeVoortgang)
+{
+    meldingen.bestandAntwoorden << fixture("abnamro_mt940.txt");
+    meldingen.invoerAntwoorden << QStringLiteral("0");
+    auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+    ASSERT_NE(hoofd, nullptr);
+    QLineEdit ander;
+    ander.show();
+    bool voortgangGesloten = false;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(&ander, QStringLiteral("12"));
+        QTest::mouseClick(&ander, Qt::LeftButton);
+        if (auto* voortgang = qobject_cast<frmBankStatus*>(Vensters::Zoeken(QStringLiteral("frmBankStatus")))) {
+            QTest::mouseClick(voortgang->cmdOK, Qt::LeftButton);
+            voortgangGesloten = Vensters::Zoeken(QStringLiteral("frmBankStatus")) == nullptr;
+        }
+    });
+    hoofd->Menu(QStringLiteral("mnuABNAmroMT940"))->trigger();
+    EXPECT_EQ(bankregels(), 3);
+    EXPECT_TRUE(voortgangGesloten);
+    EXPECT_EQ(ander.text(), QString());
+    QTest::keyClicks(&ander, QStringLiteral("3"));
+    EXPECT_EQ(ander.text(), QStringLiteral("3"));
 }
 
 TEST_F(ImporterenTest, DeVraagStelt12VoorEnGeeft13)
