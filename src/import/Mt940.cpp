@@ -583,7 +583,10 @@ protected:
         if (tag != QLatin1String(":25:"))
             return false;
         const QString tekst = Vanaf(regel, 5).trimmed();
-        eigenRekening = Eigen_Rekening(tekst);
+        // Money Manager takes the account as a number only; the other
+        // layout falls back on the text below.
+        eigenRekening =
+            moneyManager ? Eigen_Rekening(tekst) : Eigen_Rekening_Of_Geen(tekst).value_or(QStringLiteral("0"));
         if (!moneyManager && eigenRekening == QLatin1String("0")) {
             // Not an account the conversion knows: its digits, or the text
             // as written when it has none.
