@@ -320,7 +320,7 @@ TEST(Lezergrenzen, BedragBuitenHetBereik)
 
 TEST(Lezergrenzen, MeldingCiteertHetVeldZoalsHetInHetBestandStaat)
 {
-    const QString lang(500, QLatin1Char('9'));
+    const QString lang(1000, QLatin1Char('9'));
     const struct {
         Lezer lezer;
         QStringList bestand;
@@ -336,8 +336,10 @@ TEST(Lezergrenzen, MeldingCiteertHetVeldZoalsHetInHetBestandStaat)
          QStringLiteral("de datum \"121319\" is geen datum")},
         {Rabobank_Records, QStringList{rabobankMutatie(QStringLiteral("120319"), QStringLiteral("000000000012,5"))},
          QStringLiteral("het bedrag \"000000000012,5\" is geen bedrag")},
-        {ING_CSV, {QStringLiteral("\"01-02-2010\",\"K\",\"1\",\"\",\"GT\",\"Af\",\"") + lang + QStringLiteral("\",\"OV\",\"\"")},
-         QStringLiteral("het bedrag \"") + QString(99, QLatin1Char('9')) + QChar(0x2026) + QStringLiteral("\" is geen bedrag")},
+        {ING_CSV,
+         {QStringLiteral("\"01-02-2010\",\"K\",\"1\",\"\",\"GT\",\"Af\",\"") + lang + QStringLiteral("\",\"OV\",\"\"")},
+         QStringLiteral("het bedrag \"") + QString(499, QLatin1Char('9')) + QChar(0x2026) +
+             QStringLiteral("\" is geen bedrag")},
     };
     for (const auto& g : gevallen) {
         const Leesresultaat r = lees(g.lezer, g.bestand);
@@ -345,8 +347,8 @@ TEST(Lezergrenzen, MeldingCiteertHetVeldZoalsHetInHetBestandStaat)
         EXPECT_EQ(r.regel, 1);
         EXPECT_EQ(r.reden, g.reden);
     }
-    EXPECT_EQ(Importbestand::Citaat(QString(101, QLatin1Char('x'))), QString(99, QLatin1Char('x')) + QChar(0x2026));
-    EXPECT_EQ(Importbestand::Citaat(QString(100, QLatin1Char('x'))), QString(100, QLatin1Char('x')));
+    EXPECT_EQ(Importbestand::Citaat(QString(501, QLatin1Char('x'))), QString(499, QLatin1Char('x')) + QChar(0x2026));
+    EXPECT_EQ(Importbestand::Citaat(QString(500, QLatin1Char('x'))), QString(500, QLatin1Char('x')));
 }
 
 class Lezerketens : public DataTest {
@@ -403,9 +405,58 @@ TEST_F(Lezerketens, EenRegelInEenMeldingIsIngekort)
     // hands the file on.
     Importeren(*Formaat_Van(QStringLiteral("mnuINGBank_MT940")), bestand(QByteArray(100000, 'x')));
     ASSERT_GE(meldingen.berichten.size(), 1);
-    EXPECT_EQ(meldingen.berichten[0].tekst, QString(99, QLatin1Char('x')) + QChar(0x2026));
+    EXPECT_EQ(meldingen.berichten[0].tekst, QString(499, QLatin1Char('x')) + QChar(0x2026));
     for (const auto& b : meldingen.berichten)
-        EXPECT_LT(b.tekst.size(), 400) << b.tekst.left(100).toStdString();
+        EXPECT_LT(b.tekst.size(), 1000) << b.tekst.left(100).toStdString();
+}
+
+TEST_F(Lezerketens, DeKopregelVanEenBankCsvIsHeel)
+{
+    // The ING item meets its CSV download: the IBAN reader shows the header
+    // line before it hands the file on, as the bank wrote it.
+    QFile csv(fixture("ing.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString kop = QString::fromLatin1(csv.readLine()).trimmed();
+    ASSERT_GT(kop.size(), 100);
+    meldingen.invoerAntwoorden << QStringLiteral("1");
+    const Uitslag uitslag = Importeren(*Formaat_Van(QStringLiteral("mnuINGBank_MT940")), fixture("ing.csv"));
+    ASSERT_GE(meldingen.berichten.size(), 1);
+    EXPECT_EQ(meldingen.berichten[0].tekst, kop);
+    EXPECT_GT(uitslag.gelezen, 0);
+}
+
+TEST_F(Lezerketens, EigenRekeningMetLetterNoemtDeRegelEnSchrijftNiets)
+{
+    const struct {
+        const char* item;
+        QByteArray inhoud;
+        int regel;
+        QString reden;
+    } gevallen[] = {
+        {"mnuINGBank_MT940", "0000 01INGBNL2AXXXX00001\r\n:25:0001234567X\r\n:61:100503D12,34NTRF\r\n:86:KOSTEN\r\n", 2,
+         QStringLiteral("de eigen rekening \"0001234567X\" is geen rekeningnummer")},
+        {"mnuABNAmroMT940",
+         QByteArray("ABNANL2A\r\n:25:0001234567") + '\x1b' +
+             "\r\n:60F:C110103EUR1000,00\r\n:61:1101030103D12,50NTRF\r\n:86:KOSTEN\r\n",
+         2, QStringLiteral("de eigen rekening bevat een stuurteken (code 1B)")},
+        {"mnuRabobankMut",
+         QByteArray("0123") + '\0' +
+             "56789EUR        D00000000012.50P123456789BAKKERIJ DE KORST       "
+             "201203050000000FACTUUR 17\r\n",
+         1, QStringLiteral("de eigen rekening bevat een stuurteken (code 00)")},
+        {"mnuRabobankMut", "012345678X,EUR,20120312,D,12.50,,X,,,,,,,,,\r\n", 1,
+         QStringLiteral("de eigen rekening \"012345678X\" is geen rekeningnummer")},
+    };
+    for (const auto& g : gevallen) {
+        meldingen.berichten.clear();
+        meldingen.invoerVragen.clear();
+        Importeren(*Formaat_Van(QLatin1String(g.item)), bestand(g.inhoud));
+        ASSERT_GE(meldingen.berichten.size(), 1) << g.item;
+        EXPECT_EQ(meldingen.berichten.last().tekst, regelmelding(g.regel, g.reden))
+            << g.item << ": " << meldingen.teksten().join('\n').toStdString();
+        EXPECT_TRUE(meldingen.invoerVragen.isEmpty()) << g.item;
+    }
+    EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0);
 }
 
 TEST_F(Lezerketens, GiroAsciiNummertVanafHetAntwoordOpDeGirotelvraag)
