@@ -383,6 +383,10 @@ TEST_F(Lezerketens, DeLezerDieHetVerstKwamWordtGehoord)
          regelmelding(1, QStringLiteral("de datum \"31-03-2012\" is geen datum"))},
         {"mnuSNS_MT940", "{1:F01SNSBNL2AXXXX}\r\n:25:0123456789\r\n:61:1101030104D12,5,0NTRF\r\n",
          regelmelding(3, QStringLiteral("het bedrag \"12,5,0\" is geen bedrag"))},
+        // Without the envelope's header the CSV reader has the file, as the
+        // README says.
+        {"mnuSNS_MT940", ":20:0000000001\r\n:25:0123456789\r\n:61:1101030104D12,50NTRF\r\n",
+         regelmelding(1, QStringLiteral("de regel heeft geen 18 velden"))},
         {"mnuINGBank_MT940", QByteArray(), leeg},
         {"mnuINGBank_MT940", "INGB\r\nrommel\r\n\x01\x02\r\n", leeg},
         {"mnuRabobankMut", QByteArray(), leeg},
