@@ -298,14 +298,21 @@ double Tegenrekening_Naar_Getal(QStringView rekening)
     return iban.size() == IBAN_Lengte ? alsGetal(iban.right(Rekening_Lengte)) : 0;
 }
 
-double Bankrekening_Naar_Getal(const QString& rekening)
+std::optional<double> Bankrekening_Lezen(const QString& rekening)
 {
     const QString tekst = zonderScheidingstekens(rekening);
     if (!Is_IBAN(tekst))
-        return alsGetal(tekst);
+        return Locale::Getal_Lezen(tekst);
     // An own account may be followed by more text on the statement line.
     const QString iban = tekst.trimmed();
-    return iban.size() >= IBAN_Lengte ? alsGetal(iban.left(IBAN_Lengte).right(Rekening_Lengte)) : 0;
+    if (iban.size() < IBAN_Lengte)
+        return std::nullopt;
+    return Locale::Getal_Lezen(iban.left(IBAN_Lengte).right(Rekening_Lengte));
+}
+
+double Bankrekening_Naar_Getal(const QString& rekening)
+{
+    return Bankrekening_Lezen(rekening).value_or(0);
 }
 
 std::optional<QString> Getypte_Rekening(const QString& tekst)

@@ -91,4 +91,9 @@ std::optional<QString> Getypte_Rekening(const QString& tekst);
 // IBAN followed by more text is cut to its first 18 characters.
 double Bankrekening_Naar_Getal(const QString& rekening);
 
+// The same number, or nullopt where Bankrekening_Naar_Getal gives 0 because
+// the text holds no number (a letter, a control character, an IBAN cut
+// short), so that a reader can tell a damaged account from the number 0.
+std::optional<double> Bankrekening_Lezen(const QString& rekening);
+
 }  // namespace Bank

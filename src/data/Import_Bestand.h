@@ -129,9 +129,11 @@ std::optional<double> Bedrag(const QString& tekst);
 // it stands in the file). wat names the field ("het bedrag").
 QString Bedrag_Reden(const QString& wat, const QString& tekst, QStringView veld);
 
-// The text as a message quotes it: a field or line of a file cut to a
-// readable length, with "…" where it was cut.
-inline constexpr int Langste_Citaat = 100;
+// The text as a message quotes it: a field or line of a file, whole as long
+// as an ordinary line goes (a bank's CSV header line runs to some 130
+// characters), cut with "…" only beyond that, where a damaged file's
+// endless line would flood the message.
+inline constexpr int Langste_Citaat = 500;
 QString Citaat(QStringView tekst);
 
 // The text with every control character (a tab, a NUL, ESC, DEL and the

@@ -90,15 +90,34 @@ QDate Datum_JJMMDD(const QString& tekst, QStringView veld)
     return datum;
 }
 
-QString Eigen_Rekening(const QString& tekst)
+std::optional<QString> Eigen_Rekening_Of_Geen(const QString& tekst)
 {
+    const QString rekening = tekst.trimmed();
+    const std::optional<double> getal = Bank::Bankrekening_Lezen(rekening);
+    if (!getal)
+        return std::nullopt;
     // Beyond 15 digits a double no longer tells every account apart, and
     // beyond 19 it does not fit the whole number at all.
-    const double getal = Bank::Bankrekening_Naar_Getal(tekst.trimmed());
-    if (!std::isfinite(getal) || std::fabs(getal) >= 1e15 || std::trunc(getal) != getal)
+    if (!std::isfinite(*getal) || std::fabs(*getal) >= 1e15 || std::trunc(*getal) != *getal)
         throw Leesfout{QStringLiteral("de eigen rekening \"%1\" is geen rekeningnummer van ten hoogste 15 cijfers")
-                           .arg(Importbestand::Citaat(QStringView(tekst).trimmed()))};
-    return QString::number(static_cast<qint64>(getal));
+                           .arg(Importbestand::Citaat(rekening))};
+    return QString::number(static_cast<qint64>(*getal));
+}
+
+QString Eigen_Rekening(const QString& tekst)
+{
+    const QString rekening = tekst.trimmed();
+    // A file without an account in the field keeps the account 0 it always
+    // had; a field that holds something must be an account.
+    if (rekening.isEmpty())
+        return QStringLiteral("0");
+    if (const std::optional<QString> stuurteken =
+            Importbestand::Tekstveld_Controleren(rekening, QStringLiteral("de eigen rekening")))
+        throw Leesfout{*stuurteken};
+    if (const std::optional<QString> getal = Eigen_Rekening_Of_Geen(rekening))
+        return *getal;
+    throw Leesfout{
+        QStringLiteral("de eigen rekening \"%1\" is geen rekeningnummer").arg(Importbestand::Citaat(rekening))};
 }
 
 void Af_Of_Bij(QStringView teken, QLatin1String af, QLatin1String bij, double bedrag, Afschriftregel& m,

@@ -142,8 +142,13 @@ QDate Datum_JJMMDD(const QString& tekst, QStringView veld = {});
 
 // The own account as the file spells it, as decimal text (no leading zeros,
 // no separators). An account beyond 15 digits or with a fraction cannot be
-// told apart from others as a number: Leesfout.
+// told apart from others as a number, and one with a letter or a control
+// character is no number at all: Leesfout, rather than a line on account 0.
+// An empty field stays the account "0".
 QString Eigen_Rekening(const QString& tekst);
+// The same for a layout that has its own answer to a text without a number:
+// nullopt then (still Leesfout beyond 15 digits).
+std::optional<QString> Eigen_Rekening_Of_Geen(const QString& tekst);
 
 // The amount of a :61: line: the mark at position markPos ("D" paid, "C"
 // received), the amount from the next position up to the first "N".

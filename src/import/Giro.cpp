@@ -253,7 +253,7 @@ protected:
             afschrift = cijfers(Vanaf(regel, 6), QStringLiteral("het afschriftnummer"));
             return true;
         }
-        if (tag == QLatin1String(":60F")) {
+        if (Is_Beginsaldo(tag)) {
             datum = Datum_JJMMDD(Deel(regel, 7, 6));
             if (lopend && !mutatie.datum.isValid())
                 mutatie.datum = datum;
@@ -318,7 +318,7 @@ protected:
             }
             return true;
         }
-        return tag == QLatin1String(":28C") || tag == QLatin1String(":60F");
+        return tag == QLatin1String(":28C") || Is_Beginsaldo(tag);
     }
 
     void Regel_61(const QString& regel, Afschriftregel& m) override

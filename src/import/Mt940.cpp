@@ -50,6 +50,16 @@ bool Is_Tag(const QString& regel)
     return regel.size() >= 5 && regel.at(3).isLetter() && regel.at(4) == QLatin1Char(':');
 }
 
+bool Is_Beginsaldo(QStringView tag)
+{
+    return tag == QLatin1String(":60F") || tag == QLatin1String(":60M");
+}
+
+bool Is_Slotsaldo(QStringView tag)
+{
+    return tag == QLatin1String(":62F") || tag == QLatin1String(":62M");
+}
+
 double Tegenrekening_86(const QString& regel)
 {
     const QChar c = teken(regel, 5);
@@ -150,7 +160,7 @@ Leesresultaat Mt940::Lezen(const QStringList& regels, Vrager& v)
                     else
                         Volgende_86(regel, mutatie);
                 }
-            } else if (tag == QLatin1String(":62F")) {
+            } else if (Is_Slotsaldo(tag)) {
                 naSlotsaldo = true;
                 Slotsaldo();
             } else if (lopend && !naSlotsaldo && !Is_Tag(regel) && regel.trimmed() != QLatin1String("-")) {
@@ -322,7 +332,7 @@ protected:
             afschrift = *nummer;
             return true;
         }
-        if (tag == QLatin1String(":60F")) {
+        if (Is_Beginsaldo(tag)) {
             datum = Datum_JJMMDD(Deel(regel, 7, 6));
             return true;
         }
@@ -364,7 +374,7 @@ public:
 protected:
     bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
-        if (tag == QLatin1String(":60F")) {
+        if (Is_Beginsaldo(tag)) {
             datum = Datum_JJMMDD(Deel(regel, 7, 6));
             return true;
         }
@@ -468,7 +478,7 @@ protected:
         if (vooruit >= alle->size())
             throw Leesfout{QStringLiteral("er is geen slotsaldo (:62F:) voor dit afschrift")};
         QString gelezen = alle->at(vooruit++);
-        while (gelezen.left(4) != QLatin1String(":62F")) {
+        while (!Is_Slotsaldo(QStringView(gelezen).left(4))) {
             if (vooruit >= alle->size())
                 throw Leesfout{QStringLiteral("er is geen slotsaldo (:62F:) voor dit afschrift")};
             gelezen = alle->at(vooruit++);
@@ -583,7 +593,10 @@ protected:
         if (tag != QLatin1String(":25:"))
             return false;
         const QString tekst = Vanaf(regel, 5).trimmed();
-        eigenRekening = Eigen_Rekening(tekst);
+        // Money Manager takes the account as a number only; the other
+        // layout falls back on the text below.
+        eigenRekening =
+            moneyManager ? Eigen_Rekening(tekst) : Eigen_Rekening_Of_Geen(tekst).value_or(QStringLiteral("0"));
         if (!moneyManager && eigenRekening == QLatin1String("0")) {
             // Not an account the conversion knows: its digits, or the text
             // as written when it has none.

@@ -4,10 +4,10 @@
 // probe, ":25:" sets the own account, ":61:" completes the pending mutation
 // and starts a new one (its record is empty again), the first ":86:" line
 // gives the counter account and the description and later ones add to it,
-// ":62F" closes the statement so that what follows no longer belongs to its
-// last mutation, and an end-of-message line or the end of the file
-// completes the pending mutation. A bank's reader is a small subclass that
-// fills in the hooks where its layout differs.
+// a closing balance closes the statement so that what follows no longer
+// belongs to its last mutation, and an end-of-message line or the end of
+// the file completes the pending mutation. A bank's reader is a small
+// subclass that fills in the hooks where its layout differs.
 #pragma once
 
 #include "import/Afschrift.h"
@@ -50,7 +50,7 @@ protected:
     virtual void Vervolg(const QString& regel, Afschriftregel& mutatie);
     // Last changes before the description is cleaned.
     virtual void Afronden(Afschriftregel& mutatie, Voltooiing hoe);
-    // ":62F": by default only closes the statement.
+    // A closing balance (":62F", ":62M"): by default only closes the statement.
     virtual void Slotsaldo() {}
 
     void Voltooien(Voltooiing hoe);
@@ -69,6 +69,13 @@ protected:
 
 // True for a line that starts with an MT940 tag such as ":61:" or ":28C:".
 bool Is_Tag(const QString& regel);
+
+// The tag of an opening balance: ":60F" the statement's first, ":60M" an
+// intermediate one where the bank continues the statement in a further
+// message; both date the statement alike. Likewise the closing balance,
+// ":62F" or ":62M".
+bool Is_Beginsaldo(QStringView tag);
+bool Is_Slotsaldo(QStringView tag);
 
 // Counter-account rules that several banks share, on the first ":86:" line:
 // "P" with a giro number at 6-14, "D"/"C" for none, ten digits at 5-14, an

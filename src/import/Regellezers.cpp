@@ -215,21 +215,37 @@ Leesresultaat verderGeven(Leesresultaat r)
 Leesresultaat Rabobank_Vast(const QStringList& regels, Vrager& vrager)
 {
     bool gevraagd = false;
-    // Fixed columns have no fields to tell the layout by: herkend stays off.
-    return verderGeven(regelsLezen(regels, [&](const QString& regel, Afschriftregel& m, bool&) {
+    // Fixed columns have no fields to tell the layout by: herkend stays off,
+    // except for a line whose own account alone cannot be read.
+    return verderGeven(regelsLezen(regels, [&](const QString& regel, Afschriftregel& m, bool& herkend) {
         // Only an empty line is passed over: a line of blanks is no mutation
         // of this layout.
         if (regel.isEmpty())
             return false;
-        m.hoofdreknr = Eigen_Rekening(Deel(regel, 1, 10));
+        const auto bedrag = [&] {
+            debetCredit(Deel(regel, 22, 1),
+                        Bedrag(Deel(regel, 23, 11) + QLatin1Char(',') + Deel(regel, 35, 2), Deel(regel, 23, 14)), m);
+        };
+        std::optional<Leesfout> rekeningFout;
+        try {
+            m.hoofdreknr = Eigen_Rekening(Deel(regel, 1, 10));
+        } catch (const Leesfout& fout) {
+            rekeningFout = fout;
+        }
         m.datum = Datum_DMJ(Deel(regel, 77, 2), Deel(regel, 75, 2), Deel(regel, 71, 4), Deel(regel, 71, 8));
+        if (rekeningFout) {
+            // Date, mark and amount in their columns make it this layout's
+            // line with a damaged account: that is what the user hears.
+            bedrag();
+            herkend = true;
+            throw *rekeningFout;
+        }
         if (!gevraagd) {
             gevraagd = true;
             vrager.Boekstuknummer(m.hoofdreknr);
         }
         m.omschrijving = Deel(regel, 47, 24).trimmed() + QLatin1Char(' ') + Deel(regel, 86, 192).trimmed();
-        debetCredit(Deel(regel, 22, 1),
-                    Bedrag(Deel(regel, 23, 11) + QLatin1Char(',') + Deel(regel, 35, 2), Deel(regel, 23, 14)), m);
+        bedrag();
         m.tegenrekening = raboTegenrekening(Deel(regel, 37, 18), 9, 10, 18);
         return true;
     }));

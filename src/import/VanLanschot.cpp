@@ -97,7 +97,7 @@ protected:
     bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag == QLatin1String(":20:") || tag == QLatin1String(":NS:") || tag == QLatin1String(":28:") ||
-            tag == QLatin1String(":60F"))
+            Is_Beginsaldo(tag))
             return true;
         if (tag == QLatin1String(":25:")) {
             eigenRekening = Eigen_Rekening(Vanaf(regel, 17));

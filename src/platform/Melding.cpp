@@ -19,7 +19,7 @@ public:
     {
         QMessageBox box(eigenaar);
         box.setWindowTitle(bericht.titel);
-        box.setText(bericht.tekst);
+        box.setText(Breekbaar(bericht.tekst));
         switch (bericht.stijl) {
         case Stijl::Geen: box.setIcon(QMessageBox::NoIcon); break;
         case Stijl::Informatie: box.setIcon(QMessageBox::Information); break;
@@ -98,6 +98,24 @@ Afhandeling* huidige = &standaard;
 void Installeren(Afhandeling* afhandeling)
 {
     huidige = afhandeling ? afhandeling : &standaard;
+}
+
+QString Breekbaar(const QString& tekst)
+{
+    // Forty of the widest letters still fit the narrowest box at 1366
+    // pixels across.
+    constexpr int Langste_Stuk = 40;
+    QString uit;
+    int stuk = 0;
+    for (const QChar c : tekst) {
+        uit += c;
+        stuk = c.isSpace() || c == QChar(0x200B) ? 0 : stuk + 1;
+        if (stuk == Langste_Stuk) {
+            uit += QChar(0x200B);
+            stuk = 0;
+        }
+    }
+    return uit;
 }
 
 QString Standaard_Titel()

@@ -45,6 +45,12 @@ void Installeren(Afhandeling* afhandeling);
 // The title that a message without a title of its own bears.
 QString Standaard_Titel();
 
+// The text as a message box shows it: a run of characters without a blank
+// longer than a line of the box (a field of a damaged file, quoted whole)
+// gets a zero-width break opportunity, so that it wraps instead of running
+// out of the box.
+QString Breekbaar(const QString& tekst);
+
 Antwoord Toon(const QString& tekst, Stijl stijl = Stijl::Geen, Knoppen knoppen = Knoppen::OK,
               const QString& titel = QString(), QWidget* eigenaar = nullptr);
 QString Invoer(const QString& vraag, const QString& titel = QString(), const QString& standaard = QString());

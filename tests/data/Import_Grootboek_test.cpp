@@ -240,13 +240,13 @@ TEST_F(ImportGrootboekTest, OnbruikbareBestandenWordenGeweigerd)
          "het rekeningnummer \"99999999999999999999\" valt buiten het bereik van -2147483648 tot en met 2147483647"},
         {"2000;Kas;hoog\r\n", 1, "de BTW-code \"hoog\" is geen getal"},
         // Numbers too large to use are refused, not passed over as a header.
-        {"1000,Kas,0\r\n" + QByteArray(400, '9') + ",Bank,0\r\n", 2,
-         "het rekeningnummer \"" + QByteArray(99, '9') + "…\" valt buiten het bereik van -2147483648 tot en met "
+        {"1000,Kas,0\r\n" + QByteArray(1000, '9') + ",Bank,0\r\n", 2,
+         "het rekeningnummer \"" + QByteArray(499, '9') + "…\" valt buiten het bereik van -2147483648 tot en met "
                                                        "2147483647"},
         {"1e308,Kas,0\r\n", 1, "het rekeningnummer \"1e308\" is geen geheel getal"},
         {"1000,Kas,1e308\r\n", 1, "de BTW-code \"1e308\" is geen geldige BTW-code"},
-        {"1000,Kas," + QByteArray(400, '9') + "\r\n", 1,
-         "de BTW-code \"" + QByteArray(99, '9') + "…\" is geen geldige BTW-code"},
+        {"1000,Kas," + QByteArray(1000, '9') + "\r\n", 1,
+         "de BTW-code \"" + QByteArray(499, '9') + "…\" is geen geldige BTW-code"},
         // A quote that is never closed would carry the separators into the description.
         {"1000,\"Kas,0\r\n", 1, "een veld begint met een aanhalingsteken (\") dat niet wordt gesloten"},
         {"1000;\"Kas;0\r\n", 1, "een veld begint met een aanhalingsteken (\") dat niet wordt gesloten"},

@@ -163,17 +163,17 @@ TEST_F(ImportRelatieTest, OnbruikbareBestandenWordenGeweigerd)
          QStringLiteral("het nummer \"4294967297\" valt buiten het bereik van -2147483648 tot en met 2147483647")},
         {"100,Jansen,12345678901234567890\r\n", 1,
          QStringLiteral("het bankrekeningnummer \"12345678901234567890\" is geen geldig rekeningnummer")},
-        {"100,Jansen," + QByteArray(400, '9') + "\r\n", 1,
-         QStringLiteral("het bankrekeningnummer \"%1…\" is geen geldig rekeningnummer").arg(QString(99, QLatin1Char('9')))},
+        {"100,Jansen," + QByteArray(1000, '9') + "\r\n", 1,
+         QStringLiteral("het bankrekeningnummer \"%1…\" is geen geldig rekeningnummer").arg(QString(499, QLatin1Char('9')))},
         {"100,Jansen,1e308\r\n", 1, QStringLiteral("het bankrekeningnummer \"1e308\" is geen geldig rekeningnummer")},
         {"100,Jansen,-417164300\r\n", 1, QStringLiteral("het bankrekeningnummer \"-417164300\" is geen geldig rekeningnummer")},
         {"100,Jansen\r\n" + QByteArray(20000, ',') + "\r\n", 2, QStringLiteral("de regel is langer dan 10000 tekens")},
         // A quote that is never closed would carry the separators into the name.
         {"100,\"Jansen,0\r\n", 1, QStringLiteral("een veld begint met een aanhalingsteken (\") dat niet wordt gesloten")},
         {"\"100,Jansen\r\n", 1, QStringLiteral("een veld begint met een aanhalingsteken (\") dat niet wordt gesloten")},
-        {"101,Bakker\r\n" + QByteArray(400, '9') + ",Jansen\r\n", 2,
+        {"101,Bakker\r\n" + QByteArray(1000, '9') + ",Jansen\r\n", 2,
          QStringLiteral("het nummer \"%1…\" valt buiten het bereik van -2147483648 tot en met 2147483647")
-             .arg(QString(99, QLatin1Char('9')))},
+             .arg(QString(499, QLatin1Char('9')))},
         {"101,Bakker\r\n1e308,Jansen\r\n", 2, QStringLiteral("het nummer \"1e308\" is geen geheel getal")},
     };
     relatie(100, QStringLiteral("Oud"), 1, 417164300);

@@ -33,18 +33,22 @@ Leesresultaat lees(Lezer lezer, const QStringList& r)
     return lezer(r, v);
 }
 
-QString rabobankRecord(const QString& soort, const QString& rest)
+QString rabobankRecord(const QString& soort, const QString& rest,
+                       const QString& rekening = QStringLiteral("0123456789"))
 {
-    return QStringLiteral("0123456789").leftJustified(23, QLatin1Char('0')) + soort + rest;
+    return rekening.leftJustified(23, QLatin1Char('0')) + soort + rest;
 }
 
 // A mutation record: counter account, description, amount, mark and date at
 // their positions.
 QString rabobankMutatie(const QString& datum = QStringLiteral("120319"),
-                        const QString& bedrag = QStringLiteral("00000000001250"))
+                        const QString& bedrag = QStringLiteral("00000000001250"),
+                        const QString& rekening = QStringLiteral("0123456789"))
 {
-    return rabobankRecord(QStringLiteral("2"), QStringLiteral("00000000000000P123456789BAKKERIJ").leftJustified(48) +
-                                                   bedrag + QStringLiteral("D") + datum);
+    return rabobankRecord(
+        QStringLiteral("2"),
+        QStringLiteral("00000000000000P123456789BAKKERIJ").leftJustified(48) + bedrag + QStringLiteral("D") + datum,
+        rekening);
 }
 
 // A reader, a file it stops on, and the line it stops at.
@@ -114,6 +118,114 @@ TEST(Lezergrenzen, TeLangeEigenRekeningWordtGeweigerd)
     const Leesresultaat r = lees(Rabobank_CSV, regels({"123456789012345,EUR,20120312,D,12.50,,X,,,,,,,,,"}));
     ASSERT_EQ(r.einde, Einde::Gelezen);
     EXPECT_EQ(r.regels.at(0).hoofdreknr, QStringLiteral("123456789012345"));
+}
+
+// Every reader's own account: a letter or a control character in it is
+// refused with its line, where the conversion once made it account 0 and
+// the lines were matched and numbered on that account. Each file is first
+// read with a sound account, so that the refusal is the account's alone.
+TEST(Lezergrenzen, EigenRekeningMetLetterOfStuurtekenWordtGeweigerd)
+{
+    // Ten characters each, for the layouts with fixed columns.
+    const QString goed = QStringLiteral("0001234567");
+    const QString fouten[] = {QStringLiteral("000123456X"), QStringLiteral("0001") + QChar(0) + QStringLiteral("23456"),
+                              QStringLiteral("0001") + QChar(0x1B) + QStringLiteral("23456")};
+    // "<rekening>" stands where the account goes, ten characters as well.
+    const QString sparenVast = QStringLiteral("<rekening>   03-05-2010 ") + QStringLiteral("RENTE").leftJustified(246) +
+                               QStringLiteral("9876543210  ") + QStringLiteral(" Af 12,50");
+    const struct {
+        const char* naam;
+        Lezer lezer;
+        QStringList bestand;
+        qint64 regel;
+        const char* hoofdreknr;  // of the sound account
+    } gevallen[] = {
+        {"ING MT940", ING_MT940,
+         regels({"0000 01INGBNL2AXXXX00001", ":25:<rekening>", ":61:100503D12,34NTRF", ":86:KOSTEN"}), 2, "1234567"},
+        {"ING MT940 IBAN", ING_MT940_IBAN,
+         regels({"0000 01INGBNL2AXXXX00001", ":25:<rekening>", ":61:1005030503D12,34NTRF", ":86:KOSTEN"}), 2,
+         "1234567"},
+        {"ING Internet", ING_Internet,
+         regels({"0000 01INGBNL2AXXXX00001", ":25:<rekening>", ":28C:00012", ":60F:C100503EUR1000,00",
+                 ":61:100503D3,00NTRF", ":86:KOSTEN"}),
+         2, "1234567"},
+        {"ING CSV", ING_CSV, regels({"\"01-02-2010\",\"K\",\"<rekening>\",\"\",\"GT\",\"Af\",\"1,00\",\"OV\",\"\""}), 1,
+         "1234567"},
+        {"ING sparen", ING_Internet_Sparen, regels({"<rekening>;03-05-2010;Af;12,50;9876.54.321;Rente"}), 1, "1234567"},
+        {"ING sparen vast", ING_Internet_Sparen, {sparenVast}, 1, "1234567"},
+        {"ABN AMRO", ABNAmro_MT940,
+         regels({"ABNANL2A", ":25:<rekening>", ":60F:C110103EUR1000,00", ":61:1101030103D12,50NTRF", ":86:KOSTEN"}), 2,
+         "1234567"},
+        {"BankStation", ABNAmro_BankStation,
+         regels({":20:20110107BS", ":25:<rekening>", ":61:110107C250,00NTRF", ":86:KOSTEN"}), 2, "1234567"},
+        {"SNS MT940", SNS_MT940,
+         regels({"{1:F01SNSBNL2AXXXX0000000000}", ":25:<rekening>", ":61:1101030104D12,50NTRF", ":86:KOSTEN", "-XXX"}),
+         2, "1234567"},
+        {"SNS CSV", SNS_CSV, regels({"x,<rekening>,x,KLANT,,,,,,,1.00,13-02-2020,,,,,,"}), 1, "1234567"},
+        {"Fortis Money Manager", Fortis_MoneyManager,
+         regels({"{1:F01FTSBNL2RAXXX0000000000}", ":25:<rekening>", ":61:100503D12,34NTRF", ":86:KOSTEN"}), 2,
+         "1234567"},
+        {"Van Lanschot CEBU", VanLanschot_MT940,
+         regels({"{1:F01CEBUNL2AXXX0000000000}", ":25:<rekening>", ":61:100503D12,34NTRF", ":86:0000000000 KOSTEN"}), 2,
+         "1234567"},
+        {"Van Lanschot", VanLanschot_MT940_NS,
+         regels({":20:VLB100503", ":25:FVLBNL000000<rekening>", ":61:1005030503D12,34NTRF", ":86:KOSTEN"}), 2,
+         "1234567"},
+        {"Rabobank vast", Rabobank_Vast,
+         regels({"<rekening>EUR        D00000000012.50P123456789BAKKERIJ DE KORST       201203050000000FACTUUR 17"}), 1,
+         "1234567"},
+        {"Rabobank CSV", Rabobank_CSV, regels({"<rekening>,EUR,20120312,D,12.50,,X,,,,,,,,,"}), 1, "1234567"},
+        {"Rabobank records",
+         Rabobank_Records,
+         {rabobankMutatie(QStringLiteral("120319"), QStringLiteral("00000000001250"), QStringLiteral("<rekening>"))},
+         1,
+         "1234567"},
+        // The giro layouts keep the account as written, but it must be one.
+        {"Girotel",
+         Postbank_Girotel,
+         {QStringLiteral("<rekening>") + QStringLiteral("20120305      0009876543") +
+          QStringLiteral("RELATIE").leftJustified(52, u' ') + QStringLiteral("000000001250A HUUR MAART")},
+         1,
+         "0001234567"},
+        {"giro ASCII",
+         Postbank_Girotel,
+         {QStringLiteral("<rekening>20120305      0009876543HUUR MAART000000001250A "), QStringLiteral("EUR 12,50")},
+         1,
+         "0001234567"},
+    };
+    for (const auto& g : gevallen) {
+        const auto met = [&](const QString& rekening) {
+            QStringList b = g.bestand;
+            for (QString& r : b)
+                r.replace(QLatin1String("<rekening>"), rekening);
+            return b;
+        };
+        const Leesresultaat gelezen = lees(g.lezer, met(goed));
+        ASSERT_EQ(gelezen.einde, Einde::Gelezen) << g.naam << ": " << gelezen.reden.toStdString();
+        ASSERT_EQ(gelezen.regels.size(), 1u) << g.naam;
+        EXPECT_EQ(gelezen.regels[0].hoofdreknr, QLatin1String(g.hoofdreknr)) << g.naam;
+        for (const QString& fout : fouten) {
+            Stubvrager v;
+            const Leesresultaat r = g.lezer(met(fout), v);
+            EXPECT_NE(r.einde, Einde::Gelezen) << g.naam;
+            EXPECT_EQ(r.regel, g.regel) << g.naam;
+            EXPECT_TRUE(r.reden.startsWith(QStringLiteral("de eigen rekening ")))
+                << g.naam << ": " << r.reden.toStdString();
+            EXPECT_TRUE(r.regels.empty()) << g.naam;
+            EXPECT_TRUE(v.vragen.isEmpty()) << g.naam;
+        }
+    }
+    // An IBAN whose account digits hold a letter is no account either; one
+    // followed by the currency still is.
+    const auto ing = [](const char* r25) {
+        return lees(ING_MT940, regels({"0000 01INGBNL2AXXXX00001", r25, ":61:100503D12,34NTRF", ":86:KOSTEN"}));
+    };
+    EXPECT_EQ(ing(":25:NL12INGB000123456X").reden,
+              QStringLiteral("de eigen rekening \"NL12INGB000123456X\" is geen rekeningnummer"));
+    EXPECT_EQ(ing(":25:NL12INGB0001234567EUR").regels.at(0).hoofdreknr, QStringLiteral("1234567"));
+    // The wording: the account quoted, a control character by its code.
+    EXPECT_EQ(ing(":25:0001234567X").reden, QStringLiteral("de eigen rekening \"0001234567X\" is geen rekeningnummer"));
+    EXPECT_EQ(ing(":25:0001234567\x1b").reden, QStringLiteral("de eigen rekening bevat een stuurteken (code 1B)"));
 }
 
 TEST(Lezergrenzen, NegatiefMt940BedragWordtGeweigerd)
@@ -264,7 +376,7 @@ TEST(Lezergrenzen, EenMinIsAlleenVooraanEenTeken)
 
 TEST(Lezergrenzen, MeldingCiteertHetVeldZoalsHetInHetBestandStaat)
 {
-    const QString lang(500, QLatin1Char('9'));
+    const QString lang(1000, QLatin1Char('9'));
     const struct {
         Lezer lezer;
         QStringList bestand;
@@ -280,8 +392,10 @@ TEST(Lezergrenzen, MeldingCiteertHetVeldZoalsHetInHetBestandStaat)
          QStringLiteral("de datum \"121319\" is geen datum")},
         {Rabobank_Records, QStringList{rabobankMutatie(QStringLiteral("120319"), QStringLiteral("000000000012,5"))},
          QStringLiteral("het bedrag \"000000000012,5\" is geen bedrag")},
-        {ING_CSV, {QStringLiteral("\"01-02-2010\",\"K\",\"1\",\"\",\"GT\",\"Af\",\"") + lang + QStringLiteral("\",\"OV\",\"\"")},
-         QStringLiteral("het bedrag \"") + QString(99, QLatin1Char('9')) + QChar(0x2026) + QStringLiteral("\" is geen bedrag")},
+        {ING_CSV,
+         {QStringLiteral("\"01-02-2010\",\"K\",\"1\",\"\",\"GT\",\"Af\",\"") + lang + QStringLiteral("\",\"OV\",\"\"")},
+         QStringLiteral("het bedrag \"") + QString(499, QLatin1Char('9')) + QChar(0x2026) +
+             QStringLiteral("\" is geen bedrag")},
     };
     for (const auto& g : gevallen) {
         const Leesresultaat r = lees(g.lezer, g.bestand);
@@ -289,8 +403,8 @@ TEST(Lezergrenzen, MeldingCiteertHetVeldZoalsHetInHetBestandStaat)
         EXPECT_EQ(r.regel, 1);
         EXPECT_EQ(r.reden, g.reden);
     }
-    EXPECT_EQ(Importbestand::Citaat(QString(101, QLatin1Char('x'))), QString(99, QLatin1Char('x')) + QChar(0x2026));
-    EXPECT_EQ(Importbestand::Citaat(QString(100, QLatin1Char('x'))), QString(100, QLatin1Char('x')));
+    EXPECT_EQ(Importbestand::Citaat(QString(501, QLatin1Char('x'))), QString(499, QLatin1Char('x')) + QChar(0x2026));
+    EXPECT_EQ(Importbestand::Citaat(QString(500, QLatin1Char('x'))), QString(500, QLatin1Char('x')));
 }
 
 class Lezerketens : public DataTest {
@@ -325,6 +439,10 @@ TEST_F(Lezerketens, DeLezerDieHetVerstKwamWordtGehoord)
          regelmelding(1, QStringLiteral("de datum \"31-03-2012\" is geen datum"))},
         {"mnuSNS_MT940", "{1:F01SNSBNL2AXXXX}\r\n:25:0123456789\r\n:61:1101030104D12,5,0NTRF\r\n",
          regelmelding(3, QStringLiteral("het bedrag \"12,5,0\" is geen bedrag"))},
+        // Without the envelope's header the CSV reader has the file, as the
+        // README says.
+        {"mnuSNS_MT940", ":20:0000000001\r\n:25:0123456789\r\n:61:1101030104D12,50NTRF\r\n",
+         regelmelding(1, QStringLiteral("de regel heeft geen 18 velden"))},
         {"mnuINGBank_MT940", QByteArray(), leeg},
         {"mnuINGBank_MT940", "INGB\r\nrommel\r\n\x01\x02\r\n", leeg},
         {"mnuRabobankMut", QByteArray(), leeg},
@@ -347,9 +465,58 @@ TEST_F(Lezerketens, EenRegelInEenMeldingIsIngekort)
     // hands the file on.
     Importeren(*Formaat_Van(QStringLiteral("mnuINGBank_MT940")), bestand(QByteArray(100000, 'x')));
     ASSERT_GE(meldingen.berichten.size(), 1);
-    EXPECT_EQ(meldingen.berichten[0].tekst, QString(99, QLatin1Char('x')) + QChar(0x2026));
+    EXPECT_EQ(meldingen.berichten[0].tekst, QString(499, QLatin1Char('x')) + QChar(0x2026));
     for (const auto& b : meldingen.berichten)
-        EXPECT_LT(b.tekst.size(), 400) << b.tekst.left(100).toStdString();
+        EXPECT_LT(b.tekst.size(), 1000) << b.tekst.left(100).toStdString();
+}
+
+TEST_F(Lezerketens, DeKopregelVanEenBankCsvIsHeel)
+{
+    // The ING item meets its CSV download: the IBAN reader shows the header
+    // line before it hands the file on, as the bank wrote it.
+    QFile csv(fixture("ing.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString kop = QString::fromLatin1(csv.readLine()).trimmed();
+    ASSERT_GT(kop.size(), 100);
+    meldingen.invoerAntwoorden << QStringLiteral("1");
+    const Uitslag uitslag = Importeren(*Formaat_Van(QStringLiteral("mnuINGBank_MT940")), fixture("ing.csv"));
+    ASSERT_GE(meldingen.berichten.size(), 1);
+    EXPECT_EQ(meldingen.berichten[0].tekst, kop);
+    EXPECT_GT(uitslag.gelezen, 0);
+}
+
+TEST_F(Lezerketens, EigenRekeningMetLetterNoemtDeRegelEnSchrijftNiets)
+{
+    const struct {
+        const char* item;
+        QByteArray inhoud;
+        int regel;
+        QString reden;
+    } gevallen[] = {
+        {"mnuINGBank_MT940", "0000 01INGBNL2AXXXX00001\r\n:25:0001234567X\r\n:61:100503D12,34NTRF\r\n:86:KOSTEN\r\n", 2,
+         QStringLiteral("de eigen rekening \"0001234567X\" is geen rekeningnummer")},
+        {"mnuABNAmroMT940",
+         QByteArray("ABNANL2A\r\n:25:0001234567") + '\x1b' +
+             "\r\n:60F:C110103EUR1000,00\r\n:61:1101030103D12,50NTRF\r\n:86:KOSTEN\r\n",
+         2, QStringLiteral("de eigen rekening bevat een stuurteken (code 1B)")},
+        {"mnuRabobankMut",
+         QByteArray("0123") + '\0' +
+             "56789EUR        D00000000012.50P123456789BAKKERIJ DE KORST       "
+             "201203050000000FACTUUR 17\r\n",
+         1, QStringLiteral("de eigen rekening bevat een stuurteken (code 00)")},
+        {"mnuRabobankMut", "012345678X,EUR,20120312,D,12.50,,X,,,,,,,,,\r\n", 1,
+         QStringLiteral("de eigen rekening \"012345678X\" is geen rekeningnummer")},
+    };
+    for (const auto& g : gevallen) {
+        meldingen.berichten.clear();
+        meldingen.invoerVragen.clear();
+        Importeren(*Formaat_Van(QLatin1String(g.item)), bestand(g.inhoud));
+        ASSERT_GE(meldingen.berichten.size(), 1) << g.item;
+        EXPECT_EQ(meldingen.berichten.last().tekst, regelmelding(g.regel, g.reden))
+            << g.item << ": " << meldingen.teksten().join('\n').toStdString();
+        EXPECT_TRUE(meldingen.invoerVragen.isEmpty()) << g.item;
+    }
+    EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0);
 }
 
 TEST_F(Lezerketens, GiroAsciiNummertVanafHetAntwoordOpDeGirotelvraag)

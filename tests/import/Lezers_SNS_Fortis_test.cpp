@@ -204,6 +204,8 @@ TEST(FortisMt940, EigenRekeningEnVraag)
     } gevallen[] = {
         {":25:123456789", "123456789", "123456789"},
         {":25:REK 12-34", "1234", "1234"},
+        // A letter in the account leaves its digits, never account 0.
+        {":25:000123456X", "000123456", "000123456"},
         // Without digits it stays as written and nobody is asked.
         {":25:KAS", "KAS", nullptr},
     };

@@ -2,10 +2,14 @@
 // amounts, counter accounts and descriptions of each layout, their probes,
 // refusals and hand-overs, and the questions they ask.
 #include "core/Init.h"
+#include "data/Import_Bestand.h"
+#include "import/Giro.h"
 #include "import/Lezertest.h"
 #include "import/Mt940.h"
 #include "import/Regellezers.h"
+#include "platform/Tekenset.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -262,6 +266,69 @@ TEST(AbnAmroMt940, DatumVanHetBeginsaldoEnDeTegenrekening)
     const Leesresultaat zonderDatum = lees(ABNAmro_MT940, regels({"ABN", ":25:1", ":61:1101030103D12,50NTRF"}));
     EXPECT_EQ(zonderDatum.einde, Einde::Fout);
     EXPECT_EQ(zonderDatum.regel, 3);
+}
+
+// An intermediate balance (":60M", ":62M": the bank continues a statement in
+// a further message) is read as the first and the final one are: every
+// MT940 fixture gives the same rows with its balances written so.
+TEST(Mt940Saldi, TussentijdsSaldoAlsBeginEnSlotsaldo)
+{
+    const std::pair<Lezer, const char*> gevallen[] = {
+        {ING_MT940, "ing_mt940.txt"},
+        {ING_MT940_IBAN, "ing_mt940_iban.txt"},
+        {ING_Internet, "ing_internet.txt"},
+        {ABNAmro_MT940, "abnamro_mt940.txt"},
+        {ABNAmro_BankStation, "abnamro_bankstation.txt"},
+        {SNS_MT940, "sns_mt940.txt"},
+        {Fortis_MT940, "fortis_mt940.txt"},
+        {Fortis_MoneyManager, "fortis_mm.txt"},
+        {VanLanschot_MT940, "vanlanschot_cebu.txt"},
+        {VanLanschot_MT940_NS, "vanlanschot_ns.txt"},
+        {ING_Giro_MT940, "ing_giro.txt"},
+        {Postbank_MT940, "postbank_mt940.txt"},
+    };
+    for (const auto& [lezer, naam] : gevallen) {
+        QFile f(fixture(naam));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << naam;
+        const QStringList bestand = Importbestand::Regels_Splitsen(Tekenset::Van_Windows1252(f.readAll()));
+        QStringList tussentijds = bestand;
+        for (QString& r : tussentijds) {
+            if (r.startsWith(QLatin1String(":60F:")) || r.startsWith(QLatin1String(":62F:")))
+                r[3] = QLatin1Char('M');
+        }
+        ASSERT_NE(tussentijds, bestand) << naam;
+        Stubvrager v1, v2;
+        const Leesresultaat a = lezer(bestand, v1);
+        const Leesresultaat b = lezer(tussentijds, v2);
+        ASSERT_EQ(a.einde, Einde::Gelezen) << naam;
+        ASSERT_FALSE(a.regels.empty()) << naam;
+        ASSERT_EQ(b.einde, Einde::Gelezen) << naam << ": " << b.reden.toStdString();
+        ASSERT_EQ(b.regels.size(), a.regels.size()) << naam;
+        for (std::size_t i = 0; i < a.regels.size(); ++i) {
+            const Afschriftregel &x = a.regels[i], &y = b.regels[i];
+            EXPECT_EQ(y.datum, x.datum) << naam << ' ' << i;
+            EXPECT_EQ(y.ontvangen, x.ontvangen) << naam << ' ' << i;
+            EXPECT_EQ(y.betaald, x.betaald) << naam << ' ' << i;
+            EXPECT_EQ(y.omschrijving, x.omschrijving) << naam << ' ' << i;
+            EXPECT_EQ(y.tegenrekening, x.tegenrekening) << naam << ' ' << i;
+            EXPECT_EQ(y.hoofdreknr, x.hoofdreknr) << naam << ' ' << i;
+            EXPECT_EQ(y.boekstuknr, x.boekstuknr) << naam << ' ' << i;
+        }
+        EXPECT_EQ(v2.vragen, v1.vragen) << naam;
+    }
+
+    // An ABN AMRO statement continued in a message of its own: the pending
+    // mutation keeps its text, the ones after it take the new date.
+    const Leesresultaat r =
+        lees(ABNAmro_MT940,
+             regels({"ABNANL2A", ":25:123456789", ":60F:C110103EUR1000,00", ":61:1101030103D12,50NTRF", ":86:KOSTEN",
+                     ":28:10001/2", ":60M:C110104EUR987,50", ":61:1101040104C1,00NTRF", ":86:RENTE"}));
+    ASSERT_EQ(r.einde, Einde::Gelezen) << r.reden.toStdString();
+    ASSERT_EQ(r.regels.size(), 2u);
+    EXPECT_EQ(r.regels[0].datum, QDate(2011, 1, 3));
+    EXPECT_EQ(r.regels[0].omschrijving, QStringLiteral("KOSTEN"));
+    EXPECT_EQ(r.regels[1].datum, QDate(2011, 1, 4));
+    EXPECT_EQ(r.regels[1].omschrijving, QStringLiteral("RENTE"));
 }
 
 TEST(AbnAmroBankStation, DatumNaarDeVrijdagEnUitHetSlotsaldo)

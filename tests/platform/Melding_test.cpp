@@ -1,0 +1,30 @@
+// The message layer's own handling of a text before a box shows it.
+#include "platform/Melding.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Melding, LangeStukkenZonderBlankBrekenInDeBox)
+{
+    const QChar breek(0x200B);
+    // Ordinary words stay as they are.
+    const QString zin = QStringLiteral("Regel 2 van het bestand kan niet worden ingelezen.");
+    EXPECT_EQ(Melding::Breekbaar(zin), zin);
+    // A header line and a quoted field without blanks: the text is
+    // unchanged but for the break opportunities, and no piece between them
+    // is longer than 40 characters.
+    for (const QString& tekst :
+         {QStringLiteral("\"Datum\",\"Naam / Omschrijving\",\"Rekening\",\"Tegenrekening\",\"Code\",\"Af Bij\""),
+          QStringLiteral("de rekening \"") + QString(100, QLatin1Char('9')) + QStringLiteral("\" is fout")}) {
+        const QString getoond = Melding::Breekbaar(tekst);
+        EXPECT_NE(getoond, tekst);
+        EXPECT_EQ(QString(getoond).remove(breek), tekst);
+        for (const QString& stuk : QString(getoond).replace(QLatin1Char(' '), breek).split(breek))
+            EXPECT_LE(stuk.size(), 40) << stuk.toStdString();
+    }
+}
+
+}  // namespace
