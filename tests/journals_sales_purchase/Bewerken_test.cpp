@@ -426,7 +426,7 @@ TEST_F(BewerkenTest, VorigeEnVolgendeEnVerlaten)
 // from the list boxes; a list box keeps the value of the line stepped to.
 TEST_F(BewerkenTest, PgUpEnPgDnStappenAlsVorigeEnVolgende)
 {
-    for (const QString type : {QStringLiteral("V"), QStringLiteral("I")}) {
+    for (const QString& type : {QStringLiteral("V"), QStringLiteral("I")}) {
         SCOPED_TRACE(type.toStdString());
         const int relatie = type == QLatin1String("I") ? 30 : 1;
         lijn(type, 201220001, QStringLiteral("2012-10-01"), 121, relatie, QStringLiteral("Oud"), 21);
