@@ -8,6 +8,11 @@
 
 #include <QString>
 
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+#include <vector>
+
 class QSqlQuery;
 
 // The processor's model and the memory, printed with the results (Google
@@ -42,6 +47,44 @@ void Administratie_Maken(int klantnr);
 // Administration `klantnr` opened as the program opens it, its journal
 // indexes checked, and made the current one.
 void Administratie_Openen(int klantnr);
+
+// The file's pages dropped from the system's cache, as after a restart of
+// the machine or a long day of other work: written to disk first, since
+// only clean pages can be dropped. Returns the share of its pages that is
+// still in the cache afterwards (0 when the drop took them all).
+double Uit_Cache(const QString& pad);
+
+// Runs `a` and `b` once each, `a` first in even rounds and `b` first in odd
+// ones, so that neither side is always the one that finds the caches warm
+// or meets the other's leftovers.
+template <typename A, typename B>
+void Afwisselend(int ronde, A&& a, B&& b)
+{
+    if (ronde % 2 == 0) {
+        a();
+        b();
+    } else {
+        b();
+        a();
+    }
+}
+
+// The middle of a set of times: on a machine shared with other work it
+// shows whether the fastest round was luck.
+double Mediaan(std::vector<double> tijden);
+
+// A ratio against its goal: "x" times the floor, where at most "grens"
+// times is the goal.
+struct Doel {
+    const char* naam;
+    double x;
+    double grens;
+};
+
+// Each ratio as a counter of its own name, and the label of the results
+// row saying for each whether its goal was met: "koud 8,12x (doel <= 2x)
+// niet gehaald; ...", after `voor` (for instance how the run was made).
+void Doelen_Melden(benchmark::State& state, std::initializer_list<Doel> doelen, const std::string& voor = {});
 
 // The resident memory of the process now, in kB.
 long Geheugen_kB();

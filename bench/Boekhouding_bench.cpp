@@ -15,7 +15,7 @@
 //     within 1.5 times the same rows made by one INSERT ... SELECT;
 //   - removing the year through the window on a fresh copy of the file,
 //     within 1.3 times the same delete on a fresh copy with the date index
-//     alone.
+//     alone, with the copy in the system's cache and dropped from it.
 // The administration is made once per run in a temporary folder. The
 // machine and the figures are printed with the results.
 #include "BenchHulp.h"
@@ -57,6 +57,8 @@
 #include <ctime>
 #include <random>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -264,38 +266,57 @@ void Openstaande_Posten_Vloer(const QDate& peildatum)
 // The table of open sales invoices that the open-item reports print, at the
 // end of the first year (argument 0: 20,000 invoices) and at the last date
 // of the ten years (1: all 200,000), beside the same rows made by one
-// INSERT ... SELECT in the same round (vloer_ms; goal within 1.5 times).
+// INSERT ... SELECT (vloer_ms; goal within 1.5 times). The two run in
+// alternation, after one untimed run of each that reads the pages into
+// the cache and prepares the statements.
 void BM_Openstaande_Posten(benchmark::State& state)
 {
     const QDate peildatum(state.range(0) == 0 ? Eerste_Jaar : Eerste_Jaar + Jaren - 1, 12, 31);
-    double vloer = 1e300, posten = 1e300, vloerCpu = 1e300, postenCpu = 1e300;
-    int facturen = 0;
-    for (auto _ : state) {
+    const auto rijen = [] {
+        return Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
+    };
+    // Clock and processor time in ms of one making of the table.
+    struct Tijd {
+        double ms, cpu;
+    };
+    const auto meten = [](auto maken) {
         QElapsedTimer klok;
         klok.start();
-        double cpu = Processortijd_ms();
-        Openstaande_Posten_Vloer(peildatum);
-        vloer = std::min(vloer, klok.nsecsElapsed() / 1e6);
-        vloerCpu = std::min(vloerCpu, Processortijd_ms() - cpu);
-        const int verwacht =
-            Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
-        klok.restart();
-        cpu = Processortijd_ms();
-        Boek::Aanmaken_Openstaande_Posten(QStringLiteral("V"), peildatum);
-        const double ms = klok.nsecsElapsed() / 1e6;
-        postenCpu = std::min(postenCpu, Processortijd_ms() - cpu);
-        posten = std::min(posten, ms);
+        const double cpu = Processortijd_ms();
+        maken();
+        return Tijd{klok.nsecsElapsed() / 1e6, Processortijd_ms() - cpu};
+    };
+    const auto vloerMaken = [&] { Openstaande_Posten_Vloer(peildatum); };
+    const auto postenMaken = [&] { Boek::Aanmaken_Openstaande_Posten(QStringLiteral("V"), peildatum); };
+    vloerMaken();
+    const int verwacht = rijen();
+    postenMaken();
+    double vloer = 1e300, posten = 1e300, vloerCpu = 1e300, postenCpu = 1e300;
+    int facturen = 0, ronde = 0;
+    for (auto _ : state) {
+        double ms = 0;
+        Afwisselend(
+            ronde++,
+            [&] {
+                const Tijd t = meten(vloerMaken);
+                vloer = std::min(vloer, t.ms);
+                vloerCpu = std::min(vloerCpu, t.cpu);
+            },
+            [&] {
+                const Tijd t = meten(postenMaken);
+                ms = t.ms;
+                posten = std::min(posten, t.ms);
+                postenCpu = std::min(postenCpu, t.cpu);
+                facturen = rijen();
+            });
         state.SetIterationTime(ms / 1000);
-        facturen =
-            Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
         if (facturen != verwacht)
             state.SkipWithError("the floor made another number of rows");
     }
     state.counters["facturen"] = facturen;
     state.counters["vloer_ms"] = vloer;
-    state.counters["x_vloer"] = posten / vloer;
     state.counters["x_vloer_cpu"] = postenCpu / vloerCpu;
-    state.counters["doel_x"] = 1.5;
+    Doelen_Melden(state, {{"x_vloer", posten / vloer, 1.5}});
 }
 
 Export::Exportvraag vraag(const char* dagboektype)
@@ -309,57 +330,96 @@ Export::Exportvraag vraag(const char* dagboektype)
     return v;
 }
 
-// Only reading the rows an export writes, every column of each: what the
-// writers are measured against.
-int Rijen_Lezen(const Export::Exportvraag& v)
+// The columns the writer of an export target (Default_ExactType) reads
+// from the journal's lines, for the sales journal or the bank journal.
+QLatin1StringView Kolommen_Van(int doel, bool verkoop)
 {
-    QSqlQuery rij = Export::Selectie(v);
+    switch (doel) {
+    case 2:  // AFAS
+        return verkoop ? "Boekstuknr, Datum, BedragInclBTW, Nummer, Omschrijving, Grootboekrekening, BTWCode, "
+                         "BTWBedrag"_L1
+                       : "Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, Grootboekrekening, "
+                         "BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, Hoofdreknr"_L1;
+    case 3:  // AccountView
+        return "Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Nummer, Omschrijving, Grootboekrekening, "
+               "BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, Hoofdreknr"_L1;
+    default:  // Exact 3.71, Exact Globe, the server installation
+        return verkoop ? "Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Nummer, Omschrijving, "
+                         "Grootboekrekening, BTWCode, BTWBedrag"_L1
+                       : "Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
+                         "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, NummerDeb, NummerCred, Factuurnr, "
+                         "Hoofdreknr"_L1;
+    }
+}
+
+// Only reading the rows an export writes, the given columns of each, value
+// by value as a writer reads them: what the writers are measured against.
+int Rijen_Lezen(const Export::Exportvraag& v, QLatin1StringView kolommen)
+{
+    QSqlQuery rij = Export::Selectie(v, kolommen);
+    const int aantal = rij.record().count();
     int rijen = 0;
     while (rij.next()) {
-        const QSqlRecord r = rij.record();
-        for (int k = 0; k < r.count(); ++k)
+        for (int k = 0; k < aantal; ++k)
             benchmark::DoNotOptimize(rij.value(k));
         ++rijen;
     }
     return rijen;
 }
 
+// Reading every column of the rows of a year of the sales journal (0) or
+// the bank journal (1).
 void BM_Export_Rijen_Lezen(benchmark::State& state)
 {
     const Export::Exportvraag v = vraag(state.range(0) == 0 ? "V" : "B");
     int rijen = 0;
     for (auto _ : state)
-        rijen = Rijen_Lezen(v);
+        rijen = Rijen_Lezen(v, "*"_L1);
     state.counters["rijen"] = rijen;
 }
 
 // The writer of an export target (first argument, Default_ExactType) for the
 // sales journal (second argument 0) or the bank journal (1), through the
 // writer table as the export dialog calls it. Each round also reads the
-// rows alone, so that the writer is compared with reading them under the
-// same load of the machine: the time shown is the writer's, lezen_ms the
-// fastest read, x_lezen the fastest write over the fastest read (goal 1.5).
+// columns that writer reads from the same rows, plainly, so that the writer
+// is compared with reading them under the same load of the machine; the two
+// alternate, after one untimed run of each. The time shown is the
+// writer's, lezen_ms the fastest read, x_lezen the fastest write over the
+// fastest read (goal 1.5; Exact 1.3).
 void BM_Export_Schrijven(benchmark::State& state)
 {
     const int doel = int(state.range(0));
     const bool verkoop = state.range(1) == 0;
     const Export::Exportvraag v = vraag(verkoop ? "V" : "B");
     const Export::Groep groep = verkoop ? Export::Groep::Verkoop_Inkoop : Export::Groep::Kas_Bank_Giro;
+    const QLatin1StringView kolommen = Kolommen_Van(doel, verkoop);
     QString pad;
+    const int rijen = Rijen_Lezen(v, kolommen);
+    pad = Export::Exporteren(doel, groep, v);
     double lezen = 1e300, schrijven = 1e300, lezenCpu = 1e300, schrijvenCpu = 1e300;
+    int ronde = 0;
     for (auto _ : state) {
-        QElapsedTimer klok;
-        klok.start();
-        double cpu = Processortijd_ms();
-        benchmark::DoNotOptimize(Rijen_Lezen(v));
-        lezen = std::min(lezen, klok.nsecsElapsed() / 1e6);
-        lezenCpu = std::min(lezenCpu, Processortijd_ms() - cpu);
-        klok.restart();
-        cpu = Processortijd_ms();
-        pad = Export::Exporteren(doel, groep, v);
-        const double ms = klok.nsecsElapsed() / 1e6;
-        schrijvenCpu = std::min(schrijvenCpu, Processortijd_ms() - cpu);
-        schrijven = std::min(schrijven, ms);
+        double ms = 0;
+        Afwisselend(
+            ronde++,
+            [&] {
+                QElapsedTimer klok;
+                klok.start();
+                const double cpu = Processortijd_ms();
+                if (Rijen_Lezen(v, kolommen) != rijen)
+                    state.SkipWithError("another number of rows was read");
+                lezen = std::min(lezen, klok.nsecsElapsed() / 1e6);
+                lezenCpu = std::min(lezenCpu, Processortijd_ms() - cpu);
+            },
+            [&] {
+                QElapsedTimer klok;
+                klok.start();
+                const double cpu = Processortijd_ms();
+                pad = Export::Exporteren(doel, groep, v);
+                ms = klok.nsecsElapsed() / 1e6;
+                schrijvenCpu = std::min(schrijvenCpu, Processortijd_ms() - cpu);
+                schrijven = std::min(schrijven, ms);
+            });
         state.SetIterationTime(ms / 1000);
         if (pad.isEmpty())
             state.SkipWithError("no file was written");
@@ -368,10 +428,9 @@ void BM_Export_Schrijven(benchmark::State& state)
     state.counters["bestand_kB"] = double(QFileInfo(pad).size()) / 1024;
     state.counters["lezen_ms"] = lezen;
     state.counters["schrijven_ms"] = schrijven;
-    state.counters["x_lezen"] = schrijven / lezen;
     state.counters["x_lezen_cpu"] = schrijvenCpu / lezenCpu;
     // Exact 3.71, Exact Globe and the server installation within 1.3 times.
-    state.counters["doel_x"] = doel == 0 || doel == 1 || doel == 5 ? 1.3 : 1.5;
+    Doelen_Melden(state, {{"x_lezen", schrijven / lezen, doel == 0 || doel == 1 || doel == 5 ? 1.3 : 1.5}});
 }
 
 // The removal window as the user fills it in: the sales journal and the
@@ -469,17 +528,24 @@ void BM_Verwijderen_Jaar_Database(benchmark::State& state)
 
 
 // Removing the year through the window on a fresh copy of the
-// administration, as after opening it: nothing of the journal is in
-// SQLite's cache yet, and the removal is committed. Beside it, in the same
-// round, the same delete committed on a fresh copy that keeps only the date
-// index that finds the lines (vloer_ms; goal within 1.3 times), and on a
-// fresh copy with every index but through SQL alone (alle_indexen_ms).
-QString kopieVan(const QString& bron, const QString& naam)
+// administration, as after opening it, the removal committed. Beside it, in
+// alternation, the floor: the same delete committed through SQL on a fresh
+// copy that keeps only the date index that finds the lines (vloer_ms; goal
+// within 1.3 times, x_vloer). For reference, after both, the same delete
+// through SQL on a fresh copy with every index (alle_indexen_ms): its
+// ratio x_alle_indexen shows what the window adds to the database's work
+// and has no goal. With koud:1 every copy is written to disk and dropped
+// from the system's cache before it is opened; with koud:0 it is still in
+// the cache from being written. One untimed round before the timed ones
+// pays the first use of the window and the statements.
+QString kopieVan(const QString& bron, const QString& naam, bool koud = false)
 {
     const QString doel = QFileInfo(bron).absolutePath() + QLatin1Char('/') + naam;
     QFile::remove(doel);
     if (!QFile::copy(bron, doel))
         throw DatabaseFout(QStringLiteral("kopie mislukt: ") + doel);
+    if (koud)
+        Uit_Cache(doel);
     return doel;
 }
 
@@ -503,6 +569,7 @@ double Verwijderen_Sql(const QString& pad)
 
 void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
 {
+    const bool koud = state.range(0) == 1;
     Database& db = Init::Database_Administratie;
     const QString origineel = db.pad();
     // The floor's copy: the administration with the date index alone.
@@ -514,12 +581,10 @@ void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
         kopie.uitvoeren(QStringLiteral("VACUUM"));
         kopie.sluiten();
     }
-    double vloer = 1e300, alle = 1e300, venster = 1e300;
     int over = 0;
-    for (auto _ : state) {
-        vloer = std::min(vloer, Verwijderen_Sql(kopieVan(alleenDatum, QStringLiteral("vloer.mdb"))));
-        alle = std::min(alle, Verwijderen_Sql(kopieVan(origineel, QStringLiteral("alle.mdb"))));
-        db.openen(kopieVan(origineel, QStringLiteral("venster.mdb")));
+    const auto vloerMeten = [&] { return Verwijderen_Sql(kopieVan(alleenDatum, QStringLiteral("vloer.mdb"), koud)); };
+    const auto vensterMeten = [&] {
+        db.openen(kopieVan(origineel, QStringLiteral("venster.mdb"), koud));
         auto* scherm = Verwijdervenster_Invullen();
         meldingen->stil = true;
         QElapsedTimer klok;
@@ -527,12 +592,23 @@ void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
         scherm->cmdVerwijder->click();
         const double ms = klok.nsecsElapsed() / 1e6;
         meldingen->stil = false;
-        venster = std::min(venster, ms);
-        state.SetIterationTime(ms / 1000);
         over = regelsVan(QStringLiteral("V"), Gemeten_Jaar);
         Vensters::Ontladen(scherm);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         db.openen(origineel);
+        return ms;
+    };
+    vloerMeten();
+    vensterMeten();
+    double vloer = 1e300, alle = 1e300, venster = 1e300;
+    int ronde = 0;
+    for (auto _ : state) {
+        double ms = 0;
+        Afwisselend(
+            ronde++, [&] { vloer = std::min(vloer, vloerMeten()); },
+            [&] { venster = std::min(venster, ms = vensterMeten()); });
+        state.SetIterationTime(ms / 1000);
+        alle = std::min(alle, Verwijderen_Sql(kopieVan(origineel, QStringLiteral("alle.mdb"), koud)));
     }
     for (const char* naam : {"alleen_datum.mdb", "vloer.mdb", "alle.mdb", "venster.mdb"})
         QFile::remove(QFileInfo(origineel).absolutePath() + QLatin1Char('/') + QLatin1String(naam));
@@ -540,8 +616,8 @@ void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
         state.SkipWithError("the year's lines were not removed");
     state.counters["vloer_ms"] = vloer;
     state.counters["alle_indexen_ms"] = alle;
-    state.counters["x_vloer"] = venster / vloer;
-    state.counters["doel_x"] = 1.3;
+    state.counters["x_alle_indexen"] = venster / alle;
+    Doelen_Melden(state, {{"x_vloer", venster / vloer, 1.3}}, koud ? "koud (uit de cache)" : "warm (in de cache)");
 }
 }  // namespace
 
@@ -556,7 +632,13 @@ BENCHMARK(BM_Export_Schrijven)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verwijderen_Jaar)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verwijderen_Jaar_Database)->Arg(0)->Arg(1)->ArgName("alleen_datum")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Verwijderen_Jaar_Kopie)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Verwijderen_Jaar_Kopie)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("koud")
+    ->Iterations(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
