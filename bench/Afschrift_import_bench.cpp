@@ -786,7 +786,7 @@ BENCHMARK(BM_Afschrift_50_In_Miljoen)
     ->ArgName("koud")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(6);
 
 // ---- the readers alone ----------------------------------------------------
 

@@ -175,7 +175,7 @@ void BM_Opslaan_Met_Gelijk_Boeken(benchmark::State& state)
     state.counters["vloer_ms"] = vloer;
     Doelen_Melden(state, {{"x_vloer", boeken / vloer, 1.5}});
 }
-BENCHMARK(BM_Opslaan_Met_Gelijk_Boeken)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Opslaan_Met_Gelijk_Boeken)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // The save of the line split over all seven rows.
 void BM_Opslaan_Gesplitst(benchmark::State& state)

@@ -622,12 +622,13 @@ void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_BTW_Aangifte_Jaar)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Openstaande_Posten)->Arg(0)->Arg(1)->ArgName("tien_jaar")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Openstaande_Posten)->Arg(0)->Arg(1)->ArgName("tien_jaar")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_Export_Rijen_Lezen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // Exact 3.71, Exact Globe, AFAS, AccountView and the server installation.
 BENCHMARK(BM_Export_Schrijven)
     ->ArgsProduct({{0, 1, 2, 3, 5}, {0, 1}})
     ->ArgNames({"doel", "bank"})
+    ->Iterations(6)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verwijderen_Jaar)->Iterations(3)->Unit(benchmark::kMillisecond);
