@@ -733,7 +733,7 @@ void BM_Afschrift_50_In_Miljoen(benchmark::State& state)
     // One import into a fresh copy `kopie` of the file `bron`; its time in
     // ms. The first row it wrote comes after naId.
     const auto importeren = [&](const QString& bron, const QString& kopie, qint64& naId, qint64& gekoppeld,
-                                bool afkoelen) {
+                                bool afkoelen) -> double {
         QFile::remove(kopie);
         QFile::copy(bron, kopie);
         if (afkoelen)
@@ -754,30 +754,24 @@ void BM_Afschrift_50_In_Miljoen(benchmark::State& state)
     const QString uitkomstGroot = map.filePath(QStringLiteral("groot.mdb"));
     const QString uitkomstLeeg = map.filePath(QStringLiteral("leeg.mdb"));
     qint64 naGroot = 0, naLeeg = 0, gekoppeld = 0, gekoppeldLeeg = 0;
-    importeren(leeg, uitkomstLeeg, naLeeg, gekoppeldLeeg, false);
-    importeren(groot, uitkomstGroot, naGroot, gekoppeld, false);
-    std::vector<double> vloeren, imports, opslaan;
-    int ronde = 0;
-    for (auto _ : state) {
-        double ms = 0;
-        Afwisselend(
-            ronde++, [&] { vloeren.push_back(importeren(leeg, uitkomstLeeg, naLeeg, gekoppeldLeeg, koud)); },
-            [&] { imports.push_back(ms = importeren(groot, uitkomstGroot, naGroot, gekoppeld, koud)); });
-        state.SetIterationTime(ms / 1000);
-        opslaan.push_back(Vloer_ms(map, groot, uitkomstGroot, naGroot, koud));
-    }
+    std::vector<double> opslaan;
+    const Tijden t = Naast_De_Vloer(
+        state, [&] { return importeren(leeg, uitkomstLeeg, naLeeg, gekoppeldLeeg, koud); },
+        [&] { return importeren(groot, uitkomstGroot, naGroot, gekoppeld, koud); },
+        [&] { opslaan.push_back(Vloer_ms(map, groot, uitkomstGroot, naGroot, koud)); });
     Melding::Installeren(nullptr);
-    const double vloer = *std::min_element(vloeren.begin(), vloeren.end());
-    state.counters["vloer_ms"] = vloer;
-    state.counters["vloer_mediaan_ms"] = Mediaan(vloeren);
-    state.counters["opslaan_ms"] = *std::min_element(opslaan.begin(), opslaan.end());
+    if (t.vloer.empty())
+        return;
+    state.counters["vloer_ms"] = Snelste(t.vloer);
+    state.counters["vloer_mediaan_ms"] = Mediaan(t.vloer);
+    state.counters["opslaan_ms"] = Snelste(opslaan);
     state.counters["gekoppeld"] = double(gekoppeld);
     state.counters["piek_MB"] = double(Piek_MB());
     if (koud)
         state.counters["nog_in_cache"] = nogInCache;
     Doelen_Melden(state,
-                  {{"x_vloer", *std::min_element(imports.begin(), imports.end()) / vloer, 2},
-                   {"x_vloer_mediaan", Mediaan(imports) / Mediaan(vloeren), 2}},
+                  {{"x_vloer", Snelste(t.programma) / Snelste(t.vloer), 2},
+                   {"x_vloer_mediaan", Mediaan(t.programma) / Mediaan(t.vloer), 2}},
                   koud ? "koud (uit de cache)" : "warm (in de cache)");
 }
 BENCHMARK(BM_Afschrift_50_In_Miljoen)

@@ -161,19 +161,11 @@ void BM_Opslaan_Met_Gelijk_Boeken(benchmark::State& state)
         Herstellen();
         return Gelijk_Boeken_Vloer();
     };
-    vloerMeten();
-    boekenMeten();
-    double vloer = 1e300, boeken = 1e300;
-    int ronde = 0;
-    for (auto _ : state) {
-        double ms = 0;
-        Afwisselend(
-            ronde++, [&] { vloer = std::min(vloer, vloerMeten()); },
-            [&] { boeken = std::min(boeken, ms = boekenMeten()); });
-        state.SetIterationTime(ms / 1000);
-    }
-    state.counters["vloer_ms"] = vloer;
-    Doelen_Melden(state, {{"x_vloer", boeken / vloer, 1.5}});
+    const Tijden t = Naast_De_Vloer(state, vloerMeten, boekenMeten);
+    if (t.vloer.empty())
+        return;
+    state.counters["vloer_ms"] = Snelste(t.vloer);
+    Doelen_Melden(state, {{"x_vloer", Snelste(t.programma) / Snelste(t.vloer), 1.5}});
 }
 BENCHMARK(BM_Opslaan_Met_Gelijk_Boeken)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 

@@ -131,6 +131,11 @@ double Mediaan(std::vector<double> tijden)
     return n % 2 ? tijden[n / 2] : (tijden[n / 2 - 1] + tijden[n / 2]) / 2;
 }
 
+double Snelste(const std::vector<double>& tijden)
+{
+    return tijden.empty() ? 0 : *std::min_element(tijden.begin(), tijden.end());
+}
+
 void Doelen_Melden(benchmark::State& state, std::initializer_list<Doel> doelen, const std::string& voor)
 {
     const auto getal = [](double x, int decimalen) {

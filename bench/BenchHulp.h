@@ -73,6 +73,50 @@ void Afwisselend(int ronde, A&& a, B&& b)
 // shows whether the fastest round was luck.
 double Mediaan(std::vector<double> tijden);
 
+// The fastest of a set of times.
+double Snelste(const std::vector<double>& tijden);
+
+// The times in ms of every round of a floor and of the program's own work.
+struct Tijden {
+    std::vector<double> vloer, programma;
+};
+
+// Times the program's work beside its floor: both once before the rounds,
+// untimed, so that neither pays the process's first use of code, files and
+// statements; then in every round both, in alternation (Afwisselend), and
+// `na` after them. Each side returns its time in ms, or a negative number
+// when it failed, which ends the run with an error. The benchmark's own
+// time is the program's.
+template <typename Vloer, typename Programma, typename Na>
+Tijden Naast_De_Vloer(benchmark::State& state, Vloer&& vloer, Programma&& programma, Na&& na)
+{
+    Tijden t;
+    if (vloer() < 0 || programma() < 0) {
+        state.SkipWithError("een meting mislukte");
+        return t;
+    }
+    int ronde = 0;
+    for (auto _ : state) {
+        double v = 0, p = 0;
+        Afwisselend(ronde++, [&] { v = vloer(); }, [&] { p = programma(); });
+        if (v < 0 || p < 0) {
+            state.SkipWithError("een meting mislukte");
+            break;
+        }
+        t.vloer.push_back(v);
+        t.programma.push_back(p);
+        state.SetIterationTime(p / 1000);
+        na();
+    }
+    return t;
+}
+
+template <typename Vloer, typename Programma>
+Tijden Naast_De_Vloer(benchmark::State& state, Vloer&& vloer, Programma&& programma)
+{
+    return Naast_De_Vloer(state, vloer, programma, [] {});
+}
+
 // A ratio against its goal: "x" times the floor, where at most "grens"
 // times is the goal.
 struct Doel {

@@ -234,6 +234,19 @@ double Processortijd_ms()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// Runs `werk` and gives its clock time in ms; its processor time is kept in
+// snelsteCpu when it is the lowest so far.
+template <typename Werk>
+double Klok_En_Processor(double& snelsteCpu, Werk&& werk)
+{
+    QElapsedTimer klok;
+    klok.start();
+    const double cpu = Processortijd_ms();
+    werk();
+    snelsteCpu = std::min(snelsteCpu, Processortijd_ms() - cpu);
+    return klok.nsecsElapsed() / 1e6;
+}
+
 // The same table filled by one INSERT ... SELECT that SQLite runs alone:
 // the invoices, their totals of the year, whether and what was paid and
 // the relation's name, rounded by SQLite instead of the program. What the
@@ -275,48 +288,31 @@ void BM_Openstaande_Posten(benchmark::State& state)
     const auto rijen = [] {
         return Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
     };
-    // Clock and processor time in ms of one making of the table.
-    struct Tijd {
-        double ms, cpu;
-    };
-    const auto meten = [](auto maken) {
-        QElapsedTimer klok;
-        klok.start();
-        const double cpu = Processortijd_ms();
-        maken();
-        return Tijd{klok.nsecsElapsed() / 1e6, Processortijd_ms() - cpu};
-    };
-    const auto vloerMaken = [&] { Openstaande_Posten_Vloer(peildatum); };
-    const auto postenMaken = [&] { Boek::Aanmaken_Openstaande_Posten(QStringLiteral("V"), peildatum); };
-    vloerMaken();
-    const int verwacht = rijen();
-    postenMaken();
-    double vloer = 1e300, posten = 1e300, vloerCpu = 1e300, postenCpu = 1e300;
-    int facturen = 0, ronde = 0;
-    for (auto _ : state) {
-        double ms = 0;
-        Afwisselend(
-            ronde++,
-            [&] {
-                const Tijd t = meten(vloerMaken);
-                vloer = std::min(vloer, t.ms);
-                vloerCpu = std::min(vloerCpu, t.cpu);
-            },
-            [&] {
-                const Tijd t = meten(postenMaken);
-                ms = t.ms;
-                posten = std::min(posten, t.ms);
-                postenCpu = std::min(postenCpu, t.cpu);
-                facturen = rijen();
-            });
-        state.SetIterationTime(ms / 1000);
-        if (facturen != verwacht)
-            state.SkipWithError("the floor made another number of rows");
-    }
+    double vloerCpu = 1e300, postenCpu = 1e300;
+    int verwacht = 0, facturen = 0;
+    const Tijden t = Naast_De_Vloer(
+        state,
+        [&] {
+            const double ms = Klok_En_Processor(vloerCpu, [&] { Openstaande_Posten_Vloer(peildatum); });
+            verwacht = rijen();
+            return ms;
+        },
+        [&] {
+            const double ms =
+                Klok_En_Processor(postenCpu, [&] { Boek::Aanmaken_Openstaande_Posten(QStringLiteral("V"), peildatum); });
+            facturen = rijen();
+            return ms;
+        },
+        [&] {
+            if (facturen != verwacht)
+                state.SkipWithError("the floor made another number of rows");
+        });
+    if (t.vloer.empty())
+        return;
     state.counters["facturen"] = facturen;
-    state.counters["vloer_ms"] = vloer;
+    state.counters["vloer_ms"] = Snelste(t.vloer);
     state.counters["x_vloer_cpu"] = postenCpu / vloerCpu;
-    Doelen_Melden(state, {{"x_vloer", posten / vloer, 1.5}});
+    Doelen_Melden(state, {{"x_vloer", Snelste(t.programma) / Snelste(t.vloer), 1.5}});
 }
 
 Export::Exportvraag vraag(const char* dagboektype)
@@ -395,35 +391,22 @@ void BM_Export_Schrijven(benchmark::State& state)
     const QLatin1StringView kolommen = Kolommen_Van(doel, verkoop);
     QString pad;
     const int rijen = Rijen_Lezen(v, kolommen);
-    pad = Export::Exporteren(doel, groep, v);
-    double lezen = 1e300, schrijven = 1e300, lezenCpu = 1e300, schrijvenCpu = 1e300;
-    int ronde = 0;
-    for (auto _ : state) {
-        double ms = 0;
-        Afwisselend(
-            ronde++,
-            [&] {
-                QElapsedTimer klok;
-                klok.start();
-                const double cpu = Processortijd_ms();
+    double lezenCpu = 1e300, schrijvenCpu = 1e300;
+    const Tijden t = Naast_De_Vloer(
+        state,
+        [&] {
+            return Klok_En_Processor(lezenCpu, [&] {
                 if (Rijen_Lezen(v, kolommen) != rijen)
                     state.SkipWithError("another number of rows was read");
-                lezen = std::min(lezen, klok.nsecsElapsed() / 1e6);
-                lezenCpu = std::min(lezenCpu, Processortijd_ms() - cpu);
-            },
-            [&] {
-                QElapsedTimer klok;
-                klok.start();
-                const double cpu = Processortijd_ms();
-                pad = Export::Exporteren(doel, groep, v);
-                ms = klok.nsecsElapsed() / 1e6;
-                schrijvenCpu = std::min(schrijvenCpu, Processortijd_ms() - cpu);
-                schrijven = std::min(schrijven, ms);
             });
-        state.SetIterationTime(ms / 1000);
-        if (pad.isEmpty())
-            state.SkipWithError("no file was written");
-    }
+        },
+        [&] {
+            const double ms = Klok_En_Processor(schrijvenCpu, [&] { pad = Export::Exporteren(doel, groep, v); });
+            return pad.isEmpty() ? -1 : ms;
+        });
+    if (t.vloer.empty())
+        return;
+    const double lezen = Snelste(t.vloer), schrijven = Snelste(t.programma);
     state.counters["regels"] = regelsVan(v.dagboektype, Gemeten_Jaar);
     state.counters["bestand_kB"] = double(QFileInfo(pad).size()) / 1024;
     state.counters["lezen_ms"] = lezen;
@@ -598,26 +581,22 @@ void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
         db.openen(origineel);
         return ms;
     };
-    vloerMeten();
-    vensterMeten();
-    double vloer = 1e300, alle = 1e300, venster = 1e300;
-    int ronde = 0;
-    for (auto _ : state) {
-        double ms = 0;
-        Afwisselend(
-            ronde++, [&] { vloer = std::min(vloer, vloerMeten()); },
-            [&] { venster = std::min(venster, ms = vensterMeten()); });
-        state.SetIterationTime(ms / 1000);
-        alle = std::min(alle, Verwijderen_Sql(kopieVan(origineel, QStringLiteral("alle.mdb"), koud)));
-    }
+    std::vector<double> alle;
+    const Tijden t = Naast_De_Vloer(state, vloerMeten, vensterMeten, [&] {
+        alle.push_back(Verwijderen_Sql(kopieVan(origineel, QStringLiteral("alle.mdb"), koud)));
+    });
     for (const char* naam : {"alleen_datum.mdb", "vloer.mdb", "alle.mdb", "venster.mdb"})
         QFile::remove(QFileInfo(origineel).absolutePath() + QLatin1Char('/') + QLatin1String(naam));
+    if (t.vloer.empty())
+        return;
     if (over != 0)
         state.SkipWithError("the year's lines were not removed");
-    state.counters["vloer_ms"] = vloer;
-    state.counters["alle_indexen_ms"] = alle;
-    state.counters["x_alle_indexen"] = venster / alle;
-    Doelen_Melden(state, {{"x_vloer", venster / vloer, 1.3}}, koud ? "koud (uit de cache)" : "warm (in de cache)");
+    const double venster = Snelste(t.programma);
+    state.counters["vloer_ms"] = Snelste(t.vloer);
+    state.counters["alle_indexen_ms"] = Snelste(alle);
+    state.counters["x_alle_indexen"] = venster / Snelste(alle);
+    Doelen_Melden(state, {{"x_vloer", venster / Snelste(t.vloer), 1.3}},
+                  koud ? "koud (uit de cache)" : "warm (in de cache)");
 }
 }  // namespace
 

@@ -131,34 +131,17 @@ void BM_Eerste_Start_Proces(benchmark::State& state)
         return Tot_Eerste_Beeld(QStringLiteral(TALLO_PROGRAMMA), map->path());
     };
     const auto kaal = [] { return Tot_Eerste_Beeld(QStringLiteral(TALLO_KAAL_VENSTER), QDir::tempPath()); };
-    if (kaal() < 0 || programma() < 0) {
-        state.SkipWithError("no first window was painted");
+    const Tijden t = Naast_De_Vloer(state, kaal, programma);
+    if (t.vloer.empty())
         return;
-    }
-    std::vector<double> vloeren, starts;
-    int ronde = 0;
-    for (auto _ : state) {
-        double vloer = 0, ms = 0;
-        Afwisselend(ronde++, [&] { vloer = kaal(); }, [&] { ms = programma(); });
-        if (vloer < 0 || ms < 0) {
-            state.SkipWithError("no first window was painted");
-            break;
-        }
-        vloeren.push_back(vloer);
-        starts.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-    if (starts.empty())
-        return;
-    const double vloer = *std::min_element(vloeren.begin(), vloeren.end());
-    state.counters["vloer_ms"] = vloer;
-    state.counters["vloer_mediaan_ms"] = Mediaan(vloeren);
+    state.counters["vloer_ms"] = Snelste(t.vloer);
+    state.counters["vloer_mediaan_ms"] = Mediaan(t.vloer);
     const QString scherm = platform == QLatin1String("xcb")
                                ? QStringLiteral("op scherm %1 (xcb)").arg(qEnvironmentVariable("DISPLAY"))
                                : QStringLiteral("zonder scherm (%1)").arg(platform);
     Doelen_Melden(state,
-                  {{"x_vloer", *std::min_element(starts.begin(), starts.end()) / vloer, 1.5},
-                   {"x_vloer_mediaan", Mediaan(starts) / Mediaan(vloeren), 1.5}},
+                  {{"x_vloer", Snelste(t.programma) / Snelste(t.vloer), 1.5},
+                   {"x_vloer_mediaan", Mediaan(t.programma) / Mediaan(t.vloer), 1.5}},
                   scherm.toStdString());
 }
 
