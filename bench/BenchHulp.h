@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 class QSqlQuery;
@@ -126,8 +127,9 @@ struct Doel {
 };
 
 // Each ratio as a counter of its own name, and the label of the results
-// row saying for each whether its goal was met: "koud 8,12x (doel <= 2x)
-// niet gehaald; ...", after `voor` (for instance how the run was made).
+// row saying for each whether its goal was met, after `voor` (for instance
+// how the run was made): "koud (uit de cache); x_vloer 8,12x (doel <= 2,0x)
+// niet gehaald".
 void Doelen_Melden(benchmark::State& state, std::initializer_list<Doel> doelen, const std::string& voor = {});
 
 // The resident memory of the process now, in kB.
