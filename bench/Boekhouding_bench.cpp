@@ -8,16 +8,18 @@
 //     the count, the question and the delete included; beside it the
 //     delete alone with every index and with only the date index (the floor);
 //   - the sales and bank exports of a year to every export target, each
-//     within 1.5 times the time of only reading the rows they write, the
-//     two timed in the same round;
+//     within 1.5 times (Exact 1.3) the time of plainly reading the columns
+//     its writer reads from the same rows, the two in alternation;
 //   - the table of open sales invoices that the open-item reports print, at
 //     the end of the first year and at the last date of the ten years,
-//     within 1.5 times the same rows made by one INSERT ... SELECT;
+//     within 1.5 times the same rows made by one INSERT ... SELECT, the two
+//     in alternation;
 //   - removing the year through the window on a fresh copy of the file,
 //     within 1.3 times the same delete on a fresh copy with the date index
 //     alone, with the copy in the system's cache and dropped from it.
 // The administration is made once per run in a temporary folder. The
-// machine and the figures are printed with the results.
+// machine and the figures are printed with the results; each ratio's label
+// says whether its goal was met ("gehaald") or not ("niet gehaald").
 #include "BenchHulp.h"
 
 #include "core/Algemeen.h"
