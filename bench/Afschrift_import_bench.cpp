@@ -49,9 +49,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -228,11 +230,15 @@ QString Bestand_Schrijven(const QTemporaryDir& map, const char* naam, const QByt
 
 // The floor in milliseconds: the lines after naId in the administration
 // uitkomst (what the import wrote) inserted by one statement into a fresh
-// copy of sjabloon, in one transaction.
-double Vloer_ms(const QTemporaryDir& map, const QString& sjabloon, const QString& uitkomst, qint64 naId)
+// copy of sjabloon, in one transaction. With koud the copy is dropped from
+// the system's cache first.
+double Vloer_ms(const QTemporaryDir& map, const QString& sjabloon, const QString& uitkomst, qint64 naId,
+                bool koud = false)
 {
     const QString pad = map.filePath(QStringLiteral("vloer.mdb"));
     QFile::copy(sjabloon, pad);
+    if (koud)
+        Uit_Cache(pad);
     Database& db = Init::Database_Administratie;
     db.openen(pad);
     db.uitvoeren(QStringLiteral("ATTACH DATABASE ? AS uitkomst"), {uitkomst});
@@ -318,7 +324,13 @@ void Importeren_Meten(benchmark::State& state, const char* item, QByteArray inho
     Melding::Installeren(nullptr);
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["us_per_mutatie"] = ms * 1000 / double(state.iterations()) / n;
-    state.counters["maal_vloer"] = ms / double(state.iterations()) / state.counters["vloer_ms"].value;
+    const double maalVloer = ms / double(state.iterations()) / state.counters["vloer_ms"].value;
+    // The goal of 1.3 times is that of the files of 100,000 lines; the
+    // million shows the growth.
+    if (n == Mutaties)
+        Doelen_Melden(state, {{"maal_vloer", maalVloer, 1.3}});
+    else
+        state.counters["maal_vloer"] = maalVloer;
     state.counters["gekoppeld"] = double(gekoppeld);
     state.counters["piek_MB"] = double(Piek_MB());
 }
@@ -435,7 +447,7 @@ void BM_Verkoopjournaal_CSV(benchmark::State& state)
         });
     Melding::Installeren(nullptr);
     state.SetItemsProcessed(state.iterations() * Journaalfacturen);
-    state.counters["maal_vloer"] = ms / double(state.iterations()) / state.counters["vloer_ms"].value;
+    Doelen_Melden(state, {{"maal_vloer", ms / double(state.iterations()) / state.counters["vloer_ms"].value, 1.3}});
     state.counters["piek_MB"] = double(Piek_MB());
 }
 BENCHMARK(BM_Verkoopjournaal_CSV)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -685,17 +697,27 @@ QString Bewaard_Maken(const QString& naam, bool groot, const QString& eigen)
 }
 
 // The 50-line statement imported as the menu command imports it, into a
-// fresh copy of the administration of a million lines. The floor
-// (vloer_ms), measured in the same run: the same import into a fresh copy
-// of the same administration without journal lines. Goal: at most twice
-// the floor (maal_vloer <= 2). The counter opslaan_ms is what storing the
-// rows alone costs in the large administration: the rows the import wrote,
-// written again by one INSERT ... SELECT into a fresh copy of it (the
-// journal's indexes there are large and read from disk), which no reading
-// or matching can take away. The counter gekoppeld is the number of rows
-// the import booked on an invoice (in the large administration).
+// fresh copy of the administration of a million lines; beside it, in
+// alternation, the floor (vloer_ms): the same import into a fresh copy of
+// the same administration without journal lines. Goal: at most twice the
+// floor (x_vloer <= 2).
+//   - koud:1: every copy is written to disk and dropped from the system's
+//     cache before it is opened, as on the first import after a restart or
+//     a day of other work: the journal's indexes are read from disk.
+//     nog_in_cache is the largest share of a copy the drop left cached.
+//   - koud:0: the copy is still in the cache from being written, as when
+//     the user has just worked in the administration.
+// The process's first-use costs (the formats, the SQL driver, the first
+// statements prepared) are paid before the rounds, by one import into
+// each, so that neither side carries them. The counter opslaan_ms is what
+// storing the rows alone costs in the large administration, cold or warm
+// as the import: the rows the import wrote, written again by one INSERT ...
+// SELECT into a fresh copy of it, which no reading or matching can take
+// away. The counter gekoppeld is the number of rows the import booked on an
+// invoice (in the large administration).
 void BM_Afschrift_50_In_Miljoen(benchmark::State& state)
 {
+    const bool koud = state.range(0) == 1;
     const QByteArray inhoud = Afschrift_50();
     const QString eigen = Eigen_Rekening_Van(inhoud);
     const QString groot = Bewaard_Maken(QStringLiteral("afschrift_miljoen_v5.mdb"), true, eigen);
@@ -707,14 +729,16 @@ void BM_Afschrift_50_In_Miljoen(benchmark::State& state)
     const Import::Formaat& formaat = *Import::Formaat_Van(QStringLiteral("mnuINGBank_MT940"));
     Database& db = Init::Database_Administratie;
     Init::Klantnr = 1;
-    // One import into a fresh copy of the file; its time in ms. The first
-    // row it wrote comes after naId.
-    qint64 naId = 0;
-    const auto importeren = [&](const QString& bron, qint64& gekoppeld) {
-        const QString pad = map.filePath(QStringLiteral("adm.mdb"));
-        QFile::remove(pad);
-        QFile::copy(bron, pad);
-        db.openen(pad);
+    double nogInCache = 0;
+    // One import into a fresh copy `kopie` of the file `bron`; its time in
+    // ms. The first row it wrote comes after naId.
+    const auto importeren = [&](const QString& bron, const QString& kopie, qint64& naId, qint64& gekoppeld,
+                                bool afkoelen) -> double {
+        QFile::remove(kopie);
+        QFile::copy(bron, kopie);
+        if (afkoelen)
+            nogInCache = std::max(nogInCache, Uit_Cache(kopie));
+        db.openen(kopie);
         naId = db.waarde(QStringLiteral("SELECT IFNULL(MAX(KopId), 0) FROM tblKop")).toLongLong();
         QElapsedTimer klok;
         klok.start();
@@ -727,26 +751,36 @@ void BM_Afschrift_50_In_Miljoen(benchmark::State& state)
         db.sluiten();
         return ms;
     };
-    const QString uitkomst = map.filePath(QStringLiteral("adm.mdb"));
-    double vloer = 0, totaal = 0, opslaan = 0;
-    qint64 gekoppeld = 0, gekoppeldLeeg = 0;
-    for (auto _ : state) {
-        vloer += importeren(leeg, gekoppeldLeeg);
-        const double ms = importeren(groot, gekoppeld);
-        totaal += ms;
-        state.SetIterationTime(ms / 1000);
-        opslaan += Vloer_ms(map, groot, uitkomst, naId);
-    }
-    QFile::remove(uitkomst);
+    const QString uitkomstGroot = map.filePath(QStringLiteral("groot.mdb"));
+    const QString uitkomstLeeg = map.filePath(QStringLiteral("leeg.mdb"));
+    qint64 naGroot = 0, naLeeg = 0, gekoppeld = 0, gekoppeldLeeg = 0;
+    std::vector<double> opslaan;
+    const Tijden t = Naast_De_Vloer(
+        state, [&] { return importeren(leeg, uitkomstLeeg, naLeeg, gekoppeldLeeg, koud); },
+        [&] { return importeren(groot, uitkomstGroot, naGroot, gekoppeld, koud); },
+        [&] { opslaan.push_back(Vloer_ms(map, groot, uitkomstGroot, naGroot, koud)); });
     Melding::Installeren(nullptr);
-    const double n = double(state.iterations());
-    state.counters["vloer_ms"] = vloer / n;
-    state.counters["maal_vloer"] = totaal / vloer;
-    state.counters["opslaan_ms"] = opslaan / n;
+    if (t.vloer.empty())
+        return;
+    state.counters["vloer_ms"] = Snelste(t.vloer);
+    state.counters["vloer_mediaan_ms"] = Mediaan(t.vloer);
+    state.counters["opslaan_ms"] = Snelste(opslaan);
     state.counters["gekoppeld"] = double(gekoppeld);
     state.counters["piek_MB"] = double(Piek_MB());
+    if (koud)
+        state.counters["nog_in_cache"] = nogInCache;
+    Doelen_Melden(state,
+                  {{"x_vloer", Snelste(t.programma) / Snelste(t.vloer), 2},
+                   {"x_vloer_mediaan", Mediaan(t.programma) / Mediaan(t.vloer), 2}},
+                  koud ? "koud (uit de cache)" : "warm (in de cache)");
 }
-BENCHMARK(BM_Afschrift_50_In_Miljoen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Afschrift_50_In_Miljoen)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("koud")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 // ---- the readers alone ----------------------------------------------------
 
@@ -822,6 +856,7 @@ int main(int argc, char** argv)
     Machine_Vastleggen();
     benchmark::AddCustomContext("doel", "elke import van 100.000 regels maal_vloer <= 1,3, piek_MB onder 150; "
                                         "een miljoen regels zonder meer dan evenredige groei van us_per_mutatie; "
+                                        "een afschrift van 50 regels in een miljoen binnen 2 x, koud en warm; "
                                         "BM_Regels is de ondergrens van het lezen");
     return Benchmarks_Uitvoeren(argc, argv);
 }

@@ -138,14 +138,11 @@ double Gelijk_Boeken_Vloer()
 }
 
 // The save of the unsplit line and the booking of the 10,000 alike lines
-// that it offers, answered Yes; beside it, in the same round, the floor
-// above (vloer_ms; goal within 1.5 times).
+// that it offers, answered Yes; beside it, in alternation, the floor above
+// (vloer_ms; goal within 1.5 times), after one untimed run of each.
 void BM_Opslaan_Met_Gelijk_Boeken(benchmark::State& state)
 {
-    double vloer = 1e300, boeken = 1e300;
-    for (auto _ : state) {
-        Herstellen();
-        vloer = std::min(vloer, Gelijk_Boeken_Vloer());
+    const auto boekenMeten = [] {
         Herstellen();
         Bankboek::Boeking b = *Bankboek::Laden(teBoeken);
         b.rijen[0].Grootboekrekening = QStringLiteral("4100");
@@ -157,15 +154,20 @@ void BM_Opslaan_Met_Gelijk_Boeken(benchmark::State& state)
         const std::vector<int> kandidaten = Bankboek::Kandidaten(b, false);
         Bankboek::Gelijk_Boeken(b, kandidaten);
         const double ms = klok.nsecsElapsed() / 1e6;
-        boeken = std::min(boeken, ms);
-        state.SetIterationTime(ms / 1000);
         benchmark::DoNotOptimize(kandidaten.size());
-    }
-    state.counters["vloer_ms"] = vloer;
-    state.counters["x_vloer"] = boeken / vloer;
-    state.counters["doel_x"] = 1.5;
+        return ms;
+    };
+    const auto vloerMeten = [] {
+        Herstellen();
+        return Gelijk_Boeken_Vloer();
+    };
+    const Tijden t = Naast_De_Vloer(state, vloerMeten, boekenMeten);
+    if (t.vloer.empty())
+        return;
+    state.counters["vloer_ms"] = Snelste(t.vloer);
+    Doelen_Melden(state, {{"x_vloer", Snelste(t.programma) / Snelste(t.vloer), 1.5}});
 }
-BENCHMARK(BM_Opslaan_Met_Gelijk_Boeken)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Opslaan_Met_Gelijk_Boeken)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // The save of the line split over all seven rows.
 void BM_Opslaan_Gesplitst(benchmark::State& state)

@@ -16,8 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 void Machine_Vastleggen()
@@ -93,6 +97,60 @@ void Administratie_Openen(int klantnr)
     Init::Klantnr = klantnr;
     Init::Database_Administratie.openen(Init::Pad_Van_Administratie(klantnr));
     Data::Indexen_Aanmaken(Init::Database_Administratie);
+}
+
+double Uit_Cache(const QString& pad)
+{
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 1;
+    double over = 1;
+    if (::fsync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0) {
+        const off_t grootte = ::lseek(fd, 0, SEEK_END);
+        const long pagina = ::sysconf(_SC_PAGESIZE);
+        if (grootte <= 0) {
+            over = 0;
+        } else if (void* kaart = ::mmap(nullptr, size_t(grootte), PROT_READ, MAP_SHARED, fd, 0); kaart != MAP_FAILED) {
+            std::vector<unsigned char> aanwezig(size_t((grootte + pagina - 1) / pagina));
+            if (::mincore(kaart, size_t(grootte), aanwezig.data()) == 0)
+                over = double(std::count_if(aanwezig.begin(), aanwezig.end(), [](unsigned char p) { return p & 1; })) /
+                       double(aanwezig.size());
+            ::munmap(kaart, size_t(grootte));
+        }
+    }
+    ::close(fd);
+    return over;
+}
+
+double Mediaan(std::vector<double> tijden)
+{
+    if (tijden.empty())
+        return 0;
+    std::sort(tijden.begin(), tijden.end());
+    const size_t n = tijden.size();
+    return n % 2 ? tijden[n / 2] : (tijden[n / 2 - 1] + tijden[n / 2]) / 2;
+}
+
+double Snelste(const std::vector<double>& tijden)
+{
+    return tijden.empty() ? 0 : *std::min_element(tijden.begin(), tijden.end());
+}
+
+void Doelen_Melden(benchmark::State& state, std::initializer_list<Doel> doelen, const std::string& voor)
+{
+    const auto getal = [](double x, int decimalen) {
+        return QString::number(x, 'f', decimalen).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    QStringList delen;
+    if (!voor.empty())
+        delen << QString::fromStdString(voor);
+    for (const Doel& d : doelen) {
+        state.counters[d.naam] = d.x;
+        delen << QStringLiteral("%1 %2x (doel <= %3x) %4")
+                     .arg(QLatin1String(d.naam), getal(d.x, 2), getal(d.grens, 1),
+                          d.x <= d.grens ? QStringLiteral("gehaald") : QStringLiteral("niet gehaald"));
+    }
+    state.SetLabel(delen.join(QStringLiteral("; ")).toStdString());
 }
 
 long Geheugen_kB()

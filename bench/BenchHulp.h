@@ -8,6 +8,12 @@
 
 #include <QString>
 
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 class QSqlQuery;
 
 // The processor's model and the memory, printed with the results (Google
@@ -42,6 +48,89 @@ void Administratie_Maken(int klantnr);
 // Administration `klantnr` opened as the program opens it, its journal
 // indexes checked, and made the current one.
 void Administratie_Openen(int klantnr);
+
+// The file's pages dropped from the system's cache, as after a restart of
+// the machine or a long day of other work: written to disk first, since
+// only clean pages can be dropped. Returns the share of its pages that is
+// still in the cache afterwards (0 when the drop took them all).
+double Uit_Cache(const QString& pad);
+
+// Runs `a` and `b` once each, `a` first in even rounds and `b` first in odd
+// ones, so that neither side is always the one that finds the caches warm
+// or meets the other's leftovers.
+template <typename A, typename B>
+void Afwisselend(int ronde, A&& a, B&& b)
+{
+    if (ronde % 2 == 0) {
+        a();
+        b();
+    } else {
+        b();
+        a();
+    }
+}
+
+// The middle of a set of times: on a machine shared with other work it
+// shows whether the fastest round was luck.
+double Mediaan(std::vector<double> tijden);
+
+// The fastest of a set of times.
+double Snelste(const std::vector<double>& tijden);
+
+// The times in ms of every round of a floor and of the program's own work.
+struct Tijden {
+    std::vector<double> vloer, programma;
+};
+
+// Times the program's work beside its floor: both once before the rounds,
+// untimed, so that neither pays the process's first use of code, files and
+// statements; then in every round both, in alternation (Afwisselend), and
+// `na` after them. Each side returns its time in ms, or a negative number
+// when it failed, which ends the run with an error. The benchmark's own
+// time is the program's.
+template <typename Vloer, typename Programma, typename Na>
+Tijden Naast_De_Vloer(benchmark::State& state, Vloer&& vloer, Programma&& programma, Na&& na)
+{
+    Tijden t;
+    if (vloer() < 0 || programma() < 0) {
+        state.SkipWithError("een meting mislukte");
+        return t;
+    }
+    int ronde = 0;
+    for (auto _ : state) {
+        double v = 0, p = 0;
+        Afwisselend(ronde++, [&] { v = vloer(); }, [&] { p = programma(); });
+        if (v < 0 || p < 0) {
+            state.SkipWithError("een meting mislukte");
+            break;
+        }
+        t.vloer.push_back(v);
+        t.programma.push_back(p);
+        state.SetIterationTime(p / 1000);
+        na();
+    }
+    return t;
+}
+
+template <typename Vloer, typename Programma>
+Tijden Naast_De_Vloer(benchmark::State& state, Vloer&& vloer, Programma&& programma)
+{
+    return Naast_De_Vloer(state, vloer, programma, [] {});
+}
+
+// A ratio against its goal: "x" times the floor, where at most "grens"
+// times is the goal.
+struct Doel {
+    const char* naam;
+    double x;
+    double grens;
+};
+
+// Each ratio as a counter of its own name, and the label of the results
+// row saying for each whether its goal was met, after `voor` (for instance
+// how the run was made): "koud (uit de cache); x_vloer 8,12x (doel <= 2,0x)
+// niet gehaald".
+void Doelen_Melden(benchmark::State& state, std::initializer_list<Doel> doelen, const std::string& voor = {});
 
 // The resident memory of the process now, in kB.
 long Geheugen_kB();

@@ -8,16 +8,18 @@
 //     the count, the question and the delete included; beside it the
 //     delete alone with every index and with only the date index (the floor);
 //   - the sales and bank exports of a year to every export target, each
-//     within 1.5 times the time of only reading the rows they write, the
-//     two timed in the same round;
+//     within 1.5 times (Exact 1.3) the time of plainly reading the columns
+//     its writer reads from the same rows, the two in alternation;
 //   - the table of open sales invoices that the open-item reports print, at
 //     the end of the first year and at the last date of the ten years,
-//     within 1.5 times the same rows made by one INSERT ... SELECT;
+//     within 1.5 times the same rows made by one INSERT ... SELECT, the two
+//     in alternation;
 //   - removing the year through the window on a fresh copy of the file,
 //     within 1.3 times the same delete on a fresh copy with the date index
-//     alone.
+//     alone, with the copy in the system's cache and dropped from it.
 // The administration is made once per run in a temporary folder. The
-// machine and the figures are printed with the results.
+// machine and the figures are printed with the results; each ratio's label
+// says whether its goal was met ("gehaald") or not ("niet gehaald").
 #include "BenchHulp.h"
 
 #include "core/Algemeen.h"
@@ -57,6 +59,8 @@
 #include <ctime>
 #include <random>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -232,6 +236,19 @@ double Processortijd_ms()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// Runs `werk` and gives its clock time in ms; its processor time is kept in
+// snelsteCpu when it is the lowest so far.
+template <typename Werk>
+double Klok_En_Processor(double& snelsteCpu, Werk&& werk)
+{
+    QElapsedTimer klok;
+    klok.start();
+    const double cpu = Processortijd_ms();
+    werk();
+    snelsteCpu = std::min(snelsteCpu, Processortijd_ms() - cpu);
+    return klok.nsecsElapsed() / 1e6;
+}
+
 // The same table filled by one INSERT ... SELECT that SQLite runs alone:
 // the invoices, their totals of the year, whether and what was paid and
 // the relation's name, rounded by SQLite instead of the program. What the
@@ -264,38 +281,40 @@ void Openstaande_Posten_Vloer(const QDate& peildatum)
 // The table of open sales invoices that the open-item reports print, at the
 // end of the first year (argument 0: 20,000 invoices) and at the last date
 // of the ten years (1: all 200,000), beside the same rows made by one
-// INSERT ... SELECT in the same round (vloer_ms; goal within 1.5 times).
+// INSERT ... SELECT (vloer_ms; goal within 1.5 times). The two run in
+// alternation, after one untimed run of each that reads the pages into
+// the cache and prepares the statements.
 void BM_Openstaande_Posten(benchmark::State& state)
 {
     const QDate peildatum(state.range(0) == 0 ? Eerste_Jaar : Eerste_Jaar + Jaren - 1, 12, 31);
-    double vloer = 1e300, posten = 1e300, vloerCpu = 1e300, postenCpu = 1e300;
-    int facturen = 0;
-    for (auto _ : state) {
-        QElapsedTimer klok;
-        klok.start();
-        double cpu = Processortijd_ms();
-        Openstaande_Posten_Vloer(peildatum);
-        vloer = std::min(vloer, klok.nsecsElapsed() / 1e6);
-        vloerCpu = std::min(vloerCpu, Processortijd_ms() - cpu);
-        const int verwacht =
-            Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
-        klok.restart();
-        cpu = Processortijd_ms();
-        Boek::Aanmaken_Openstaande_Posten(QStringLiteral("V"), peildatum);
-        const double ms = klok.nsecsElapsed() / 1e6;
-        postenCpu = std::min(postenCpu, Processortijd_ms() - cpu);
-        posten = std::min(posten, ms);
-        state.SetIterationTime(ms / 1000);
-        facturen =
-            Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
-        if (facturen != verwacht)
-            state.SkipWithError("the floor made another number of rows");
-    }
+    const auto rijen = [] {
+        return Init::Database_Administratie.waarde(QStringLiteral("SELECT COUNT(*) FROM tblDebiteur_Openstaand")).toInt();
+    };
+    double vloerCpu = 1e300, postenCpu = 1e300;
+    int verwacht = 0, facturen = 0;
+    const Tijden t = Naast_De_Vloer(
+        state,
+        [&] {
+            const double ms = Klok_En_Processor(vloerCpu, [&] { Openstaande_Posten_Vloer(peildatum); });
+            verwacht = rijen();
+            return ms;
+        },
+        [&] {
+            const double ms =
+                Klok_En_Processor(postenCpu, [&] { Boek::Aanmaken_Openstaande_Posten(QStringLiteral("V"), peildatum); });
+            facturen = rijen();
+            return ms;
+        },
+        [&] {
+            if (facturen != verwacht)
+                state.SkipWithError("the floor made another number of rows");
+        });
+    if (t.vloer.empty())
+        return;
     state.counters["facturen"] = facturen;
-    state.counters["vloer_ms"] = vloer;
-    state.counters["x_vloer"] = posten / vloer;
+    state.counters["vloer_ms"] = Snelste(t.vloer);
     state.counters["x_vloer_cpu"] = postenCpu / vloerCpu;
-    state.counters["doel_x"] = 1.5;
+    Doelen_Melden(state, {{"x_vloer", Snelste(t.programma) / Snelste(t.vloer), 1.5}});
 }
 
 Export::Exportvraag vraag(const char* dagboektype)
@@ -309,69 +328,94 @@ Export::Exportvraag vraag(const char* dagboektype)
     return v;
 }
 
-// Only reading the rows an export writes, every column of each: what the
-// writers are measured against.
-int Rijen_Lezen(const Export::Exportvraag& v)
+// The columns the writer of an export target (Default_ExactType) reads
+// from the journal's lines, for the sales journal or the bank journal.
+QLatin1StringView Kolommen_Van(int doel, bool verkoop)
 {
-    QSqlQuery rij = Export::Selectie(v);
+    switch (doel) {
+    case 2:  // AFAS
+        return verkoop ? "Boekstuknr, Datum, BedragInclBTW, Nummer, Omschrijving, Grootboekrekening, BTWCode, "
+                         "BTWBedrag"_L1
+                       : "Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, Grootboekrekening, "
+                         "BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, Hoofdreknr"_L1;
+    case 3:  // AccountView
+        return "Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Nummer, Omschrijving, Grootboekrekening, "
+               "BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, Hoofdreknr"_L1;
+    default:  // Exact 3.71, Exact Globe, the server installation
+        return verkoop ? "Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Nummer, Omschrijving, "
+                         "Grootboekrekening, BTWCode, BTWBedrag"_L1
+                       : "Boekstuknr, Dagboektype, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
+                         "Grootboekrekening, BTWCode, BTWBedrag, Bankrekeningnr, NummerDeb, NummerCred, Factuurnr, "
+                         "Hoofdreknr"_L1;
+    }
+}
+
+// Only reading the rows an export writes, the given columns of each, value
+// by value as a writer reads them: what the writers are measured against.
+int Rijen_Lezen(const Export::Exportvraag& v, QLatin1StringView kolommen)
+{
+    QSqlQuery rij = Export::Selectie(v, kolommen);
+    const int aantal = rij.record().count();
     int rijen = 0;
     while (rij.next()) {
-        const QSqlRecord r = rij.record();
-        for (int k = 0; k < r.count(); ++k)
+        for (int k = 0; k < aantal; ++k)
             benchmark::DoNotOptimize(rij.value(k));
         ++rijen;
     }
     return rijen;
 }
 
+// Reading every column of the rows of a year of the sales journal (0) or
+// the bank journal (1).
 void BM_Export_Rijen_Lezen(benchmark::State& state)
 {
     const Export::Exportvraag v = vraag(state.range(0) == 0 ? "V" : "B");
     int rijen = 0;
     for (auto _ : state)
-        rijen = Rijen_Lezen(v);
+        rijen = Rijen_Lezen(v, "*"_L1);
     state.counters["rijen"] = rijen;
 }
 
 // The writer of an export target (first argument, Default_ExactType) for the
 // sales journal (second argument 0) or the bank journal (1), through the
 // writer table as the export dialog calls it. Each round also reads the
-// rows alone, so that the writer is compared with reading them under the
-// same load of the machine: the time shown is the writer's, lezen_ms the
-// fastest read, x_lezen the fastest write over the fastest read (goal 1.5).
+// columns that writer reads from the same rows, plainly, so that the writer
+// is compared with reading them under the same load of the machine; the two
+// alternate, after one untimed run of each. The time shown is the
+// writer's, lezen_ms the fastest read, x_lezen the fastest write over the
+// fastest read (goal 1.5; Exact 1.3).
 void BM_Export_Schrijven(benchmark::State& state)
 {
     const int doel = int(state.range(0));
     const bool verkoop = state.range(1) == 0;
     const Export::Exportvraag v = vraag(verkoop ? "V" : "B");
     const Export::Groep groep = verkoop ? Export::Groep::Verkoop_Inkoop : Export::Groep::Kas_Bank_Giro;
+    const QLatin1StringView kolommen = Kolommen_Van(doel, verkoop);
     QString pad;
-    double lezen = 1e300, schrijven = 1e300, lezenCpu = 1e300, schrijvenCpu = 1e300;
-    for (auto _ : state) {
-        QElapsedTimer klok;
-        klok.start();
-        double cpu = Processortijd_ms();
-        benchmark::DoNotOptimize(Rijen_Lezen(v));
-        lezen = std::min(lezen, klok.nsecsElapsed() / 1e6);
-        lezenCpu = std::min(lezenCpu, Processortijd_ms() - cpu);
-        klok.restart();
-        cpu = Processortijd_ms();
-        pad = Export::Exporteren(doel, groep, v);
-        const double ms = klok.nsecsElapsed() / 1e6;
-        schrijvenCpu = std::min(schrijvenCpu, Processortijd_ms() - cpu);
-        schrijven = std::min(schrijven, ms);
-        state.SetIterationTime(ms / 1000);
-        if (pad.isEmpty())
-            state.SkipWithError("no file was written");
-    }
+    const int rijen = Rijen_Lezen(v, kolommen);
+    double lezenCpu = 1e300, schrijvenCpu = 1e300;
+    const Tijden t = Naast_De_Vloer(
+        state,
+        [&] {
+            return Klok_En_Processor(lezenCpu, [&] {
+                if (Rijen_Lezen(v, kolommen) != rijen)
+                    state.SkipWithError("another number of rows was read");
+            });
+        },
+        [&] {
+            const double ms = Klok_En_Processor(schrijvenCpu, [&] { pad = Export::Exporteren(doel, groep, v); });
+            return pad.isEmpty() ? -1 : ms;
+        });
+    if (t.vloer.empty())
+        return;
+    const double lezen = Snelste(t.vloer), schrijven = Snelste(t.programma);
     state.counters["regels"] = regelsVan(v.dagboektype, Gemeten_Jaar);
     state.counters["bestand_kB"] = double(QFileInfo(pad).size()) / 1024;
     state.counters["lezen_ms"] = lezen;
     state.counters["schrijven_ms"] = schrijven;
-    state.counters["x_lezen"] = schrijven / lezen;
     state.counters["x_lezen_cpu"] = schrijvenCpu / lezenCpu;
     // Exact 3.71, Exact Globe and the server installation within 1.3 times.
-    state.counters["doel_x"] = doel == 0 || doel == 1 || doel == 5 ? 1.3 : 1.5;
+    Doelen_Melden(state, {{"x_lezen", schrijven / lezen, doel == 0 || doel == 1 || doel == 5 ? 1.3 : 1.5}});
 }
 
 // The removal window as the user fills it in: the sales journal and the
@@ -469,17 +513,24 @@ void BM_Verwijderen_Jaar_Database(benchmark::State& state)
 
 
 // Removing the year through the window on a fresh copy of the
-// administration, as after opening it: nothing of the journal is in
-// SQLite's cache yet, and the removal is committed. Beside it, in the same
-// round, the same delete committed on a fresh copy that keeps only the date
-// index that finds the lines (vloer_ms; goal within 1.3 times), and on a
-// fresh copy with every index but through SQL alone (alle_indexen_ms).
-QString kopieVan(const QString& bron, const QString& naam)
+// administration, as after opening it, the removal committed. Beside it, in
+// alternation, the floor: the same delete committed through SQL on a fresh
+// copy that keeps only the date index that finds the lines (vloer_ms; goal
+// within 1.3 times, x_vloer). For reference, after both, the same delete
+// through SQL on a fresh copy with every index (alle_indexen_ms): its
+// ratio x_alle_indexen shows what the window adds to the database's work
+// and has no goal. With koud:1 every copy is written to disk and dropped
+// from the system's cache before it is opened; with koud:0 it is still in
+// the cache from being written. One untimed round before the timed ones
+// pays the first use of the window and the statements.
+QString kopieVan(const QString& bron, const QString& naam, bool koud = false)
 {
     const QString doel = QFileInfo(bron).absolutePath() + QLatin1Char('/') + naam;
     QFile::remove(doel);
     if (!QFile::copy(bron, doel))
         throw DatabaseFout(QStringLiteral("kopie mislukt: ") + doel);
+    if (koud)
+        Uit_Cache(doel);
     return doel;
 }
 
@@ -503,6 +554,7 @@ double Verwijderen_Sql(const QString& pad)
 
 void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
 {
+    const bool koud = state.range(0) == 1;
     Database& db = Init::Database_Administratie;
     const QString origineel = db.pad();
     // The floor's copy: the administration with the date index alone.
@@ -514,12 +566,10 @@ void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
         kopie.uitvoeren(QStringLiteral("VACUUM"));
         kopie.sluiten();
     }
-    double vloer = 1e300, alle = 1e300, venster = 1e300;
     int over = 0;
-    for (auto _ : state) {
-        vloer = std::min(vloer, Verwijderen_Sql(kopieVan(alleenDatum, QStringLiteral("vloer.mdb"))));
-        alle = std::min(alle, Verwijderen_Sql(kopieVan(origineel, QStringLiteral("alle.mdb"))));
-        db.openen(kopieVan(origineel, QStringLiteral("venster.mdb")));
+    const auto vloerMeten = [&] { return Verwijderen_Sql(kopieVan(alleenDatum, QStringLiteral("vloer.mdb"), koud)); };
+    const auto vensterMeten = [&] {
+        db.openen(kopieVan(origineel, QStringLiteral("venster.mdb"), koud));
         auto* scherm = Verwijdervenster_Invullen();
         meldingen->stil = true;
         QElapsedTimer klok;
@@ -527,36 +577,50 @@ void BM_Verwijderen_Jaar_Kopie(benchmark::State& state)
         scherm->cmdVerwijder->click();
         const double ms = klok.nsecsElapsed() / 1e6;
         meldingen->stil = false;
-        venster = std::min(venster, ms);
-        state.SetIterationTime(ms / 1000);
         over = regelsVan(QStringLiteral("V"), Gemeten_Jaar);
         Vensters::Ontladen(scherm);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         db.openen(origineel);
-    }
+        return ms;
+    };
+    std::vector<double> alle;
+    const Tijden t = Naast_De_Vloer(state, vloerMeten, vensterMeten, [&] {
+        alle.push_back(Verwijderen_Sql(kopieVan(origineel, QStringLiteral("alle.mdb"), koud)));
+    });
     for (const char* naam : {"alleen_datum.mdb", "vloer.mdb", "alle.mdb", "venster.mdb"})
         QFile::remove(QFileInfo(origineel).absolutePath() + QLatin1Char('/') + QLatin1String(naam));
+    if (t.vloer.empty())
+        return;
     if (over != 0)
         state.SkipWithError("the year's lines were not removed");
-    state.counters["vloer_ms"] = vloer;
-    state.counters["alle_indexen_ms"] = alle;
-    state.counters["x_vloer"] = venster / vloer;
-    state.counters["doel_x"] = 1.3;
+    const double venster = Snelste(t.programma);
+    state.counters["vloer_ms"] = Snelste(t.vloer);
+    state.counters["alle_indexen_ms"] = Snelste(alle);
+    state.counters["x_alle_indexen"] = venster / Snelste(alle);
+    Doelen_Melden(state, {{"x_vloer", venster / Snelste(t.vloer), 1.3}},
+                  koud ? "koud (uit de cache)" : "warm (in de cache)");
 }
 }  // namespace
 
 BENCHMARK(BM_BTW_Aangifte_Jaar)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Openstaande_Posten)->Arg(0)->Arg(1)->ArgName("tien_jaar")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Openstaande_Posten)->Arg(0)->Arg(1)->ArgName("tien_jaar")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_Export_Rijen_Lezen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // Exact 3.71, Exact Globe, AFAS, AccountView and the server installation.
 BENCHMARK(BM_Export_Schrijven)
     ->ArgsProduct({{0, 1, 2, 3, 5}, {0, 1}})
     ->ArgNames({"doel", "bank"})
+    ->Iterations(6)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verwijderen_Jaar)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verwijderen_Jaar_Database)->Arg(0)->Arg(1)->ArgName("alleen_datum")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Verwijderen_Jaar_Kopie)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Verwijderen_Jaar_Kopie)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("koud")
+    ->Iterations(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

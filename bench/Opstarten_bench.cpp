@@ -4,8 +4,8 @@
 // made from the program's own schema, the report templates and the main
 // window (without the splash picture's deliberate wait). Must come within
 // 0.5 s. Each round starts on a new empty folder. Beside it the same start
-// as a process, from its launch to the form painted, against a bare Qt
-// window launched and painted.
+// as a process, from its launch to the form painted on the screen when
+// there is one, against a bare Qt window launched and painted.
 // The machine and the figures are printed with the results.
 #include "BenchHulp.h"
 
@@ -78,6 +78,12 @@ void BM_Eerste_Start(benchmark::State& state)
     Melding::Installeren(nullptr);
 }
 
+// The platform the launched programs are shown on: the X screen when there
+// is one (DISPLAY, such as an Xvfb), as the user meets the start, whatever
+// this process itself runs on; where there is none, this process's own
+// platform (offscreen unless QT_QPA_PLATFORM says otherwise).
+QString platform;
+
 // Launches a program on an empty folder of its own and waits for its line
 // "eerste beeld", written once its first window has been painted: the time
 // from the launch to that line in ms, or a negative number when it never
@@ -86,6 +92,7 @@ double Tot_Eerste_Beeld(const QString& programma, const QString& map)
 {
     QProcess proces;
     QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     omgeving.insert(QStringLiteral("TALLO_MAP"), map);
     omgeving.insert(QStringLiteral("XDG_CONFIG_HOME"), map + QStringLiteral("/gebruiker"));
     omgeving.insert(QStringLiteral("TALLO_EERSTE_BEELD"), QStringLiteral("frmRelatie"));
@@ -109,39 +116,33 @@ double Tot_Eerste_Beeld(const QString& programma, const QString& map)
 }
 
 // The first start as the user meets it: the program launched as a process
-// on an empty folder, to the new-administration form painted; in the same
-// round a bare Qt window launched and painted (vloer_ms; goal within 1.5
-// times). On a machine shared with other work the medians, printed beside
-// the fastest rounds, show whether one fast round was luck.
+// on an empty folder, to the new-administration form painted on the screen
+// (the label says which); in alternation with it a bare Qt window launched
+// and painted (vloer_ms; goal within 1.5 times). One untimed launch of each
+// before the rounds reads the programs and their libraries into the
+// system's cache, as they are after any earlier start. On a machine shared
+// with other work the medians, printed beside the fastest rounds, show
+// whether one fast round was luck.
 void BM_Eerste_Start_Proces(benchmark::State& state)
 {
     std::vector<std::unique_ptr<QTemporaryDir>> mappen;
-    std::vector<double> vloeren, starts;
-    for (auto _ : state) {
-        const double kaal = Tot_Eerste_Beeld(QStringLiteral(TALLO_KAAL_VENSTER), QDir::tempPath());
+    const auto programma = [&] {
         auto& map = mappen.emplace_back(std::make_unique<QTemporaryDir>());
-        const double ms = Tot_Eerste_Beeld(QStringLiteral(TALLO_PROGRAMMA), map->path());
-        if (kaal < 0 || ms < 0) {
-            state.SkipWithError("no first window was painted");
-            break;
-        }
-        vloeren.push_back(kaal);
-        starts.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-    if (starts.empty())
-        return;
-    const auto mediaan = [](std::vector<double> tijden) {
-        std::sort(tijden.begin(), tijden.end());
-        const size_t n = tijden.size();
-        return n % 2 ? tijden[n / 2] : (tijden[n / 2 - 1] + tijden[n / 2]) / 2;
+        return Tot_Eerste_Beeld(QStringLiteral(TALLO_PROGRAMMA), map->path());
     };
-    const double vloer = *std::min_element(vloeren.begin(), vloeren.end());
-    state.counters["vloer_ms"] = vloer;
-    state.counters["x_vloer"] = *std::min_element(starts.begin(), starts.end()) / vloer;
-    state.counters["vloer_mediaan_ms"] = mediaan(vloeren);
-    state.counters["x_vloer_mediaan"] = mediaan(starts) / mediaan(vloeren);
-    state.counters["doel_x"] = 1.5;
+    const auto kaal = [] { return Tot_Eerste_Beeld(QStringLiteral(TALLO_KAAL_VENSTER), QDir::tempPath()); };
+    const Tijden t = Naast_De_Vloer(state, kaal, programma);
+    if (t.vloer.empty())
+        return;
+    state.counters["vloer_ms"] = Snelste(t.vloer);
+    state.counters["vloer_mediaan_ms"] = Mediaan(t.vloer);
+    const QString scherm = platform == QLatin1String("xcb")
+                               ? QStringLiteral("op scherm %1 (xcb)").arg(qEnvironmentVariable("DISPLAY"))
+                               : QStringLiteral("zonder scherm (%1)").arg(platform);
+    Doelen_Melden(state,
+                  {{"x_vloer", Snelste(t.programma) / Snelste(t.vloer), 1.5},
+                   {"x_vloer_mediaan", Mediaan(t.programma) / Mediaan(t.vloer), 1.5}},
+                  scherm.toStdString());
 }
 
 }  // namespace
@@ -152,12 +153,15 @@ BENCHMARK(BM_Eerste_Start_Proces)->UseManualTime()->Iterations(10)->Unit(benchma
 int main(int argc, char** argv)
 {
     Zonder_Scherm();
+    platform = qEnvironmentVariableIsEmpty("DISPLAY") ? qEnvironmentVariable("QT_QPA_PLATFORM") : QStringLiteral("xcb");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (!Benchmarks_Beginnen(argc, argv))
         return 1;
     Machine_Vastleggen();
-    benchmark::AddCustomContext("doel", "eerste start tot het formulier voor de nieuwe administratie onder 0,5 s");
+    benchmark::AddCustomContext("doel", "eerste start tot het formulier voor de nieuwe administratie onder 0,5 s; "
+                                        "als proces binnen 1,5 x een kaal Qt-venster");
+    benchmark::AddCustomContext("scherm van de gestarte programma's", platform.toStdString());
     // The splash picture's deliberate wait is no work of the start: left out.
     frmSplash::Wachttijd_Zetten(0);
     benchmark::RunSpecifiedBenchmarks();
