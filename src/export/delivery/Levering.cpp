@@ -488,11 +488,6 @@ void Mailer_Installeren(Mailer* mailer)
 
 // ---- FTP -------------------------------------------------------------------
 
-int Stilstand_Seconden()
-{
-    return Stilstand();
-}
-
 void Stilstand_Zetten(int seconden)
 {
     Stilstand() = seconden;
