@@ -130,7 +130,6 @@ private:
         // The protocol trace would show the login; it stays off.
         CURL_ZETTEN(*this, CURLOPT_VERBOSE, 0L);
         CURL_ZETTEN(*this, CURLOPT_NOSIGNAL, 1L);
-        CURL_ZETTEN(*this, CURLOPT_CONNECTTIMEOUT, 30L);
     }
 
     const char* geweigerd_ = nullptr;
