@@ -130,7 +130,6 @@ private:
         // The protocol trace would show the login; it stays off.
         CURL_ZETTEN(*this, CURLOPT_VERBOSE, 0L);
         CURL_ZETTEN(*this, CURLOPT_NOSIGNAL, 1L);
-        CURL_ZETTEN(*this, CURLOPT_CONNECTTIMEOUT, 30L);
     }
 
     const char* geweigerd_ = nullptr;
@@ -487,11 +486,6 @@ void Mailer_Installeren(Mailer* mailer)
 }
 
 // ---- FTP -------------------------------------------------------------------
-
-int Stilstand_Seconden()
-{
-    return Stilstand();
-}
 
 void Stilstand_Zetten(int seconden)
 {

@@ -75,7 +75,6 @@ FtpAccount Account_Van_Installatie();
 // starts or after all of it has gone and the server is to confirm it. Any
 // line that works beats this rate by far.
 inline constexpr qint64 Minste_Snelheid = 1024;  // bytes a second
-int Stilstand_Seconden();
 void Stilstand_Zetten(int seconden);
 
 // The most a server listing may hold: beyond it the listing is no list of
