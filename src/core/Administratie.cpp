@@ -55,6 +55,22 @@ void bouwen(const QString& tijdelijk, int nummer)
     db.sluiten();
 }
 
+// Opens an administration's file on db, and only when it is one: a missing
+// file is not made anew, and a file without the administration's tables is
+// closed again before anything is written to it (Bestand_Controleren).
+void bestandOpenen(Database& db, const QString& bestand)
+{
+    if (!QFile::exists(bestand))
+        throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.").arg(bestand));
+    db.openen(bestand);
+    try {
+        Bestand_Controleren(db);
+    } catch (...) {
+        db.sluiten();
+        throw;
+    }
+}
+
 }  // namespace
 
 void Lijsten_Toevoegen(const Database& db)
@@ -99,15 +115,7 @@ void Administratie_Omzetten(int nummer)
 void Database_Openen(int nummer)
 {
     const QString bestand = Init::Pad_Van_Administratie(nummer);
-    if (!QFile::exists(bestand))
-        throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.").arg(bestand));
-    Init::Database_Administratie.openen(bestand);
-    try {
-        Bestand_Controleren(Init::Database_Administratie);
-    } catch (...) {
-        Init::Database_Administratie.sluiten();
-        throw;
-    }
+    bestandOpenen(Init::Database_Administratie, bestand);
     Init::Klantnr = nummer;
     Init::Pad_Administratie = bestand;
     Bijwerken::Database_Bijwerken();
@@ -170,16 +178,8 @@ void Wisselen(int nummer)
     static int verbindingen = 0;
     Administratie_Omzetten(nummer);
     const QString bestand = Init::Pad_Van_Administratie(nummer);
-    if (!QFile::exists(bestand))
-        throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.").arg(bestand));
     Database nieuw(QStringLiteral("administratie_%1").arg(++verbindingen));
-    nieuw.openen(bestand);
-    try {
-        Bestand_Controleren(nieuw);
-    } catch (...) {
-        nieuw.sluiten();
-        throw;
-    }
+    bestandOpenen(nieuw, bestand);
 
     // The upgrade works on the current administration: the new one becomes
     // current for it, and the old one comes back when it fails.

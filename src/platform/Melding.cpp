@@ -110,7 +110,8 @@ QString Breekbaar(const QString& tekst)
     for (const QChar c : tekst) {
         uit += c;
         stuk = c.isSpace() || c == QChar(0x200B) ? 0 : stuk + 1;
-        if (stuk == Langste_Stuk) {
+        // Never between the two halves of one character (an emoji).
+        if (stuk >= Langste_Stuk && !c.isHighSurrogate()) {
             uit += QChar(0x200B);
             stuk = 0;
         }

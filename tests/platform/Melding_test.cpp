@@ -25,6 +25,14 @@ TEST(Melding, LangeStukkenZonderBlankBrekenInDeBox)
         for (const QString& stuk : QString(getoond).replace(QLatin1Char(' '), breek).split(breek))
             EXPECT_LE(stuk.size(), 40) << stuk.toStdString();
     }
+    // A character of two halves (an emoji) is never split by a break, also
+    // where the run reaches its length between the halves.
+    const QString emoji = QStringLiteral("x") + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(50);
+    const QString getoond = Melding::Breekbaar(emoji);
+    EXPECT_NE(getoond, emoji);
+    EXPECT_EQ(QString(getoond).remove(breek), emoji);
+    for (const QString& stuk : getoond.split(breek))
+        EXPECT_FALSE(!stuk.isEmpty() && stuk.back().isHighSurrogate()) << "a character split in two";
 }
 
 }  // namespace
