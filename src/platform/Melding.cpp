@@ -19,6 +19,9 @@ public:
     {
         QMessageBox box(eigenaar);
         box.setWindowTitle(bericht.titel);
+        // A message quotes lines of the user's files; one that looks like
+        // markup ("<b>", "<img src=…>") is shown as it stands, never drawn.
+        box.setTextFormat(Qt::PlainText);
         box.setText(Breekbaar(bericht.tekst));
         switch (bericht.stijl) {
         case Stijl::Geen: box.setIcon(QMessageBox::NoIcon); break;

@@ -1,7 +1,11 @@
 // The message layer's own handling of a text before a box shows it.
 #include "platform/Melding.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,26 @@ TEST(Melding, LangeStukkenZonderBlankBrekenInDeBox)
     EXPECT_EQ(QString(getoond).remove(breek), emoji);
     for (const QString& stuk : getoond.split(breek))
         EXPECT_FALSE(!stuk.isEmpty() && stuk.back().isHighSurrogate()) << "a character split in two";
+}
+
+// A quoted line that looks like markup is shown as its own text in the real
+// box, not drawn as bold text or an image.
+TEST(Melding, DeBoxToontOpmaakAlsTekst)
+{
+    const QString regel = QStringLiteral("Regel 3: <b>KLANT</b> <img src=\"/etc/passwd\">");
+    QString getoond;
+    Qt::TextFormat vorm = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            vorm = box->textFormat();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                getoond = label->text();
+            box->accept();
+        }
+    });
+    Melding::Toon(regel);
+    EXPECT_EQ(vorm, Qt::PlainText);
+    EXPECT_EQ(getoond, regel);
 }
 
 }  // namespace
