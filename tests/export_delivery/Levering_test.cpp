@@ -106,7 +106,8 @@ TEST_F(FtpTest, UploadLijstDownloadEnVerwijderen)
               Levering::Ophalen::Lokaal_Mislukt);
     EXPECT_EQ(lees(pad(QStringLiteral("import/b.csv"))), QByteArray("van mij"));
 
-    ASSERT_TRUE(ftp->Verwijderen(account, QStringLiteral("a.csv"))) << ftp->Foutmelding().toStdString();
+    ASSERT_EQ(ftp->Verwijderen(account, QStringLiteral("a.csv")), Levering::Verwijdering::Gelukt)
+        << ftp->Foutmelding().toStdString();
     EXPECT_FALSE(QFile::exists(opServer(QStringLiteral("a.csv"))));
     // All of it over one login.
     EXPECT_EQ(server->opdrachten().count(QStringLiteral("PASS")), 1);
@@ -225,6 +226,46 @@ TEST_F(FtpTest, EenServerDieDruppeltWordtNaDeStilstandstijdAfgebroken)
     EXPECT_EQ(serverMap(), QStringList{QStringLiteral("a.csv")});
 }
 
+// An upload that the server stops taking midway, or never confirms, ends by
+// the stall rule. What it left under its transfer name is removed where the
+// server still answers, over a new connection; where the whole server has
+// fallen silent, the removal ends by the same rule.
+TEST_F(FtpTest, EenVastgelopenUploadRuimtZijnOnderwegBestandOp)
+{
+    Levering::Stilstand_Zetten(2);
+    // More than the socket buffers hold, so that the upload meets the stop.
+    schrijf(pad(QStringLiteral("b.csv")), QByteArray(32 * 1024 * 1024, 'y'));
+    const struct {
+        const char* optie;
+        QStringList over;
+    } gevallen[] = {
+        {"stopupload=100000", {}},
+        {"geenbevestiging=1", {}},
+        {"dodeupload=100000", {QStringLiteral("b.csv.onderweg")}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.optie);
+        FtpServer stoppend(pad(QStringLiteral("server")), QStringLiteral("klant"), QStringLiteral("geheim"), QString(),
+                           0, {QLatin1String(g.optie)});
+        ASSERT_GT(stoppend.poort(), 0);
+        Levering::FtpAccount via = account;
+        via.server = stoppend.adres();
+        auto ftp = Levering::Curl_FtpClient();
+        QElapsedTimer klok;
+        klok.start();
+        EXPECT_FALSE(ftp->Uploaden(via, pad(QStringLiteral("b.csv")), QStringLiteral("b.csv"), {}));
+        // The upload's windows, and one more for the removal.
+        EXPECT_LT(klok.elapsed(), 20000);
+        EXPECT_TRUE(ftp->Foutmelding().startsWith(
+            QStringLiteral("De server %1 heeft 2 seconden niets van zich laten horen; de overdracht is afgebroken.\r\n"
+                           "Technische melding: ")
+                .arg(via.server)))
+            << ftp->Foutmelding().toStdString();
+        EXPECT_EQ(serverMap(), g.over);
+        QFile::remove(opServer(QStringLiteral("b.csv.onderweg")));
+    }
+}
+
 TEST_F(FtpTest, EenLijstZonderEindeWordtAfgebroken)
 {
     // Short names reach the most names first, long ones the most bytes.
@@ -328,7 +369,7 @@ TEST_F(FtpTest, InEenKindMetNepcurl)
     EXPECT_EQ(ftp->Downloaden(account, QStringLiteral("b.csv"), pad(QStringLiteral("import/b.csv")), {}),
               Levering::Ophalen::Mislukt);
     fouten << ftp->Foutmelding();
-    EXPECT_FALSE(ftp->Verwijderen(account, QStringLiteral("b.csv")));
+    EXPECT_EQ(ftp->Verwijderen(account, QStringLiteral("b.csv")), Levering::Verwijdering::Mislukt);
     fouten << ftp->Foutmelding();
     Levering::Mailbericht b{QStringLiteral("kantoor@tuinenbouw.nl"), QStringLiteral("a@b.nl"), QString(),
                             QStringLiteral("x"), QStringLiteral("y"), {}};

@@ -2,6 +2,8 @@
 
   testservers.py ftp <home> <user> <password> [log=<file>] [traag=<bytes/s>]
                   [extra=<name>/<name>...] [eindeloos=<length>]
+                  [weigerdele=<name>/<name>...] [stildele=<name>/<name>...]
+                  [stopupload=<bytes>] [geenbevestiging=1] [dodeupload=<bytes>]
   testservers.py smtp <outbox>
   testservers.py stil
 
@@ -17,12 +19,23 @@ connections move at most that many bytes a second either way. With extra=
 its name listing (NLST) starts with these names, which it has no file for:
 RETR answers them with 550. With eindeloos= the name listing never ends:
 names of that many characters, one after the other.
+
+DELE of a name in weigerdele= is answered with 550 and the file stays; DELE
+of a name in stildele= is never answered, nor is anything after it on that
+connection (the file stays, the server goes on with other connections).
+With stopupload= an upload (STOR) takes that many bytes and then its
+connection neither reads nor answers any more; with geenbevestiging= it
+takes all of the upload and then never confirms it nor answers anything
+more on that connection. In both the server answers every other
+connection. With dodeupload= the whole server falls silent once an upload
+has brought that many bytes: it answers nothing and nobody from then on.
 """
 import json
 import os
 import socket
 import sys
 import threading
+import time
 
 LEVENSDUUR = 120
 
@@ -42,7 +55,7 @@ def stop_bij_einde(stop):
 
 def ftp(home, gebruiker, wachtwoord, opties):
     from pyftpdlib.authorizers import DummyAuthorizer
-    from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+    from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
     from pyftpdlib.servers import FTPServer
     import logging
 
@@ -53,6 +66,11 @@ def ftp(home, gebruiker, wachtwoord, opties):
 
     extra = [n for n in opties.get("extra", "").split("/") if n]
     eindeloos = int(opties.get("eindeloos", "0"))
+    weigerdele = [n for n in opties.get("weigerdele", "").split("/") if n]
+    stildele = [n for n in opties.get("stildele", "").split("/") if n]
+    stopupload = int(opties.get("stopupload", "0"))
+    dodeupload = int(opties.get("dodeupload", "0"))
+    geenbevestiging = "geenbevestiging" in opties
 
     class Eindeloos:
         def __init__(self):
@@ -70,7 +88,18 @@ def ftp(home, gebruiker, wachtwoord, opties):
             if logbestand:
                 with open(logbestand, "a") as f:
                     f.write(cmd + "\n")
+            if cmd == "DELE" and arg in stildele:
+                self.stil = True
+            if getattr(self, "stil", False):
+                return
+            if cmd == "DELE" and arg in weigerdele:
+                self.respond("550 Verwijderen niet toegestaan.")
+                return
             return super().pre_process_command(line, cmd, arg)
+
+        def respond(self, *args, **kwargs):
+            if not getattr(self, "stil", False):
+                super().respond(*args, **kwargs)
 
         def push_dtp_data(self, data, isproducer=False, file=None, cmd=None):
             if cmd == "NLST" and eindeloos:
@@ -81,6 +110,26 @@ def ftp(home, gebruiker, wachtwoord, opties):
 
     Handler.authorizer = autorisatie
     Handler.passive_ports = None
+    if stopupload or dodeupload or geenbevestiging:
+        grens = stopupload or dodeupload
+
+        class Stoppend(DTPHandler):
+            def handle_read(self):
+                super().handle_read()
+                if grens and self.tot_bytes_received >= grens:
+                    if dodeupload:
+                        time.sleep(LEVENSDUUR)
+                    self.del_channel()
+                    self.cmd_channel.stil = True
+
+            handle_read_event = handle_read
+
+            def handle_close(self):
+                if self.receive and geenbevestiging:
+                    self.cmd_channel.stil = True
+                super().handle_close()
+
+        Handler.dtp_handler = Stoppend
     if "traag" in opties:
         class Traag(ThrottledDTPHandler):
             read_limit = int(opties["traag"])

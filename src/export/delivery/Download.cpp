@@ -36,7 +36,8 @@ QString Importmap()
     return Init::Map_Programma + QStringLiteral("Import/");
 }
 
-QString Downloadverslag(const QString& map, const QStringList& opgehaald, const QStringList& overgeslagen)
+QString Downloadverslag(const QString& map, const QStringList& opgehaald, const QStringList& overgeslagen,
+                        const QStringList& nietVerwijderd)
 {
     QString verslag;
     if (opgehaald.isEmpty())
@@ -45,6 +46,11 @@ QString Downloadverslag(const QString& map, const QStringList& opgehaald, const 
         verslag = (opgehaald.size() == 1 ? QStringLiteral("Het volgende bestand is in de map ")
                                          : QStringLiteral("De volgende bestanden zijn in de map "))
                   + QDir::toNativeSeparators(map) + QStringLiteral(" geplaatst:") + CRLF + CRLF + Ingekort(opgehaald);
+    if (!nietVerwijderd.isEmpty())
+        verslag += CRLF
+                   + QStringLiteral("Opgehaald, maar niet van de server verwijderd (deze bestanden blijven ook op de "
+                                    "server staan):")
+                   + CRLF + Ingekort(nietVerwijderd);
     if (!overgeslagen.isEmpty())
         verslag += CRLF + QStringLiteral("Niet opgehaald (deze bestanden blijven op de server staan):") + CRLF
                    + Ingekort(overgeslagen);
@@ -78,8 +84,9 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
     QDir().mkpath(map);
     QStringList opgehaald;
     QStringList overgeslagen;
+    QStringList nietVerwijderd;
     const auto verslag = [&] {
-        Melding::Toon(Downloadverslag(map, opgehaald, overgeslagen), Melding::Stijl::Informatie,
+        Melding::Toon(Downloadverslag(map, opgehaald, overgeslagen, nietVerwijderd), Melding::Stijl::Informatie,
                       Melding::Knoppen::OK, Titel);
     };
     // A file that this computer cannot take, or that the server will not
@@ -109,8 +116,17 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
             break;
         }
         opgehaald << naam;
-        // A file is removed from the server only once it is here.
-        if (!ftp->Verwijderen(account, naam)) {
+        // A file is removed from the server only once it is here. One that
+        // the server refuses to remove, or leaves unanswered, is here whole
+        // all the same and named as staying there; the files after it come
+        // in (after a silence over a new connection of the client). While
+        // the copy here stays, a later download passes the file over
+        // rather than replace it.
+        const Levering::Verwijdering verwijderd = ftp->Verwijderen(account, naam);
+        if (verwijderd == Levering::Verwijdering::Gelukt)
+            continue;
+        nietVerwijderd << getoond + QStringLiteral(": ") + ftp->Foutmelding();
+        if (verwijderd == Levering::Verwijdering::Mislukt) {
             fout();
             verslag();
             return;

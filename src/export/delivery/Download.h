@@ -12,14 +12,19 @@ namespace Export {
 // "<program folder>/Import/".
 QString Importmap();
 
-// The report of a download: the files placed in the folder, then those
-// left on the server with the reason, each list cut to a readable length.
-QString Downloadverslag(const QString& map, const QStringList& opgehaald, const QStringList& overgeslagen);
+// The report of a download: the files placed in the folder, those among
+// them that stay on the server as well, then those left on the server
+// without being fetched, each with the reason and each list cut to a
+// readable length.
+QString Downloadverslag(const QString& map, const QStringList& opgehaald, const QStringList& overgeslagen,
+                        const QStringList& nietVerwijderd = {});
 
 // The whole download, with its messages. A file that cannot be stored here
 // (its name, a file of that name already in the folder, the disk) or that
-// the server refuses to give is passed over and reported; a failure of the
-// server or the connection ends the run.
+// the server refuses to give is passed over and reported; a fetched file
+// that the server refuses to remove or leaves unanswered is reported as
+// staying there; any other failure of the server or the connection ends the
+// run.
 void Bestanden_Downloaden(const Levering::Voortgang& voortgang);
 
 }  // namespace Export

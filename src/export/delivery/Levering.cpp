@@ -20,6 +20,7 @@
 #include <QTemporaryFile>
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -83,6 +84,24 @@ struct Curl {
     {
         if (h)
             curl_easy_reset(h);
+        geweigerd_ = nullptr;
+        Basis();
+    }
+
+    // A handle of its own in place of this one, so that the next piece of
+    // work goes over a new connection. The old connection is cut without a
+    // word to the server: on one that fell silent the goodbye would wait a
+    // stall window more, and a late answer there would be taken for the
+    // answer to the next command.
+    void Vervangen()
+    {
+        if (h) {
+            curl_socket_t s = CURL_SOCKET_BAD;
+            if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &s) == CURLE_OK && s != CURL_SOCKET_BAD)
+                ::shutdown(s, SHUT_RDWR);
+            curl_easy_cleanup(h);
+        }
+        h = curl_easy_init();
         geweigerd_ = nullptr;
         Basis();
     }
@@ -604,10 +623,9 @@ public:
                 voortgang(100, Snelheid(true));
             return true;
         }
-        curl_off_t verstuurd = 0;
-        if (c_.h)
-            curl_easy_getinfo(c_.h, CURLINFO_SIZE_UPLOAD_T, &verstuurd);
-        if (verstuurd > 0 || code_ == CURLE_QUOTE_ERROR || code_ == CURLE_UPLOAD_FAILED)
+        // A server that stopped answering may hold the file under its
+        // transfer name however much of it arrived.
+        if (verstuurd_ > 0 || code_ == CURLE_QUOTE_ERROR || code_ == CURLE_UPLOAD_FAILED || Stilgevallen())
             Weghalen(account, onderweg);
         return false;
     }
@@ -691,13 +709,19 @@ public:
         return Ophalen::Gelukt;
     }
 
-    bool Verwijderen(const FtpAccount& account, const QString& naam) override
+    Verwijdering Verwijderen(const FtpAccount& account, const QString& naam) override
     {
+        // Never asked of the server; the connection is not touched.
         if (!Naam_Goed(naam))
-            return false;
+            return Verwijdering::Geweigerd;
         Slist opdrachten;
         Weghalen_Instellen(account, naam, opdrachten);
-        return Uitvoeren(Handeling::Verwijderen, account, naam);
+        if (Uitvoeren(Handeling::Verwijderen, account, naam))
+            return Verwijdering::Gelukt;
+        if (Stilgevallen())
+            return Verwijdering::Onbeantwoord;
+        // The server answered DELE for this one file with a refusal.
+        return code_ == CURLE_QUOTE_ERROR ? Verwijdering::Geweigerd : Verwijdering::Mislukt;
     }
 
     QString Foutmelding() const override { return fout_; }
@@ -711,16 +735,27 @@ private:
         return false;
     }
 
-    // Removes what a failed upload left on the server. The user is told of
-    // the failure itself; whether this works as well changes nothing for
-    // him, and the download never takes the name.
+    // Removes what a failed upload left on the server, under the stall
+    // rule of every piece of work, over a new connection where the server
+    // fell silent on the old one. The user is told of the failure itself;
+    // whether this works as well changes nothing for him, and the download
+    // never takes the name.
     void Weghalen(const FtpAccount& account, const QString& onderweg)
     {
+        const QString fout = fout_;
+        const CURLcode code = code_;
         Slist opdrachten;
         Weghalen_Instellen(account, onderweg, opdrachten);
-        if (c_.Weigering().isEmpty())
-            curl_easy_perform(c_.h);
-        wachtwoord_.fill('\0');
+        Uitvoeren(Handeling::Verwijderen, account, onderweg);
+        fout_ = fout;
+        code_ = code;
+    }
+
+    // The stall rule ended the last piece of work: the server answered
+    // nothing in time, or moved too little.
+    bool Stilgevallen() const
+    {
+        return (code_ == CURLE_ABORTED_BY_CALLBACK && d_.vastgelopen) || code_ == CURLE_OPERATION_TIMEDOUT;
     }
 
     // A DELE of naam in the account's folder, after no transfer; opdrachten
@@ -783,6 +818,7 @@ private:
 
     bool Uitvoeren(Handeling handeling, const FtpAccount& account, const QString& naam)
     {
+        verstuurd_ = 0;
         const QString weigering = c_.Weigering();
         if (!weigering.isEmpty()) {
             code_ = CURLE_FAILED_INIT;
@@ -792,9 +828,14 @@ private:
         }
         code_ = curl_easy_perform(c_.h);
         wachtwoord_.fill('\0');
+        curl_easy_getinfo(c_.h, CURLINFO_SIZE_UPLOAD_T, &verstuurd_);
         if (code_ == CURLE_OK)
             return true;
         fout_ = Beschrijven(handeling, account.server.trimmed(), naam, account.map);
+        // Nothing more goes over a connection on which the server fell
+        // silent.
+        if (Stilgevallen())
+            c_.Vervangen();
         return false;
     }
 
@@ -804,7 +845,7 @@ private:
         const QString getoond = Getoonde_Naam(naam);
         if (code_ == CURLE_ABORTED_BY_CALLBACK && d_.afgebroken)
             return QStringLiteral("De overdracht met de server %1 is afgebroken.").arg(server);
-        if ((code_ == CURLE_ABORTED_BY_CALLBACK && d_.vastgelopen) || code_ == CURLE_OPERATION_TIMEDOUT)
+        if (Stilgevallen())
             return Met_Technisch(Stilstand_Tekst(d_, QStringLiteral("server"), server), c_.Technisch(code_));
         QString tekst;
         switch (code_) {
@@ -883,6 +924,7 @@ private:
     Curl c_;
     Voortgangsdata d_;
     CURLcode code_ = CURLE_OK;
+    curl_off_t verstuurd_ = 0;  // bytes the last piece of work sent
     QString fout_;
     QByteArray url_;
     QByteArray gebruiker_;

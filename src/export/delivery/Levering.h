@@ -106,8 +106,15 @@ bool Is_Uploadnaam_Onderweg(const QString& naam);
 // way.
 enum class Ophalen { Gelukt, Lokaal_Mislukt, Geweigerd, Mislukt };
 
+// What became of a removal from the server: done, refused by the server for
+// this one file (the connection goes on), left unanswered until the stall
+// rule ended the wait (the client goes on over a new connection), or failed
+// at the server or on the way.
+enum class Verwijdering { Gelukt, Geweigerd, Onbeantwoord, Mislukt };
+
 // One client works over one connection: a run that lists, fetches and
-// removes many files logs in once.
+// removes many files logs in once. A connection on which the server fell
+// silent is never used again: the next piece of work logs in anew.
 class FtpClient {
 public:
     virtual ~FtpClient() = default;
@@ -122,7 +129,7 @@ public:
     // it is, and the path holds nothing until the whole file has arrived.
     virtual Ophalen Downloaden(const FtpAccount& account, const QString& naam, const QString& lokaal,
                                const Voortgang& voortgang) = 0;
-    virtual bool Verwijderen(const FtpAccount& account, const QString& naam) = 0;
+    virtual Verwijdering Verwijderen(const FtpAccount& account, const QString& naam) = 0;
     // The description of the last failure: in Dutch what failed and with
     // which server, then the technical text.
     virtual QString Foutmelding() const = 0;
