@@ -163,6 +163,84 @@ TEST_F(BoekCsvTest, EenMinMiddenInEenBedragWordtGeweigerd)
     }
 }
 
+// A comma inside an amount cuts it in two: "12,50" would be read as 12.00
+// with the fields after it a place off (the VAT code 0, the VAT amount that
+// code, an own account "50"), or, where the repair joins the description to
+// the next field, with the ledger account 0 and the amount 50.00. Whether
+// the line is repaired, left longer than the others (a file with quotes) or
+// cut like every line of the file, it is refused with its line named and
+// nothing of the file is written; a surplus field that is no amount's is
+// told by the counts.
+TEST_F(BoekCsvTest, EenKommaInEenBedragWordtGeweigerd)
+{
+    const auto komma = [](const char* wat, const char* bedrag) {
+        return QStringLiteral("%1 \"%2\" bevat een komma, die in dit bestand velden scheidt")
+            .arg(QLatin1String(wat), QLatin1String(bedrag));
+    };
+    const struct {
+        const char* item;
+        QByteArray inhoud;
+        int regel;
+        QString reden;
+    } gevallen[] = {
+        // The repair would join the description and the date.
+        {"mnuImportVerkoopboek",
+         veertig({"0,V,70,3,12,101,Brood,03032012,,12345", "1,V,70,3,12,101,Brood,03032012,8000,,,101,1.00,,EUR,,,,,,2,0.06",
+                  "2,V,70,3,12,101,Brood,03032012,8010,,,101,12~50,,EUR,,,,,,2,0.71"}),
+         3, komma("het bedrag", "12,50")},
+        // ... also where the ledger account is empty, which would have let
+        // the date pass.
+        {"mnuImportInkoopboek",
+         veertig({"0,I,70,3,12,9,Meel,10032012,,,10000", "1,I,70,3,12,9,Meel,10032012,,,,9,120.00,,EUR,,,,,,2,1~234.56"}),
+         2, komma("het btw-bedrag", "1,234.56")},
+        // Quoted: the quotes go, the comma splits, and the repair is off.
+        {"mnuImportVerkoopboek",
+         veertig({"0,V,70,3,12,101,\"Brood\",03032012,,12345",
+                  "1,V,70,3,12,101,Brood,03032012,8000,,,101,\"12~50\",,EUR,,,,,,2,0.71"}),
+         2, komma("het bedrag", "12,50")},
+        // Every line cut alike: no line is longer than another.
+        {"mnuImportVerkoopboek",
+         veertig({"0,V,70,3,12,101,Brood,03032012,,12345,,,1.234~56",
+                  "1,V,70,3,12,101,Brood,03032012,8000,,,101,1.234~56,,EUR,,,,,,2,214.26"}),
+         2, komma("het bedrag", "1.234,56")},
+        {"mnuImportVerkoopboek",
+         veertig({"1,V,70,3,12,101,Brood,03032012,8000,,,101,121.00,,EUR,,,,,,2,21~00"}), 1,
+         komma("het btw-bedrag", "21,00")},
+        // Cash: the second reading, with the repair kept, names it.
+        {"mnuImporterenKasboek",
+         veertig({"0,K,10,3,2012,,Koffie,05032012", "1,K,10,3,2012,3,Koffie,05032012,4100,,10003,,-12~50,,EUR,1,,,,,2,-2.17"}),
+         2, komma("het bedrag", "-12,50")},
+        // The program's own quoted layout, with the amount quoted whole.
+        {"mnuImporterenKasboek",
+         "\"0\",\"K\",\" 10\",\"3\",\"2012\",\"\",\"Koffie\",\"05032012\",\"\",\"\",\"\",\"\",\"-12.50\"\r\n"
+         "\"1\",\"K\",\" 10\",\"3\",\"2012\",\"       3\",\"Koffie\",\"05032012\",\"     4100\",\"\",\"\",\"\",\"-12,50\"\r\n",
+         2, komma("het bedrag", "-12,50")},
+        // The digits after the comma would have been the own account.
+        {"mnuImporterenBankboek",
+         veertig({"1,B,20,3,2012,7,Huur,01032012,4100,,10003,,+1~234.56,0123456789"}), 1,
+         komma("het bedrag", "+1,234.56")},
+        {"mnuImporterenGiroboek",
+         veertig({"0, G, 20, 3, 2012, 7, Afschrift, 01032012", "1, G, 20, 3, 2012, 7, Huur, 01032012, 4100, , , , -40~ 00, 1234567"}),
+         2, komma("het bedrag", "-40,00")},
+        // A surplus field that no amount explains.
+        {"mnuImportVerkoopboek",
+         veertig({"0,V,70,3,12,101,\"Brood\",03032012,,12345",
+                  "1,V,70,3,12,101,Brood,03032012,8~000,,,101,12.50,,EUR,,,,,,2,0.71"}),
+         2,
+         QStringLiteral("de regel heeft 41 velden en de kortste regel van het bestand 40; dat verschil komt niet van "
+                        "een komma in de omschrijving")},
+    };
+    for (const auto& g : gevallen) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        meldingen.berichten.clear();
+        importeren(g.item, g.inhoud);
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{Importbestand::Melding_Regel(pad(QStringLiteral("journaal.csv")), g.regel, g.reden)})
+            << g.item << " " << g.inhoud.toStdString();
+        EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0) << g.item;
+    }
+}
+
 TEST_F(BoekCsvTest, OmschrijvingMetKomma)
 {
     const struct {
