@@ -366,7 +366,9 @@ TEST_F(BoekCsvTest, BankAfschriftnummersEnRekeningen)
 }
 
 // Lines written by the program's own server-installation export import back
-// with the same values.
+// with the same values: amounts of thousands, credits and payments, and
+// descriptions with commas and quotes, none of which the checks on a comma
+// in an amount may take for one.
 TEST_F(BoekCsvTest, ExportKomtTerug)
 {
     const auto r = [](const char* letter, int boekstuk, QDate datum, double in, double uit, const char* oms,
@@ -389,15 +391,20 @@ TEST_F(BoekCsvTest, ExportKomtTerug)
         return j;
     };
     std::vector<Journaalregel> regels;
-    auto v1 = r("V", 101, {2012, 3, 3}, 121, 0, "Levering brood", 800, 2, 21);
+    auto v1 = r("V", 101, {2012, 3, 3}, 1234.56, 0, "Levering, brood \"vers\"", 800, 2, 214.26);
     v1.Nummer = 12345;
     auto v2 = v1;
     v2.Grootboekrekening = 810;
     v2.BedragInclBTW = -5;
     v2.BTWBedrag = -0.87;
-    auto i1 = r("I", 9, {2012, 5, 10}, 120, 0, "Meel", 7000, 2, 20);
+    // The lines of an invoice share its description: the import takes it
+    // from the invoice's first line.
+    auto i1 = r("I", 9, {2012, 5, 10}, 120, 0, "\"Meel\", 25 kg", 7000, 2, 20);
     i1.Nummer = 10050;
-    auto k1 = r("K", 3, {2012, 3, 5}, 0, 12.5, "Koffie", 4100, 2, 2.17);
+    auto i2 = i1;
+    i2.BedragInclBTW = -12.5;
+    i2.BTWBedrag = -2.17;
+    auto k1 = r("K", 3, {2012, 3, 5}, 0, 12.5, "Koffie, \"Java\"", 4100, 2, 2.17);
     auto k2 = r("K", 4, {2012, 3, 6}, 50, 0, "Storting", 1000, 0, 0);
     k2.NummerDeb = 10007;
     k2.Factuurnr = 77;
@@ -406,14 +413,14 @@ TEST_F(BoekCsvTest, ExportKomtTerug)
     b1.Bankrekeningnr = 987654321;
     b1.NummerDeb = 10007;
     b1.Factuurnr = 101;
-    auto b2 = r("B", 5, {2012, 3, 1}, 0, 40, "Huur januari", 4100, 2, 6.94);
+    auto b2 = r("B", 5, {2012, 3, 1}, 0, 1040, "Huur \"januari\", 2 maanden", 4100, 2, 6.94);
     b2.Hoofdreknr = QStringLiteral("123456789");
     b2.Bankrekeningnr = 11223344;
     b2.NummerCred = 10003;
     auto g1 = b2;
     g1.Dagboektype = QStringLiteral("G");
     g1.Hoofdreknr = QStringLiteral("1234567");
-    for (const Journaalregel& j : {v1, v2, i1, k1, k2, b1, b2, g1})
+    for (const Journaalregel& j : {v1, v2, i1, i2, k1, k2, b1, b2, g1})
         Journaal::Toevoegen(j);
 
     const QString kolommen = QStringLiteral(
@@ -428,7 +435,13 @@ TEST_F(BoekCsvTest, ExportKomtTerug)
                      {"G", "mnuImporterenGiroboek", false}};
     for (const auto& d : dagboeken) {
         const QString letter = QLatin1String(d.letter);
-        const QStringList voor = kop(kolommen, letter);
+        // A description arrives as the export writes it, with its commas
+        // made blanks; the quotes in the file are dropped on reading, as in
+        // any file of this layout.
+        const QStringList voor = kop(QString(kolommen).replace(QStringLiteral("Omschrijving"),
+                                                                QStringLiteral("replace(replace(Omschrijving, ',', ' '), "
+                                                                               "'\"', '')")),
+                                     letter);
         const Export::Exportvraag vraag{letter,          Export::Periode_Van(QStringLiteral("3"), 0, 2012),
                                         QString(),       QStringLiteral("2012"),
                                         0,               QStringLiteral("EEN"),
