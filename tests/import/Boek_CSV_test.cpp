@@ -340,6 +340,23 @@ TEST_F(BoekCsvTest, KasboekBedragenEnTweedeLezing)
                   QStringLiteral("K")),
               (QStringList{QStringLiteral("3|2012-03-05|0|12.5|Koffie|4100|2|2.17|0|10003|0"),
                            QStringLiteral("4|2012-03-06|12.5|0|Kas storting contant|1000|0|0|10007|0|77")}));
+
+    // One comma in the description: every field after it a place off still
+    // read as numbers (the date as ledger account, the invoice number as
+    // amount, the date of the line before). Such a line is left to the
+    // second reading too.
+    db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+    meldingen.berichten.clear();
+    importeren("mnuImporterenKasboek",
+               veertig({"0,K,10,3,2012,,Koffie,05032012",
+                        "1,K,10,3,2012,       3,\"Koffie\",05032012,     4100,,10003,,-12.50,,EUR,1,,,,,2,-2.17",
+                        "1,K,10,3,2012,4,Kas~storting,06032012,1000,10007,,77,+12.50,,EUR,1,,,,,0,0.00"}));
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn 2 Kasboek - Boekstuknummers geimporteerd.")});
+    EXPECT_EQ(kop(QStringLiteral("Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
+                                 "Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr"),
+                  QStringLiteral("K")),
+              (QStringList{QStringLiteral("3|2012-03-05|0|12.5|Koffie|4100|2|2.17|0|10003|0"),
+                           QStringLiteral("4|2012-03-06|12.5|0|Kas storting|1000|0|0|10007|0|77")}));
 }
 
 TEST_F(BoekCsvTest, BankAfschriftnummersEnRekeningen)
