@@ -4,6 +4,8 @@
 #include "data/Import_Bestand.h"
 #include "platform/Locale.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace Import {
@@ -120,6 +122,28 @@ QString Eigen_Rekening(const QString& tekst)
         QStringLiteral("de eigen rekening \"%1\" is geen rekeningnummer").arg(Importbestand::Citaat(rekening))};
 }
 
+bool Door_Komma_Gesneden(QStringView bedrag, QStringView volgend)
+{
+    static const QRegularExpression heel(QStringLiteral("^[+-]?(\\d+|\\d{1,3}(\\.\\d{3})+)$"));
+    static const QRegularExpression rest(QStringLiteral("^(\\d{1,2}|\\d{3}(\\.\\d+)?)$"));
+    return heel.match(bedrag.trimmed()).hasMatch() && rest.match(volgend.trimmed()).hasMatch();
+}
+
+QString Reden_Gesneden(const QString& wat, QStringView bedrag, QStringView volgend)
+{
+    const QString samen = bedrag.trimmed().toString() + QLatin1Char(',') + volgend.trimmed().toString();
+    return QStringLiteral("%1 \"%2\" bevat een komma, die in dit bestand velden scheidt")
+        .arg(wat, Importbestand::Citaat(samen));
+}
+
+void Zonder_Teken(QStringView veld)
+{
+    const QStringView t = veld.trimmed();
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
+        throw Leesfout{QStringLiteral("het bedrag \"%1\" heeft een teken; af of bij staat in D of C")
+                           .arg(Importbestand::Citaat(t))};
+}
+
 void Af_Of_Bij(QStringView teken, QLatin1String af, QLatin1String bij, double bedrag, Afschriftregel& m,
                const QString& melding)
 {
@@ -144,9 +168,7 @@ void Bedrag_61(const QString& regel, int markPos, Afschriftregel& mutatie)
         throw Leesfout{QStringLiteral("het bedrag eindigt niet met een transactiesoort")};
     const QStringView veld = QStringView(regel).mid(markPos, n - markPos);
     // D or C gives the direction; the amount itself has no sign.
-    if (veld.startsWith(QLatin1Char('-')) || veld.startsWith(QLatin1Char('+')))
-        throw Leesfout{QStringLiteral("het bedrag \"%1\" heeft een teken; af of bij staat in D of C")
-                           .arg(Importbestand::Citaat(veld))};
+    Zonder_Teken(veld);
     const double bedrag = Bedrag(Geleend(veld));
     mutatie.ontvangen = teken == QLatin1String("C") ? bedrag : 0;
     mutatie.betaald = teken == QLatin1String("D") ? bedrag : 0;

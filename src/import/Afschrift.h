@@ -131,6 +131,21 @@ bool Is_Numeriek(const QString& tekst);
 // pieces of it.
 double Bedrag(const QString& tekst, QStringView veld = {});
 
+// True when a comma cut an amount in two, as a layout that splits its lines
+// at every comma makes of "12,50", "1.234,56" or "1,234.56": the whole part
+// stands in the amount's field (digits without a decimal point, or grouped
+// by points in threes) and the rest in the field after it (one or two
+// decimals, or a group of three digits with what follows it). An amount
+// written with a decimal point, as the layouts write it, is never cut.
+bool Door_Komma_Gesneden(QStringView bedrag, QStringView volgend);
+// Why such an amount is refused: wat ("het bedrag") and the two pieces put
+// together again as the file wrote them.
+QString Reden_Gesneden(const QString& wat, QStringView bedrag, QStringView volgend);
+
+// Throws Leesfout when the amount field carries a sign where a mark (D or
+// C) gives the direction: "D" beside -12.50 is no payment of -12.50.
+void Zonder_Teken(QStringView veld);
+
 // The amount paid when teken is the mark af, received when it is bij; any
 // other mark is a layout error: Leesfout with melding, its %1 the mark.
 void Af_Of_Bij(QStringView teken, QLatin1String af, QLatin1String bij, double bedrag, Afschriftregel& mutatie,

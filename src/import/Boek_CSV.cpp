@@ -76,6 +76,40 @@ Kant ondertekend(QStringView veld, const QString& wat)
     return {std::fabs(bedrag(veld, wat)), veld.trimmed().startsWith(u'-')};
 }
 
+// A date as the layout writes it, "ddmmyyyy" or "ddmmyy": what stands in
+// field 8 of every line the program's own export writes.
+bool datumvorm(QStringView veld)
+{
+    const QStringView t = veld.trimmed();
+    return (t.size() == 8 || t.size() == 6) &&
+           std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The amounts of a detail line (from field 1) and their names.
+struct Bedragveld {
+    int nummer;
+    const char* wat;
+};
+constexpr Bedragveld bedragvelden[] = {{13, "het bedrag"}, {22, "het btw-bedrag"}};
+
+// A line with more fields than the file's shortest whose surplus is no
+// comma in the description. When its date stands in field 8, its fields up
+// to there are in their places and an amount that a comma cut is named;
+// otherwise the counts are.
+Regelfout teVeelVelden(const QList<QStringView>& v, int kleinste)
+{
+    if (v.size() > 7 && datumvorm(v[7])) {
+        for (const Bedragveld& b : bedragvelden) {
+            if (b.nummer < v.size() && Door_Komma_Gesneden(v[b.nummer - 1], v[b.nummer]))
+                return Regelfout{Reden_Gesneden(QLatin1String(b.wat), v[b.nummer - 1], v[b.nummer])};
+        }
+    }
+    return Regelfout{QStringLiteral("de regel heeft %1 velden en de kortste regel van het bestand %2; dat verschil "
+                                    "komt niet van een komma in de omschrijving")
+                         .arg(v.size())
+                         .arg(kleinste + 1)};
+}
+
 // "ddmmyyyy", or "ddmmyy" in this century.
 QString datumtekst(QStringView veld)
 {
@@ -208,6 +242,11 @@ private:
             if (kleinste_ < 6)
                 throw Regelfout{QStringLiteral("de regel heeft te weinig velden om de omschrijving met een komma te herstellen")};
             const int k = laatste - kleinste_;
+            // The pieces of the description stand before the date. Where
+            // the field after them holds none, the comma stood elsewhere,
+            // in an amount: joined, the line would be read a field off.
+            if (7 + k >= v.size() || !datumvorm(v[7 + k]))
+                throw teVeelVelden(v, kleinste_);
             for (int i = 6; i <= 6 + k; ++i) {
                 samen += QLatin1Char(' ');
                 samen += bankGiro ? v[i].trimmed() : v[i];
@@ -225,6 +264,12 @@ private:
         const std::optional<double> soort = Importbestand::Getal(Geleend(v[0]));
         if (!soort)
             throw Regelfout{QStringLiteral("veld 1 \"%1\" is geen getal").arg(Importbestand::Citaat(v[0].trimmed()))};
+        // Without the repair (a file with quotes) a line may still be longer
+        // than the shortest: only a sales or purchase line whose field 8 is
+        // text reads its description's comma in the shifted layout. Any
+        // other surplus would put every field after it a place off.
+        if (const int teveel = int(v.size()) - 1 - kleinste_; teveel > 0 && !verschoven(v, *soort == 0, teveel))
+            throw teVeelVelden(v, kleinste_);
         // Field nummer (from 1), or none when the line has no such field.
         const auto veld = [&v](int nummer) -> const QStringView* {
             return nummer >= 1 && nummer <= v.size() ? &v[nummer - 1] : nullptr;
@@ -236,6 +281,19 @@ private:
         }
         uit.regels.push_back(Detail(veld));
         return true;
+    }
+
+    // Whether a surplus of teveel fields is the comma of a sales or
+    // purchase description that the shifted layout reads: field 8 text, and
+    // on an entry line the date after the description's pieces, on a detail
+    // line one piece.
+    bool verschoven(const QList<QStringView>& v, bool kop, int teveel) const
+    {
+        if (!verkoop_ || v.size() < 8 || leeg(v[7]) || numeriek(v[7]))
+            return false;
+        if (!kop || indeling_ == Boekindeling::Bank_Giro)
+            return teveel == 1;
+        return 7 + teveel < v.size() && datumvorm(v[7 + teveel]);
     }
 
     template <typename Veld>
@@ -303,6 +361,16 @@ private:
                 stand_.crediteur = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het crediteurnummer"));
             if (const QStringView* f = veld(12))
                 stand_.factuurnr = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het factuurnummer"));
+        }
+        // A comma in an amount leaves its whole part in the amount's field
+        // and the rest in the next, where a count of fields cannot see it
+        // (every line of the file cut alike); the fields after it would be
+        // read a place off.
+        for (const Bedragveld& b : bedragvelden) {
+            const QStringView* f = veld(b.nummer + schuif);
+            const QStringView* volgend = veld(b.nummer + schuif + 1);
+            if (f && volgend && Door_Komma_Gesneden(*f, *volgend))
+                throw Regelfout{Reden_Gesneden(QLatin1String(b.wat), *f, *volgend)};
         }
         if (const QStringView* f = veld(9 + schuif); f && !leeg(*f))
             grootboek = geheel(*f, QStringLiteral("de grootboekrekening"));

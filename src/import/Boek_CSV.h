@@ -5,6 +5,10 @@
 // layout; bank and giro read it with their own and counter accounts, and so
 // does cash when the plain reading fails.
 //
+// Fields are split at every comma; a comma in a description is repaired,
+// but a line whose fields do not stand in their places after that, or whose
+// amount a comma cut in two, is refused with its line.
+//
 // The file is read whole before anything is written; the lines then land in
 // one transaction, all or none. Lines the journal already holds at the start
 // of the file are skipped, up to the first new one.

@@ -188,9 +188,12 @@ Leesresultaat SNS_CSV(const QStringList& regels, Vrager& vrager)
 
 namespace {
 
-void debetCredit(QStringView teken, double bedrag, Afschriftregel& m)
+// The mark gives the direction, so the amount has no sign of its own.
+// tekst: the amount as read; veld: the field as the file writes it.
+void debetCredit(QStringView teken, const QString& tekst, QStringView veld, Afschriftregel& m)
 {
-    Af_Of_Bij(teken, QLatin1String("D"), QLatin1String("C"), bedrag, m,
+    Zonder_Teken(veld);
+    Af_Of_Bij(teken, QLatin1String("D"), QLatin1String("C"), Bedrag(tekst, veld), m,
               QStringLiteral("het teken \"%1\" is geen D of C"));
 }
 
@@ -223,8 +226,8 @@ Leesresultaat Rabobank_Vast(const QStringList& regels, Vrager& vrager)
         if (regel.isEmpty())
             return false;
         const auto bedrag = [&] {
-            debetCredit(Deel(regel, 22, 1),
-                        Bedrag(Deel(regel, 23, 11) + QLatin1Char(',') + Deel(regel, 35, 2), Deel(regel, 23, 14)), m);
+            debetCredit(Deel(regel, 22, 1), Deel(regel, 23, 11) + QLatin1Char(',') + Deel(regel, 35, 2),
+                        Deel(regel, 23, 14), m);
         };
         std::optional<Leesfout> rekeningFout;
         try {
@@ -297,7 +300,12 @@ Leesresultaat Rabobank_CSV(const QStringList& regels, Vrager& vrager)
                 m.omschrijving += deel;
             }
         }
-        debetCredit(velden.at(3), Bedrag(Geleend(velden.at(4))), m);
+        // The amount is written with a decimal point: a comma in it (quoted
+        // or not) has cut it, and the rest stands where the counter account
+        // belongs.
+        if (Door_Komma_Gesneden(velden.at(4), velden.at(5)))
+            throw Leesfout{Reden_Gesneden(QStringLiteral("het bedrag"), velden.at(4), velden.at(5))};
+        debetCredit(velden.at(3), Geleend(velden.at(4)), velden.at(4), m);
         const QStringView tegen = velden.at(5);
         m.tegenrekening = Bank::Tegenrekening_Naar_Getal(tegen.startsWith(QLatin1Char('P')) ? tegen.mid(1) : tegen);
         return true;
@@ -339,9 +347,8 @@ Leesresultaat Rabobank_Records(const QStringList& regels, Vrager& vrager)
                 nieuw.hoofdreknr = Eigen_Rekening(Deel(regel, 1, 10));
                 nieuw.tegenrekening = raboTegenrekening(Deel(regel, 39, 10), 9, 10, 10);
                 nieuw.omschrijving = stuk(Deel(regel, 49, 24));
-                debetCredit(Deel(regel, 87, 1),
-                            Bedrag(Deel(regel, 73, 12) + QLatin1Char(',') + Deel(regel, 85, 2), Deel(regel, 73, 14)),
-                            nieuw);
+                debetCredit(Deel(regel, 87, 1), Deel(regel, 73, 12) + QLatin1Char(',') + Deel(regel, 85, 2),
+                            Deel(regel, 73, 14), nieuw);
                 nieuw.datum = Datum_DMJ(Deel(regel, 92, 2), Deel(regel, 90, 2),
                                         QString(QLatin1String("20") + Deel(regel, 88, 2)), Deel(regel, 88, 6));
                 if (!gevraagd) {

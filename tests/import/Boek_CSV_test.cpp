@@ -163,6 +163,84 @@ TEST_F(BoekCsvTest, EenMinMiddenInEenBedragWordtGeweigerd)
     }
 }
 
+// A comma inside an amount cuts it in two: "12,50" would be read as 12.00
+// with the fields after it a place off (the VAT code 0, the VAT amount that
+// code, an own account "50"), or, where the repair joins the description to
+// the next field, with the ledger account 0 and the amount 50.00. Whether
+// the line is repaired, left longer than the others (a file with quotes) or
+// cut like every line of the file, it is refused with its line named and
+// nothing of the file is written; a surplus field that is no amount's is
+// told by the counts.
+TEST_F(BoekCsvTest, EenKommaInEenBedragWordtGeweigerd)
+{
+    const auto komma = [](const char* wat, const char* bedrag) {
+        return QStringLiteral("%1 \"%2\" bevat een komma, die in dit bestand velden scheidt")
+            .arg(QLatin1String(wat), QLatin1String(bedrag));
+    };
+    const struct {
+        const char* item;
+        QByteArray inhoud;
+        int regel;
+        QString reden;
+    } gevallen[] = {
+        // The repair would join the description and the date.
+        {"mnuImportVerkoopboek",
+         veertig({"0,V,70,3,12,101,Brood,03032012,,12345", "1,V,70,3,12,101,Brood,03032012,8000,,,101,1.00,,EUR,,,,,,2,0.06",
+                  "2,V,70,3,12,101,Brood,03032012,8010,,,101,12~50,,EUR,,,,,,2,0.71"}),
+         3, komma("het bedrag", "12,50")},
+        // ... also where the ledger account is empty, which would have let
+        // the date pass.
+        {"mnuImportInkoopboek",
+         veertig({"0,I,70,3,12,9,Meel,10032012,,,10000", "1,I,70,3,12,9,Meel,10032012,,,,9,120.00,,EUR,,,,,,2,1~234.56"}),
+         2, komma("het btw-bedrag", "1,234.56")},
+        // Quoted: the quotes go, the comma splits, and the repair is off.
+        {"mnuImportVerkoopboek",
+         veertig({"0,V,70,3,12,101,\"Brood\",03032012,,12345",
+                  "1,V,70,3,12,101,Brood,03032012,8000,,,101,\"12~50\",,EUR,,,,,,2,0.71"}),
+         2, komma("het bedrag", "12,50")},
+        // Every line cut alike: no line is longer than another.
+        {"mnuImportVerkoopboek",
+         veertig({"0,V,70,3,12,101,Brood,03032012,,12345,,,1.234~56",
+                  "1,V,70,3,12,101,Brood,03032012,8000,,,101,1.234~56,,EUR,,,,,,2,214.26"}),
+         2, komma("het bedrag", "1.234,56")},
+        {"mnuImportVerkoopboek",
+         veertig({"1,V,70,3,12,101,Brood,03032012,8000,,,101,121.00,,EUR,,,,,,2,21~00"}), 1,
+         komma("het btw-bedrag", "21,00")},
+        // Cash: the second reading, with the repair kept, names it.
+        {"mnuImporterenKasboek",
+         veertig({"0,K,10,3,2012,,Koffie,05032012", "1,K,10,3,2012,3,Koffie,05032012,4100,,10003,,-12~50,,EUR,1,,,,,2,-2.17"}),
+         2, komma("het bedrag", "-12,50")},
+        // The program's own quoted layout, with the amount quoted whole.
+        {"mnuImporterenKasboek",
+         "\"0\",\"K\",\" 10\",\"3\",\"2012\",\"\",\"Koffie\",\"05032012\",\"\",\"\",\"\",\"\",\"-12.50\"\r\n"
+         "\"1\",\"K\",\" 10\",\"3\",\"2012\",\"       3\",\"Koffie\",\"05032012\",\"     4100\",\"\",\"\",\"\",\"-12,50\"\r\n",
+         2, komma("het bedrag", "-12,50")},
+        // The digits after the comma would have been the own account.
+        {"mnuImporterenBankboek",
+         veertig({"1,B,20,3,2012,7,Huur,01032012,4100,,10003,,+1~234.56,0123456789"}), 1,
+         komma("het bedrag", "+1,234.56")},
+        {"mnuImporterenGiroboek",
+         veertig({"0, G, 20, 3, 2012, 7, Afschrift, 01032012", "1, G, 20, 3, 2012, 7, Huur, 01032012, 4100, , , , -40~ 00, 1234567"}),
+         2, komma("het bedrag", "-40,00")},
+        // A surplus field that no amount explains.
+        {"mnuImportVerkoopboek",
+         veertig({"0,V,70,3,12,101,\"Brood\",03032012,,12345",
+                  "1,V,70,3,12,101,Brood,03032012,8~000,,,101,12.50,,EUR,,,,,,2,0.71"}),
+         2,
+         QStringLiteral("de regel heeft 41 velden en de kortste regel van het bestand 40; dat verschil komt niet van "
+                        "een komma in de omschrijving")},
+    };
+    for (const auto& g : gevallen) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        meldingen.berichten.clear();
+        importeren(g.item, g.inhoud);
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{Importbestand::Melding_Regel(pad(QStringLiteral("journaal.csv")), g.regel, g.reden)})
+            << g.item << " " << g.inhoud.toStdString();
+        EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0) << g.item;
+    }
+}
+
 TEST_F(BoekCsvTest, OmschrijvingMetKomma)
 {
     const struct {
@@ -262,6 +340,23 @@ TEST_F(BoekCsvTest, KasboekBedragenEnTweedeLezing)
                   QStringLiteral("K")),
               (QStringList{QStringLiteral("3|2012-03-05|0|12.5|Koffie|4100|2|2.17|0|10003|0"),
                            QStringLiteral("4|2012-03-06|12.5|0|Kas storting contant|1000|0|0|10007|0|77")}));
+
+    // One comma in the description: every field after it a place off still
+    // read as numbers (the date as ledger account, the invoice number as
+    // amount, the date of the line before). Such a line is left to the
+    // second reading too.
+    db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+    meldingen.berichten.clear();
+    importeren("mnuImporterenKasboek",
+               veertig({"0,K,10,3,2012,,Koffie,05032012",
+                        "1,K,10,3,2012,       3,\"Koffie\",05032012,     4100,,10003,,-12.50,,EUR,1,,,,,2,-2.17",
+                        "1,K,10,3,2012,4,Kas~storting,06032012,1000,10007,,77,+12.50,,EUR,1,,,,,0,0.00"}));
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn 2 Kasboek - Boekstuknummers geimporteerd.")});
+    EXPECT_EQ(kop(QStringLiteral("Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
+                                 "Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr"),
+                  QStringLiteral("K")),
+              (QStringList{QStringLiteral("3|2012-03-05|0|12.5|Koffie|4100|2|2.17|0|10003|0"),
+                           QStringLiteral("4|2012-03-06|12.5|0|Kas storting|1000|0|0|10007|0|77")}));
 }
 
 TEST_F(BoekCsvTest, BankAfschriftnummersEnRekeningen)
@@ -288,7 +383,9 @@ TEST_F(BoekCsvTest, BankAfschriftnummersEnRekeningen)
 }
 
 // Lines written by the program's own server-installation export import back
-// with the same values.
+// with the same values: amounts of thousands, credits and payments, and
+// descriptions with commas and quotes, none of which the checks on a comma
+// in an amount may take for one.
 TEST_F(BoekCsvTest, ExportKomtTerug)
 {
     const auto r = [](const char* letter, int boekstuk, QDate datum, double in, double uit, const char* oms,
@@ -311,15 +408,20 @@ TEST_F(BoekCsvTest, ExportKomtTerug)
         return j;
     };
     std::vector<Journaalregel> regels;
-    auto v1 = r("V", 101, {2012, 3, 3}, 121, 0, "Levering brood", 800, 2, 21);
+    auto v1 = r("V", 101, {2012, 3, 3}, 1234.56, 0, "Levering, brood \"vers\"", 800, 2, 214.26);
     v1.Nummer = 12345;
     auto v2 = v1;
     v2.Grootboekrekening = 810;
     v2.BedragInclBTW = -5;
     v2.BTWBedrag = -0.87;
-    auto i1 = r("I", 9, {2012, 5, 10}, 120, 0, "Meel", 7000, 2, 20);
+    // The lines of an invoice share its description: the import takes it
+    // from the invoice's first line.
+    auto i1 = r("I", 9, {2012, 5, 10}, 120, 0, "\"Meel\", 25 kg", 7000, 2, 20);
     i1.Nummer = 10050;
-    auto k1 = r("K", 3, {2012, 3, 5}, 0, 12.5, "Koffie", 4100, 2, 2.17);
+    auto i2 = i1;
+    i2.BedragInclBTW = -12.5;
+    i2.BTWBedrag = -2.17;
+    auto k1 = r("K", 3, {2012, 3, 5}, 0, 12.5, "Koffie, \"Java\"", 4100, 2, 2.17);
     auto k2 = r("K", 4, {2012, 3, 6}, 50, 0, "Storting", 1000, 0, 0);
     k2.NummerDeb = 10007;
     k2.Factuurnr = 77;
@@ -328,14 +430,14 @@ TEST_F(BoekCsvTest, ExportKomtTerug)
     b1.Bankrekeningnr = 987654321;
     b1.NummerDeb = 10007;
     b1.Factuurnr = 101;
-    auto b2 = r("B", 5, {2012, 3, 1}, 0, 40, "Huur januari", 4100, 2, 6.94);
+    auto b2 = r("B", 5, {2012, 3, 1}, 0, 1040, "Huur \"januari\", 2 maanden", 4100, 2, 6.94);
     b2.Hoofdreknr = QStringLiteral("123456789");
     b2.Bankrekeningnr = 11223344;
     b2.NummerCred = 10003;
     auto g1 = b2;
     g1.Dagboektype = QStringLiteral("G");
     g1.Hoofdreknr = QStringLiteral("1234567");
-    for (const Journaalregel& j : {v1, v2, i1, k1, k2, b1, b2, g1})
+    for (const Journaalregel& j : {v1, v2, i1, i2, k1, k2, b1, b2, g1})
         Journaal::Toevoegen(j);
 
     const QString kolommen = QStringLiteral(
@@ -350,7 +452,13 @@ TEST_F(BoekCsvTest, ExportKomtTerug)
                      {"G", "mnuImporterenGiroboek", false}};
     for (const auto& d : dagboeken) {
         const QString letter = QLatin1String(d.letter);
-        const QStringList voor = kop(kolommen, letter);
+        // A description arrives as the export writes it, with its commas
+        // made blanks; the quotes in the file are dropped on reading, as in
+        // any file of this layout.
+        const QStringList voor = kop(QString(kolommen).replace(QStringLiteral("Omschrijving"),
+                                                                QStringLiteral("replace(replace(Omschrijving, ',', ' '), "
+                                                                               "'\"', '')")),
+                                     letter);
         const Export::Exportvraag vraag{letter,          Export::Periode_Van(QStringLiteral("3"), 0, 2012),
                                         QString(),       QStringLiteral("2012"),
                                         0,               QStringLiteral("EEN"),

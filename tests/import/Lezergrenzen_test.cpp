@@ -374,6 +374,65 @@ TEST(Lezergrenzen, EenMinIsAlleenVooraanEenTeken)
     }
 }
 
+// The refusal of an amount that a comma cut takes nothing else for one: a
+// whole amount beside an own account or an empty field, and a comma in a
+// description, repaired or read in the shifted sales layout. A surplus
+// field that neither explains is refused by the counts.
+TEST(Lezergrenzen, AlleenEenGesnedenBedragWordtGeweigerd)
+{
+    // A "~" is a comma in a description: one field more than the others.
+    const auto r = [](const char* regel) {
+        return tweeentwintig(QString::fromUtf8(regel)).replace(QLatin1Char('~'), QLatin1Char(','));
+    };
+    const struct {
+        const char* letter;
+        Boekindeling indeling;
+        QStringList bestand;
+        const char* rij;  // "ontvangen|betaald|grootboek|btw|omschrijving|eigen rekening", or the refusal of line 2
+    } gevallen[] = {
+        {"B", Boekindeling::Bank_Giro,
+         {r("0,B,20,3,2012,7,Afschrift,01032012"), r("1,B,20,3,2012,7,Huur,01032012,4100,,,,12,0123456789")},
+         "12|0|4100|0|Huur|0123456789"},
+        {"K", Boekindeling::Journaal,
+         {r("0,K,10,3,2012,,Koffie,05032012"), r("1,K,10,3,2012,3,Koffie,05032012,4100,,,,-12,,EUR,1,,,,,2,2")},
+         "0|12|4100|2|Koffie|"},
+        // The quote turns the repair off: field 8 is text, the rest a place on.
+        {"V", Boekindeling::Journaal,
+         {r("0,V,70,3,12,101,\"Brood\",03032012,,12345"),
+          r("1,V,70,3,12,101,Brood~wit,03032012,8000,,,101,12,,EUR,,,,,,2,0.71")},
+         "12|0|8000|0.71|Brood|"},
+        // The repair joins the description's pieces before the date.
+        {"V", Boekindeling::Journaal,
+         {r("0,V,70,3,12,101,Brood,03032012,,12345"),
+          r("1,V,70,3,12,101,Brood~wit,03032012,8000,,,101,12,,EUR,,,,,,2,0.71")},
+         "12|0|8000|0.71|Brood wit|"},
+        {"V", Boekindeling::Journaal,
+         {r("0,V,70,3,12,101,\"Brood\",03032012,,12345"),
+          r("1,V,70,3,12,101,Brood~wit~vers,03032012,8000,,,101,12,,EUR,,,,,,2,0.71")},
+         "de regel heeft 24 velden en de kortste regel van het bestand 22; dat verschil komt niet van een komma in de "
+         "omschrijving"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.bestand.join(QLatin1Char('|')).toStdString());
+        const Boekgelezen b = Boek_Lezen(g.bestand, QLatin1String(g.letter), g.indeling);
+        if (b.einde == Boekgelezen::Einde::Fout) {
+            EXPECT_EQ(b.regel, 2);
+            EXPECT_EQ(b.reden, QString::fromUtf8(g.rij));
+            continue;
+        }
+        ASSERT_EQ(b.einde, Boekgelezen::Einde::Gelezen);
+        ASSERT_EQ(b.regels.size(), 1u);
+        const Journaalregel& j = b.regels[0];
+        EXPECT_EQ(QStringLiteral("%1|%2|%3|%4|%5|%6")
+                      .arg(*j.BedragInclBTW)
+                      .arg(j.BedragInclBTWUitgave.value_or(0))
+                      .arg(*j.Grootboekrekening)
+                      .arg(*j.BTWBedrag)
+                      .arg(*j.Omschrijving, j.Hoofdreknr.value_or(QString())),
+                  QString::fromUtf8(g.rij));
+    }
+}
+
 TEST(Lezergrenzen, MeldingCiteertHetVeldZoalsHetInHetBestandStaat)
 {
     const QString lang(1000, QLatin1Char('9'));

@@ -261,6 +261,68 @@ TEST(RabobankCsv, AanhalingstekensVallenWegEnElkeKommaScheidt)
     EXPECT_EQ(v.vragen, QStringList{QStringLiteral("123456789")});
 }
 
+// The comma-separated layout writes its amount with a decimal point, beside
+// a mark that gives the direction. A comma in the amount, quoted or not, cut
+// it (12,50 was read as 12.00 with the counter account 50), and a sign
+// beside the mark made a payment of -12.50: either line is refused, and of
+// the file nothing is read. A whole amount beside a counter account is no
+// cut one and reads as written.
+TEST(RabobankCsv, EenKommaOfTekenInHetBedragWordtGeweigerd)
+{
+    const auto regel = [](const char* teken, const char* bedrag, const char* tegen = "\"P123456789\"") {
+        return QStringLiteral("\"0123456789\",\"EUR\",\"20120305\",\"%1\",%2,%3,\"BAKKERIJ\",\"\",\"\",\"\",\"\",\"\","
+                              "\"\",\"\",\"\",\"\"")
+            .arg(QLatin1String(teken), QLatin1String(bedrag), QLatin1String(tegen));
+    };
+    const auto komma = [](const char* bedrag) {
+        return QStringLiteral("het bedrag \"%1\" bevat een komma, die in dit bestand velden scheidt")
+            .arg(QLatin1String(bedrag));
+    };
+    const auto teken = [](const char* bedrag) {
+        return QStringLiteral("het bedrag \"%1\" heeft een teken; af of bij staat in D of C").arg(QLatin1String(bedrag));
+    };
+    const struct {
+        QString regel;
+        QString reden;
+    } gevallen[] = {
+        {regel("D", "\"12,50\""), komma("12,50")},
+        {regel("D", "12,50"), komma("12,50")},
+        {regel("C", "\"1.234,56\""), komma("1.234,56")},
+        {regel("C", "1,234.56", "\"0987654321\""), komma("1,234.56")},
+        {regel("D", "12,5", "\"\""), komma("12,5")},
+        {regel("D", "\"-12.50\""), teken("-12.50")},
+        {regel("C", "+12.50"), teken("+12.50")},
+        {regel("D", "\" -12.50\""), teken("-12.50")},
+    };
+    for (const auto& g : gevallen) {
+        Stubvrager v;
+        const Leesresultaat r = Rabobank_CSV({regel("D", "\"1.00\""), g.regel}, v);
+        EXPECT_EQ(r.einde, Einde::Overdragen) << g.regel.toStdString();
+        EXPECT_EQ(r.regel, 2) << g.regel.toStdString();
+        EXPECT_EQ(r.reden, g.reden) << g.regel.toStdString();
+        EXPECT_TRUE(r.regels.empty());
+    }
+    Stubvrager v;
+    const Leesresultaat r = Rabobank_CSV({regel("D", "12", "\"0987654321\""), regel("C", "\"1234.00\"", "\"\"")}, v);
+    ASSERT_EQ(r.einde, Einde::Gelezen) << r.reden.toStdString();
+    EXPECT_EQ(tekst(r), (QStringList{QStringLiteral("2012-03-05|0|12|987654321|BAKKERIJ|123456789"),
+                                     QStringLiteral("2012-03-05|1234|0|0|BAKKERIJ|123456789")}));
+}
+
+// The fixed columns carry a mark as well: a sign in the amount's columns
+// is refused there too.
+TEST(RabobankVast, EenTekenInHetBedragWordtGeweigerd)
+{
+    Stubvrager v;
+    const Leesresultaat r = Rabobank_Vast({vast("D", "-0000000012", "P123456789", "20120305")}, v);
+    EXPECT_EQ(r.einde, Einde::Overdragen);
+    EXPECT_EQ(r.reden, QStringLiteral("het bedrag \"-0000000012.50\" heeft een teken; af of bij staat in D of C"));
+    const Leesresultaat records = Rabobank_Records(
+        {mutatierecord("P123456789", "BAKKERIJ", "D", "120305").replace(72, 12, QStringLiteral("-00000000012"))}, v);
+    EXPECT_EQ(records.einde, Einde::Fout);
+    EXPECT_EQ(records.reden, QStringLiteral("het bedrag \"-0000000001250\" heeft een teken; af of bij staat in D of C"));
+}
+
 TEST(RabobankRecords, MutatieMetVervolgrecords)
 {
     Stubvrager v;
@@ -366,6 +428,12 @@ TEST_F(LanschotRaboImport, VreemdBestandOfFoutSchrijftNiets)
          ":20:X\r\n:25:INGBNL2A0001234567\r\n:61:1005030503C1,00NMSC//P123456789\r\n:86:P123456789 NAAM\r\n",
          "In te lezen bestand bevat geen Van Lanschot MT940 - Mutaties"},
         {"mnuRabobankMut", "Datum,Naam\r\n01-02-2012,X\r\n", "In te lezen bestand bevat geen Rabobank - Mutaties"},
+        // A comma in an amount: no other layout reads the line either, and
+        // the comma-separated reader, which got furthest, names it.
+        {"mnuRabobankMut",
+         "\"0123456789\",\"EUR\",\"20120312\",\"D\",\"1.00\",\"\",\"X\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+         "\"0123456789\",\"EUR\",\"20120312\",\"D\",\"12,50\",\"\",\"X\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n",
+         "Regel 2 van het bestand "},
         // A CEBU file that fails goes to the later layout, which names the line.
         {"mnuLanschotMut",
          "CEBU\r\n:25:FVLBNL0000000012345678\r\n:61:1005030503C1,00NMSC\r\n:86:KOSTEN\r\n"
