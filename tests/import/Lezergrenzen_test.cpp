@@ -129,7 +129,8 @@ TEST(Lezergrenzen, EigenRekeningMetLetterOfStuurtekenWordtGeweigerd)
     // Ten characters each, for the layouts with fixed columns.
     const QString goed = QStringLiteral("0001234567");
     const QString fouten[] = {QStringLiteral("000123456X"), QStringLiteral("0001") + QChar(0) + QStringLiteral("23456"),
-                              QStringLiteral("0001") + QChar(0x1B) + QStringLiteral("23456")};
+                              QStringLiteral("0001") + QChar(0x1B) + QStringLiteral("23456"),
+                              QStringLiteral("-001234567")};
     // "<rekening>" stands where the account goes, ten characters as well.
     const QString sparenVast = QStringLiteral("<rekening>   03-05-2010 ") + QStringLiteral("RENTE").leftJustified(246) +
                                QStringLiteral("9876543210  ") + QStringLiteral(" Af 12,50");
@@ -226,6 +227,55 @@ TEST(Lezergrenzen, EigenRekeningMetLetterOfStuurtekenWordtGeweigerd)
     // The wording: the account quoted, a control character by its code.
     EXPECT_EQ(ing(":25:0001234567X").reden, QStringLiteral("de eigen rekening \"0001234567X\" is geen rekeningnummer"));
     EXPECT_EQ(ing(":25:0001234567\x1b").reden, QStringLiteral("de eigen rekening bevat een stuurteken (code 1B)"));
+}
+
+// An own account with a minus is no account, in no reader: not the account
+// without the minus, and not an account of its own beside it.
+TEST(Lezergrenzen, EigenRekeningMetMintekenWordtGeweigerd)
+{
+    const auto reden = [](const char* rekening) {
+        return QStringLiteral("de eigen rekening \"%1\" heeft een minteken; een rekeningnummer is nooit negatief")
+            .arg(QLatin1String(rekening));
+    };
+    const struct {
+        const char* naam;
+        Lezer lezer;
+        QStringList bestand;
+        qint64 regel;
+        const char* rekening;
+    } gevallen[] = {
+        {"ING MT940", ING_MT940, regels({"0000 01INGBNL2AXXXX00001", ":25:-123", ":61:100503D12,34NTRF", ":86:KOSTEN"}),
+         2, "-123"},
+        {"ING MT940 nul", ING_MT940, regels({"0000 01INGBNL2AXXXX00001", ":25:-0", ":61:100503D12,34NTRF", ":86:KOSTEN"}),
+         2, "-0"},
+        {"ING MT940 IBAN", ING_MT940,
+         regels({"0000 01INGBNL2AXXXX00001", ":25:NL12INGB-001234567", ":61:100503D12,34NTRF", ":86:KOSTEN"}), 2,
+         "NL12INGB-001234567"},
+        // This layout takes the digits of an account it cannot read; a minus
+        // in front is no such account.
+        {"Fortis MT940", Fortis_MT940, regels({":20:99 9999999999", ":25:-123456789", ":61:1005030503D12,34NTRF"}), 2,
+         "-123456789"},
+        {"Rabobank CSV", Rabobank_CSV, regels({"-123,EUR,20120312,D,12.50,,X,,,,,,,,,"}), 1, "-123"},
+        // The giro layouts keep the account as written, but not with a minus.
+        {"ING giro", ING_Giro_MT940,
+         regels({"0000 01INGBNL2AXXXX00001", ":25:-1234567", ":60F:C100503EUR0,00", ":61:100503D12,34NTRF"}), 2,
+         "-1234567"},
+        {"Postbank MT940", Postbank_MT940, regels({"PSTB", ":25: -1234567 ", ":61:100503D12,34NTRF"}), 2, "-1234567"},
+    };
+    for (const auto& g : gevallen) {
+        Stubvrager v;
+        const Leesresultaat r = g.lezer(g.bestand, v);
+        EXPECT_NE(r.einde, Einde::Gelezen) << g.naam;
+        EXPECT_EQ(r.regel, g.regel) << g.naam;
+        EXPECT_EQ(r.reden, reden(g.rekening)) << g.naam;
+        EXPECT_TRUE(r.regels.empty()) << g.naam;
+        EXPECT_TRUE(v.vragen.isEmpty()) << g.naam;
+    }
+    // A plus is no minus: the account itself, as the bank layouts read it.
+    const Leesresultaat plus =
+        lees(ING_MT940, regels({"0000 01INGBNL2AXXXX00001", ":25:+1234567", ":61:100503D12,34NTRF", ":86:KOSTEN"}));
+    ASSERT_EQ(plus.einde, Einde::Gelezen) << plus.reden.toStdString();
+    EXPECT_EQ(plus.regels.at(0).hoofdreknr, QStringLiteral("1234567"));
 }
 
 TEST(Lezergrenzen, NegatiefMt940BedragWordtGeweigerd)
