@@ -298,16 +298,21 @@ double Tegenrekening_Naar_Getal(QStringView rekening)
     return iban.size() == IBAN_Lengte ? alsGetal(iban.right(Rekening_Lengte)) : 0;
 }
 
-std::optional<double> Bankrekening_Lezen(const QString& rekening)
+QString Bankrekening_Getaltekst(const QString& rekening)
 {
     const QString tekst = zonderScheidingstekens(rekening);
     if (!Is_IBAN(tekst))
-        return Locale::Getal_Lezen(tekst);
+        return tekst;
     // An own account may be followed by more text on the statement line.
     const QString iban = tekst.trimmed();
     if (iban.size() < IBAN_Lengte)
-        return std::nullopt;
-    return Locale::Getal_Lezen(iban.left(IBAN_Lengte).right(Rekening_Lengte));
+        return {};
+    return iban.left(IBAN_Lengte).right(Rekening_Lengte);
+}
+
+std::optional<double> Bankrekening_Lezen(const QString& rekening)
+{
+    return Locale::Getal_Lezen(Bankrekening_Getaltekst(rekening));
 }
 
 double Bankrekening_Naar_Getal(const QString& rekening)

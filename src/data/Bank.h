@@ -96,4 +96,10 @@ double Bankrekening_Naar_Getal(const QString& rekening);
 // short), so that a reader can tell a damaged account from the number 0.
 std::optional<double> Bankrekening_Lezen(const QString& rekening);
 
+// The part of an own-account text that Bankrekening_Lezen reads as the
+// number: the text without its points (or else its blanks), or the ten
+// account digits of an IBAN; empty for an IBAN cut short. A sign it reads
+// stands at the front of this text, also where the number is 0 ("-0").
+QString Bankrekening_Getaltekst(const QString& rekening);
+
 }  // namespace Bank

@@ -381,10 +381,37 @@ std::optional<qint64> Geheel_Getal(const QString& tekst)
     return static_cast<qint64>(*waarde);
 }
 
+bool Meer_Dan_Twee_Decimalen(const QString& tekst)
+{
+    const QStringView t = QStringView(tekst).trimmed();
+    qsizetype scheiding = -1;
+    for (qsizetype i = t.size(); i-- > 0;) {
+        if (t[i] == u'.' || t[i] == u',') {
+            scheiding = i;
+            break;
+        }
+    }
+    if (scheiding < 0)
+        return false;
+    const QStringView decimalen = t.mid(scheiding + 1);
+    if (decimalen.size() <= 2)
+        return false;
+    // Zeros beyond the cents change nothing ("12.5000"), but three digits
+    // after a point or comma may just as well be a group of thousands:
+    // "12.500" is twelve thousand five hundred as often as twelve and a half.
+    if (decimalen.size() == 3)
+        return true;
+    for (const QChar c : decimalen.mid(2)) {
+        if (c != u'0')
+            return true;
+    }
+    return false;
+}
+
 std::optional<double> Bedrag(const QString& tekst)
 {
     const std::optional<double> waarde = Getal(tekst);
-    if (!waarde || std::fabs(*waarde) >= Grootste_Bedrag)
+    if (!waarde || std::fabs(*waarde) >= Grootste_Bedrag || Meer_Dan_Twee_Decimalen(tekst))
         return std::nullopt;
     return waarde;
 }
@@ -392,8 +419,11 @@ std::optional<double> Bedrag(const QString& tekst)
 QString Bedrag_Reden(const QString& wat, const QString& tekst, QStringView veld)
 {
     const std::optional<double> waarde = Getal(tekst);
-    return waarde ? QStringLiteral("%1 \"%2\" is te groot").arg(wat, Citaat(veld.trimmed()))
-                  : QStringLiteral("%1 \"%2\" is geen bedrag").arg(wat, Citaat(veld.trimmed()));
+    if (!waarde)
+        return QStringLiteral("%1 \"%2\" is geen bedrag").arg(wat, Citaat(veld.trimmed()));
+    if (std::fabs(*waarde) >= Grootste_Bedrag)
+        return QStringLiteral("%1 \"%2\" is te groot").arg(wat, Citaat(veld.trimmed()));
+    return QStringLiteral("%1 \"%2\" heeft meer dan twee decimalen").arg(wat, Citaat(veld.trimmed()));
 }
 
 QString Citaat(QStringView tekst)

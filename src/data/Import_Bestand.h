@@ -121,8 +121,16 @@ std::optional<qint64> Geheel_Getal(const QString& tekst);
 // field, not money (cents are then no longer exact in a double).
 inline constexpr double Grootste_Bedrag = 1e13;
 
-// Getal() of an amount field when it is smaller than Grootste_Bedrag;
-// nullopt otherwise.
+// True for a number written with more decimals than cents: rounding it
+// would store another amount than the file wrote ("12.345", "0.005"), or
+// one that may well be meant as thousands ("1.234", and so "12.500" with
+// exactly three digits after the point or comma). Zeros beyond the cents
+// of four or more decimals ("12.5000") change nothing and pass.
+bool Meer_Dan_Twee_Decimalen(const QString& tekst);
+
+// Getal() of an amount field when it is smaller than Grootste_Bedrag and
+// has no more than two decimals (Meer_Dan_Twee_Decimalen); nullopt
+// otherwise.
 std::optional<double> Bedrag(const QString& tekst);
 
 // The reason why Bedrag() does not take tekst, quoting veld (the field as

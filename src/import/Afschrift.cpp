@@ -92,12 +92,22 @@ QDate Datum_JJMMDD(const QString& tekst, QStringView veld)
     return datum;
 }
 
+QString Minteken_Reden(const QString& rekening)
+{
+    return QStringLiteral("de eigen rekening \"%1\" heeft een minteken; een rekeningnummer is nooit negatief")
+        .arg(Importbestand::Citaat(rekening.trimmed()));
+}
+
 std::optional<QString> Eigen_Rekening_Of_Geen(const QString& tekst)
 {
     const QString rekening = tekst.trimmed();
     const std::optional<double> getal = Bank::Bankrekening_Lezen(rekening);
     if (!getal)
         return std::nullopt;
+    // An account number has no sign: "-123" is a damaged field, not the
+    // account 123 nor an account of its own.
+    if (Bank::Bankrekening_Getaltekst(rekening).trimmed().startsWith(QLatin1Char('-')))
+        throw Leesfout{Minteken_Reden(rekening)};
     // Beyond 15 digits a double no longer tells every account apart, and
     // beyond 19 it does not fit the whole number at all.
     if (!std::isfinite(*getal) || std::fabs(*getal) >= 1e15 || std::trunc(*getal) != *getal)
@@ -142,6 +152,15 @@ void Zonder_Teken(QStringView veld)
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
         throw Leesfout{QStringLiteral("het bedrag \"%1\" heeft een teken; af of bij staat in D of C")
                            .arg(Importbestand::Citaat(t))};
+}
+
+QString Eigen_Giro(const QString& tekst)
+{
+    // A control character counts as a blank here, as it is stored.
+    const QString rekening = Importbestand::Zonder_Stuurtekens(tekst).trimmed();
+    if (rekening.startsWith(QLatin1Char('-')))
+        throw Leesfout{Minteken_Reden(rekening)};
+    return rekening;
 }
 
 void Af_Of_Bij(QStringView teken, QLatin1String af, QLatin1String bij, double bedrag, Afschriftregel& m,

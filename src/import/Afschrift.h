@@ -159,11 +159,22 @@ QDate Datum_JJMMDD(const QString& tekst, QStringView veld = {});
 // no separators). An account beyond 15 digits or with a fraction cannot be
 // told apart from others as a number, and one with a letter or a control
 // character is no number at all: Leesfout, rather than a line on account 0.
-// An empty field stays the account "0".
+// An empty field stays the account "0". A minus in front (or in front of
+// the account digits of an IBAN) is refused too (Minteken_Reden), rather
+// than read as the account without it or as an account of its own.
 QString Eigen_Rekening(const QString& tekst);
 // The same for a layout that has its own answer to a text without a number:
-// nullopt then (still Leesfout beyond 15 digits).
+// nullopt then (still Leesfout beyond 15 digits or with a minus).
 std::optional<QString> Eigen_Rekening_Of_Geen(const QString& tekst);
+
+// The own account of a giro layout, kept as the file writes it (control
+// characters as blanks, trimmed): the giro journal looks its lines up under
+// that text. One with a minus in front is refused as the bank layouts
+// refuse it: Leesfout.
+QString Eigen_Giro(const QString& tekst);
+
+// Why an own account with a minus is refused, quoting it.
+QString Minteken_Reden(const QString& rekening);
 
 // The amount of a :61: line: the mark at position markPos ("D" paid, "C"
 // received), the amount from the next position up to the first "N".

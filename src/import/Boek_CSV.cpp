@@ -391,12 +391,8 @@ private:
             if (const QStringView* f = veld(22); f && !leeg(*f))
                 btw = ondertekend(*f, QStringLiteral("het btw-bedrag")).bedrag;
             if (bank_ && indeling_ == Boekindeling::Bank_Giro) {
-                if (const QStringView* f = veld(14)) {
-                    stand_.hoofdreknr = leeg(*f) ? QStringLiteral("0") : f->trimmed().toString();
-                    if (!numeriek(stand_.hoofdreknr))
-                        throw Regelfout{QStringLiteral("de eigen rekening \"%1\" is geen rekeningnummer")
-                                            .arg(Importbestand::Citaat(stand_.hoofdreknr))};
-                }
+                if (const QStringView* f = veld(14))
+                    stand_.hoofdreknr = eigenRekening(*f);
                 if (const QStringView* f = veld(27))
                     stand_.tegenrekening = leeg(*f) ? 0 : rekening(*f);
             }
@@ -429,6 +425,25 @@ private:
             }
         }
         return r;
+    }
+
+    // The own account in the form the statement readers of the journal
+    // store it, so that an account keeps one form and one numbering: a bank
+    // account as its number ("0417164300" and "417164300" are one account),
+    // a giro account as written. Either is refused with a minus.
+    QString eigenRekening(QStringView veld) const
+    {
+        try {
+            if (letter_ == QLatin1String("B"))
+                return Eigen_Rekening(veld.toString());
+            const QString rekening = leeg(veld) ? QStringLiteral("0") : veld.trimmed().toString();
+            if (!numeriek(rekening))
+                throw Regelfout{QStringLiteral("de eigen rekening \"%1\" is geen rekeningnummer")
+                                    .arg(Importbestand::Citaat(rekening))};
+            return Eigen_Giro(rekening);
+        } catch (const Leesfout& fout) {
+            throw Regelfout{fout.reden};
+        }
     }
 
     static double rekening(QStringView veld)

@@ -246,7 +246,7 @@ protected:
     bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag == QLatin1String(":25:")) {
-            eigenRekening = Vanaf(regel, 5).trimmed();
+            eigenRekening = Eigen_Giro(Vanaf(regel, 5));
             return true;
         }
         if (tag == QLatin1String(":28C")) {
@@ -311,7 +311,7 @@ protected:
     bool Eigen_Regel(const QString& regel, QStringView tag) override
     {
         if (tag == QLatin1String(":25:")) {
-            eigenRekening = Vanaf(regel, 5).trimmed();
+            eigenRekening = Eigen_Giro(Vanaf(regel, 5));
             if (!gevraagd) {
                 gevraagd = true;
                 nummer = vrager->Giro_Boekstuknummer(eigenRekening, Girovraag::Postbank);

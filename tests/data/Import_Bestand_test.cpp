@@ -70,6 +70,41 @@ TEST(ImportBestand, Getallen)
     EXPECT_FALSE(Importbestand::Geheel_Getal("2,5"));
 }
 
+// An amount is taken as the file writes it or not at all: a third decimal
+// would be rounded away, and three digits after a point or comma may be a
+// group of thousands. Zeros beyond that change nothing.
+TEST(ImportBestand, BedragMetMeerDanTweeDecimalen)
+{
+    const struct {
+        const char* tekst;
+        std::optional<double> bedrag;  // nullopt: refused
+    } gevallen[] = {
+        {"12.345", std::nullopt},   {"12,345", std::nullopt},  {"0.005", std::nullopt},
+        {"1.234", std::nullopt},    {"-1.234", std::nullopt},  {"12.500", std::nullopt},
+        {"12,000", std::nullopt},   {"0.000", std::nullopt},   {"12.5001", std::nullopt},
+        {"12.34567", std::nullopt}, {",125", std::nullopt},    {" 12.345 ", std::nullopt},
+        {"12.5000", 12.5},          {"12,0000", 12.0},         {"-12.340000", -12.34},
+        {"12.34", 12.34},           {"12,5", 12.5},            {"12", 12.0},
+        {"12.", 12.0},              {",05", 0.05},             {" -0.01 ", -0.01},
+    };
+    for (const auto& g : gevallen) {
+        const QString tekst = QString::fromLatin1(g.tekst);
+        EXPECT_EQ(Importbestand::Bedrag(tekst), g.bedrag) << g.tekst;
+        if (!g.bedrag) {
+            EXPECT_EQ(Importbestand::Bedrag_Reden(QStringLiteral("het bedrag"), tekst, tekst),
+                      QStringLiteral("het bedrag \"%1\" heeft meer dan twee decimalen").arg(tekst.trimmed()))
+                << g.tekst;
+        }
+    }
+    // The other reasons keep their precedence.
+    EXPECT_EQ(Importbestand::Bedrag_Reden(QStringLiteral("het bedrag"), QStringLiteral("12.3.45"),
+                                          QStringLiteral("12.3.45")),
+              QStringLiteral("het bedrag \"12.3.45\" is geen bedrag"));
+    EXPECT_EQ(Importbestand::Bedrag_Reden(QStringLiteral("het bedrag"), QStringLiteral("99999999999999.999"),
+                                          QStringLiteral("99999999999999.999")),
+              QStringLiteral("het bedrag \"99999999999999.999\" is te groot"));
+}
+
 // The number reading as it was before the common forms got their own fast
 // reading: the text checked, then converted by Qt.
 std::optional<double> getalZoalsVroeger(const QString& tekst)

@@ -376,10 +376,98 @@ TEST_F(BoekCsvTest, BankAfschriftnummersEnRekeningen)
     EXPECT_EQ(kop(QStringLiteral("Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Hoofdreknr, "
                                  "Bankrekeningnr, BTWBedrag, NummerCred"),
                   QStringLiteral("B")),
-              (QStringList{QStringLiteral("7|2012-03-01|0|40|0123456789|987654321|6.94|10003"),
-                           QStringLiteral("7|2012-03-02|1.25|0|0123456789|987654321|0|0"),
+              (QStringList{QStringLiteral("7|2012-03-01|0|40|123456789|987654321|6.94|10003"),
+                           QStringLiteral("7|2012-03-02|1.25|0|123456789|987654321|0|0"),
                            QStringLiteral("0|2012-03-03|0|3|123456789|0|0|0")}));
     EXPECT_NE(Vensters::Zoeken(QStringLiteral("frmBankboekOvz")), nullptr);
+}
+
+// A bank account keeps one form, the number the statement readers store:
+// written with leading zeros, a plus, points or as an IBAN it is the same
+// account, with one statement numbering. A giro account stays as written,
+// as the giro readers keep it. A minus refuses the file with its line.
+// Rows stored before stay as they are.
+TEST_F(BoekCsvTest, EenEigenRekeningInEenVorm)
+{
+    regel({.dagboektype = "B", .boekstuknr = 6, .datum = "2012-02-28", .hoofdreknr = "0417164300"});
+    importeren("mnuImporterenBankboek",
+               veertig({"0,B,20,3,2012,7,Afschrift,01032012",
+                        "1,B,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0417164300",
+                        "2,B,20,3,2012,7,Rente,01032012,8900,,,,1.25,+417164300",
+                        "3,B,20,3,2012,7,Kosten,01032012,4500,,,,-3.00,4.171.643.00",
+                        "4,B,20,3,2012,7,Storting,01032012,1000,,,,9.00,NL12RABO0417164300",
+                        "5,B,20,3,2012,7,Rest,01032012,1000,,,,1.00,417164300",
+                        "6,B,20,3,2012,7,Leeg,01032012,1000,,,,1.00,"}));
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Er zijn 6 Bankboek - Bankafschriftnummers geimporteerd.")});
+    EXPECT_EQ(rijen(QStringLiteral("SELECT Hoofdreknr, count(*) FROM tblKop WHERE Dagboektype = 'B' "
+                                   "GROUP BY Hoofdreknr ORDER BY Hoofdreknr")),
+              (QStringList{QStringLiteral("0|1"), QStringLiteral("0417164300|1"), QStringLiteral("417164300|5")}));
+
+    meldingen.berichten.clear();
+    importeren("mnuImporterenGiroboek", veertig({"0,G,20,3,2012,7,Afschrift,01032012",
+                                                 "1,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0001234567"}));
+    EXPECT_EQ(rijen(QStringLiteral("SELECT Hoofdreknr FROM tblKop WHERE Dagboektype = 'G'")),
+              QStringList{QStringLiteral("0001234567")});
+
+    const struct {
+        const char* item;
+        const char* letter;
+        const char* rekening;
+    } minnen[] = {{"mnuImporterenBankboek", "B", "-417164300"},
+                  {"mnuImporterenBankboek", "B", "-0"},
+                  {"mnuImporterenGiroboek", "G", "-1234567"}};
+    for (const auto& m : minnen) {
+        const QByteArray letter(m.letter);
+        const QByteArray bestand =
+            veertig({("0," + letter + ",20,3,2012,8,Afschrift,02032012").constData(),
+                     ("1," + letter + ",20,3,2012,8,Huur,02032012,4100,,,,-40.00,417164300").constData(),
+                     ("2," + letter + ",20,3,2012,8,Huur,02032012,4100,,,,-40.00," + m.rekening).constData()});
+        const int voor = tel(db(), QStringLiteral("tblKop"));
+        meldingen.berichten.clear();
+        importeren(m.item, bestand);
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{Importbestand::Melding_Regel(
+                      pad(QStringLiteral("journaal.csv")), 3,
+                      QStringLiteral("de eigen rekening \"%1\" heeft een minteken; een rekeningnummer is nooit negatief")
+                          .arg(QLatin1String(m.rekening)))})
+            << m.rekening;
+        EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), voor) << m.rekening;
+    }
+}
+
+// The own accounts of the program's own export come back as stored: a bank
+// account as the statement readers store it, a giro account as written,
+// leading zeros and all.
+TEST_F(BoekCsvTest, EigenRekeningenVanDeExportKomenTerug)
+{
+    const struct {
+        const char* letter;
+        const char* item;
+        const char* rekening;
+    } gevallen[] = {{"B", "mnuImporterenBankboek", "417164300"}, {"G", "mnuImporterenGiroboek", "0001234567"}};
+    for (const auto& g : gevallen) {
+        const QString letter = QLatin1String(g.letter);
+        for (const int dag : {1, 2})
+            regel({.dagboektype = g.letter, .boekstuknr = dag, .datum = QStringLiteral("2012-03-0%1").arg(dag),
+                   .betaald = 40.0, .hoofdreknr = g.rekening, .omschrijving = QStringLiteral("Huur")});
+        const Export::Exportvraag vraag{letter,          Export::Periode_Van(QStringLiteral("3"), 0, 2012),
+                                        QString(),       QStringLiteral("2012"),
+                                        0,               QStringLiteral("EEN"),
+                                        QStringLiteral("3")};
+        const QString pad = Export::Export_Server_Kas_Bank_Giro(vraag);
+        ASSERT_FALSE(pad.isEmpty()) << g.letter;
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        meldingen.berichten.clear();
+        meldingen.bestandAntwoorden << pad;
+        ASSERT_TRUE(Opdrachtenregister::Uitvoeren(QLatin1String(g.item)));
+        EXPECT_EQ(meldingen.teksten().size(), 1) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(kop(QStringLiteral("Boekstuknr, Hoofdreknr"), letter),
+                  (QStringList{QStringLiteral("1|%1").arg(QLatin1String(g.rekening)),
+                               QStringLiteral("2|%1").arg(QLatin1String(g.rekening))}))
+            << g.letter;
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+    }
 }
 
 // Lines written by the program's own server-installation export import back

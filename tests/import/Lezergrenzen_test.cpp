@@ -129,7 +129,8 @@ TEST(Lezergrenzen, EigenRekeningMetLetterOfStuurtekenWordtGeweigerd)
     // Ten characters each, for the layouts with fixed columns.
     const QString goed = QStringLiteral("0001234567");
     const QString fouten[] = {QStringLiteral("000123456X"), QStringLiteral("0001") + QChar(0) + QStringLiteral("23456"),
-                              QStringLiteral("0001") + QChar(0x1B) + QStringLiteral("23456")};
+                              QStringLiteral("0001") + QChar(0x1B) + QStringLiteral("23456"),
+                              QStringLiteral("-001234567")};
     // "<rekening>" stands where the account goes, ten characters as well.
     const QString sparenVast = QStringLiteral("<rekening>   03-05-2010 ") + QStringLiteral("RENTE").leftJustified(246) +
                                QStringLiteral("9876543210  ") + QStringLiteral(" Af 12,50");
@@ -228,6 +229,55 @@ TEST(Lezergrenzen, EigenRekeningMetLetterOfStuurtekenWordtGeweigerd)
     EXPECT_EQ(ing(":25:0001234567\x1b").reden, QStringLiteral("de eigen rekening bevat een stuurteken (code 1B)"));
 }
 
+// An own account with a minus is no account, in no reader: not the account
+// without the minus, and not an account of its own beside it.
+TEST(Lezergrenzen, EigenRekeningMetMintekenWordtGeweigerd)
+{
+    const auto reden = [](const char* rekening) {
+        return QStringLiteral("de eigen rekening \"%1\" heeft een minteken; een rekeningnummer is nooit negatief")
+            .arg(QLatin1String(rekening));
+    };
+    const struct {
+        const char* naam;
+        Lezer lezer;
+        QStringList bestand;
+        qint64 regel;
+        const char* rekening;
+    } gevallen[] = {
+        {"ING MT940", ING_MT940, regels({"0000 01INGBNL2AXXXX00001", ":25:-123", ":61:100503D12,34NTRF", ":86:KOSTEN"}),
+         2, "-123"},
+        {"ING MT940 nul", ING_MT940, regels({"0000 01INGBNL2AXXXX00001", ":25:-0", ":61:100503D12,34NTRF", ":86:KOSTEN"}),
+         2, "-0"},
+        {"ING MT940 IBAN", ING_MT940,
+         regels({"0000 01INGBNL2AXXXX00001", ":25:NL12INGB-001234567", ":61:100503D12,34NTRF", ":86:KOSTEN"}), 2,
+         "NL12INGB-001234567"},
+        // This layout takes the digits of an account it cannot read; a minus
+        // in front is no such account.
+        {"Fortis MT940", Fortis_MT940, regels({":20:99 9999999999", ":25:-123456789", ":61:1005030503D12,34NTRF"}), 2,
+         "-123456789"},
+        {"Rabobank CSV", Rabobank_CSV, regels({"-123,EUR,20120312,D,12.50,,X,,,,,,,,,"}), 1, "-123"},
+        // The giro layouts keep the account as written, but not with a minus.
+        {"ING giro", ING_Giro_MT940,
+         regels({"0000 01INGBNL2AXXXX00001", ":25:-1234567", ":60F:C100503EUR0,00", ":61:100503D12,34NTRF"}), 2,
+         "-1234567"},
+        {"Postbank MT940", Postbank_MT940, regels({"PSTB", ":25: -1234567 ", ":61:100503D12,34NTRF"}), 2, "-1234567"},
+    };
+    for (const auto& g : gevallen) {
+        Stubvrager v;
+        const Leesresultaat r = g.lezer(g.bestand, v);
+        EXPECT_NE(r.einde, Einde::Gelezen) << g.naam;
+        EXPECT_EQ(r.regel, g.regel) << g.naam;
+        EXPECT_EQ(r.reden, reden(g.rekening)) << g.naam;
+        EXPECT_TRUE(r.regels.empty()) << g.naam;
+        EXPECT_TRUE(v.vragen.isEmpty()) << g.naam;
+    }
+    // A plus is no minus: the account itself, as the bank layouts read it.
+    const Leesresultaat plus =
+        lees(ING_MT940, regels({"0000 01INGBNL2AXXXX00001", ":25:+1234567", ":61:100503D12,34NTRF", ":86:KOSTEN"}));
+    ASSERT_EQ(plus.einde, Einde::Gelezen) << plus.reden.toStdString();
+    EXPECT_EQ(plus.regels.at(0).hoofdreknr, QStringLiteral("1234567"));
+}
+
 TEST(Lezergrenzen, NegatiefMt940BedragWordtGeweigerd)
 {
     const Stopgeval gevallen[] = {
@@ -244,6 +294,91 @@ TEST(Lezergrenzen, NegatiefMt940BedragWordtGeweigerd)
         EXPECT_NE(r.einde, Einde::Gelezen) << g.bestand.last().toStdString();
         EXPECT_EQ(r.regel, g.regel) << g.bestand.last().toStdString();
         EXPECT_TRUE(r.reden.contains(QStringLiteral("12,34\" heeft een teken"))) << r.reden.toStdString();
+    }
+}
+
+// Every reader that reads an amount as text: one with more decimals than
+// cents is refused with its line, never rounded into another amount ("0,005"
+// into a cent, "1.234" into 1.23 where the bank meant thousands). Zeros
+// beyond four decimals change nothing and are read.
+TEST(Lezergrenzen, BedragMetMeerDanTweeDecimalenWordtGeweigerd)
+{
+    const QString sparenVast = QStringLiteral("0001234567   03-05-2010 ") + QStringLiteral("RENTE").leftJustified(246) +
+                               QStringLiteral("9876543210  ") + QStringLiteral(" Af <bedrag>");
+    const struct {
+        const char* naam;
+        Lezer lezer;
+        QStringList bestand;  // "<bedrag>" stands where the amount goes
+        qint64 regel;
+        char scheiding;  // the decimal separator of the layout
+    } gevallen[] = {
+        {"ING MT940", ING_MT940,
+         regels({"0000 01INGBNL2AXXXX00001", ":25:0001234567", ":61:100503D<bedrag>NTRF", ":86:KOSTEN"}), 3, ','},
+        {"ING MT940 IBAN", ING_MT940_IBAN,
+         regels({"0000 01INGBNL2AXXXX00001", ":25:0001234567", ":61:1005030503D<bedrag>NTRF", ":86:KOSTEN"}), 3, ','},
+        {"ING Internet", ING_Internet,
+         regels({"0000 01INGBNL2AXXXX00001", ":25:0001234567", ":28C:00012", ":60F:C100503EUR1000,00",
+                 ":61:100503D<bedrag>NTRF", ":86:KOSTEN"}),
+         5, ','},
+        {"ING CSV", ING_CSV, regels({"\"01-02-2010\",\"K\",\"0001234567\",\"\",\"GT\",\"Af\",\"<bedrag>\",\"OV\",\"\""}),
+         1, ','},
+        {"ING sparen", ING_Internet_Sparen, regels({"0001234567;03-05-2010;Af;<bedrag>;9876.54.321;Rente"}), 1, ','},
+        {"ING sparen vast", ING_Internet_Sparen, {sparenVast}, 1, ','},
+        {"ABN AMRO", ABNAmro_MT940,
+         regels({"ABNANL2A", ":25:0001234567", ":60F:C110103EUR1000,00", ":61:1101030103D<bedrag>NTRF", ":86:KOSTEN"}),
+         4, ','},
+        {"BankStation", ABNAmro_BankStation,
+         regels({":20:20110107BS", ":25:0001234567", ":61:110107C<bedrag>NTRF", ":86:KOSTEN"}), 3, ','},
+        {"SNS MT940", SNS_MT940,
+         regels({"{1:F01SNSBNL2AXXXX0000000000}", ":25:0001234567", ":61:1101030104D<bedrag>NTRF", ":86:KOSTEN",
+                 "-XXX"}),
+         3, ','},
+        {"SNS CSV", SNS_CSV, regels({"x,0001234567,x,KLANT,,,,,,,<bedrag>,13-02-2020,,,,,,"}), 1, '.'},
+        {"Fortis MT940", Fortis_MT940,
+         regels({":20:99 9999999999", ":25:123456789", ":61:1005030503D<bedrag>NTRF", ":86:KOSTEN"}), 3, ','},
+        {"Fortis Money Manager", Fortis_MoneyManager,
+         regels({"{1:F01FTSBNL2RAXXX0000000000}", ":25:0001234567", ":61:100503D<bedrag>NTRF", ":86:KOSTEN"}), 3,
+         ','},
+        {"Van Lanschot CEBU", VanLanschot_MT940,
+         regels({"{1:F01CEBUNL2AXXX0000000000}", ":25:0001234567", ":61:100503D<bedrag>NTRF",
+                 ":86:0000000000 KOSTEN"}),
+         3, ','},
+        {"Van Lanschot", VanLanschot_MT940_NS,
+         regels({":20:VLB100503", ":25:FVLBNL0000000001234567", ":61:1005030503D<bedrag>NTRF", ":86:KOSTEN"}), 3,
+         ','},
+        {"Rabobank CSV", Rabobank_CSV, regels({"0001234567,EUR,20120312,D,<bedrag>,,X,,,,,,,,,"}), 1, '.'},
+        {"ING giro", ING_Giro_MT940,
+         regels({"0000 01INGBNL2AXXXX00001", ":25:1234567", ":60F:C100503EUR0,00", ":61:100503D<bedrag>NTRF",
+                 ":86:KOSTEN"}),
+         4, ','},
+        {"Postbank MT940", Postbank_MT940, regels({"PSTB", ":25:1234567", ":61:100503D<bedrag>NTRF", ":86:NL12INGB0001234567 KOSTEN"}), 3,
+         ','},
+    };
+    const struct {
+        const char* bedrag;  // with "." for the separator of the layout
+        double waarde;       // 0: refused
+    } bedragen[] = {
+        {"12.34", 12.34}, {"12.5000", 12.5}, {"12.345", 0}, {"0.005", 0}, {"1.234", 0}, {"12.500", 0}, {"12.3401", 0},
+    };
+    for (const auto& g : gevallen) {
+        for (const auto& b : bedragen) {
+            const QString bedrag = QString::fromLatin1(b.bedrag).replace(QLatin1Char('.'), QLatin1Char(g.scheiding));
+            SCOPED_TRACE(std::string(g.naam) + " " + bedrag.toStdString());
+            QStringList bestand = g.bestand;
+            for (QString& r : bestand)
+                r.replace(QLatin1String("<bedrag>"), bedrag);
+            const Leesresultaat r = lees(g.lezer, bestand);
+            if (b.waarde != 0) {
+                ASSERT_EQ(r.einde, Einde::Gelezen) << r.reden.toStdString();
+                ASSERT_EQ(r.regels.size(), 1u);
+                EXPECT_EQ(r.regels[0].ontvangen + r.regels[0].betaald, b.waarde);
+                continue;
+            }
+            EXPECT_NE(r.einde, Einde::Gelezen);
+            EXPECT_EQ(r.regel, g.regel);
+            EXPECT_EQ(r.reden, QStringLiteral("het bedrag \"%1\" heeft meer dan twee decimalen").arg(bedrag));
+            EXPECT_TRUE(r.regels.empty());
+        }
     }
 }
 
@@ -392,7 +527,7 @@ TEST(Lezergrenzen, AlleenEenGesnedenBedragWordtGeweigerd)
     } gevallen[] = {
         {"B", Boekindeling::Bank_Giro,
          {r("0,B,20,3,2012,7,Afschrift,01032012"), r("1,B,20,3,2012,7,Huur,01032012,4100,,,,12,0123456789")},
-         "12|0|4100|0|Huur|0123456789"},
+         "12|0|4100|0|Huur|123456789"},
         {"K", Boekindeling::Journaal,
          {r("0,K,10,3,2012,,Koffie,05032012"), r("1,K,10,3,2012,3,Koffie,05032012,4100,,,,-12,,EUR,1,,,,,2,2")},
          "0|12|4100|2|Koffie|"},
@@ -430,6 +565,65 @@ TEST(Lezergrenzen, AlleenEenGesnedenBedragWordtGeweigerd)
                       .arg(*j.BTWBedrag)
                       .arg(*j.Omschrijving, j.Hoofdreknr.value_or(QString())),
                   QString::fromUtf8(g.rij));
+    }
+}
+
+// The journal layouts: an amount or VAT amount with more decimals than cents
+// refuses the file with its line, in every journal; the program's own export
+// writes two.
+TEST(Lezergrenzen, JournaalbedragMetMeerDanTweeDecimalen)
+{
+    const struct {
+        const char* bedrag;
+        const char* btw;
+        const char* reden;  // of line 2; nullptr: read
+        double waarde = 0, btwWaarde = 0;
+    } gevallen[] = {
+        {"12.345", "2.17", "het bedrag \"12.345\" heeft meer dan twee decimalen"},
+        {"0.005", "0.00", "het bedrag \"0.005\" heeft meer dan twee decimalen"},
+        {"1.234", "0.00", "het bedrag \"1.234\" heeft meer dan twee decimalen"},
+        {"12.500", "2.17", "het bedrag \"12.500\" heeft meer dan twee decimalen"},
+        {"12.50", "2.175", "het btw-bedrag \"2.175\" heeft meer dan twee decimalen"},
+        {"12.50", "2.170", "het btw-bedrag \"2.170\" heeft meer dan twee decimalen"},
+        {"12.5000", "2.1700", nullptr, 12.5, 2.17},
+        {"12.50", "2.17", nullptr, 12.5, 2.17},
+    };
+    const struct {
+        const char* letter;
+        Boekindeling indeling;
+        bool min;  // the layout gives the side by a minus
+    } lagen[] = {{"V", Boekindeling::Journaal, false},  {"I", Boekindeling::Journaal, false},
+                 {"K", Boekindeling::Journaal, true},   {"K", Boekindeling::Bank_Giro, true},
+                 {"B", Boekindeling::Bank_Giro, true},  {"G", Boekindeling::Bank_Giro, true}};
+    for (const auto& l : lagen) {
+        const QString letter = QLatin1String(l.letter);
+        for (const bool min : {false, true}) {
+            if (min && !l.min)
+                continue;
+            for (const auto& g : gevallen) {
+                const QString bedrag = (min ? QStringLiteral("-") : QString()) + QLatin1String(g.bedrag);
+                SCOPED_TRACE(std::string(l.letter) + " " + bedrag.toStdString() + " " + g.btw);
+                const QString regel = QStringLiteral("%2,%1,20,3,2012,7,Huur,01032012,4100,,,,%3,0123456789,EUR,,,,,,2,%4");
+                const Boekgelezen r =
+                    Boek_Lezen({tweeentwintig(QStringLiteral("0,%1,20,3,2012,7,Huur,01032012,,12345").arg(letter)),
+                                tweeentwintig(regel.arg(letter, QStringLiteral("1"), QStringLiteral("1.00"),
+                                                        QStringLiteral("0.00"))),
+                                tweeentwintig(regel.arg(letter, QStringLiteral("2"), bedrag, QLatin1String(g.btw)))},
+                               letter, l.indeling);
+                if (g.reden) {
+                    ASSERT_EQ(r.einde, Boekgelezen::Einde::Fout);
+                    EXPECT_EQ(r.regel, 3);
+                    EXPECT_EQ(r.reden, QString::fromUtf8(g.reden).replace(QLatin1String(g.bedrag), bedrag));
+                    EXPECT_TRUE(r.regels.empty());
+                    continue;
+                }
+                ASSERT_EQ(r.einde, Boekgelezen::Einde::Gelezen) << r.reden.toStdString();
+                ASSERT_EQ(r.regels.size(), 2u);
+                const Journaalregel& j = r.regels[1];
+                EXPECT_EQ(min ? j.BedragInclBTWUitgave.value_or(0) : *j.BedragInclBTW, g.waarde);
+                EXPECT_EQ(*j.BTWBedrag, g.btwWaarde);
+            }
+        }
     }
 }
 
@@ -574,6 +768,39 @@ TEST_F(Lezerketens, EigenRekeningMetLetterNoemtDeRegelEnSchrijftNiets)
         EXPECT_EQ(meldingen.berichten.last().tekst, regelmelding(g.regel, g.reden))
             << g.item << ": " << meldingen.teksten().join('\n').toStdString();
         EXPECT_TRUE(meldingen.invoerVragen.isEmpty()) << g.item;
+    }
+    EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0);
+}
+
+// Through the menu: an amount with a third decimal names its file and line,
+// and not even the good mutation before it is written.
+TEST_F(Lezerketens, BedragMetDrieDecimalenNoemtDeRegelEnSchrijftNiets)
+{
+    const struct {
+        const char* item;
+        QByteArray inhoud;
+        int regel;
+        QString reden;
+    } gevallen[] = {
+        {"mnuINGBank_MT940",
+         "0000 01INGBNL2AXXXX00001\r\n:25:0001234567\r\n:61:100503D12,34NTRF\r\n:86:HUUR\r\n"
+         ":61:100503D0,005NTRF\r\n:86:KOSTEN\r\n",
+         5, QStringLiteral("het bedrag \"0,005\" heeft meer dan twee decimalen")},
+        {"mnuRabobankMut",
+         "0123456789,EUR,20120312,D,12.50,,X,,,,,,,,,\r\n0123456789,EUR,20120312,C,1.234,,Y,,,,,,,,,\r\n", 2,
+         QStringLiteral("het bedrag \"1.234\" heeft meer dan twee decimalen")},
+        {"mnuSNS_MT940",
+         "{1:F01SNSBNL2AXXXX}\r\n:25:0123456789\r\n:61:1101030104D12,50NTRF\r\n:86:HUUR\r\n"
+         ":61:1101030104C12,345NTRF\r\n:86:RENTE\r\n",
+         5, QStringLiteral("het bedrag \"12,345\" heeft meer dan twee decimalen")},
+    };
+    for (const auto& g : gevallen) {
+        meldingen.berichten.clear();
+        meldingen.invoerAntwoorden << QStringLiteral("1");
+        Importeren(*Formaat_Van(QLatin1String(g.item)), bestand(g.inhoud));
+        ASSERT_GE(meldingen.berichten.size(), 1) << g.item;
+        EXPECT_EQ(meldingen.berichten.last().tekst, regelmelding(g.regel, g.reden))
+            << g.item << ": " << meldingen.teksten().join('\n').toStdString();
     }
     EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0);
 }
