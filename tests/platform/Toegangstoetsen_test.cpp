@@ -138,6 +138,11 @@ TEST_F(ToegangstoetsenTest, InHetActieveKindvensterGaatHetLabelVoorHetMenu)
     Labelvorm* a = tonen("frmA");
     ASSERT_TRUE(a->Kindvenster());
     ASSERT_EQ(a->Kindvenster()->mdiArea()->activeSubWindow(), a->Kindvenster());
+    // A field hidden with its label, as a form hides a field it does not
+    // need.
+    for (QLabel* label : a->findChildren<QLabel*>())
+        if (label->buddy() == a->veld("Verborgen"))
+            label->hide();
     a->veld("Verborgen")->hide();
 
     const Qt::KeyboardModifiers Alt = Qt::AltModifier;
