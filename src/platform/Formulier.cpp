@@ -5,6 +5,7 @@
 #include "platform/Schermruimte.h"
 #include "platform/Twips.h"
 #include "platform/Vensters.h"
+#include "platform/controls/Toegangstoetsen.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -137,7 +138,10 @@ void Naar_Inhoud(QMdiSubWindow* kind, QWidget* vorm)
 
 // ---- Formulier ---------------------------------------------------------------
 
-Formulier::Formulier(Weergave weergave) : weergave_(weergave) {}
+Formulier::Formulier(Weergave weergave) : weergave_(weergave)
+{
+    Toegangstoetsen::Inschakelen();
+}
 
 QString Formulier::Tag() const { return Vensters::Veld(this, "Tag"); }
 void Formulier::Zet_Tag(const QString& tag) { Vensters::Zetten(this, "Tag", tag); }
@@ -296,7 +300,10 @@ void Formulier::Zet_Grootte(int breedte, int hoogte)
 
 // ---- Dialoog -------------------------------------------------------------------
 
-Dialoog::Dialoog() = default;
+Dialoog::Dialoog()
+{
+    Toegangstoetsen::Inschakelen();
+}
 
 QString Dialoog::Tag() const { return Vensters::Veld(this, "Tag"); }
 void Dialoog::Zet_Tag(const QString& tag) { Vensters::Zetten(this, "Tag", tag); }

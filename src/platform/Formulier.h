@@ -24,7 +24,9 @@
 // ends.
 //
 // Both see every key before their controls do (Toetsvoorvertoning:
-// Form_KeyDown, Form_KeyPress).
+// Form_KeyDown, Form_KeyPress), except Alt and the underlined letter of one
+// of their labels or buttons, which takes the user there also where the main
+// window's menu bar has a menu of that letter (Toegangstoetsen).
 #pragma once
 
 #include "platform/controls/Toetsen.h"

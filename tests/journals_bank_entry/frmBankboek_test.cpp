@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -506,6 +507,97 @@ TEST_F(frmBankboekTest, AltEnCtrlTypenNietsInEenVeld)
     // A plain digit does type into the statement number.
     typen(f->txtBoekstuknr, QStringLiteral("7"));
     EXPECT_TRUE(f->txtBoekstuknr->text().endsWith(QLatin1Char('7')));
+}
+
+// With the main window there, Alt and a label's letter puts the caret in
+// that label's field and opens no menu, also where the menu bar has a menu
+// of that letter (Administratie, Bestand, Exporteren) or a hidden one
+// (Downloaden, Overzichten). The letter that two labels share goes to each
+// field in turn; a letter no label uses opens its menu. Nothing is typed.
+TEST_F(frmBankboekTest, DeLetterVanEenLabelGaatNaarZijnVeld)
+{
+    auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+    ASSERT_TRUE(hoofd);
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd);
+    drieRegels();
+    frmBankboek* f = wijzigen(1);
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->Kindvenster());
+    const frmBankboek::Rijvelden& r = f->rijen[0];
+
+    const auto alt = [](Qt::Key letter) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus)
+            QTest::keyClick(focus, letter, Qt::AltModifier);
+        return focus;
+    };
+    const auto geenMenu = [hoofd] {
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(hoofd->menuBar()->activeAction(), nullptr);
+    };
+
+    const struct {
+        Qt::Key letter;
+        QWidget* veld;
+    } labels[] = {
+        {Qt::Key_M, f->txtDatum},           {Qt::Key_A, f->txtBoekstuknr},       {Qt::Key_D, f->cboRelatie[0]},
+        {Qt::Key_C, f->cboRelatie[1]},      {Qt::Key_F, r.txtFactuurnr},         {Qt::Key_U, r.txtUitgaveInclBTW},
+        {Qt::Key_G, r.cboGrootboekrekening}, {Qt::Key_B, r.cboBTWCode},          {Qt::Key_E, r.txtBTWBedrag},
+    };
+    for (const auto& l : labels) {
+        for (QWidget* vanuit : {static_cast<QWidget*>(f->txtOmschrijving), static_cast<QWidget*>(r.txtBedraginclBTW)}) {
+            SCOPED_TRACE(QKeySequence(l.letter | Qt::AltModifier).toString().toStdString() + " vanuit " +
+                         vanuit->objectName().toStdString());
+            vanuit->setFocus();
+            ASSERT_TRUE(vanuit->hasFocus());
+            alt(l.letter);
+            EXPECT_TRUE(l.veld->hasFocus()) << (QApplication::focusWidget()
+                                                    ? QApplication::focusWidget()->objectName().toStdString()
+                                                    : std::string("geen focus"));
+            geenMenu();
+        }
+    }
+
+    // "&Omschrijving" and "&Ontv. Incl. BTW": each in turn, in the tab order.
+    f->txtDatum->setFocus();
+    for (QWidget* veld : {static_cast<QWidget*>(f->txtOmschrijving), static_cast<QWidget*>(r.txtBedraginclBTW),
+                          static_cast<QWidget*>(f->txtOmschrijving)}) {
+        SCOPED_TRACE(veld->objectName().toStdString());
+        alt(Qt::Key_O);
+        EXPECT_TRUE(veld->hasFocus());
+        geenMenu();
+    }
+    r.txtBTWBedrag->setFocus();
+    alt(Qt::Key_O);
+    EXPECT_TRUE(f->txtOmschrijving->hasFocus());
+    EXPECT_FALSE(f->Gewijzigd());
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+
+    // A letter that no label of the form uses opens its menu; the field
+    // keeps the focus and its text.
+    const struct {
+        Qt::Key letter;
+        const char* menu;
+    } menus[] = {{Qt::Key_H, "mnuBeheer"}, {Qt::Key_W, "mnuBewerken"}, {Qt::Key_V, "mnuWindow"},
+                 {Qt::Key_I, "mnuInrichten"}, {Qt::Key_N, "mnuInfoHead"}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.menu);
+        r.txtBedraginclBTW->setFocus();
+        const QString voor = r.txtBedraginclBTW->text();
+        alt(m.letter);
+        EXPECT_EQ(QApplication::activePopupWidget(), hoofd->Submenu(QLatin1String(m.menu)));
+        EXPECT_EQ(f->focusWidget(), r.txtBedraginclBTW);
+        // Closed, the menu leaves the keys to the menu bar until Escape.
+        if (QWidget* open = QApplication::activePopupWidget())
+            open->close();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(hoofd);
+        if (QApplication::focusWidget() == hoofd->menuBar())
+            QTest::keyClick(hoofd->menuBar(), Qt::Key_Escape);
+        EXPECT_EQ(r.txtBedraginclBTW->text(), voor);
+    }
+    EXPECT_FALSE(f->Gewijzigd());
 }
 
 TEST_F(frmBankboekTest, EnterOpEenGetypteRekeningLaatDeBTWCodeStaan)

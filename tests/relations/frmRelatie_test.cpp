@@ -7,12 +7,14 @@
 #include "core/Relatie.h"
 #include "data/Bank.h"
 #include "platform/controls/Tekstvak.h"
+#include "shell/MDIHoofd.h"
 #include "shell/Opdrachten.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 
@@ -444,3 +446,29 @@ TEST_F(frmRelatieTest, EenGetyptIBANWordtHetRekeningnummerVanDeAfschriften)
 }
 
 }  // namespace
+
+// The form stands beside the main window: Alt+B in a creditor's form goes
+// to "&Bank-/Gironummer"; a debtor's form hides that field, and there the
+// key does nothing (the menu "&Bestand" is the main window's).
+TEST_F(frmRelatieTest, DeLetterVanBankGironummerGaatNaarHetVeld)
+{
+    auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+    ASSERT_TRUE(hoofd);
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd);
+    for (const int rol : {1, 0}) {
+        SCOPED_TRACE(rol);
+        frmRelatie* f = formulier(rol, QStringLiteral("0"), QStringLiteral("Relatie"));
+        ASSERT_TRUE(f->isWindow());
+        QApplication::setActiveWindow(f);
+        f->txtNaam->setFocus();
+        QTest::keyClick(f->txtNaam, Qt::Key_B, Qt::AltModifier);
+        EXPECT_TRUE((rol == 1 ? f->txtBankrekeningnr : f->txtNaam)->hasFocus());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(hoofd->menuBar()->activeAction(), nullptr);
+        EXPECT_EQ(f->txtNaam->text(), QString());
+        EXPECT_EQ(f->txtBankrekeningnr->text(), QString());
+        ASSERT_TRUE(Vensters::Ontladen(f));
+        Verwerken();
+    }
+}

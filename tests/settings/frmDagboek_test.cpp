@@ -236,3 +236,28 @@ TEST_F(frmDagboekTest, AfdrukkenAlleenDezeAdministratie)
 }
 
 }  // namespace
+
+// Alt and the letter of "&Giro-/Bankrekeningnummer" or "&Tegenrekening"
+// puts the caret in that field; the form stands beside the main window.
+TEST_F(frmDagboekTest, DeLettersVanDeLabelsGaanNaarHunVeld)
+{
+    hoofd->show();
+    frmDagboekOvz* o = openen();
+    ASSERT_NE(o, nullptr);
+    frmDagboek* f = wijzigen(o, 1);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isWindow());
+    QApplication::setActiveWindow(f);
+    const struct {
+        Qt::Key letter;
+        Tekstvak* veld;
+    } labels[] = {{Qt::Key_G, f->txtBankrekeningnr}, {Qt::Key_T, f->txtTegenrekening}};
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.veld->objectName().toStdString());
+        f->txtOmschrijving->setFocus();
+        QTest::keyClick(f->txtOmschrijving, l.letter, Qt::AltModifier);
+        EXPECT_TRUE(l.veld->hasFocus());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_EQ(dagboeken().size(), 3);
+}

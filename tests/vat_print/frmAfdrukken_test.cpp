@@ -265,4 +265,23 @@ TEST_F(frmAfdrukkenTest, EnterInThePeriodBoxResolvesAUniqueBeginning)
     EXPECT_TRUE(meldingen.berichten.isEmpty());
 }
 
+// The dialog stands beside the main window: Alt+G goes to
+// "&Grootboekrekening" from the period and the year.
+TEST_F(frmAfdrukkenTest, DeLetterVanGrootboekrekeningGaatNaarHetVeld)
+{
+    QWidget* hoofd = Vensters::Laden(QStringLiteral("MDIHoofd"));
+    ASSERT_TRUE(hoofd);
+    hoofd->show();
+    auto* v = openen("V", "Verkoopboek", "1");
+    ASSERT_TRUE(v->isWindow());
+    for (QWidget* van : {static_cast<QWidget*>(v->txtJaar), static_cast<QWidget*>(v->cboPeriode)}) {
+        SCOPED_TRACE(van->objectName().toStdString());
+        van->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+        EXPECT_TRUE(v->cboGrootboekrekening->hasFocus());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_EQ(v->cboGrootboekrekening->Tekst(), QStringLiteral("<Alles>"));
+}
+
 }  // namespace
