@@ -455,12 +455,17 @@ void Eigen_Rij_Schrijven(const Database& db, int nummer, const QString& naam)
                                                 "IFNULL(Naam, '') = ? COLLATE BINARY)"),
                                  {nummer, naam}))
         return;
+    const QString vandaag = Init::Vandaag().toString(QStringLiteral("yyyy-MM-dd"));
     if (aanwezig)
         db.uitvoeren(QStringLiteral("UPDATE tblRelatie SET Nummer = ?, Naam = ? WHERE Rol = 3"), {nummer, naam});
-    else
+    // The oldest files, as a server installation keeps them, lack Klantnr.
+    else if (db.kolomBestaat(QStringLiteral("tblRelatie"), QStringLiteral("Klantnr")))
         db.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr) "
                                     "VALUES (?, ?, 3, ?, 0)"),
-                     {naam, nummer, Init::Vandaag().toString(QStringLiteral("yyyy-MM-dd"))});
+                     {naam, nummer, vandaag});
+    else
+        db.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw) VALUES (?, ?, 3, ?)"),
+                     {naam, nummer, vandaag});
 }
 
 void Eigen_Rij_Bijwerken()

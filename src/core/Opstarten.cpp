@@ -141,9 +141,9 @@ QString regels(const QStringList& lijst)
 {
     QString tekst;
     for (qsizetype i = 0; i < lijst.size() && i < maximumRegels; ++i)
-        tekst += QStringLiteral("\n") + lijst[i];
+        tekst += QStringLiteral("\n- ") + lijst[i];
     if (lijst.size() > maximumRegels)
-        tekst += QStringLiteral("\nen nog %1 andere.").arg(lijst.size() - maximumRegels);
+        tekst += QStringLiteral("\n- en nog %1 andere").arg(lijst.size() - maximumRegels);
     return tekst;
 }
 
@@ -179,7 +179,9 @@ void administratiesOpnemen(Hoofddatabase toestand)
     if (!opname.overgeslagen.isEmpty())
         tekst += QStringLiteral("\nNiet opgenomen, omdat het bestand beschadigd of geen administratie is:") +
                  regels(opname.overgeslagen) +
-                 QStringLiteral("\nDeze bestanden blijven ongewijzigd bewaard, zodat ze nog kunnen worden hersteld.");
+                 QStringLiteral("\nDeze bestanden blijven ongewijzigd bewaard, zodat ze nog kunnen worden hersteld. "
+                                "De backups van de administraties staan in de map %1.")
+                     .arg(QDir::toNativeSeparators(Map_Backup));
     Melding::Toon(tekst, opname.overgeslagen.isEmpty() ? Melding::Stijl::Informatie : Melding::Stijl::Uitroep,
                   Melding::Knoppen::OK, Programma_Titel);
 }

@@ -711,13 +711,15 @@ TEST_F(OpstartenTest, VerlorenHoofddatabaseKostGeenAdministratie)
         const Melding::Bericht& bericht = meldingen.berichten[0];
         const QString verwacht =
             QStringLiteral("De hoofddatabase ") + hoofddatabase + QLatin1String(geval.toestand) +
-            QStringLiteral("\nDe administraties in de map %1 zijn daarin weer opgenomen:\n1 Bakkerij Jansen"
+            QStringLiteral("\nDe administraties in de map %1 zijn daarin weer opgenomen:\n- 1 Bakkerij Jansen"
                            "\nNiet opgenomen, omdat het bestand beschadigd of geen administratie is:\n")
                 .arg(Init::Map_Administraties);
         EXPECT_TRUE(bericht.tekst.startsWith(verwacht)) << bericht.tekst.toStdString();
         EXPECT_TRUE(bericht.tekst.contains(kapot)) << bericht.tekst.toStdString();
         EXPECT_TRUE(bericht.tekst.endsWith(
-            QStringLiteral("\nDeze bestanden blijven ongewijzigd bewaard, zodat ze nog kunnen worden hersteld.")))
+            QStringLiteral("\nDeze bestanden blijven ongewijzigd bewaard, zodat ze nog kunnen worden hersteld. De "
+                           "backups van de administraties staan in de map %1.")
+                .arg(Init::Map_Backup)))
             << bericht.tekst.toStdString();
         EXPECT_EQ(bericht.stijl, Melding::Stijl::Uitroep);
         EXPECT_EQ(Init::Klantnr, 1);
@@ -764,7 +766,7 @@ TEST_F(OpstartenTest, NieuweAdministratieVervangtGeenBestand)
     ASSERT_EQ(meldingen.berichten.size(), 2);
     EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(
         QStringLiteral("De hoofddatabase %1 ontbrak; er is een nieuwe gemaakt.\nNiet opgenomen, omdat het bestand "
-                       "beschadigd of geen administratie is:\nHet bestand %2 ")
+                       "beschadigd of geen administratie is:\n- Het bestand %2 ")
             .arg(hoofddatabase, bestand)))
         << meldingen.berichten[0].tekst.toStdString();
     EXPECT_EQ(meldingen.berichten[1].tekst,
