@@ -16,6 +16,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <iterator>
@@ -45,6 +47,10 @@ void bouwen(const QString& tijdelijk, int nummer)
                                {.voorwaarde = QStringLiteral("Klantnr = ?"), .waarden = {nummer},
                                 .allesOvernemen = true});
             Lijsten_Toevoegen(db);
+            const QVariant naam = Init::Database_Centraal.waarde(
+                QStringLiteral("SELECT Naam FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"), {nummer});
+            if (naam.isValid())
+                Eigen_Rij_Schrijven(db, nummer, naam.toString());
             transactie.bevestigen();
         }
         db.uitvoeren(QStringLiteral("DETACH DATABASE centraal"));
@@ -439,6 +445,124 @@ void Aanmaken_Dagboeknummers_Administratie(const Database& db, int bron, int num
         db.uitvoeren(QStringLiteral("DETACH DATABASE bron"));
     }
     db.uitvoeren(QStringLiteral("UPDATE tblDagboeknummer SET Klantnr = ?"), {nummer});
+}
+
+void Eigen_Rij_Schrijven(const Database& db, int nummer, const QString& naam)
+{
+    const bool aanwezig = db.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie WHERE Rol = 3"));
+    // The name as typed, case included: the column compares without case.
+    if (aanwezig && !db.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie WHERE Rol = 3 AND NOT (Nummer IS ? AND "
+                                                "IFNULL(Naam, '') = ? COLLATE BINARY)"),
+                                 {nummer, naam}))
+        return;
+    const QString vandaag = Init::Vandaag().toString(QStringLiteral("yyyy-MM-dd"));
+    if (aanwezig)
+        db.uitvoeren(QStringLiteral("UPDATE tblRelatie SET Nummer = ?, Naam = ? WHERE Rol = 3"), {nummer, naam});
+    // The oldest files, as a server installation keeps them, lack Klantnr.
+    else if (db.kolomBestaat(QStringLiteral("tblRelatie"), QStringLiteral("Klantnr")))
+        db.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr) "
+                                    "VALUES (?, ?, 3, ?, 0)"),
+                     {naam, nummer, vandaag});
+    else
+        db.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw) VALUES (?, ?, 3, ?)"),
+                     {naam, nummer, vandaag});
+}
+
+void Eigen_Rij_Bijwerken()
+{
+    if (!Init::Database_Centraal.isOpen())
+        return;
+    const QVariant naam = Init::Database_Centraal.waarde(
+        QStringLiteral("SELECT Naam FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"), {Init::Klantnr});
+    if (naam.isValid())
+        Eigen_Rij_Schrijven(Init::Database_Administratie, Init::Klantnr, naam.toString());
+}
+
+namespace {
+
+struct Gevonden {
+    int nummer = 0;
+    QString naam;
+    QVariant datumNieuw;
+    QVariant datumWijz;
+};
+
+// Reads the administration file of number n at pad without changing it:
+// checked whole, then its own row. Throws DatabaseFout.
+Gevonden bestandLezen(const QString& pad, int nummer)
+{
+    Database db(QStringLiteral("opnemen"));
+    Gevonden gevonden;
+    gevonden.nummer = nummer;
+    try {
+        db.openenAlleenLezen(pad);
+        QStringList bevindingen;
+        {
+            QSqlQuery controle = db.uitvoeren(QStringLiteral("PRAGMA quick_check"));
+            while (controle.next())
+                bevindingen << controle.value(0).toString();
+        }
+        if (bevindingen != QStringList{QStringLiteral("ok")})
+            throw DatabaseFout(QStringLiteral("Het bestand %1 is beschadigd.").arg(QDir::toNativeSeparators(pad)));
+        Bestand_Controleren(db);
+        // Its own row names it; the one of its own number first. A file
+        // without one (made before the program kept it there) is listed
+        // under its number, for the user to name.
+        QSqlQuery rij = db.uitvoeren(
+            QStringLiteral("SELECT Naam, DatumNieuw, DatumWijz FROM tblRelatie WHERE Rol = 3 "
+                           "ORDER BY Nummer IS NOT ?, RelatieId LIMIT 1"),
+            {nummer});
+        if (rij.next()) {
+            gevonden.naam = rij.value(0).toString();
+            gevonden.datumNieuw = rij.value(1);
+            gevonden.datumWijz = rij.value(2);
+        } else {
+            gevonden.naam = Teksten::Tekst_Administratie + QStringLiteral(" %1").arg(nummer);
+            gevonden.datumNieuw = Init::Vandaag().toString(QStringLiteral("yyyy-MM-dd"));
+        }
+    } catch (...) {
+        db.sluiten();
+        throw;
+    }
+    db.sluiten();
+    return gevonden;
+}
+
+}  // namespace
+
+Bestandsopname Bestanden_Opnemen()
+{
+    Bestandsopname opname;
+    QList<Gevonden> gevonden;
+    const QDir map(Init::Map_Administraties);
+    static const QRegularExpression bestandsnaam(QStringLiteral("^[0-9]{8}\\.mdb$"));
+    const QString hoofddatabase = QFileInfo(Init::Pad_Database_Centraal).absoluteFilePath();
+    for (const QString& naam : map.entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name)) {
+        const int nummer = naam.left(8).toInt();
+        if (!bestandsnaam.match(naam).hasMatch() || nummer == 0)
+            continue;
+        const QString pad = map.filePath(naam);
+        if (QFileInfo(pad).absoluteFilePath() == hoofddatabase)
+            continue;
+        try {
+            gevonden << bestandLezen(pad, nummer);
+        } catch (const DatabaseFout& fout) {
+            const QString melding = fout.melding();
+            opname.overgeslagen << (melding.contains(QDir::toNativeSeparators(pad))
+                                        ? melding
+                                        : QStringLiteral("Het bestand %1: %2").arg(QDir::toNativeSeparators(pad), melding));
+        }
+    }
+    const Database& centraal = Init::Database_Centraal;
+    Transactie transactie(centraal);
+    for (const Gevonden& g : gevonden) {
+        centraal.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, DatumWijz, Klantnr) "
+                                          "VALUES (?, ?, 3, ?, ?, 0)"),
+                           {g.naam, g.nummer, g.datumNieuw, g.datumWijz});
+        opname.opgenomen << QStringLiteral("%1 %2").arg(g.nummer).arg(g.naam);
+    }
+    transactie.bevestigen();
+    return opname;
 }
 
 }  // namespace Administratie

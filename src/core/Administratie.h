@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class Database;
@@ -110,6 +111,30 @@ struct Kopie {
 // the statement. Throws DatabaseFout, also when the files share no column
 // of the table.
 void Rijen_Kopieren(const Database& db, const QString& tabel, const QString& bron, const Kopie& kopie = {});
+
+// The administration's own row (role 3) in its file db: number and name as
+// given (a new row with Klantnr 0, as in the main database). With it the file names its administration, so that it
+// can be listed again when the main database is lost. Writes only what
+// differs. Throws DatabaseFout.
+void Eigen_Rij_Schrijven(const Database& db, int nummer, const QString& naam);
+// The own row of the current administration's file as the main database
+// lists it; nothing when the main database does not list it.
+void Eigen_Rij_Bijwerken();
+
+// What Bestanden_Opnemen found in the administrations folder.
+struct Bestandsopname {
+    QStringList opgenomen;    // "1 Bakkerij Jansen", by number
+    QStringList overgeslagen;  // per file that could not be listed: why
+};
+
+// Lists every administration file of the administrations folder
+// (00000001.mdb and so on, not the template) in the main database, which
+// lists none yet: its number is its file's, its name that of its own row.
+// Each file is opened for reading only and checked whole first; a damaged
+// file or one that is no administration is passed over and named. The
+// files are not changed. Throws DatabaseFout when the main database cannot
+// be written.
+Bestandsopname Bestanden_Opnemen();
 
 // Gives a new administration's file (db) its journals: in the accountant
 // variant the four standard ones, otherwise a copy of the journals of

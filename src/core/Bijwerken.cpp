@@ -1,5 +1,6 @@
 #include "core/Bijwerken.h"
 
+#include "core/Administratie.h"
 #include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
@@ -315,6 +316,9 @@ void Database_Bijwerken()
     stil(Aanmaken_Openstaande_Posten_Tabellen);
     stil(Uitbreiden_tblLijst_BTWVerplicht);
     Aanmaken_Lijst_ExactType();
+    // The file names its administration, also for one made by an older
+    // version or renamed meanwhile.
+    Administratie::Eigen_Rij_Bijwerken();
 
     transactie.bevestigen();
 }

@@ -112,27 +112,110 @@ QString mapInstelling(const QString& sleutel, const QString& standaard)
     return waarde;
 }
 
+// What the user is told of a main database that cannot be used: the file
+// stays as it is. The backups hold the administrations' files, not the main
+// database; what brings the administrations back is a new main database,
+// which lists them again from their own files.
+QString hoofddatabaseHerstelwijzer(const QString& fout)
+{
+    const QString bestand = QDir::toNativeSeparators(Pad_Database_Centraal);
+    const QString map = QDir::toNativeSeparators(Map_Administraties);
+    QString tekst = fout;
+    if (QFile::exists(Pad_Database_Centraal))
+        tekst += (fout.contains(bestand) ? QStringLiteral("\nHet bestand")
+                                         : QStringLiteral("\nHet bestand ") + bestand) +
+                 QStringLiteral(" blijft ongewijzigd bewaard.");
+    return tekst +
+           QStringLiteral("\nDe administraties staan elk in een eigen bestand in de map %1 en blijven bewaard."
+                          "\nGeef het bestand %2 een andere naam, bijvoorbeeld %3.beschadigd, en start Tallo Account "
+                          "opnieuw: er wordt dan een nieuwe hoofddatabase gemaakt, waarin de administraties uit de "
+                          "map %1 weer worden opgenomen.")
+               .arg(map, bestand, QFileInfo(Pad_Database_Centraal).fileName());
+}
+
+// At most this many lines of one list in a message, so that the box fits
+// on the screen however many administrations there are.
+constexpr qsizetype maximumRegels = 10;
+
+QString regels(const QStringList& lijst)
+{
+    QString tekst;
+    for (qsizetype i = 0; i < lijst.size() && i < maximumRegels; ++i)
+        tekst += QStringLiteral("\n- ") + lijst[i];
+    if (lijst.size() > maximumRegels)
+        tekst += QStringLiteral("\n- en nog %1 andere").arg(lijst.size() - maximumRegels);
+    return tekst;
+}
+
+// How the main database came to list no administration.
+enum class Hoofddatabase { Ontbrak, Leeg, Zonder_Administraties };
+
+// A main database that lists no administration while administration files
+// lie in their folder has lost its list (it was missing or emptied, or its
+// making was broken off): the files are listed in it again, and the user is
+// told. Nothing is said when there are none (the first start).
+void administratiesOpnemen(Hoofddatabase toestand)
+{
+    const Administratie::Bestandsopname opname = Administratie::Bestanden_Opnemen();
+    if (opname.opgenomen.isEmpty() && opname.overgeslagen.isEmpty())
+        return;
+    const QString bestand = QDir::toNativeSeparators(Pad_Database_Centraal);
+    const QString map = QDir::toNativeSeparators(Map_Administraties);
+    QString tekst;
+    switch (toestand) {
+    case Hoofddatabase::Ontbrak:
+        tekst = QStringLiteral("De hoofddatabase %1 ontbrak; er is een nieuwe gemaakt.").arg(bestand);
+        break;
+    case Hoofddatabase::Leeg:
+        tekst = QStringLiteral("De hoofddatabase %1 was leeg; er is een nieuwe gemaakt.").arg(bestand);
+        break;
+    case Hoofddatabase::Zonder_Administraties:
+        tekst = QStringLiteral("De hoofddatabase %1 noemde geen enkele administratie.").arg(bestand);
+        break;
+    }
+    if (!opname.opgenomen.isEmpty())
+        tekst += QStringLiteral("\nDe administraties in de map %1 zijn daarin weer opgenomen:").arg(map) +
+                 regels(opname.opgenomen);
+    if (!opname.overgeslagen.isEmpty())
+        tekst += QStringLiteral("\nNiet opgenomen, omdat het bestand beschadigd of geen administratie is:") +
+                 regels(opname.overgeslagen) +
+                 QStringLiteral("\nDeze bestanden blijven ongewijzigd bewaard, zodat ze nog kunnen worden hersteld. "
+                                "De backups van de administraties staan in de map %1.")
+                     .arg(QDir::toNativeSeparators(Map_Backup));
+    Melding::Toon(tekst, opname.overgeslagen.isEmpty() ? Melding::Stijl::Informatie : Melding::Stijl::Uitroep,
+                  Melding::Knoppen::OK, Programma_Titel);
+}
+
 // The main database and the template are made from the program's own
 // schema the first time; the folders they live in are made too.
 void hoofddatabaseOpenen()
 {
     QDir().mkpath(QFileInfo(Pad_Database_Centraal).absolutePath());
     // Without the main database nothing can be reached: a damaged one ends
-    // the start, and the user is told which file it is and where the
-    // backups are. The file is left as it is, so that it may be repaired.
+    // the start, and the user is told which file it is and what to do. The
+    // file is left as it is, so that it may be repaired.
+    const bool bestond = QFile::exists(Pad_Database_Centraal);
+    bool nieuw = false;
     try {
         Database_Centraal.openen(Pad_Database_Centraal);
         // A file without any table is one whose making never completed (or
         // that did not exist): it gets the tables. One with tables but
-        // without the administrations is no main database.
-        if (!Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM sqlite_master")))
+        // without those of a main database (a copy of an administration,
+        // another program's file) is no main database, and is not built
+        // over.
+        if (!Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM sqlite_master"))) {
             Schema::Hoofddatabase_Aanmaken(Database_Centraal);
-        else if (!Database_Centraal.tabelBestaat(QStringLiteral("tblRelatie")))
-            throw DatabaseFout(QStringLiteral("Het bestand %1 is geen hoofddatabase: de tabel tblRelatie ontbreekt.")
-                                   .arg(QDir::toNativeSeparators(Pad_Database_Centraal)));
+            nieuw = true;
+        } else {
+            for (const char* tabel : {"tblRelatie", "tblVersie"}) {
+                if (!Database_Centraal.tabelBestaat(QLatin1String(tabel)))
+                    throw DatabaseFout(QStringLiteral("Het bestand %1 is geen hoofddatabase: de tabel %2 ontbreekt.")
+                                           .arg(QDir::toNativeSeparators(Pad_Database_Centraal), QLatin1String(tabel)));
+            }
+        }
     } catch (const DatabaseFout& fout) {
         Database_Centraal.sluiten();
-        throw DatabaseFout(Administratie::Herstelwijzer(Pad_Database_Centraal, fout.melding()));
+        throw DatabaseFout(hoofddatabaseHerstelwijzer(fout.melding()));
     }
 
     QDir().mkpath(Map_Administraties);
@@ -163,6 +246,9 @@ void hoofddatabaseOpenen()
             throw;
         }
     }
+    if (!Relatie::Administratie_Aanwezig())
+        administratiesOpnemen(!nieuw ? Hoofddatabase::Zonder_Administraties
+                                     : bestond ? Hoofddatabase::Leeg : Hoofddatabase::Ontbrak);
 }
 
 // Server installation: key "Email" of section "Exportbestand".

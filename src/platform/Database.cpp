@@ -66,17 +66,31 @@ QSqlDatabase Database::qt() const
 
 void Database::openen(const QString& pad)
 {
+    openenMet(pad, false);
+}
+
+void Database::openenAlleenLezen(const QString& pad)
+{
+    openenMet(pad, true);
+}
+
+void Database::openenMet(const QString& pad, bool alleenLezen)
+{
     static quint64 openingen = 0;
     sluiten();
     generatie_ = ++openingen;
     // A database that does not exist yet is made for the owner only; SQLite
     // fills the empty file and gives its journals the same mode.
-    if (!QFileInfo::exists(pad))
+    if (!QFileInfo::exists(pad)) {
+        if (alleenLezen)
+            throw DatabaseFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(pad));
         Bestandsrechten::Aanmaken_Alleen_Eigenaar(pad);
+    }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding_);
         db.setDatabaseName(pad);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(alleenLezen ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
+                                         : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
             const QString fout = db.lastError().text();
             db = QSqlDatabase();

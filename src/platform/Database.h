@@ -54,6 +54,9 @@ public:
     // Opens (and, when missing, creates for its owner only) the SQLite file
     // at pad. Closes what this connection had open before.
     void openen(const QString& pad);
+    // Opens the existing SQLite file at pad for reading only: nothing this
+    // connection does can change the file, and a missing file is not made.
+    void openenAlleenLezen(const QString& pad);
     // Closes the connection; harmless when it is not open.
     void sluiten();
     bool isOpen() const;
@@ -90,6 +93,7 @@ public:
     int bewaardeOpdrachten() const;
 
 private:
+    void openenMet(const QString& pad, bool alleenLezen);
     QSqlQuery voorbereiden(const QString& sql, qsizetype aantalWaarden) const;
     void uitvoerenMet(QSqlQuery& query, const QString& sql, const QVariantList& waarden) const;
     void bewaren(const QString& sql, const QSqlQuery& query) const;

@@ -116,4 +116,27 @@ void Plaatsen(const QString& tijdelijk, const QString& doel)
             QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(QDir::toNativeSeparators(doel)));
 }
 
+void Plaatsen_Zonder_Vervangen(const QString& tijdelijk, const QString& doel)
+{
+    Controleren(tijdelijk);
+    const auto bestaatAl = [&doel] {
+        return DatabaseFout(QStringLiteral("Het bestand %1 bestaat al en wordt niet vervangen.")
+                                .arg(QDir::toNativeSeparators(doel)));
+    };
+    if (QFileInfo::exists(doel) || QFileInfo(doel).isSymLink())
+        throw bestaatAl();
+    // Journals without their file belong to nothing; SQLite would play them
+    // back onto the new one.
+    for (const char* achtervoegsel : metgezellen)
+        QFile::remove(doel + QLatin1String(achtervoegsel));
+    // QFile::rename never replaces an existing file, also not one that came
+    // after the look above.
+    if (!QFile::rename(tijdelijk, doel)) {
+        if (QFileInfo::exists(doel))
+            throw bestaatAl();
+        throw DatabaseFout(
+            QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(QDir::toNativeSeparators(doel)));
+    }
+}
+
 }  // namespace Databasebestand

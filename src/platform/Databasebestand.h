@@ -40,4 +40,9 @@ void Controleren(const QString& pad);
 // DatabaseFout; tijdelijk then stays for the caller to remove.
 void Plaatsen(const QString& tijdelijk, const QString& doel);
 
+// As Plaatsen, but only where no file of the name doel stands: a file that
+// is there (or appears meanwhile) is never replaced or removed. Throws
+// DatabaseFout naming doel; tijdelijk then stays for the caller to remove.
+void Plaatsen_Zonder_Vervangen(const QString& tijdelijk, const QString& doel);
+
 }  // namespace Databasebestand

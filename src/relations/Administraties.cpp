@@ -10,7 +10,9 @@
 #include "platform/Databasebestand.h"
 #include "platform/Melding.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -312,6 +314,23 @@ void nummerOnjuist()
     melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Onjuist);
 }
 
+// A file of the number that the main database does not list: the books of
+// an administration whose row was lost, perhaps. It is never replaced.
+bool bestandAanwezig(int nummer, const QString& melding)
+{
+    const QString bestand = Init::Pad_Van_Administratie(nummer);
+    // Anything else in the way refuses the placing of the new file.
+    if (!QFileInfo(bestand).isFile())
+        return false;
+    Melding::Toon(melding + QStringLiteral("Er staat al een bestand met nummer %1: %2.\nDat bestand kan de gegevens "
+                                           "van een administratie bevatten en wordt niet vervangen. Kies een ander "
+                                           "nummer.")
+                                .arg(nummer)
+                                .arg(QDir::toNativeSeparators(bestand)),
+                  Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+    return true;
+}
+
 bool bestaat(int nummer)
 {
     return Init::Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"),
@@ -572,7 +591,8 @@ void heropenen(int nummer)
 
 // Gives the rows of the file at pad the new number: the current
 // administration's own rows only, another administration's file wholly.
-void herstempelen(const QString& pad, int oud, int nieuw, bool huidig)
+// The file's own row gets the new number and the name.
+void herstempelen(const QString& pad, int oud, int nieuw, const QString& naam, bool huidig)
 {
     Database db(QStringLiteral("hernummeren"));
     db.openen(pad);
@@ -587,6 +607,7 @@ void herstempelen(const QString& pad, int oud, int nieuw, bool huidig)
             else
                 db.uitvoeren(QStringLiteral("UPDATE %1 SET Klantnr = ?").arg(t(tabel)), {nieuw});
         }
+        Administratie::Eigen_Rij_Schrijven(db, nieuw, naam);
         transactie.bevestigen();
     } catch (...) {
         db.sluiten();
@@ -598,7 +619,7 @@ void herstempelen(const QString& pad, int oud, int nieuw, bool huidig)
 // Moves administration oud to number nieuw. hoofdrij writes the row in the
 // main database once the new file stands; when it fails, the new file goes
 // again and the administration stays as it was.
-bool hernummeren(int oud, int nieuw, const std::function<void()>& hoofdrij)
+bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<void()>& hoofdrij)
 {
     if (!Administratie::Toegang_Toegestaan(oud))
         return false;
@@ -624,8 +645,8 @@ bool hernummeren(int oud, int nieuw, const std::function<void()>& hoofdrij)
     try {
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(nieuwBestand);
         Databasebestand::Kopieren(oudBestand, tijdelijk);
-        herstempelen(tijdelijk, oud, nieuw, huidig);
-        Databasebestand::Plaatsen(tijdelijk, nieuwBestand);
+        herstempelen(tijdelijk, oud, nieuw, naam, huidig);
+        Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, nieuwBestand);
         try {
             hoofdrij();
         } catch (...) {
@@ -697,14 +718,15 @@ bool Aanmaken_Administratie(int nummer, const QString& naam)
             melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Reeds_Aanwezig);
             return false;
         }
+        if (bestandAanwezig(nummer, QStringLiteral("De administratie kan niet worden aangemaakt.\n")))
+            return false;
         if (!Administratie::Toegang_Toegestaan(nummer))
             return false;
 
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(bestand);
         Databasebestand::Kopieren(Init::Pad_Van_Administratie(0), tijdelijk);
         vullen(tijdelijk, nummer, naam);
-        // A file of this number without an administration is replaced.
-        Databasebestand::Plaatsen(tijdelijk, bestand);
+        Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, bestand);
         try {
             Init::Database_Centraal.uitvoeren(eigenRijInvoegen, {naam, nummer, vandaag()});
         } catch (...) {
@@ -773,13 +795,19 @@ bool Wijzigen_Administratie(int relatieId, int nummer, const QString& naam)
                         {nummer, naam, vandaag(), relatieId});
         };
         if (oud == nummer) {
+            // The open file names it at once; another one when it is
+            // opened next.
+            if (huidig)
+                Administratie::Eigen_Rij_Schrijven(Init::Database_Administratie, nummer, naam);
             hoofdrij();
         } else {
             if (bestaat(nummer)) {
                 melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Reeds_Aanwezig);
                 return false;
             }
-            if (!hernummeren(oud, nummer, hoofdrij))
+            if (bestandAanwezig(nummer, QStringLiteral("De administratie kan niet worden hernummerd.\n")))
+                return false;
+            if (!hernummeren(oud, nummer, naam, hoofdrij))
                 return false;
         }
         if (huidig)

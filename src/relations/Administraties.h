@@ -21,8 +21,10 @@ int Nummer_Van_Tekst(const QString& tekst);
 // data of this installation, then its row in the main database. The file is
 // built under a temporary name and appears only when it is complete. The
 // new administration does not become current. Refuses an invalid or
-// existing number ("Nummer is onjuist!", "Nummer is reeds aanwezig!") and,
-// for the guarded administration, a wrong access password.
+// existing number ("Nummer is onjuist!", "Nummer is reeds aanwezig!"), a
+// number whose file lies in the folder already (that file is kept: it may
+// hold an administration's books) and, for the guarded administration, a
+// wrong access password.
 bool Aanmaken_Administratie(int nummer, const QString& naam);
 
 // What the entry form asks when it closes: true when it is to make the
@@ -39,11 +41,13 @@ bool Activeren_Nodig(int rol, const QString& nummer);
 bool Activeren_Administratie(int nummer);
 
 // Saves the changed number and name of the administration row relatieId in
-// the main database. A changed number renumbers the administration first:
-// a backup under the old number, its file copied to the new number with
-// every table re-stamped, the old file removed. Renumbering the current
-// administration keeps it open under its new number without closing windows
-// and sets the main window's caption.
+// the main database and in the administration's own file (the current one
+// at once, another when it is opened next). A changed number renumbers the
+// administration first: a backup under the old number, its file copied to
+// the new number with every table re-stamped, the old file removed; a file
+// that lies under the new number already is kept and the renumbering
+// refused. Renumbering the current administration keeps it open under its
+// new number without closing windows and sets the main window's caption.
 bool Wijzigen_Administratie(int relatieId, int nummer, const QString& naam);
 
 // Deletes the administration of row relatieId with its file and its rows in

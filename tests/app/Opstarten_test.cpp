@@ -583,8 +583,10 @@ TEST_F(OpstartenTest, BeschadigdeAdministratieKiezenLaatDeKeuzeOpen)
 }
 
 // A damaged main database still ends the start, with a message that names
-// it and the backup folder; the file stays as it was. A main database
-// without any table (its making was broken off) is made anew.
+// it and tells what to do; the file stays as it was. Doing what it says
+// brings the administration back. A main database without any table (its
+// making was broken off, or it was emptied) is made anew, and lists the
+// administration again from its file.
 TEST_F(OpstartenTest, BeschadigdeHoofddatabaseStoptMetEenMelding)
 {
     nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
@@ -595,11 +597,16 @@ TEST_F(OpstartenTest, BeschadigdeHoofddatabaseStoptMetEenMelding)
     for (const Schade& schade : schades()) {
         SCOPED_TRACE(schade.naam);
         const QByteArray kapot = beschadigen(hoofddatabase, schade.maken(goed));
+        meldingen.modaleVensters.clear();
 
         if (kapot.isEmpty()) {
-            nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
-            EXPECT_TRUE(Init::Opstarten());
-            EXPECT_TRUE(Init::Database_Centraal.tabelBestaat(QStringLiteral("tblRelatie")));
+            ASSERT_TRUE(Init::Opstarten());
+            EXPECT_TRUE(meldingen.modaleVensters.isEmpty());
+            EXPECT_EQ(Init::Klantnr, 1);
+            ASSERT_EQ(meldingen.berichten.size(), 1);
+            EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De hoofddatabase ") + hoofddatabase +
+                                                                QStringLiteral(" was leeg; er is een nieuwe gemaakt.")))
+                << meldingen.berichten[0].tekst.toStdString();
             continue;
         }
         try {
@@ -608,14 +615,169 @@ TEST_F(OpstartenTest, BeschadigdeHoofddatabaseStoptMetEenMelding)
         } catch (const DatabaseFout& fout) {
             EXPECT_TRUE(fout.melding().startsWith(QStringLiteral("Het bestand ") + hoofddatabase))
                 << fout.melding().toStdString();
-            EXPECT_TRUE(fout.melding().endsWith(QStringLiteral("\nDe backups staan in de map ") + Init::Map_Backup +
-                                                QLatin1Char('.')))
+            EXPECT_TRUE(fout.melding().contains(QStringLiteral("\nHet bestand blijft ongewijzigd bewaard.\n")))
+                << fout.melding().toStdString();
+            EXPECT_TRUE(fout.melding().endsWith(
+                QStringLiteral("\nGeef het bestand %1 een andere naam, bijvoorbeeld talloaccount.mdb.beschadigd, en "
+                               "start Tallo Account opnieuw: er wordt dan een nieuwe hoofddatabase gemaakt, waarin de "
+                               "administraties uit de map %2 weer worden opgenomen.")
+                    .arg(hoofddatabase, Init::Map_Administraties)))
                 << fout.melding().toStdString();
         }
         EXPECT_EQ(Vensters::Zoeken(QStringLiteral("MDIHoofd")), nullptr);
         EXPECT_FALSE(Init::Database_Centraal.isOpen());
         EXPECT_EQ(inhoud(hoofddatabase), kapot);
+
+        // What the message says: the damaged file under another name.
+        ASSERT_TRUE(QFile::rename(hoofddatabase, hoofddatabase + QStringLiteral(".beschadigd")));
+        ASSERT_TRUE(Init::Opstarten());
+        EXPECT_TRUE(meldingen.modaleVensters.isEmpty());
+        EXPECT_EQ(Init::Klantnr, 1);
+        EXPECT_EQ(inhoud(hoofddatabase + QStringLiteral(".beschadigd")), kapot);
+        afsluiten();
+        QFile::remove(hoofddatabase + QStringLiteral(".beschadigd"));
+        meldingen.berichten.clear();
     }
+}
+
+// The books of an administration outlive the loss of the main database,
+// however it is lost: missing, emptied, a file without administrations, or
+// another database (a copy of the administration) in its place. Its file
+// stays byte for byte, and the start lists it again from its own row and
+// opens it; a damaged file beside it is named and passed over. The foreign
+// file ends the start first and stays too.
+TEST_F(OpstartenTest, VerlorenHoofddatabaseKostGeenAdministratie)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Bakkerij Jansen"));
+    ASSERT_TRUE(Init::Opstarten());
+    Init::Database_Administratie.uitvoeren(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, Omschrijving, BedragInclBTW, Klantnr) "
+        "SELECT i, 'V', '2025-03-01', 'Factuur ' || i, i * 1.5, 1 FROM n"));
+    ASSERT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblKop")), 20000);
+    const QString hoofddatabase = Init::Pad_Database_Centraal;
+    const QString bestand = Init::Pad_Van_Administratie(1);
+    const QString kapot = Init::Pad_Van_Administratie(3);
+    afsluiten();
+    const QByteArray boeken = inhoud(bestand);
+    schrijven(kapot, boeken.left(boeken.size() / 2));
+    const QByteArray halfBestand = inhoud(kapot);
+
+    const auto hoofddatabaseZonderAdministraties = [&] {
+        QFile::remove(hoofddatabase);
+        Database leeg(QStringLiteral("leeg"));
+        leeg.openen(hoofddatabase);
+        Schema::Hoofddatabase_Aanmaken(leeg);
+        leeg.sluiten();
+    };
+    const struct {
+        const char* naam;
+        std::function<void()> verliezen;
+        const char* toestand;
+        bool vreemd;
+    } gevallen[] = {
+        {"ontbreekt", [&] { QFile::remove(hoofddatabase); }, " ontbrak; er is een nieuwe gemaakt.", false},
+        {"0 bytes", [&] { schrijven(hoofddatabase, {}); }, " was leeg; er is een nieuwe gemaakt.", false},
+        {"zonder administraties", hoofddatabaseZonderAdministraties, " noemde geen enkele administratie.", false},
+        {"kopie van de administratie", [&] { schrijven(hoofddatabase, boeken); },
+         " ontbrak; er is een nieuwe gemaakt.", true},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        geval.verliezen();
+        meldingen.berichten.clear();
+        meldingen.modaleVensters.clear();
+
+        if (geval.vreemd) {
+            try {
+                Init::Opstarten();
+                ADD_FAILURE() << "de start ging door";
+            } catch (const DatabaseFout& fout) {
+                EXPECT_TRUE(fout.melding().startsWith(QStringLiteral("Het bestand %1 is geen hoofddatabase: de tabel "
+                                                                     "tblVersie ontbreekt.\n")
+                                                          .arg(hoofddatabase)))
+                    << fout.melding().toStdString();
+            }
+            EXPECT_EQ(Vensters::Zoeken(QStringLiteral("MDIHoofd")), nullptr);
+            EXPECT_EQ(inhoud(hoofddatabase), boeken);
+            EXPECT_EQ(inhoud(bestand), boeken);
+            ASSERT_TRUE(QFile::rename(hoofddatabase, hoofddatabase + QStringLiteral(".beschadigd")));
+        }
+
+        ASSERT_TRUE(Init::Opstarten());
+
+        EXPECT_TRUE(meldingen.modaleVensters.isEmpty()) << meldingen.modaleVensters.join(u' ').toStdString();
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+        const Melding::Bericht& bericht = meldingen.berichten[0];
+        const QString verwacht =
+            QStringLiteral("De hoofddatabase ") + hoofddatabase + QLatin1String(geval.toestand) +
+            QStringLiteral("\nDe administraties in de map %1 zijn daarin weer opgenomen:\n- 1 Bakkerij Jansen"
+                           "\nNiet opgenomen, omdat het bestand beschadigd of geen administratie is:\n")
+                .arg(Init::Map_Administraties);
+        EXPECT_TRUE(bericht.tekst.startsWith(verwacht)) << bericht.tekst.toStdString();
+        EXPECT_TRUE(bericht.tekst.contains(kapot)) << bericht.tekst.toStdString();
+        EXPECT_TRUE(bericht.tekst.endsWith(
+            QStringLiteral("\nDeze bestanden blijven ongewijzigd bewaard, zodat ze nog kunnen worden hersteld. De "
+                           "backups van de administraties staan in de map %1.")
+                .arg(Init::Map_Backup)))
+            << bericht.tekst.toStdString();
+        EXPECT_EQ(bericht.stijl, Melding::Stijl::Uitroep);
+        EXPECT_EQ(Init::Klantnr, 1);
+        EXPECT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblKop")), 20000);
+        EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie WHERE Rol = 3")),
+                  QStringList{QStringLiteral("1|Bakkerij Jansen")});
+        auto* hoofd = Vensters::Zoeken(QStringLiteral("MDIHoofd"));
+        ASSERT_NE(hoofd, nullptr);
+        EXPECT_TRUE(hoofd->windowTitle().endsWith(QStringLiteral(" - Bakkerij Jansen")));
+        afsluiten();
+        EXPECT_EQ(inhoud(bestand), boeken);
+        EXPECT_EQ(inhoud(kapot), halfBestand);
+        EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files),
+                  (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                               QStringLiteral("00000003.mdb")}));
+        if (geval.vreemd) {
+            EXPECT_EQ(inhoud(hoofddatabase + QStringLiteral(".beschadigd")), boeken);
+        }
+    }
+}
+
+// With the main database lost and the administration's file damaged, the
+// start asks for a new administration: its number is refused, the file
+// stays, and another number makes the new one.
+TEST_F(OpstartenTest, NieuweAdministratieVervangtGeenBestand)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    const QString bestand = Init::Pad_Van_Administratie(1);
+    const QString hoofddatabase = Init::Pad_Database_Centraal;
+    afsluiten();
+    const QByteArray goed = inhoud(bestand);
+    schrijven(bestand, goed.left(goed.size() / 2));
+    const QByteArray kapot = inhoud(bestand);
+    QFile::remove(hoofddatabase);
+    meldingen.berichten.clear();
+    meldingen.modaleVensters.clear();
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Nieuw"));
+    nieuweAdministratie(QStringLiteral("2"), QStringLiteral("Twee"));
+
+    ASSERT_TRUE(Init::Opstarten());
+
+    EXPECT_EQ(meldingen.modaleVensters, (QStringList{QStringLiteral("frmRelatie"), QStringLiteral("frmRelatie")}));
+    ASSERT_EQ(meldingen.berichten.size(), 2);
+    EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(
+        QStringLiteral("De hoofddatabase %1 ontbrak; er is een nieuwe gemaakt.\nNiet opgenomen, omdat het bestand "
+                       "beschadigd of geen administratie is:\n- Het bestand %2 ")
+            .arg(hoofddatabase, bestand)))
+        << meldingen.berichten[0].tekst.toStdString();
+    EXPECT_EQ(meldingen.berichten[1].tekst,
+              QStringLiteral("De administratie kan niet worden aangemaakt.\nEr staat al een bestand met nummer 1: %1.\n"
+                             "Dat bestand kan de gegevens van een administratie bevatten en wordt niet vervangen. Kies "
+                             "een ander nummer.")
+                  .arg(bestand));
+    EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Uitroep);
+    EXPECT_EQ(Init::Klantnr, 2);
+    afsluiten();
+    EXPECT_EQ(inhoud(bestand), kapot);
 }
 
 }  // namespace

@@ -54,7 +54,10 @@ TEST_F(AdministratieTest, OmzettenVerplaatstDeRijenVanEenAdministratie)
     nieuw.openen(bestand);
     EXPECT_EQ(tel(nieuw, QStringLiteral("tblKop"), QStringLiteral("Klantnr = 7")), 3);
     EXPECT_EQ(tel(nieuw, QStringLiteral("tblKop")), 3);
-    EXPECT_EQ(tel(nieuw, QStringLiteral("tblRelatie")), 1);
+    EXPECT_EQ(tel(nieuw, QStringLiteral("tblRelatie"), QStringLiteral("Rol <> 3")), 1);
+    // The file names its administration, as the main database does.
+    EXPECT_EQ(rijen(nieuw, QStringLiteral("SELECT Nummer, Naam, Klantnr FROM tblRelatie WHERE Rol = 3")),
+              QStringList{QStringLiteral("7|Zeven|0")});
     EXPECT_EQ(tel(nieuw, QStringLiteral("tblBTW")), 1);
     EXPECT_EQ(tel(nieuw, QStringLiteral("tblDefault")), 1);
     EXPECT_EQ(tel(nieuw, QStringLiteral("tblLijst"), QStringLiteral("Naam = 'Grootboekrekening'")), 1);
@@ -75,6 +78,80 @@ TEST_F(AdministratieTest, OmzettenVerplaatstDeRijenVanEenAdministratie)
     c.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (9, 'V', 7)"));
     Administratie::Administratie_Omzetten(7);
     EXPECT_EQ(tel(c, QStringLiteral("tblKop"), QStringLiteral("Klantnr = 7")), 1);
+}
+
+// A main database that lost its list: every administration file of the
+// folder is listed again under its number with the name of its own row,
+// read without changing a byte. One without its own row (made before the
+// program kept it) gets a name to change; a damaged or empty file and one
+// that is no administration are named and passed over; other files and the
+// template are no administrations.
+TEST_F(AdministratieTest, BestandenWordenWeerOpgenomen)
+{
+    Administratie_Maken(2, QStringLiteral("Twee B.V."));
+    Administratie_Maken(5, QStringLiteral("Vijf"));
+    Init::Database_Administratie.uitvoeren(QStringLiteral("DELETE FROM tblRelatie WHERE Rol = 3"));
+    Administratie_Maken(6, QStringLiteral("Zes"));
+    // Renumbered from 4 by an older version, which left its own row behind.
+    Init::Database_Administratie.uitvoeren(QStringLiteral("UPDATE tblRelatie SET Nummer = 4, Naam = 'Vier' "
+                                                          "WHERE Rol = 3"));
+    Init::Database_Administratie.uitvoeren(
+        QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (6, 'Debiteur', 0, 6)"));
+    Administratie::Sluiten_Administratie();
+    const auto schrijven = [](const QString& naam, const QByteArray& bytes) {
+        QFile f(Init::Map_Administraties + naam);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto inhoud = [](const QString& naam) {
+        QFile f(Init::Map_Administraties + naam);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(onleesbaar)");
+    };
+    const QByteArray twee = inhoud(QStringLiteral("00000002.mdb"));
+    schrijven(QStringLiteral("00000007.mdb"), {});
+    schrijven(QStringLiteral("00000008.mdb"), twee.left(twee.size() / 2));
+    schrijven(QStringLiteral("kopie van 00000002.mdb"), twee);
+    schrijven(QStringLiteral("00000009.mdb.verwijderd"), twee);
+    {
+        Database vreemd(QStringLiteral("vreemd"));
+        vreemd.openen(Init::Map_Administraties + QStringLiteral("00000010.mdb"));
+        vreemd.uitvoeren(QStringLiteral("CREATE TABLE tblAnders (x)"));
+        vreemd.sluiten();
+    }
+    const QStringList namen = QDir(Init::Map_Administraties).entryList(QDir::Files);
+    QList<QByteArray> voor;
+    for (const QString& naam : namen)
+        voor << inhoud(naam);
+    Init::Database_Centraal.uitvoeren(QStringLiteral("DELETE FROM tblRelatie"));
+
+    const Administratie::Bestandsopname opname = Administratie::Bestanden_Opnemen();
+
+    EXPECT_EQ(opname.opgenomen, (QStringList{QStringLiteral("2 Twee B.V."), QStringLiteral("5 Administratie 5"),
+                                             QStringLiteral("6 Vier")}));
+    const QString map = Init::Map_Administraties;
+    ASSERT_EQ(opname.overgeslagen.size(), 3) << opname.overgeslagen.join(u'\n').toStdString();
+    EXPECT_EQ(opname.overgeslagen[0],
+              QStringLiteral("Het bestand %1 is leeg of geen administratie.").arg(map + QStringLiteral("00000007.mdb")));
+    EXPECT_TRUE(opname.overgeslagen[1].startsWith(QStringLiteral("Het bestand %1 ").arg(map + QStringLiteral("00000008.mdb"))))
+        << opname.overgeslagen[1].toStdString();
+    EXPECT_EQ(opname.overgeslagen[2],
+              QStringLiteral("Het bestand %1 is leeg of geen administratie.").arg(map + QStringLiteral("00000010.mdb")));
+    EXPECT_EQ(rijen(Init::Database_Centraal,
+                    QStringLiteral("SELECT Nummer, Naam, Rol, Klantnr FROM tblRelatie ORDER BY Nummer")),
+              (QStringList{QStringLiteral("2|Twee B.V.|3|0"), QStringLiteral("5|Administratie 5|3|0"),
+                           QStringLiteral("6|Vier|3|0")}));
+    EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files), namen);
+    for (qsizetype i = 0; i < namen.size(); ++i)
+        EXPECT_EQ(inhoud(namen[i]), voor[i]) << namen[i].toStdString();
+
+    // Opening one brings its own row in line with the main database.
+    Init::Database_Centraal.uitvoeren(QStringLiteral("UPDATE tblRelatie SET Naam = 'Zes B.V.' WHERE Nummer = 6"));
+    for (int nummer : {5, 6}) {
+        Administratie::Database_Openen(nummer);
+        EXPECT_EQ(rijen(Init::Database_Administratie,
+                        QStringLiteral("SELECT Nummer, Naam, Klantnr FROM tblRelatie WHERE Rol = 3")),
+                  QStringList{nummer == 5 ? QStringLiteral("5|Administratie 5|0") : QStringLiteral("6|Zes B.V.|0")});
+    }
 }
 
 TEST_F(AdministratieTest, MislukteOmzettingLaatGeenBestandAchter)
@@ -254,7 +331,10 @@ TEST_F(AdministratieTest, LeegmakenHoudtBTWCodesDagboekenEnLijsten)
     EXPECT_TRUE(Administratie::Leegmaken_Administratie(3));
 
     EXPECT_EQ(tel(db, QStringLiteral("tblKop")), 0);
-    EXPECT_EQ(tel(db, QStringLiteral("tblRelatie")), 0);
+    EXPECT_EQ(tel(db, QStringLiteral("tblRelatie"), QStringLiteral("Rol <> 3")), 0);
+    // The file still names its administration.
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie WHERE Rol = 3")),
+              QStringList{QStringLiteral("3|Drie")});
     EXPECT_EQ(tel(db, QStringLiteral("tblDefault")), 0);
     EXPECT_EQ(tel(db, QStringLiteral("tblLijst")), lijsten - 1);
     EXPECT_EQ(tel(db, QStringLiteral("tblBTW"), QStringLiteral("BTWCode = '1'")), 1);

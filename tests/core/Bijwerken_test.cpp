@@ -164,7 +164,9 @@ TEST_F(BijwerkenTest, EenOudBestandKrijgtAllesEnEenTweedeKeerVerandertNiets)
     EXPECT_EQ(rijen("SELECT Dagboektype, quote(PeriodeStart), quote(BoekjaarAfw), quote(ExactType), "
                     "quote(Email_Adres) FROM tblDefault ORDER BY rowid"),
               (QStringList{"V|1|0|0|NULL", "E|1|0|0|'o''brien@voorbeeld.nl'"}));
-    EXPECT_EQ(rijen("SELECT quote(Bankrekeningnr) FROM tblRelatie"), QStringList{"NULL"});
+    EXPECT_EQ(rijen("SELECT quote(Bankrekeningnr) FROM tblRelatie WHERE Rol <> 3"), QStringList{"NULL"});
+    // The file names its administration, as the main database lists it.
+    EXPECT_EQ(rijen("SELECT Nummer, Naam, Klantnr FROM tblRelatie WHERE Rol = 3"), QStringList{"42|Bakkerij|0"});
     EXPECT_EQ(rijen("SELECT BTWCode, quote(BTWPct), quote(BTWCode_TALLO) FROM tblBTW ORDER BY BTWId"),
               (QStringList{"1|19.0|7", "2|6.0|2", "5|19.0|9", "6|0.0|1", "6|12.0|6", "8|0.0|NULL"}));
     EXPECT_EQ(rijen("SELECT WaardeNum, quote(Tegenrekening_Debiteuren), quote(Korting_Crediteuren), "

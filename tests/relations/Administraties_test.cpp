@@ -427,14 +427,59 @@ TEST_F(AdministratiesTest, AanmakenWeigertOngeldigOfBestaandNummer)
     EXPECT_EQ(tel(Init::Database_Centraal, QStringLiteral("tblRelatie")), 1);
 }
 
-// A failure halfway leaves neither a file nor a row; a stray file of the
-// number is replaced only by a complete one.
+// A file that lies under a number the main database does not list (the
+// books of an administration whose row was lost, or anything else) is never
+// replaced: creating or renumbering to that number is refused and the user
+// told; the file stays byte for byte.
+TEST_F(AdministratiesTest, BestaandBestandWordtNietVervangen)
+{
+    Administratie_Maken(1, QStringLiteral("Een"));
+    Administratie_Maken(2, QStringLiteral("Twee"));
+    Init::Database_Administratie.uitvoeren(
+        QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 2)"));
+    Administratie::Sluiten_Administratie();
+    const auto inhoud = [](int nummer) {
+        QFile f(Init::Pad_Van_Administratie(nummer));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // The row of administration 2 lost; a stray file under number 3.
+    Init::Database_Centraal.uitvoeren(QStringLiteral("DELETE FROM tblRelatie WHERE Nummer = 2"));
+    {
+        QFile los(Init::Pad_Van_Administratie(3));
+        ASSERT_TRUE(los.open(QIODevice::WriteOnly));
+        los.write("los bestand");
+    }
+    const QByteArray twee = inhoud(2);
+    const QByteArray drie = inhoud(3);
+    const QString melding = QStringLiteral(
+        "Er staat al een bestand met nummer %1: %2.\nDat bestand kan de gegevens van een administratie bevatten en "
+        "wordt niet vervangen. Kies een ander nummer.");
+
+    EXPECT_FALSE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Nieuw")));
+    EXPECT_FALSE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")));
+    EXPECT_FALSE(Administraties::Wijzigen_Administratie(relatieId(1), 2, QStringLiteral("Een")));
+
+    EXPECT_EQ(meldingen.teksten(),
+              (QStringList{QStringLiteral("De administratie kan niet worden aangemaakt.\n") +
+                               melding.arg(2).arg(Init::Pad_Van_Administratie(2)),
+                           QStringLiteral("De administratie kan niet worden aangemaakt.\n") +
+                               melding.arg(3).arg(Init::Pad_Van_Administratie(3)),
+                           QStringLiteral("De administratie kan niet worden hernummerd.\n") +
+                               melding.arg(2).arg(Init::Pad_Van_Administratie(2))}));
+    for (const Melding::Bericht& bericht : meldingen.berichten)
+        EXPECT_EQ(bericht.stijl, Melding::Stijl::Uitroep);
+    EXPECT_EQ(inhoud(2), twee);
+    EXPECT_EQ(inhoud(3), drie);
+    EXPECT_EQ(tel(bestand(2), QStringLiteral("tblKop")), 1);
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(1)));
+    EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie")),
+              QStringList{QStringLiteral("1|Een")});
+    EXPECT_TRUE(QDir(Init::Map_Backup).entryList(QDir::Files).isEmpty());
+}
+
+// A failure halfway leaves neither a file nor a row.
 TEST_F(AdministratiesTest, MislukteAanmaakLaatNietsAchter)
 {
-    QFile los(Init::Pad_Van_Administratie(3));
-    ASSERT_TRUE(los.open(QIODevice::WriteOnly));
-    los.write("los bestand");
-    los.close();
     {
         Database sjabloon(QStringLiteral("sjabloon"));
         sjabloon.openen(Init::Pad_Van_Administratie(0));
@@ -447,11 +492,7 @@ TEST_F(AdministratiesTest, MislukteAanmaakLaatNietsAchter)
     ASSERT_EQ(meldingen.berichten.size(), 1);
     EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De administratie kan niet worden aangemaakt.\n")));
     EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Kritiek);
-    EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files),
-              (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000003.mdb")}));
-    ASSERT_TRUE(los.open(QIODevice::ReadOnly));
-    EXPECT_EQ(los.readAll(), QByteArray("los bestand"));
-    los.close();
+    EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files), QStringList{QStringLiteral("00000000.mdb")});
     EXPECT_FALSE(Init::Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie")));
 
     {
@@ -601,6 +642,9 @@ TEST_F(AdministratiesTest, HuidigeAdministratieHernummeren)
         EXPECT_EQ(tel(db, QLatin1String(tabellen[i]), QStringLiteral("Klantnr = 1")), 0) << tabellen[i];
     }
     EXPECT_EQ(tel(db, QStringLiteral("tblKop"), QStringLiteral("Klantnr = 5")), 1);  // not its row
+    // The file names its administration under the new number.
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie WHERE Rol = 3")),
+              QStringList{QStringLiteral("2|Een")});
     EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam, DatumWijz FROM tblRelatie")),
               QStringList{QStringLiteral("2|Een|2013-03-05")});
     // The same administration stays open: no window closed.
@@ -629,6 +673,8 @@ TEST_F(AdministratiesTest, AndereAdministratieHernummeren)
                               "tblOmschrijving"})
         EXPECT_EQ(tel(db, QLatin1String(tabel), QStringLiteral("Klantnr IS NOT 4")), 0) << tabel;
     EXPECT_EQ(tel(db, QStringLiteral("tblKop")), 1);  // the row of another number too
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie WHERE Rol = 3")),
+              QStringList{QStringLiteral("4|Vier")});
     EXPECT_EQ(rijen(Init::Database_Centraal,
                     QStringLiteral("SELECT Nummer, Naam, DatumWijz FROM tblRelatie WHERE RelatieId = ?"),
                     {relatieId(4)}),
@@ -784,6 +830,8 @@ TEST_F(AdministratiesTest, NaamWijzigenZonderHernummeren)
     EXPECT_TRUE(Administraties::Wijzigen_Administratie(relatieId(1), 1, QStringLiteral("Eén B.V.")));
     EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam, DatumWijz FROM tblRelatie")),
               QStringList{QStringLiteral("1|Eén B.V.|2014-01-02")});
+    EXPECT_EQ(rijen(Init::Database_Administratie, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie WHERE Rol = 3")),
+              QStringList{QStringLiteral("1|Eén B.V.")});
     EXPECT_TRUE(QDir(Init::Map_Backup).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(1));
 }
