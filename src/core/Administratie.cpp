@@ -10,6 +10,7 @@
 #include "core/Utility.h"
 #include "core/Schema.h"
 #include "platform/Databasebestand.h"
+#include "platform/LopendWerk.h"
 #include "platform/Melding.h"
 #include "platform/Vensters.h"
 
@@ -255,6 +256,10 @@ void Controleer_Administratie()
 
 void Administratie_Venster(const QString& kolom, const QString& modus)
 {
+    // A switch waits for the work under way: refused before the window
+    // opens, so that no choice window stands over a running transfer.
+    if (LopendWerk::Weigeren(Init::Programma_Titel))
+        return;
     auto* keuze = Vensters::Laden<QDialog>(QStringLiteral("frmSelecterenOvz"));
     if (!keuze)
         return;

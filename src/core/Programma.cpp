@@ -32,12 +32,8 @@ bool Sluiten_Vensters(QWidget* behalve)
 {
     // Work under way reads and writes the current administration: it
     // stays until that work has ended.
-    if (LopendWerk::Bezig()) {
-        Melding::Toon(LopendWerk::Omschrijving()
-                          + QStringLiteral(" is nog bezig. Zolang het loopt, blijft de huidige administratie geopend."),
-                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Init::Programma_Titel);
+    if (LopendWerk::Weigeren(Init::Programma_Titel))
         return false;
-    }
     const QList<QWidget*> vensters = Vensters::Geladen();
     bool alleGesloten = true;
     for (auto it = vensters.crbegin(); it != vensters.crend(); ++it) {

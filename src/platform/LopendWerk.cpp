@@ -1,5 +1,6 @@
 #include "platform/LopendWerk.h"
 
+#include "platform/Melding.h"
 #include "platform/Vensters.h"
 
 #include <QCloseEvent>
@@ -25,6 +26,9 @@ std::vector<std::function<void()>>& daarna()
     static std::vector<std::function<void()>> lijst;
     return lijst;
 }
+
+// How many turns of work under way lie on the stack below what runs now.
+int tussendoor = 0;
 
 void daarnaUitvoeren()
 {
@@ -128,6 +132,41 @@ bool LopendWerk::Bezig(const QWidget* venster)
 QString LopendWerk::Omschrijving()
 {
     return lopend().empty() ? QString() : lopend().front()->omschrijving_;
+}
+
+QString LopendWerk::Melding_Bezig()
+{
+    return Omschrijving() + QStringLiteral(" is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+}
+
+bool LopendWerk::Weigeren(const QString& titel)
+{
+    if (!Bezig())
+        return false;
+    // From a turn of the work the message layer shows it without waiting.
+    Melding::Toon(Melding_Bezig(), Melding::Stijl::Informatie, Melding::Knoppen::OK, titel);
+    return true;
+}
+
+void LopendWerk::Gebeurtenissen_Toelaten()
+{
+    struct Beurt {
+        Beurt() { ++tussendoor; }
+        ~Beurt() { --tussendoor; }
+    } beurt;
+    QCoreApplication::processEvents();
+}
+
+bool LopendWerk::Tussendoor()
+{
+    return tussendoor > 0 && Bezig();
+}
+
+LopendWerk::Vasthouden::Vasthouden() : diepte_(std::exchange(tussendoor, 0)) {}
+
+LopendWerk::Vasthouden::~Vasthouden()
+{
+    tussendoor = diepte_;
 }
 
 void LopendWerk::Alles_Stoppen_En_Dan(std::function<void()> wat)

@@ -9,8 +9,14 @@
 //   has ended;
 // - the program does not end under it: Alles_Stoppen_En_Dan asks every work
 //   to stop and ends the program only when the last has returned;
-// - the administration is not switched under it: the switch asks Bezig
-//   first and refuses.
+// - the administration is not switched, renumbered or deleted under it:
+//   those ask Weigeren first, which says so in the words of Melding_Bezig;
+// - nothing holds it still: the work lets events in only through
+//   Gebeurtenissen_Toelaten, and a command that runs from there (Tussendoor)
+//   gets no modal window, no question, file dialog or modal form (the
+//   message layer refuses them in the same words) and starts no work of its
+//   own; a plain message is shown without waiting for its OK. The work's own
+//   questions, asked between two such turns, are modal as always.
 //
 // A piece of work lasts as long as its object:
 //
@@ -39,6 +45,35 @@ public:
     // What the oldest work under way is ("Het downloaden van de bestanden");
     // "" when none is.
     static QString Omschrijving();
+
+    // What the program says when it refuses something because of the work
+    // under way: "<Omschrijving> is nog bezig. Zolang het loopt, blijft de
+    // huidige administratie geopend."
+    static QString Melding_Bezig();
+    // When work is under way: says so (Melding_Bezig, under that title) and
+    // returns true, for the caller to do nothing. False when none is.
+    static bool Weigeren(const QString& titel = QString());
+
+    // One turn of the event loop for the work: the windows are drawn and the
+    // user's clicks and keys are handled, inside the work.
+    static void Gebeurtenissen_Toelaten();
+    // A command of the user runs now from a turn of work under way: a window
+    // that waits for an answer would hold that work still.
+    static bool Tussendoor();
+
+    // While one lives, a window opened from a turn of the work may hold it
+    // still: the question whether to leave the program, whose Yes stops the
+    // work anyway and whose No lets it go on.
+    class Vasthouden {
+    public:
+        Vasthouden();
+        ~Vasthouden();
+        Vasthouden(const Vasthouden&) = delete;
+        Vasthouden& operator=(const Vasthouden&) = delete;
+
+    private:
+        int diepte_;
+    };
 
     // Asks every work under way to stop, and work that starts meanwhile as
     // well, and runs wat once none is left: at once when none runs, else from

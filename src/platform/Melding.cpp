@@ -1,5 +1,7 @@
 #include "platform/Melding.h"
 
+#include "platform/LopendWerk.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -13,23 +15,28 @@
 namespace Melding {
 namespace {
 
+void opmaken(QMessageBox& box, const Bericht& bericht)
+{
+    box.setWindowTitle(bericht.titel);
+    // A message quotes lines of the user's files; one that looks like
+    // markup ("<b>", "<img src=…>") is shown as it stands, never drawn.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(Breekbaar(bericht.tekst));
+    switch (bericht.stijl) {
+    case Stijl::Geen: box.setIcon(QMessageBox::NoIcon); break;
+    case Stijl::Informatie: box.setIcon(QMessageBox::Information); break;
+    case Stijl::Uitroep: box.setIcon(QMessageBox::Warning); break;
+    case Stijl::Kritiek: box.setIcon(QMessageBox::Critical); break;
+    case Stijl::Vraag: box.setIcon(QMessageBox::Question); break;
+    }
+}
+
 class QtAfhandeling final : public Afhandeling {
 public:
     Antwoord toon(const Bericht& bericht, QWidget* eigenaar) override
     {
         QMessageBox box(eigenaar);
-        box.setWindowTitle(bericht.titel);
-        // A message quotes lines of the user's files; one that looks like
-        // markup ("<b>", "<img src=…>") is shown as it stands, never drawn.
-        box.setTextFormat(Qt::PlainText);
-        box.setText(Breekbaar(bericht.tekst));
-        switch (bericht.stijl) {
-        case Stijl::Geen: box.setIcon(QMessageBox::NoIcon); break;
-        case Stijl::Informatie: box.setIcon(QMessageBox::Information); break;
-        case Stijl::Uitroep: box.setIcon(QMessageBox::Warning); break;
-        case Stijl::Kritiek: box.setIcon(QMessageBox::Critical); break;
-        case Stijl::Vraag: box.setIcon(QMessageBox::Question); break;
-        }
+        opmaken(box, bericht);
         QAbstractButton* ok = nullptr;
         QAbstractButton* ja = nullptr;
         QAbstractButton* nee = nullptr;
@@ -62,6 +69,20 @@ public:
         if (annuleren) return Antwoord::Annuleren;
         if (nee) return Antwoord::Nee;
         return Antwoord::OK;
+    }
+
+    void mededelen(const Bericht& bericht, QWidget* eigenaar) override
+    {
+        // Not modal: the work behind it goes on, and the user can still
+        // reach its Afbreken. The box goes when its OK is pressed.
+        auto* box = new QMessageBox(eigenaar ? eigenaar : QApplication::activeWindow());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        opmaken(*box, bericht);
+        box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->show();
+        box->raise();
+        box->activateWindow();
     }
 
     QString invoer(const QString& vraag, const QString& titel, const QString& standaard) override
@@ -130,26 +151,51 @@ QString Standaard_Titel()
 Antwoord Toon(const QString& tekst, Stijl stijl, Knoppen knoppen, const QString& titel, QWidget* eigenaar)
 {
     Bericht bericht{stijl, knoppen, titel.isEmpty() ? Standaard_Titel() : titel, tekst};
+    if (LopendWerk::Tussendoor()) {
+        if (knoppen == Knoppen::OK) {
+            huidige->mededelen(bericht, eigenaar);
+            return Antwoord::OK;
+        }
+        LopendWerk::Weigeren(bericht.titel);
+        return knoppen == Knoppen::JaNee ? Antwoord::Nee : Antwoord::Annuleren;
+    }
     return huidige->toon(bericht, eigenaar);
 }
 
 QString Invoer(const QString& vraag, const QString& titel, const QString& standaard)
 {
-    return huidige->invoer(vraag, titel.isEmpty() ? Standaard_Titel() : titel, standaard);
+    const QString kop = titel.isEmpty() ? Standaard_Titel() : titel;
+    if (LopendWerk::Tussendoor()) {
+        LopendWerk::Weigeren(kop);
+        return {};
+    }
+    return huidige->invoer(vraag, kop, standaard);
 }
 
 QString Bestand_Openen(const QString& titel, const QString& filter, const QString& bestandsnaam)
 {
+    if (LopendWerk::Tussendoor()) {
+        LopendWerk::Weigeren(titel);
+        return {};
+    }
     return huidige->bestandOpenen(titel, filter, bestandsnaam);
 }
 
 int Modaal(QDialog* venster, QWidget* eigenaar)
 {
+    if (LopendWerk::Tussendoor()) {
+        LopendWerk::Weigeren(venster->windowTitle());
+        return QDialog::Rejected;
+    }
     return huidige->modaal(venster, eigenaar);
 }
 
 bool Printer_Instellen(QWidget* eigenaar)
 {
+    if (LopendWerk::Tussendoor()) {
+        LopendWerk::Weigeren();
+        return false;
+    }
     return huidige->printerInstellen(eigenaar);
 }
 

@@ -4,6 +4,15 @@
 // QMessageBox, QFileDialog or QDialog::exec() itself. A test installs its own
 // Afhandeling that records each call and answers from a script, so the exact
 // texts and the flow of answers can be asserted without a screen.
+//
+// A window that waits for the user runs an event loop of its own: opened by
+// a command that runs from a turn of work under way (a transfer that lets
+// events in, LopendWerk::Tussendoor), it would hold that work still until it
+// closed. There this layer opens none: a question, an input box, a file
+// dialog, a modal form and the printer set-up are refused before they open,
+// with LopendWerk's words, and answer as if the user cancelled (Annuleren
+// where the question has it, else Nee; "" ; Rejected; false); a message with
+// only OK is shown without waiting for it.
 #pragma once
 
 #include <QString>
@@ -29,6 +38,9 @@ class Afhandeling {
 public:
     virtual ~Afhandeling() = default;
     virtual Antwoord toon(const Bericht& bericht, QWidget* eigenaar) = 0;
+    // A message with only OK, shown without waiting for the OK; by default
+    // as toon shows it.
+    virtual void mededelen(const Bericht& bericht, QWidget* eigenaar) { toon(bericht, eigenaar); }
     virtual QString invoer(const QString& vraag, const QString& titel, const QString& standaard) = 0;
     // Returns the chosen path, or "" when the user cancelled.
     virtual QString bestandOpenen(const QString& titel, const QString& filter, const QString& bestandsnaam) = 0;

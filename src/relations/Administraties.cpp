@@ -8,6 +8,7 @@
 #include "core/Utility.h"
 #include "platform/Database.h"
 #include "platform/Databasebestand.h"
+#include "platform/LopendWerk.h"
 #include "platform/Melding.h"
 
 #include <QDir>
@@ -801,6 +802,10 @@ bool Wijzigen_Administratie(int relatieId, int nummer, const QString& naam)
                 Administratie::Eigen_Rij_Schrijven(Init::Database_Administratie, nummer, naam);
             hoofdrij();
         } else {
+            // The work under way (an export) reads and names its files by
+            // the current number: that number stays until it has ended.
+            if (huidig && LopendWerk::Weigeren(Init::Programma_Titel))
+                return false;
             if (bestaat(nummer)) {
                 melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Reeds_Aanwezig);
                 return false;
@@ -839,6 +844,10 @@ bool Verwijderen_Administratie(int relatieId)
         melden(QStringLiteral("Er is een fout opgetreden tijdens het verwijderen van gegevens."), Melding::Stijl::Kritiek);
         return false;
     }
+    // The current administration stays while work runs on it: refused
+    // before the question.
+    if (nummer == Init::Klantnr && LopendWerk::Weigeren(Init::Programma_Titel))
+        return false;
     if (!Administratie::Bevestigen_Verwijderen_Administratie(nummer))
         return false;
     if (!Administratie::Toegang_Toegestaan(nummer))

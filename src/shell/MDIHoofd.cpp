@@ -442,6 +442,9 @@ void MDIHoofd::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Asked also over running work: its Yes stops the work, its No lets it
+    // go on.
+    const LopendWerk::Vasthouden vraag;
     const auto antwoord = Melding::Toon(QStringLiteral("Wilt u ") + Init::Programma_Titel + QStringLiteral(" verlaten ?"),
                                         Melding::Stijl::Informatie, Melding::Knoppen::JaNee, Init::Programma_Titel, this);
     if (antwoord != Melding::Antwoord::Ja) {

@@ -1,9 +1,9 @@
 #include "shell/frmBankStatus.h"
 
+#include "platform/LopendWerk.h"
 #include "platform/Vensters.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,7 +76,7 @@ void frmBankStatus::Bijwerken(qint64 gelezen, qint64 nietVerwerkt)
     venster->repaint();
     // Without a turn of the event loop the window would not be drawn until
     // the import ends; this also lets the user press OK.
-    QCoreApplication::processEvents();
+    LopendWerk::Gebeurtenissen_Toelaten();
 }
 
 void frmBankStatus::Sluiten()

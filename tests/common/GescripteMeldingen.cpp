@@ -36,6 +36,12 @@ Melding::Antwoord GescripteMeldingen::toon(const Melding::Bericht& bericht, QWid
     return Melding::Antwoord::OK;
 }
 
+void GescripteMeldingen::mededelen(const Melding::Bericht& bericht, QWidget*)
+{
+    berichten << bericht;
+    zonderWachten << bericht.tekst;
+}
+
 QString GescripteMeldingen::invoer(const QString& vraag, const QString& titel, const QString& standaard)
 {
     invoerVragen << titel + QLatin1Char('|') + vraag + QLatin1Char('|') + standaard;

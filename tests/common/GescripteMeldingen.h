@@ -26,6 +26,9 @@ public:
     bool printerAntwoord = false;
 
     QList<Melding::Bericht> berichten;
+    // The texts of the messages among them that were shown without waiting
+    // for their OK (from a turn of work under way).
+    QStringList zonderWachten;
     QStringList modaleVensters;  // object names of the forms shown modally
     QStringList bestandTitels;
     // The input boxes asked, as "title|question|proposal".
@@ -36,6 +39,7 @@ public:
     QStringList teksten() const;
 
     Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget* eigenaar) override;
+    void mededelen(const Melding::Bericht& bericht, QWidget* eigenaar) override;
     QString invoer(const QString& vraag, const QString& titel, const QString& standaard) override;
     QString bestandOpenen(const QString& titel, const QString& filter, const QString& bestandsnaam) override;
     int modaal(QDialog* venster, QWidget* eigenaar) override;

@@ -465,6 +465,120 @@ TEST_F(DownloadvensterTest, MenuEnWisselenLatenDeDownloadDoorgaan)
     EXPECT_TRUE(v->Command1->isEnabled());
 }
 
+// "Administratie selecteren" in Bestand during a slow download, chosen as
+// the user does: it says at once that the download runs and opens no
+// window; the download goes on to its end, with the file in the Import
+// folder and the administration as it was.
+TEST_F(DownloadvensterTest, AdministratieSelecterenLaatDeDownloadDoorgaan)
+{
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    QFile f(server + QStringLiteral("a.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(200, 'x'));
+    f.close();
+    QPointer<frmDownload> v = openen();
+    ASSERT_NE(v, nullptr);
+    bool keuzevensterOpen = true;
+    Bij_Opdracht(QStringLiteral("RETR"), 1, [&] {
+        kies("mnuKlantWijzigen");
+        keuzevensterOpen = Vensters::Zoeken(QStringLiteral("frmSelecterenOvz")) != nullptr;
+    });
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    ASSERT_FALSE(v.isNull());
+    const QString bezig = QStringLiteral(
+        "Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+    ASSERT_FALSE(meldingen.teksten().isEmpty());
+    EXPECT_EQ(meldingen.teksten().first(), bezig);
+    EXPECT_EQ(meldingen.zonderWachten, QStringList{bezig});
+    EXPECT_TRUE(meldingen.modaleVensters.isEmpty()) << meldingen.modaleVensters.join(u',').toStdString();
+    EXPECT_FALSE(keuzevensterOpen);
+    EXPECT_FALSE(afgebrokenGemeld());
+    EXPECT_EQ(opgehaald(), QStringList{QStringLiteral("a.csv")});
+    EXPECT_TRUE(QDir(server).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(Init::Klantnr, 123);
+}
+
+// The other commands during a download: those that would open a window
+// that waits (a question, a file dialog, a modal form, the printer set-up)
+// or start other work are refused in the same words, before anything
+// opens; those that open a window of their own or do their job at once go
+// on beside the download. The download ends as if nothing happened.
+TEST_F(DownloadvensterTest, AndereOpdrachtenTijdensDeDownload)
+{
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    QFile f(server + QStringLiteral("a.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(400, 'x'));
+    f.close();
+    Init::Database_Administratie.uitvoeren(
+        QStringLiteral("INSERT INTO tblDefault (Dagboektype, Periode, Klantnr) VALUES ('V', 1, 123)"));
+    const int regels = tel(Init::Database_Administratie, QStringLiteral("tblLijst"));
+    const QString bezig = QStringLiteral(
+        "Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+    const struct {
+        const char* opdracht;
+        bool geweigerd;
+        const char* venster;  // what opens beside the download
+    } gevallen[] = {
+        {"mnuKlantWijzigen", true, nullptr},        // administration choice (Bestand)
+        {"mnuAdministratieSelecteer", true, nullptr},  // administration choice (Inrichten)
+        {"mnuAdministratieNew", true, nullptr},     // entry form of a new administration, modal
+        {"mnuDebiteurenImport", true, nullptr},     // its file dialog
+        {"mnuImportRekenschema", true, nullptr},    // its file dialog
+        {"mnuINGBankMut", true, "frmBankboekOvz"},  // its file dialog; the overview still shows
+        {"mnuBestandSchonen", true, nullptr},       // its question
+        {"mnuPrinter", true, nullptr},              // the printer set-up
+        {"mnuVerkoopboekExport", false, "frmExport"},
+        {"exporteren", true, nullptr},              // the export dialog's own button
+        {"mnuVerkoopboek", false, "frmVerkoopboekOvz"},
+        {"mnuStandaard", false, "frmDefault"},
+        {"mnuKlant", false, "frmRelatieOvz"},
+        {"mnuBTWAangifte", false, nullptr},         // says that its period kind is missing
+        {"mnuBackup", false, nullptr},
+        {"mnuWCascade", false, nullptr},
+    };
+    QStringList uitkomsten;
+    QPointer<frmDownload> v = openen();
+    ASSERT_NE(v, nullptr);
+    Bij_Opdracht(QStringLiteral("RETR"), 1, [&] {
+        for (const auto& g : gevallen) {
+            const qsizetype voor = meldingen.teksten().count(bezig);
+            if (QByteArray(g.opdracht) == "exporteren") {
+                auto* e = qobject_cast<frmExport*>(Vensters::Zoeken(QStringLiteral("frmExport")));
+                if (e)
+                    QTest::mouseClick(e->Command1, Qt::LeftButton);
+            } else {
+                kies(g.opdracht);
+            }
+            const bool geweigerd = meldingen.teksten().count(bezig) == voor + 1;
+            const bool venster = !g.venster || Vensters::Zoeken(QLatin1String(g.venster));
+            uitkomsten << QStringLiteral("%1 %2%3").arg(QLatin1String(g.opdracht),
+                                                         geweigerd ? QStringLiteral("geweigerd") : QStringLiteral("gaat door"),
+                                                         venster ? QString() : QStringLiteral(", zonder venster"));
+        }
+    });
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    ASSERT_FALSE(v.isNull());
+    QStringList verwacht;
+    for (const auto& g : gevallen)
+        verwacht << QStringLiteral("%1 %2").arg(QLatin1String(g.opdracht),
+                                                g.geweigerd ? QStringLiteral("geweigerd") : QStringLiteral("gaat door"));
+    EXPECT_EQ(uitkomsten, verwacht);
+    // Nothing waited for the user: no question, no file dialog, no modal
+    // form, and every message was shown without waiting.
+    EXPECT_TRUE(meldingen.modaleVensters.isEmpty()) << meldingen.modaleVensters.join(u',').toStdString();
+    EXPECT_TRUE(meldingen.bestandTitels.isEmpty());
+    const QStringList teksten = meldingen.teksten();
+    const QStringList eigen = teksten.mid(meldingen.zonderWachten.size());
+    EXPECT_EQ(teksten.mid(0, meldingen.zonderWachten.size()), meldingen.zonderWachten);
+    ASSERT_EQ(eigen.size(), 1) << teksten.join(u'\n').toStdString();  // the download's own report
+    EXPECT_TRUE(eigen[0].startsWith(QStringLiteral("Het volgende bestand is in de map "))) << eigen[0].toStdString();
+    EXPECT_FALSE(afgebrokenGemeld());
+    EXPECT_EQ(opgehaald(), QStringList{QStringLiteral("a.csv")});
+    EXPECT_EQ(Init::Klantnr, 123);
+    EXPECT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblLijst")), regels);
+}
+
 // Leaving the program during the run stops it; the program ends once the
 // run has returned, with what was fetched kept.
 TEST_F(DownloadvensterTest, AfsluitenTijdensDeDownload)

@@ -5,6 +5,7 @@
 #include "core/Programma.h"
 #include "export/delivery/frmExport.h"
 #include "platform/Vensters.h"
+#include "relations/Administraties.h"
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Tekstvak.h"
 
@@ -338,6 +339,51 @@ TEST_F(frmExportTest, SluitenTijdensHetUploadenIsAfbreken)
         // A file that did not go up is still here.
         EXPECT_EQ(inMap().contains(journaal), g.opServer.isEmpty());
     }
+}
+
+// Renumbering or deleting the current administration while its export
+// runs is refused in the words of a switch, before anything is asked or
+// changed: every file of the one export bears the one client number, and
+// the administration stays as it was.
+TEST_F(frmExportTest, HernummerenEnVerwijderenTijdensDeExportGeweigerd)
+{
+    vandaag(QDate(2012, 4, 15));
+    Ftp_Starten(QStringLiteral("geheim"), 64);
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    // Enough marked ledger accounts that their file takes seconds.
+    for (int rekening = 8001; rekening <= 8030; ++rekening)
+        db().uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr, "
+                                      "DatumNieuw) VALUES ('Grootboekrekening', ?, 'Omzet', 1, 123, '2012-01-05')"),
+                       {rekening});
+    // Another administration, so that the current one may be deleted.
+    const Database& c = Init::Database_Centraal;
+    c.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol) VALUES (7, 'Ander', 3)"));
+    const int id = c.waarde(QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Rol = 3 AND Nummer = 123")).toInt();
+    QPointer<frmExport> v = openen(QStringLiteral("2"));
+    bool hernummerd = true;
+    bool verwijderd = true;
+    Bij_Opdracht(QStringLiteral("STOR"), 1, [&] {
+        hernummerd = Administraties::Wijzigen_Administratie(id, 124, QStringLiteral("Tuin en Bouw"));
+        verwijderd = Administraties::Verwijderen_Administratie(id);
+    });
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    ASSERT_FALSE(v.isNull());
+    EXPECT_FALSE(hernummerd);
+    EXPECT_FALSE(verwijderd);
+    const QString bezig =
+        QStringLiteral("Het exporteren is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+    ASSERT_GE(meldingen.teksten().size(), 2);
+    EXPECT_EQ(meldingen.teksten().mid(0, 2), (QStringList{bezig, bezig}));
+    EXPECT_EQ(Init::Klantnr, 123);
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(123)));
+    EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(124)));
+    EXPECT_EQ(rijen(c, QStringLiteral("SELECT Nummer FROM tblRelatie WHERE RelatieId = ?"), {id}),
+              QStringList{QStringLiteral("123")});
+    const QStringList geleverd = opServer();
+    EXPECT_TRUE(geleverd.contains(QStringLiteral("000123_K_TUINEN_Kwartaal 12012.csv"))) << geleverd.join(u',').toStdString();
+    EXPECT_TRUE(geleverd.contains(QStringLiteral("000123_GRB_TUINEN.csv"))) << geleverd.join(u',').toStdString();
+    for (const QString& naam : geleverd)
+        EXPECT_TRUE(naam.startsWith(QStringLiteral("000123_"))) << naam.toStdString();
 }
 
 // The wait for the mail program takes no input from the user; a close that

@@ -70,7 +70,9 @@ TEST_F(ImporterenTest, WisselenEnAfsluitenWachtenOpHetInlezen)
 {
     meldingen.bestandAntwoorden << fixture("abnamro_mt940.txt");
     meldingen.invoerAntwoorden << QStringLiteral("0");
-    meldingen.antwoorden = {Melding::Antwoord::OK, Melding::Antwoord::Ja};
+    // The refusal is shown without waiting for its OK: the one answer is
+    // that to the question whether to leave the program.
+    meldingen.antwoorden = {Melding::Antwoord::Ja};
     auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
     ASSERT_NE(hoofd, nullptr);
     bool gewisseld = true;
@@ -88,6 +90,7 @@ TEST_F(ImporterenTest, WisselenEnAfsluitenWachtenOpHetInlezen)
     EXPECT_EQ(meldingen.teksten()[0],
               QStringLiteral("Het inlezen van de mutaties is nog bezig. Zolang het loopt, blijft de huidige "
                              "administratie geopend."));
+    EXPECT_EQ(meldingen.zonderWachten, meldingen.teksten().mid(0, 1));
     EXPECT_EQ(Init::Klantnr, klantnr);
     EXPECT_EQ(bankregels(), 3);
     EXPECT_FALSE(Programma::Beeindigd());

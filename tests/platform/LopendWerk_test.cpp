@@ -4,6 +4,7 @@
 
 #include "platform/Formulier.h"
 #include "platform/LopendWerk.h"
+#include "platform/Melding.h"
 #include "platform/Vensters.h"
 
 #include <QApplication>
@@ -23,8 +24,8 @@ protected:
     static void tijdensHetWerk(const std::function<void()>& actie)
     {
         QTimer::singleShot(0, actie);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        LopendWerk::Gebeurtenissen_Toelaten();
+        LopendWerk::Gebeurtenissen_Toelaten();
     }
 };
 
@@ -136,6 +137,109 @@ TEST_F(LopendWerkTest, AllesStoppenEnDanWachtOpHetLaatsteWerk)
     Verwerken();
     EXPECT_EQ(gestopt, 0);
     EXPECT_EQ(gedaan, 1);
+}
+
+// What the user starts from a turn of the work gets no window that waits
+// for him: each kind of modal window is refused before it opens, in the
+// words of the work under way, and answers as a cancel; a plain message is
+// shown without waiting. The work's own questions, between its turns, are
+// asked as always, and so is a question that may hold the work.
+TEST_F(LopendWerkTest, VanuitEenBeurtOpentGeenWachtendVenster)
+{
+    const QString bezig =
+        QStringLiteral("Het downloaden is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+    using Melding::Antwoord;
+    using Melding::Knoppen;
+    const auto vraag = [](Knoppen knoppen) {
+        return [knoppen] {
+            const QString tekst = QStringLiteral("Verwijderen?");
+            return QString::number(int(Melding::Toon(tekst, Melding::Stijl::Vraag, knoppen, QStringLiteral("Titel"))));
+        };
+    };
+    const auto antwoord = [](Antwoord a) { return QString::number(int(a)); };
+    const struct {
+        const char* naam;
+        std::function<QString()> openen;  // what the caller gets back
+        QString geweigerd;                // the same, refused from a turn
+    } gevallen[] = {
+        {"vraag ja/nee", vraag(Knoppen::JaNee), antwoord(Antwoord::Nee)},
+        {"vraag ja/nee/annuleren", vraag(Knoppen::JaNeeAnnuleren), antwoord(Antwoord::Annuleren)},
+        {"vraag ok/annuleren", vraag(Knoppen::OKAnnuleren), antwoord(Antwoord::Annuleren)},
+        {"invoer", [] { return Melding::Invoer(QStringLiteral("Nummer?"), QStringLiteral("Titel")); }, QString()},
+        {"bestand", [] { return Melding::Bestand_Openen(QStringLiteral("Titel"), QStringLiteral("(*.csv)|*.csv")); },
+         QString()},
+        {"modaal venster",
+         [] {
+             QDialog venster;
+             venster.setObjectName(QStringLiteral("frmModaal"));
+             return QString::number(Melding::Modaal(&venster));
+         },
+         QString::number(QDialog::Rejected)},
+        {"printerinstellingen", [] { return QString::number(int(Melding::Printer_Instellen())); },
+         QStringLiteral("0")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        meldingen.berichten.clear();
+        meldingen.zonderWachten.clear();
+        meldingen.invoerVragen.clear();
+        meldingen.bestandTitels.clear();
+        meldingen.modaleVensters.clear();
+        const LopendWerk werk(QStringLiteral("Het downloaden"));
+
+        // From a turn of the work: refused, nothing opened.
+        meldingen.antwoorden = {Antwoord::Ja};
+        meldingen.invoerAntwoorden = {QStringLiteral("7")};
+        meldingen.bestandAntwoorden = {QStringLiteral("/tmp/a.csv")};
+        meldingen.modaleHandelingen = {[](QDialog*) { return int(QDialog::Accepted); }};
+        meldingen.printerAntwoord = true;
+        QString uitkomst;
+        tijdensHetWerk([&] {
+            EXPECT_TRUE(LopendWerk::Tussendoor());
+            uitkomst = g.openen();
+        });
+        EXPECT_EQ(uitkomst, g.geweigerd);
+        EXPECT_EQ(meldingen.teksten(), QStringList{bezig});
+        EXPECT_EQ(meldingen.zonderWachten, QStringList{bezig});
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+        EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Informatie);
+        EXPECT_TRUE(meldingen.invoerVragen.isEmpty());
+        EXPECT_TRUE(meldingen.bestandTitels.isEmpty());
+        EXPECT_TRUE(meldingen.modaleVensters.isEmpty());
+
+        // The work's own question, and one that may hold it: asked.
+        for (const bool vasthouden : {false, true}) {
+            meldingen.berichten.clear();
+            meldingen.zonderWachten.clear();
+            meldingen.antwoorden = {Antwoord::Ja};
+            meldingen.invoerAntwoorden = {QStringLiteral("7")};
+            meldingen.bestandAntwoorden = {QStringLiteral("/tmp/a.csv")};
+            meldingen.modaleHandelingen = {[](QDialog*) { return int(QDialog::Accepted); }};
+            if (vasthouden) {
+                tijdensHetWerk([&] {
+                    const LopendWerk::Vasthouden mag;
+                    uitkomst = g.openen();
+                });
+            } else {
+                uitkomst = g.openen();
+            }
+            EXPECT_NE(uitkomst, g.geweigerd) << vasthouden;
+            EXPECT_FALSE(meldingen.teksten().contains(bezig)) << vasthouden;
+        }
+        EXPECT_FALSE(LopendWerk::Tussendoor());
+    }
+}
+
+// A plain message from a turn of the work is shown without waiting for its
+// OK; between the turns, and without work, it waits as always.
+TEST_F(LopendWerkTest, EenMededelingVanuitEenBeurtWachtNiet)
+{
+    const LopendWerk werk(QStringLiteral("Het exporteren"));
+    tijdensHetWerk([] { Melding::Toon(QStringLiteral("Backup gemaakt.")); });
+    Melding::Toon(QStringLiteral("Klaar."));
+    EXPECT_EQ(meldingen.teksten(), (QStringList{QStringLiteral("Backup gemaakt."), QStringLiteral("Klaar.")}));
+    EXPECT_EQ(meldingen.zonderWachten, QStringList{QStringLiteral("Backup gemaakt.")});
+    EXPECT_FALSE(LopendWerk::Tussendoor());
 }
 
 }  // namespace

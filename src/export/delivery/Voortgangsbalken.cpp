@@ -1,6 +1,7 @@
 #include "export/delivery/Voortgangsbalken.h"
 
-#include <QCoreApplication>
+#include "platform/LopendWerk.h"
+
 #include <QLabel>
 #include <QProgressBar>
 
@@ -12,5 +13,5 @@ void Voortgangsbalken::Tonen(int p, qint64 bytesPerSeconde) const
     activiteit->setValue(activiteit->value() >= 100 ? 0 : activiteit->value() + 10);
     label->setText(QStringLiteral("Bytes/Second: ") + QString::number(bytesPerSeconde));
     label->repaint();
-    QCoreApplication::processEvents();
+    LopendWerk::Gebeurtenissen_Toelaten();
 }

@@ -1,5 +1,6 @@
 #include "export/delivery/frmDownload.h"
 
+#include "core/Init.h"
 #include "export/delivery/Download.h"
 #include "export/delivery/Voortgangsbalken.h"
 #include "platform/LopendWerk.h"
@@ -52,6 +53,10 @@ frmDownload::frmDownload()
 
 void frmDownload::Command1_Click()
 {
+    // Other work under way (an export) would stand still under this
+    // transfer until it had ended.
+    if (LopendWerk::Weigeren(Init::Programma_Titel))
+        return;
     Command1->setEnabled(false);
     afbreken_ = false;
     // The window stays while the transfer lets the user in: closing it

@@ -198,6 +198,10 @@ bool frmExport::Voortgang(int procent, qint64 bytesPerSeconde)
 
 void frmExport::Command1_Click()
 {
+    // Other work under way (a download) would stand still under this run's
+    // transfer until it had ended.
+    if (LopendWerk::Weigeren(Init::Programma_Titel))
+        return;
     if (!Controleer_Velden())
         return;
     Export::Exportkeuze keuze;
