@@ -103,6 +103,17 @@ void Controleren(const QString& pad)
                                .arg(QDir::toNativeSeparators(pad), bevindingen.join(QLatin1Char('\n'))));
 }
 
+void Paginas_Controleren(const Database& db)
+{
+    // The first finding is enough to know the file is damaged, and spares
+    // reading the rest.
+    QSqlQuery query = db.uitvoeren(QStringLiteral("PRAGMA quick_check(1)"));
+    const QString uitslag = query.next() ? query.value(0).toString() : QString();
+    query.finish();
+    if (uitslag != QLatin1String("ok"))
+        throw DatabaseFout(DatabaseFout::Beschadigd(db.pad()));
+}
+
 void Plaatsen(const QString& tijdelijk, const QString& doel)
 {
     Controleren(tijdelijk);
