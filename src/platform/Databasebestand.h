@@ -37,10 +37,10 @@ void Kopieren(const QString& bron, const QString& doel);
 // DatabaseFout naming the file when it is damaged or no database.
 void Controleren(const QString& pad);
 
-// Reads every page of the open database db with SQLite's quick check: the
-// b-trees of its tables and indexes, not whether an index agrees with its
-// table. Writes nothing. Throws DatabaseFout naming the file
-// (DatabaseFout::Beschadigd) when a page is damaged.
+// Reads every page of the tables and indexes of the open database db and
+// checks that each reads as SQLite wrote it; not whether the keys and rows
+// agree (SQLite's integrity check). Writes nothing. Throws DatabaseFout
+// naming the file (DatabaseFout::Beschadigd) when a page is damaged.
 void Paginas_Controleren(const Database& db);
 
 // Checks the finished temporary file and puts it in place of doel: an
