@@ -109,8 +109,7 @@ void Paginas_Controleren(const Database& db)
     // index with their overflow pages: a page that does not read as a page
     // of its tree is "corrupted", a broken link between pages an error of
     // SQLite's own. They do not compare keys and rows as the quick check
-    // does, and cost a fraction of it: on a million journal lines a few
-    // tenths of a second against seconds.
+    // does, and cost well under half of it on a million journal lines.
     QString uitslag;
     try {
         uitslag = db.waarde(QStringLiteral("SELECT count(*) FROM dbstat WHERE pagetype = 'corrupted'")).toInt() == 0
