@@ -147,8 +147,13 @@ void Bestand_Controleren(const Database& db)
         if (!db.tabelBestaat(QLatin1String(tabel)))
             ontbrekend << QLatin1String(tabel);
     }
-    if (ontbrekend.isEmpty())
+    if (ontbrekend.isEmpty()) {
+        // A page overwritten in the middle of the file shows only when it is
+        // read: every page is read now, before the upgrade or the VAT rates
+        // write into the file and the first sign would be a failing backup.
+        Databasebestand::Paginas_Controleren(db);
         return;
+    }
     const QString bestand = QDir::toNativeSeparators(db.pad());
     if (ontbrekend.size() == int(std::size(administratieTabellen)))
         throw DatabaseFout(QStringLiteral("Het bestand %1 is leeg of geen administratie.").arg(bestand));
@@ -166,11 +171,15 @@ void Geen_Huidige_Administratie()
 QString Herstelwijzer(const QString& bestand, const QString& fout)
 {
     const QString naam = QDir::toNativeSeparators(bestand);
+    const QString backups = QStringLiteral("\nDe backups staan in de map %1.").arg(QDir::toNativeSeparators(Init::Map_Backup));
+    // A damaged file met by the database layer is named so already.
+    if (fout.endsWith(backups))
+        return fout;
     QString tekst = fout;
     if (QFile::exists(bestand))
         tekst += (fout.contains(naam) ? QStringLiteral("\nHet bestand") : QStringLiteral("\nHet bestand ") + naam) +
                  QStringLiteral(" blijft ongewijzigd bewaard, zodat het nog kan worden hersteld.");
-    return tekst + QStringLiteral("\nDe backups staan in de map %1.").arg(QDir::toNativeSeparators(Init::Map_Backup));
+    return tekst + backups;
 }
 
 void Melding_Niet_Geopend(int nummer, const QString& fout, QWidget* eigenaar)

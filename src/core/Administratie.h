@@ -35,9 +35,10 @@ void Administratie_Openen(int nummer);
 void Sluiten_Administratie();
 
 // Checks, by reading only, that the opened database db holds the tables
-// every administration file starts with: a file emptied or made anew by
-// SQLite is none, and the upgrade would write into it. Throws DatabaseFout
-// naming the file.
+// every administration file starts with (a file emptied or made anew by
+// SQLite is none) and that every page of it reads as SQLite wrote it
+// (Databasebestand::Paginas_Controleren): the upgrade would write into it.
+// Throws DatabaseFout naming the file.
 void Bestand_Controleren(const Database& db);
 
 // After an administration failed to open: its database closed, no
@@ -46,7 +47,8 @@ void Geen_Huidige_Administratie();
 
 // What the user is told of a database file that cannot be used: the reason
 // (fout), that the file is left as it is so that it may still be repaired,
-// and the folder of the backups.
+// and the folder of the backups. A reason that ends so already stays as it
+// is. The database layer words every damaged file it meets so.
 QString Herstelwijzer(const QString& bestand, const QString& fout);
 
 // Tells the user that administration n cannot be opened, which file it is

@@ -493,6 +493,9 @@ void Hoofdscherm_Inrichten(QWidget* hoofd)
 bool Opstarten()
 {
     Programma::Herstellen();
+    // A damaged database file, wherever the program meets it, is named with
+    // the words of the start: kept as it is, and where the backups are.
+    DatabaseFout::Herstelwijzer_Zetten(&Administratie::Herstelwijzer);
     const QString programmamap = Programmamap::Pad();
     Map_Programma = programmamap + QLatin1Char('/');
     Server_Installatie = false;

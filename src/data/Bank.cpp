@@ -231,8 +231,9 @@ bool Boekstuknummers_Toekennen(bool alles)
 
     QSqlQuery bijwerken(db().qt());
     if (!bijwerken.prepare(QStringLiteral("UPDATE tblKop SET Boekstuknr = ? WHERE KopId = ?")))
-        throw DatabaseFout(QStringLiteral("De boekstuknummers kunnen niet worden toegekend: %1")
-                               .arg(bijwerken.lastError().text()));
+        throw DatabaseFout::Van(bijwerken.lastError(), db().pad(),
+                                QStringLiteral("De boekstuknummers kunnen niet worden toegekend: %1")
+                                    .arg(bijwerken.lastError().text()));
 
     for (const QString& rekening : rekeningen) {
         const std::vector<Regel> lijst = regels(rekening, alles);
@@ -250,8 +251,9 @@ bool Boekstuknummers_Toekennen(bool alles)
             bijwerken.addBindValue(nummer);
             bijwerken.addBindValue(regel.kopId);
             if (!bijwerken.exec())
-                throw DatabaseFout(QStringLiteral("De boekstuknummers kunnen niet worden toegekend: %1")
-                                       .arg(bijwerken.lastError().text()));
+                throw DatabaseFout::Van(bijwerken.lastError(), db().pad(),
+                                        QStringLiteral("De boekstuknummers kunnen niet worden toegekend: %1")
+                                            .arg(bijwerken.lastError().text()));
         }
     }
     bijwerken.finish();

@@ -455,13 +455,15 @@ QString Deel(const QString& regel, int van, int lengte)
     return regel.mid(van - 1, lengte);
 }
 
-Opdracht::Opdracht(const Database& database, const QString& sql) : query_(database.qt()), sql_(sql)
+Opdracht::Opdracht(const Database& database, const QString& sql)
+    : query_(database.qt()), sql_(sql), pad_(database.pad())
 {
     if (!database.isOpen())
         throw DatabaseFout(QStringLiteral("Er is geen database geopend."));
     query_.setForwardOnly(true);
     if (!query_.prepare(sql))
-        throw DatabaseFout(QStringLiteral("Fout in opdracht aan de database: %1\n%2").arg(query_.lastError().text(), sql));
+        throw DatabaseFout::Van(query_.lastError(), pad_,
+                                QStringLiteral("Fout in opdracht aan de database: %1\n%2").arg(query_.lastError().text(), sql));
 }
 
 void Opdracht::uitvoeren(const QVariantList& waarden)
@@ -469,8 +471,9 @@ void Opdracht::uitvoeren(const QVariantList& waarden)
     for (qsizetype i = 0; i < waarden.size(); ++i)
         query_.bindValue(static_cast<int>(i), waarden.at(i));
     if (!query_.exec())
-        throw DatabaseFout(QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: %1\n%2")
-                               .arg(query_.lastError().text(), sql_));
+        throw DatabaseFout::Van(query_.lastError(), pad_,
+                                QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: %1\n%2")
+                                    .arg(query_.lastError().text(), sql_));
 }
 
 qint64 Opdracht::laatsteId() const

@@ -165,6 +165,7 @@ public:
 private:
     QSqlQuery query_;
     QString sql_;
+    QString pad_;
 };
 
 // The progress window of a long import, as the window layer provides it

@@ -308,7 +308,8 @@ void voorbereiden(QSqlQuery& query, int aantal)
     }
     if (!query.prepare(QStringLiteral("INSERT INTO tblKop (") + kolommen.join(QStringLiteral(", ")) +
                        QStringLiteral(") VALUES ") + rijen.join(QStringLiteral(", "))))
-        throw DatabaseFout(
+        throw DatabaseFout::Van(
+            query.lastError(), db().pad(),
             QStringLiteral("Een journaalregel kan niet worden toegevoegd: %1").arg(query.lastError().text()));
 }
 
@@ -346,7 +347,8 @@ void binden(QSqlQuery& query, const Journaalregel& regel, int k, Datumtekst& dat
 void uitvoeren(QSqlQuery& query)
 {
     if (!query.exec())
-        throw DatabaseFout(
+        throw DatabaseFout::Van(
+            query.lastError(), db().pad(),
             QStringLiteral("Een journaalregel kan niet worden toegevoegd: %1").arg(query.lastError().text()));
 }
 

@@ -66,13 +66,13 @@ public:
         if (!q) {
             q.emplace(db().qt());
             if (!q->prepare(sql))
-                throw DatabaseFout(wat.arg(q->lastError().text()));
+                throw DatabaseFout::Van(q->lastError(), db().pad(), wat.arg(q->lastError().text()));
         }
         q->finish();
         for (const QVariant& waarde : waarden)
             q->addBindValue(waarde);
         if (!q->exec())
-            throw DatabaseFout(wat.arg(q->lastError().text()));
+            throw DatabaseFout::Van(q->lastError(), db().pad(), wat.arg(q->lastError().text()));
         return *q;
     }
 

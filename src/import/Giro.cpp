@@ -409,7 +409,8 @@ void Giro_Hernummeren(qint64 start)
     qint64 nummer = Giro_Startnummer(start);
     QSqlQuery bijwerken(db.qt());
     if (!bijwerken.prepare(QStringLiteral("UPDATE tblKop SET Boekstuknr = ? WHERE KopId = ?")))
-        throw DatabaseFout(
+        throw DatabaseFout::Van(
+            bijwerken.lastError(), db.pad(),
             QStringLiteral("De giroregels kunnen niet worden genummerd: %1").arg(bijwerken.lastError().text()));
     QString datum = rijen.front().datum;
     for (const Rij& rij : rijen) {
@@ -420,7 +421,8 @@ void Giro_Hernummeren(qint64 start)
         bijwerken.addBindValue(nummer);
         bijwerken.addBindValue(rij.kopId);
         if (!bijwerken.exec())
-            throw DatabaseFout(
+            throw DatabaseFout::Van(
+                bijwerken.lastError(), db.pad(),
                 QStringLiteral("De giroregels kunnen niet worden genummerd: %1").arg(bijwerken.lastError().text()));
     }
     bewaarpunt.bevestigen();

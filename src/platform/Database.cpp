@@ -2,6 +2,7 @@
 
 #include "platform/Bestandsrechten.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
@@ -50,11 +51,48 @@ bool bewaarbaar(QStringView woord)
     return false;
 }
 
+std::function<QString(const QString&, const QString&)>& herstelwijzer()
+{
+    static std::function<QString(const QString&, const QString&)> wijzer;
+    return wijzer;
+}
+
 }  // namespace
 
 DatabaseFout::DatabaseFout(const QString& melding)
     : std::runtime_error(melding.toStdString()), melding_(melding)
 {
+}
+
+bool DatabaseFout::Beschadiging(const QSqlError& fout)
+{
+    // SQLite's result codes: SQLITE_CORRUPT (11) and SQLITE_NOTADB (26); an
+    // extended code carries the primary one in its lowest byte.
+    bool getal = false;
+    const int code = fout.nativeErrorCode().toInt(&getal);
+    if (getal)
+        return (code & 0xff) == 11 || (code & 0xff) == 26;
+    // Qt passes on no code for a failed BEGIN or COMMIT, only SQLite's own
+    // words for these two codes.
+    const QString tekst = fout.databaseText();
+    return tekst.contains(QLatin1String("database disk image is malformed")) ||
+           tekst.contains(QLatin1String("file is not a database"));
+}
+
+QString DatabaseFout::Beschadigd(const QString& pad)
+{
+    const QString tekst = QStringLiteral("Het bestand %1 is beschadigd.").arg(QDir::toNativeSeparators(pad));
+    return herstelwijzer() ? herstelwijzer()(pad, tekst) : tekst;
+}
+
+DatabaseFout DatabaseFout::Van(const QSqlError& fout, const QString& pad, const QString& tekst)
+{
+    return DatabaseFout(Beschadiging(fout) ? Beschadigd(pad) : tekst);
+}
+
+void DatabaseFout::Herstelwijzer_Zetten(std::function<QString(const QString&, const QString&)> wijzer)
+{
+    herstelwijzer() = std::move(wijzer);
 }
 
 Database::Database(const QString& verbinding) : verbinding_(verbinding) {}
@@ -167,8 +205,8 @@ QSqlQuery Database::voorbereiden(const QString& sql, qsizetype aantalWaarden) co
     QSqlQuery query(qt());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DatabaseFout(QStringLiteral("Fout in opdracht aan de database: %1\n%2")
-                               .arg(query.lastError().text(), sql));
+        throw DatabaseFout::Van(query.lastError(), pad(),
+                                QStringLiteral("Fout in opdracht aan de database: %1\n%2").arg(query.lastError().text(), sql));
     return query;
 }
 
@@ -177,8 +215,9 @@ void Database::uitvoerenMet(QSqlQuery& query, const QString& sql, const QVariant
     for (const QVariant& waarde : waarden)
         query.addBindValue(waarde);
     if (!query.exec())
-        throw DatabaseFout(QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: %1\n%2")
-                               .arg(query.lastError().text(), sql));
+        throw DatabaseFout::Van(query.lastError(), pad(),
+                                QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: %1\n%2")
+                                    .arg(query.lastError().text(), sql));
 }
 
 void Database::bewaren(const QString& sql, const QSqlQuery& query) const
@@ -277,7 +316,8 @@ bool Database::kolomBestaat(const QString& tabel, const QString& kolom) const
 Transactie::Transactie(const Database& database) : db_(database.qt())
 {
     if (!db_.transaction())
-        throw DatabaseFout(QStringLiteral("Een transactie kan niet worden gestart: %1").arg(db_.lastError().text()));
+        throw DatabaseFout::Van(db_.lastError(), db_.databaseName(),
+                                QStringLiteral("Een transactie kan niet worden gestart: %1").arg(db_.lastError().text()));
     open_ = true;
 }
 
@@ -290,7 +330,8 @@ Transactie::~Transactie()
 void Transactie::bevestigen()
 {
     if (!db_.commit())
-        throw DatabaseFout(QStringLiteral("De wijzigingen kunnen niet worden opgeslagen: %1").arg(db_.lastError().text()));
+        throw DatabaseFout::Van(db_.lastError(), db_.databaseName(),
+                                QStringLiteral("De wijzigingen kunnen niet worden opgeslagen: %1").arg(db_.lastError().text()));
     open_ = false;
 }
 

@@ -22,8 +22,11 @@
 #include <QMetaType>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
+
+class QSqlError;
 
 // A query with its bound values, as one window hands it to another (an
 // overview's Vernieuwen takes the query that selects its rows).
@@ -40,6 +43,19 @@ class DatabaseFout : public std::runtime_error {
 public:
     explicit DatabaseFout(const QString& melding);
     QString melding() const { return melding_; }
+
+    // The failure of a statement on the database file at pad: tekst, which
+    // says what failed. But when SQLite found the file damaged (its pages
+    // or its header not as SQLite wrote them), wherever that is met, the
+    // words that name the damaged file (Beschadigd).
+    static DatabaseFout Van(const QSqlError& fout, const QString& pad, const QString& tekst);
+    static bool Beschadiging(const QSqlError& fout);
+    // What the user is told of the damaged file at pad: "Het bestand ... is
+    // beschadigd.", with what the program adds to that (Herstelwijzer_Zetten).
+    static QString Beschadigd(const QString& pad);
+    // The program's addition to a text about a database file that cannot be
+    // used, such as where its backups are; none when nothing is set.
+    static void Herstelwijzer_Zetten(std::function<QString(const QString& bestand, const QString& tekst)> wijzer);
 
 private:
     QString melding_;

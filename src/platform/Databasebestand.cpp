@@ -103,6 +103,31 @@ void Controleren(const QString& pad)
                                .arg(QDir::toNativeSeparators(pad), bevindingen.join(QLatin1Char('\n'))));
 }
 
+void Paginas_Controleren(const Database& db)
+{
+    // SQLite's page statistics (dbstat) read every page of every table and
+    // index with their overflow pages: a page that does not read as a page
+    // of its tree is "corrupted", a broken link between pages an error of
+    // SQLite's own. They do not compare keys and rows as the quick check
+    // does, and cost well under half of it on a million journal lines.
+    QString uitslag;
+    try {
+        uitslag = db.waarde(QStringLiteral("SELECT count(*) FROM dbstat WHERE pagetype = 'corrupted'")).toInt() == 0
+                      ? QStringLiteral("ok")
+                      : QString();
+    } catch (const DatabaseFout& fout) {
+        if (fout.melding() == DatabaseFout::Beschadigd(db.pad()))
+            throw;
+        // A SQLite without the page statistics: its quick check, up to the
+        // first finding.
+        QSqlQuery query = db.uitvoeren(QStringLiteral("PRAGMA quick_check(1)"));
+        uitslag = query.next() ? query.value(0).toString() : QString();
+        query.finish();
+    }
+    if (uitslag != QLatin1String("ok"))
+        throw DatabaseFout(DatabaseFout::Beschadigd(db.pad()));
+}
+
 void Plaatsen(const QString& tijdelijk, const QString& doel)
 {
     Controleren(tijdelijk);

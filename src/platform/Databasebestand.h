@@ -11,6 +11,8 @@
 
 #include <QString>
 
+class Database;
+
 namespace Databasebestand {
 
 // Creates an empty file readable by the owner only under a fresh name
@@ -34,6 +36,12 @@ void Kopieren(const QString& bron, const QString& doel);
 // Checks a closed database file with SQLite's integrity check. Throws
 // DatabaseFout naming the file when it is damaged or no database.
 void Controleren(const QString& pad);
+
+// Reads every page of the tables and indexes of the open database db and
+// checks that each reads as SQLite wrote it; not whether the keys and rows
+// agree (SQLite's integrity check). Writes nothing. Throws DatabaseFout
+// naming the file (DatabaseFout::Beschadigd) when a page is damaged.
+void Paginas_Controleren(const Database& db);
 
 // Checks the finished temporary file and puts it in place of doel: an
 // earlier doel goes with its companions, then tijdelijk is renamed. Throws

@@ -2,6 +2,7 @@
 
 #include "platform/GebruikersInstellingen.h"
 #include "platform/Locale.h"
+#include "platform/Melding.h"
 #include "platform/Twips.h"
 #include "platform/controls/Toetsen.h"
 
@@ -14,6 +15,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -21,6 +23,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <functional>
 
 // The query model with the display of the grid: formats per column and the
 // Dutch form of numbers and dates. Other roles give the stored value.
@@ -29,6 +32,20 @@ public:
     using QSqlQueryModel::QSqlQueryModel;
 
     QHash<int, QString> opmaak;
+    // Told when a fetch of rows met a damaged file; once per binding.
+    std::function<void()> beschadigd;
+    bool gemeld = false;
+
+    // Rows are fetched as they are shown; a fetch that fails ends the rows
+    // there without a word from Qt.
+    void fetchMore(const QModelIndex& ouder = QModelIndex()) override
+    {
+        QSqlQueryModel::fetchMore(ouder);
+        if (!gemeld && beschadigd && DatabaseFout::Beschadiging(query().lastError())) {
+            gemeld = true;
+            beschadigd();
+        }
+    }
 
     QVariant data(const QModelIndex& index, int rol) const override
     {
@@ -102,6 +119,13 @@ Grid::Grid(QWidget* ouder) : QTableView(ouder), model_(new Gridmodel(this))
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::kolomGeresized);
     connect(this, &QAbstractItemView::clicked, this, [this] { Q_EMIT Click(); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Q_EMIT RowColChange(); });
+    // The view fetches while it lays out or paints: the message waits until
+    // that is done.
+    model_->beschadigd = [this] {
+        QTimer::singleShot(0, this, [tekst = DatabaseFout::Beschadigd(database_.pad())] {
+            Melding::Toon(tekst, Melding::Stijl::Kritiek);
+        });
+    };
 }
 
 Grid::Grid(const QString& naam, QWidget* ouder) : Grid(ouder)
@@ -126,18 +150,21 @@ void Grid::Binden(const Database& database, const QString& sql, const QVariantLi
     // Not forward-only: the grid goes back and forth through the rows.
     QSqlQuery query(database.qt());
     if (!query.prepare(sql))
-        throw DatabaseFout(QStringLiteral("Fout in opdracht aan de database: %1\n%2").arg(query.lastError().text(), sql));
+        throw DatabaseFout::Van(query.lastError(), database.pad(),
+                                QStringLiteral("Fout in opdracht aan de database: %1\n%2").arg(query.lastError().text(), sql));
     for (const QVariant& waarde : waarden)
         query.addBindValue(waarde);
     if (!query.exec())
-        throw DatabaseFout(QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: %1\n%2")
-                               .arg(query.lastError().text(), sql));
+        throw DatabaseFout::Van(query.lastError(), database.pad(),
+                                QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: %1\n%2")
+                                    .arg(query.lastError().text(), sql));
 
     ++zelf_;
     model_->opmaak.clear();
     breedste_.clear();
-    model_->setQuery(std::move(query));
+    model_->gemeld = false;
     database_ = database;
+    model_->setQuery(std::move(query));
     sql_ = sql;
     waarden_ = waarden;
     aantal_ = -1;

@@ -1,6 +1,7 @@
 // Start-up on an empty program folder, in each kind of installation.
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
+#include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Opstarten.h"
 #include "core/Programma.h"
@@ -114,6 +115,31 @@ protected:
                                            QLatin1Char('.')))
             << bericht.tekst.toStdString();
         EXPECT_EQ(bericht.stijl, Melding::Stijl::Kritiek);
+    }
+
+    // Sales lines in the current administration, one description each: its
+    // journal spans many pages.
+    static void regelsToevoegen(int aantal)
+    {
+        const Database& db = Init::Database_Administratie;
+        Transactie transactie(db);
+        for (int i = 1; i <= aantal; ++i)
+            db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, "
+                                        "Omschrijving, Klantnr) VALUES (?, 'V', '2026-03-01', 121, ?, ?)"),
+                         {i, QStringLiteral("Factuur %1 aan een vaste klant").arg(i), Init::Klantnr});
+        transactie.bevestigen();
+    }
+
+    // The words every damaged file is named in: the file, that it is kept
+    // as it is, and the backup folder.
+    void verwachtBeschadigd(const QString& tekst, const QString& bestand) const
+    {
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Het bestand ") + bestand +
+                                   QStringLiteral(" is beschadigd.\nHet bestand blijft ongewijzigd bewaard, zodat het "
+                                                  "nog kan worden hersteld.\nDe backups staan in de map ") +
+                                   Init::Map_Backup + QLatin1Char('.')))
+            << tekst.toStdString();
+        EXPECT_EQ(tekst.count(QStringLiteral("De backups staan")), 1) << tekst.toStdString();
     }
 
     // The new-administration form: type a number and a name and save.
@@ -780,5 +806,103 @@ TEST_F(OpstartenTest, NieuweAdministratieVervangtGeenBestand)
     EXPECT_EQ(inhoud(bestand), kapot);
 }
 
-}  // namespace
+// A file with pages overwritten in the middle (its header and schema whole)
+// is found before anything is written into it, on every path that opens an
+// administration: at the start, on a switch and from the relation form. It
+// is named with the backup folder, stays byte for byte as it was, and the
+// program goes on without it. The file still holds a VAT code of 19
+// percent, as one of before the rate change: opening it would write.
+TEST_F(OpstartenTest, BeschadigdePaginasWordenGevondenVoorHetSchrijven)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    regelsToevoegen(3000);
+    Init::Database_Administratie.uitvoeren(
+        QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
+                       "VALUES (19, 'Te betalen BTW 19%', '1', 1, 7)"));
+    const QString bestand = Init::Pad_Van_Administratie(1);
+    afsluiten();
+    const QByteArray kapot = Paginas_Beschadigen(bestand, QStringLiteral("tblKop"));
+    meldingen.berichten.clear();
 
+    // The start.
+    ASSERT_TRUE(Init::Opstarten());
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    verwachtMeldingOver(bestand);
+    verwachtBeschadigd(meldingen.berichten.last().tekst, bestand);
+    EXPECT_EQ(Init::Klantnr, 0);
+    EXPECT_FALSE(Init::Database_Administratie.isOpen());
+    auto* hoofd = qobject_cast<MDIHoofd*>(Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+    ASSERT_NE(hoofd, nullptr);
+    EXPECT_TRUE(hoofd->isVisible());
+    EXPECT_FALSE(Programma::Beeindigd());
+    EXPECT_EQ(inhoud(bestand), kapot);
+
+    // A second administration, made current from the relation form; then a
+    // switch to the damaged one leaves it current.
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")));
+    ASSERT_TRUE(Administraties::Activeren_Administratie(2));
+    meldingen.berichten.clear();
+    meldingen.modaleHandelingen << [&](QDialog* venster) {
+        auto* keuze = qobject_cast<frmSelecterenOvz*>(venster);
+        keuze->DBGrid1->Zet_Huidige_Rij(0);
+        keuze->Selecteren();
+        return QDialog::Rejected;
+    };
+    hoofd->Menu(QStringLiteral("mnuKlantWijzigen"))->trigger();
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    verwachtMeldingOver(bestand);
+    verwachtBeschadigd(meldingen.berichten.last().tekst, bestand);
+    EXPECT_EQ(Init::Klantnr, 2);
+    EXPECT_EQ(Init::Pad_Administratie, Init::Pad_Van_Administratie(2));
+    EXPECT_EQ(inhoud(bestand), kapot);
+
+    // The relation form makes it current.
+    meldingen.berichten.clear();
+    EXPECT_FALSE(Administraties::Activeren_Administratie(1));
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    verwachtMeldingOver(bestand);
+    EXPECT_EQ(Init::Klantnr, 0);
+    EXPECT_EQ(inhoud(bestand), kapot);
+    EXPECT_FALSE(QFile::exists(bestand + QStringLiteral("-journal")));
+}
+
+// Damage met later, in a file that opened sound: whatever command meets it
+// names the file in the same words, and the program goes on.
+TEST_F(OpstartenTest, LaterGevondenBeschadigingNoemtHetBestand)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    regelsToevoegen(3000);
+    const QString bestand = Init::Pad_Van_Administratie(1);
+    auto* hoofd = qobject_cast<MDIHoofd*>(Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+    ASSERT_NE(hoofd, nullptr);
+
+    // Damaged while the program has it open; the change counter in the
+    // header moved on, as any other writer does, so that the open
+    // connection reads the pages again rather than from its cache.
+    QByteArray kapot = Paginas_Beschadigen(bestand, QStringLiteral("tblKop"));
+    kapot[27] = char(kapot[27] + 1);
+    schrijven(bestand, kapot);
+    meldingen.berichten.clear();
+
+    // The backup, and a read of the journal on the open administration.
+    hoofd->Menu(QStringLiteral("mnuBackup"))->trigger();
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De backup kan niet worden gemaakt.\n")))
+        << meldingen.berichten[0].tekst.toStdString();
+    verwachtBeschadigd(meldingen.berichten[0].tekst, bestand);
+    EXPECT_TRUE(QDir(Init::Map_Backup).entryList(QDir::Files).isEmpty());
+
+    EXPECT_FALSE(Algemeen::Stap([] {
+        Init::Database_Administratie.waarde(QStringLiteral("SELECT max(Omschrijving) FROM tblKop NOT INDEXED"));
+    }));
+    ASSERT_EQ(meldingen.berichten.size(), 2);
+    verwachtBeschadigd(meldingen.berichten[1].tekst, bestand);
+    EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Kritiek);
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_FALSE(Programma::Beeindigd());
+    EXPECT_EQ(inhoud(bestand), kapot);
+}
+
+}  // namespace

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSettings>
@@ -106,4 +108,52 @@ void TalloTest::Administratie_Maken(int nummer, const QString& naam)
     Init::Klantnr = nummer;
     Administratie::Administratie_Omzetten(nummer);
     Administratie::Administratie_Openen(nummer);
+}
+
+QByteArray TalloTest::Paginas_Beschadigen(const QString& bestand, const QString& tabel)
+{
+    int wortel = 0;
+    {
+        Database db(QStringLiteral("test_beschadigen"));
+        db.openen(bestand);
+        wortel = db.waarde(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                           {tabel})
+                     .toInt();
+        db.sluiten();
+    }
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadWrite))
+        return {};
+    QByteArray bytes = f.readAll();
+    const auto getal = [&bytes](qsizetype plek, int lengte) {
+        quint32 n = 0;
+        for (int i = 0; i < lengte; ++i)
+            n = (n << 8) | quint8(bytes[plek + i]);
+        return n;
+    };
+    // The page size in the file's header (1 stands for 65536).
+    qsizetype grootte = getal(16, 2);
+    if (grootte == 1)
+        grootte = 65536;
+    // The root of a table that spans pages is an interior page (type 5):
+    // its cells point to the pages below it, the last one in its header.
+    const qsizetype begin = (wortel - 1) * grootte;
+    if (quint8(bytes[begin]) != 5) {
+        ADD_FAILURE() << "de tabel " << tabel.toStdString() << " beslaat maar een pagina";
+        return bytes;
+    }
+    QList<quint32> kinderen;
+    const int cellen = int(getal(begin + 3, 2));
+    for (int c = 0; c < cellen; ++c)
+        kinderen << getal(begin + getal(begin + 12 + 2 * c, 2), 4);
+    kinderen << getal(begin + 8, 4);
+    QRandomGenerator toeval(11);
+    for (qsizetype k = kinderen.size() / 3; k < kinderen.size() / 3 + 3 && k < kinderen.size() - 1; ++k) {
+        for (qsizetype i = 0; i < grootte; ++i)
+            bytes[(kinderen[k] - 1) * grootte + i] = char(toeval.bounded(256));
+    }
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    return bytes;
 }

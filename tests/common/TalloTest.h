@@ -24,6 +24,11 @@ public:
     // The number of rows of a table that meet a condition.
     static int tel(const Database& db, const QString& tabel, const QString& waar = QStringLiteral("1 = 1"),
                    const QVariantList& waarden = {});
+    // Damage as a disk or a copy does it to a few pages: the middle pages of
+    // the b-tree of tabel in the closed database file overwritten with
+    // other bytes, the header and the schema left whole. The table must span
+    // more than one page. Returns the file's content after.
+    static QByteArray Paginas_Beschadigen(const QString& bestand, const QString& tabel);
 
 protected:
     void SetUp() override;

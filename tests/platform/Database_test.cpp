@@ -5,7 +5,10 @@
 #include "common/TalloTest.h"
 
 #include "platform/Database.h"
+#include "platform/Databasebestand.h"
 
+#include <QDir>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <functional>
@@ -164,6 +167,74 @@ TEST_F(DatabaseTest, VerkeerdAantalWaardenFaaltAltijd)
             // The kept statement still serves a right call afterwards.
             EXPECT_EQ(db.waarde(tekst, {QStringLiteral("x"), QStringLiteral("y")}).toString(), QStringLiteral("x-y"));
         }
+    }
+}
+
+// A file with pages overwritten in the middle still opens: its header and
+// schema are whole. The quick check of every page finds the damage, and a
+// statement that meets it fails with the words that name the file, with
+// what the program adds to them; other failures keep their own words.
+TEST_F(DatabaseTest, BeschadigdePaginasNoemenHetBestand)
+{
+    {
+        Transactie transactie(db);
+        for (int n = 1; n <= 3000; ++n)
+            db.uitvoeren(invoegen, {n, QStringLiteral("naam %1 met een omschrijving erbij").arg(n)});
+        transactie.bevestigen();
+    }
+    const QString bestand = db.pad();
+    EXPECT_NO_THROW(Databasebestand::Paginas_Controleren(db));
+    db.sluiten();
+    Paginas_Beschadigen(bestand, QStringLiteral("t"));
+    ASSERT_NO_THROW(db.openen(bestand));
+
+    const QString woorden = QStringLiteral("Het bestand ") + QDir::toNativeSeparators(bestand) +
+                            QStringLiteral(" is beschadigd.");
+    const auto melding = [](const std::function<void()>& stap) {
+        try {
+            stap();
+        } catch (const DatabaseFout& fout) {
+            return fout.melding();
+        }
+        return QStringLiteral("(geen fout)");
+    };
+    EXPECT_EQ(melding([&] { Databasebestand::Paginas_Controleren(db); }), woorden);
+    const auto lezen = [&] { db.waarde(QStringLiteral("SELECT count(naam) FROM t")); };
+    EXPECT_EQ(melding(lezen), woorden);
+    DatabaseFout::Herstelwijzer_Zetten(
+        [](const QString& pad, const QString& tekst) { return tekst + QStringLiteral("\nbijschrift bij ") + pad; });
+    EXPECT_EQ(melding(lezen), woorden + QStringLiteral("\nbijschrift bij ") + bestand);
+    EXPECT_EQ(melding([&] { Databasebestand::Paginas_Controleren(db); }),
+              woorden + QStringLiteral("\nbijschrift bij ") + bestand);
+    DatabaseFout::Herstelwijzer_Zetten({});
+    EXPECT_TRUE(melding([&] { db.uitvoeren(QStringLiteral("SELECT geen FROM t")); })
+                    .startsWith(QStringLiteral("Fout in opdracht aan de database: ")));
+}
+
+// What counts as a damaged file: SQLite's codes for a malformed file and
+// for one that is no database, also as extended codes, and, where Qt
+// passes on no code (a failed COMMIT), SQLite's own words for them.
+TEST_F(DatabaseTest, WatAlsBeschadigdGeldt)
+{
+    const struct {
+        const char* code;
+        const char* tekst;
+        bool beschadigd;
+    } gevallen[] = {
+        {"11", "database disk image is malformed", true},
+        {"26", "file is not a database", true},
+        {"779", "database disk image is malformed", true},  // SQLITE_CORRUPT_INDEX
+        {"", "database disk image is malformed", true},
+        {"", "file is not a database", true},
+        {"1", "no such column: geen", false},
+        {"5", "database is locked", false},
+        {"", "no such table: t", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.code + std::string(" ") + g.tekst);
+        const QSqlError fout(QStringLiteral("Unable to commit transaction"), QLatin1String(g.tekst),
+                             QSqlError::TransactionError, QLatin1String(g.code));
+        EXPECT_EQ(DatabaseFout::Beschadiging(fout), g.beschadigd);
     }
 }
 

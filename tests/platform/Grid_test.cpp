@@ -4,6 +4,7 @@
 #include "platform/Grid.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -378,6 +379,37 @@ TEST_F(GridTest, GebruikersInstellingenBuitenDeThuismap)
     EXPECT_EQ(GebruikersInstellingen::Lezen(QStringLiteral("frmLijst"), QStringLiteral("Hoogte"), QStringLiteral("x")),
               QStringLiteral("x"));
     EXPECT_TRUE(QFile::exists(pad(QStringLiteral("gebruiker/Tallo/Tallo Account.ini"))));
+}
+
+// A file whose pages are damaged past the first rows: the grid shows what
+// it read, and once a fetch meets the damage the user is told which file it
+// is, once; fetching on says no more.
+TEST_F(GridTest, BeschadigdBestandBijHetOphalen)
+{
+    {
+        Transactie transactie(db);
+        for (int n = 1; n <= 3000; ++n)
+            db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Omschrijving) VALUES (?, ?)"),
+                         {n, QStringLiteral("Factuur %1 aan een vaste klant").arg(n)});
+        transactie.bevestigen();
+    }
+    const QString bestand = db.pad();
+    db.sluiten();
+    Paginas_Beschadigen(bestand, QStringLiteral("tblKop"));
+    db.openen(bestand);
+
+    Grid* grid = nieuweGrid();
+    ASSERT_NO_THROW(grid->Binden(db, QStringLiteral("SELECT KopId, Boekstuknr, Omschrijving FROM tblKop")));
+    EXPECT_EQ(grid->Tekst(0, QStringLiteral("Boekstuknr")), QStringLiteral("20120001"));
+    EXPECT_LT(grid->Aantal_Rijen(), 3002);
+    Verwerken();
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_EQ(meldingen.berichten[0].tekst,
+              QStringLiteral("Het bestand ") + QDir::toNativeSeparators(bestand) + QStringLiteral(" is beschadigd."));
+    EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Kritiek);
+    grid->Zet_Huidige_Rij(grid->Aantal_Rijen() - 1);
+    Verwerken();
+    EXPECT_EQ(meldingen.berichten.size(), 1);
 }
 
 }  // namespace
