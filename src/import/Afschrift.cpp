@@ -146,12 +146,12 @@ QString Reden_Gesneden(const QString& wat, QStringView bedrag, QStringView volge
         .arg(wat, Importbestand::Citaat(samen));
 }
 
-void Zonder_Teken(QStringView veld)
+void Zonder_Teken(QStringView veld, QLatin1String af, QLatin1String bij)
 {
     const QStringView t = veld.trimmed();
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
-        throw Leesfout{QStringLiteral("het bedrag \"%1\" heeft een teken; af of bij staat in D of C")
-                           .arg(Importbestand::Citaat(t))};
+        throw Leesfout{QStringLiteral("het bedrag \"%1\" heeft een teken; af of bij staat in %2 of %3")
+                           .arg(Importbestand::Citaat(t), af, bij)};
 }
 
 QString Eigen_Giro(const QString& tekst)

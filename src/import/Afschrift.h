@@ -142,9 +142,10 @@ bool Door_Komma_Gesneden(QStringView bedrag, QStringView volgend);
 // together again as the file wrote them.
 QString Reden_Gesneden(const QString& wat, QStringView bedrag, QStringView volgend);
 
-// Throws Leesfout when the amount field carries a sign where a mark (D or
-// C) gives the direction: "D" beside -12.50 is no payment of -12.50.
-void Zonder_Teken(QStringView veld);
+// Throws Leesfout when the amount field carries a sign where a mark (af or
+// bij, "D" or "C" unless told otherwise) gives the direction: "D" beside
+// -12.50 is no payment of -12.50.
+void Zonder_Teken(QStringView veld, QLatin1String af = QLatin1String("D"), QLatin1String bij = QLatin1String("C"));
 
 // The amount paid when teken is the mark af, received when it is bij; any
 // other mark is a layout error: Leesfout with melding, its %1 the mark.

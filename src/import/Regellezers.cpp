@@ -23,9 +23,12 @@ QDate Datum_DMJ(QStringView dag, QStringView maand, QStringView jaar, QStringVie
     return datum;
 }
 
-void Af_Bij(const QString& teken, double bedrag, Afschriftregel& m)
+// The mark gives the direction, so the amount has no sign of its own.
+void Af_Bij(const QString& teken, const QString& bedrag, Afschriftregel& m)
 {
-    Af_Of_Bij(teken, QLatin1String("Af"), QLatin1String("Bij"), bedrag, m, QStringLiteral("\"%1\" is geen Af of Bij"));
+    Zonder_Teken(bedrag, QLatin1String("Af"), QLatin1String("Bij"));
+    Af_Of_Bij(teken, QLatin1String("Af"), QLatin1String("Bij"), Bedrag(bedrag), m,
+              QStringLiteral("\"%1\" is geen Af of Bij"));
 }
 
 namespace {
@@ -116,7 +119,7 @@ Leesresultaat ING_Internet_Sparen(const QStringList& regels, Vrager& vrager)
             gevraagd = true;
             vrager.Boekstuknummer(m.hoofdreknr);
         }
-        Af_Bij(teken, Bedrag(bedrag), m);
+        Af_Bij(teken, bedrag, m);
         return true;
     });
 }
@@ -143,7 +146,7 @@ Leesresultaat ING_CSV(const QStringList& regels, Vrager& vrager)
             vrager.Boekstuknummer(m.hoofdreknr);
         }
         m.omschrijving = omschrijvingMetMeer(velden.at(1), velden.at(8));
-        Af_Bij(velden.at(5).trimmed(), Bedrag(velden.at(6)), m);
+        Af_Bij(velden.at(5).trimmed(), velden.at(6), m);
         m.tegenrekening = Bank::Tegenrekening_Naar_Getal(velden.at(3));
         return true;
     });

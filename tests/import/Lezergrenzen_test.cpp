@@ -278,9 +278,17 @@ TEST(Lezergrenzen, EigenRekeningMetMintekenWordtGeweigerd)
     EXPECT_EQ(plus.regels.at(0).hoofdreknr, QStringLiteral("1234567"));
 }
 
-TEST(Lezergrenzen, NegatiefMt940BedragWordtGeweigerd)
+// Where a mark gives the direction (D or C, Af or Bij) the amount has no
+// sign of its own: "Af" beside -12,34 is no payment of -12,34.
+TEST(Lezergrenzen, BedragMetTekenNaastZijnMerkWordtGeweigerd)
 {
+    const QString sparenVast = QStringLiteral("0001234567   03-05-2010 ") + QStringLiteral("RENTE").leftJustified(246) +
+                               QStringLiteral("9876543210  ") + QStringLiteral(" Af       -12,34");
     const Stopgeval gevallen[] = {
+        {ING_CSV, regels({"\"01-02-2010\",\"K\",\"0001234567\",\"\",\"GT\",\"Af\",\"-12,34\",\"OV\",\"\""}), 1},
+        {ING_CSV, regels({"\"01-02-2010\",\"K\",\"0001234567\",\"\",\"GT\",\"Bij\",\" +12,34\",\"OV\",\"\""}), 1},
+        {ING_Internet_Sparen, regels({"0001234567;03-05-2010;Af;-12,34;9876.54.321;Rente"}), 1},
+        {ING_Internet_Sparen, {sparenVast}, 1},
         {ING_MT940, regels({"0000 01INGBNL2AXXXX00001", ":25:0001234567", ":61:100503D-12,34NTRF"}), 3},
         {ING_MT940_IBAN, regels({"0000 01INGBNL2AXXXX00001", ":25:0001234567", ":61:1005030503C+12,34NTRF"}), 3},
         {ABNAmro_MT940, regels({"ABNANL2A", ":25:123456789", ":60F:C100503EUR0,00", ":61:1005030503D-12,34NTRF"}), 4},
@@ -295,6 +303,8 @@ TEST(Lezergrenzen, NegatiefMt940BedragWordtGeweigerd)
         EXPECT_EQ(r.regel, g.regel) << g.bestand.last().toStdString();
         EXPECT_TRUE(r.reden.contains(QStringLiteral("12,34\" heeft een teken"))) << r.reden.toStdString();
     }
+    EXPECT_EQ(lees(ING_CSV, gevallen[0].bestand).reden,
+              QStringLiteral("het bedrag \"-12,34\" heeft een teken; af of bij staat in Af of Bij"));
 }
 
 // Every reader that reads an amount as text: one with more decimals than
