@@ -510,14 +510,8 @@ Gevonden bestandLezen(const QString& pad, int nummer)
     gevonden.nummer = nummer;
     try {
         db.openenAlleenLezen(pad);
-        QStringList bevindingen;
-        {
-            QSqlQuery controle = db.uitvoeren(QStringLiteral("PRAGMA quick_check"));
-            while (controle.next())
-                bevindingen << controle.value(0).toString();
-        }
-        if (bevindingen != QStringList{QStringLiteral("ok")})
-            throw DatabaseFout(QStringLiteral("Het bestand %1 is beschadigd.").arg(QDir::toNativeSeparators(pad)));
+        // The same check, every page read, as before an administration is
+        // opened: a file listed here opens, one passed over would not.
         Bestand_Controleren(db);
         // Its own row names it; the one of its own number first. A file
         // without one (made before the program kept it there) is listed
