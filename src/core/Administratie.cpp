@@ -48,10 +48,7 @@ void bouwen(const QString& tijdelijk, int nummer)
                                {.voorwaarde = QStringLiteral("Klantnr = ?"), .waarden = {nummer},
                                 .allesOvernemen = true});
             Lijsten_Toevoegen(db);
-            const QVariant naam = Init::Database_Centraal.waarde(
-                QStringLiteral("SELECT Naam FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"), {nummer});
-            if (naam.isValid())
-                Eigen_Rij_Schrijven(db, nummer, naam.toString());
+            Eigen_Rij_Bijwerken(db, nummer);
             transactie.bevestigen();
         }
         db.uitvoeren(QStringLiteral("DETACH DATABASE centraal"));
@@ -482,14 +479,14 @@ void Eigen_Rij_Schrijven(const Database& db, int nummer, const QString& naam)
                      {naam, nummer, vandaag});
 }
 
-void Eigen_Rij_Bijwerken()
+void Eigen_Rij_Bijwerken(const Database& db, int nummer)
 {
     if (!Init::Database_Centraal.isOpen())
         return;
     const QVariant naam = Init::Database_Centraal.waarde(
-        QStringLiteral("SELECT Naam FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"), {Init::Klantnr});
+        QStringLiteral("SELECT Naam FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"), {nummer});
     if (naam.isValid())
-        Eigen_Rij_Schrijven(Init::Database_Administratie, Init::Klantnr, naam.toString());
+        Eigen_Rij_Schrijven(db, nummer, naam.toString());
 }
 
 namespace {

@@ -119,9 +119,9 @@ void Rijen_Kopieren(const Database& db, const QString& tabel, const QString& bro
 // can be listed again when the main database is lost. Writes only what
 // differs. Throws DatabaseFout.
 void Eigen_Rij_Schrijven(const Database& db, int nummer, const QString& naam);
-// The own row of the current administration's file as the main database
+// The own row of administration nummer in its file db as the main database
 // lists it; nothing when the main database does not list it.
-void Eigen_Rij_Bijwerken();
+void Eigen_Rij_Bijwerken(const Database& db, int nummer);
 
 // What Bestanden_Opnemen found in the administrations folder.
 struct Bestandsopname {

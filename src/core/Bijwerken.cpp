@@ -318,7 +318,7 @@ void Database_Bijwerken()
     Aanmaken_Lijst_ExactType();
     // The file names its administration, also for one made by an older
     // version or renamed meanwhile.
-    Administratie::Eigen_Rij_Bijwerken();
+    Administratie::Eigen_Rij_Bijwerken(Init::Database_Administratie, Init::Klantnr);
 
     transactie.bevestigen();
 }
