@@ -103,7 +103,8 @@ void Administratie_Omzetten(int nummer)
     try {
         Databasebestand::Kopieren(Init::Pad_Van_Administratie(0), tijdelijk);
         bouwen(tijdelijk, nummer);
-        Databasebestand::Plaatsen(tijdelijk, bestand);
+        // A file of the number that appeared meanwhile holds books too.
+        Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, bestand);
     } catch (...) {
         Databasebestand::Verwijderen(tijdelijk);
         throw;
