@@ -9,7 +9,10 @@
 #include "platform/Vensters.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -194,4 +197,33 @@ Melding::Antwoord Bench_Meldingen::toon(const Melding::Bericht& bericht, QWidget
 {
     std::fprintf(stderr, "Melding: %s\n", qPrintable(bericht.tekst));
     return Melding::Antwoord::OK;
+}
+
+double Tot_Eerste_Beeld(const QString& programma, const QString& map, const QString& platform,
+                        const QString& venster)
+{
+    constexpr qint64 grens = 60000;
+    QProcess proces;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    omgeving.insert(QStringLiteral("TALLO_MAP"), map);
+    omgeving.insert(QStringLiteral("XDG_CONFIG_HOME"), map + QStringLiteral("/gebruiker"));
+    omgeving.insert(QStringLiteral("TALLO_EERSTE_BEELD"), venster);
+    proces.setProcessEnvironment(omgeving);
+    proces.setProgram(programma);
+    QElapsedTimer klok;
+    klok.start();
+    proces.start();
+    QByteArray uit;
+    while (!uit.contains("eerste beeld") && klok.elapsed() < grens) {
+        if (!proces.waitForReadyRead(int(grens - klok.elapsed())))
+            break;
+        uit += proces.readAllStandardOutput();
+    }
+    const double ms = klok.nsecsElapsed() / 1e6;
+    if (!proces.waitForFinished(5000)) {
+        proces.kill();
+        proces.waitForFinished();
+    }
+    return uit.contains("eerste beeld") ? ms : -1;
 }

@@ -156,3 +156,11 @@ public:
     int modaal(QDialog*, QWidget*) override { return 0; }
     bool printerInstellen(QWidget*) override { return false; }
 };
+
+// Launches a program (the program itself, or a bare Qt window) on folder
+// map, on the Qt platform platform, and waits for its line "eerste beeld",
+// written once its window of the name venster has been painted
+// (TALLO_EERSTE_BEELD): the time from the launch to that line in ms, or a
+// negative number when it never came within 60 s.
+double Tot_Eerste_Beeld(const QString& programma, const QString& map, const QString& platform,
+                        const QString& venster);

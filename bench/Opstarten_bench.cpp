@@ -19,7 +19,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -84,37 +83,6 @@ void BM_Eerste_Start(benchmark::State& state)
 // platform (offscreen unless QT_QPA_PLATFORM says otherwise).
 QString platform;
 
-// Launches a program on an empty folder of its own and waits for its line
-// "eerste beeld", written once its first window has been painted: the time
-// from the launch to that line in ms, or a negative number when it never
-// came.
-double Tot_Eerste_Beeld(const QString& programma, const QString& map)
-{
-    QProcess proces;
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    omgeving.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    omgeving.insert(QStringLiteral("TALLO_MAP"), map);
-    omgeving.insert(QStringLiteral("XDG_CONFIG_HOME"), map + QStringLiteral("/gebruiker"));
-    omgeving.insert(QStringLiteral("TALLO_EERSTE_BEELD"), QStringLiteral("frmRelatie"));
-    proces.setProcessEnvironment(omgeving);
-    proces.setProgram(programma);
-    QElapsedTimer klok;
-    klok.start();
-    proces.start();
-    QByteArray uit;
-    while (!uit.contains("eerste beeld") && klok.elapsed() < 30000) {
-        if (!proces.waitForReadyRead(30000 - int(klok.elapsed())))
-            break;
-        uit += proces.readAllStandardOutput();
-    }
-    const double ms = klok.nsecsElapsed() / 1e6;
-    if (!proces.waitForFinished(5000)) {
-        proces.kill();
-        proces.waitForFinished();
-    }
-    return uit.contains("eerste beeld") ? ms : -1;
-}
-
 // The first start as the user meets it: the program launched as a process
 // on an empty folder, to the new-administration form painted on the screen
 // (the label says which); in alternation with it a bare Qt window launched
@@ -128,9 +96,12 @@ void BM_Eerste_Start_Proces(benchmark::State& state)
     std::vector<std::unique_ptr<QTemporaryDir>> mappen;
     const auto programma = [&] {
         auto& map = mappen.emplace_back(std::make_unique<QTemporaryDir>());
-        return Tot_Eerste_Beeld(QStringLiteral(TALLO_PROGRAMMA), map->path());
+        return Tot_Eerste_Beeld(QStringLiteral(TALLO_PROGRAMMA), map->path(), platform, QStringLiteral("frmRelatie"));
     };
-    const auto kaal = [] { return Tot_Eerste_Beeld(QStringLiteral(TALLO_KAAL_VENSTER), QDir::tempPath()); };
+    const auto kaal = [] {
+        return Tot_Eerste_Beeld(QStringLiteral(TALLO_KAAL_VENSTER), QDir::tempPath(), platform,
+                                QStringLiteral("frmRelatie"));
+    };
     const Tijden t = Naast_De_Vloer(state, kaal, programma);
     if (t.vloer.empty())
         return;
