@@ -14,9 +14,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -497,6 +500,42 @@ TEST_F(BesturingTest, KeuzelijstPlaktDoorHetFilter)
     EXPECT_EQ(lijst->Tekst(), QStringLiteral("42"));
     vorm->txtVeld->Plakken();
     EXPECT_EQ(vorm->txtVeld->text(), QStringLiteral("42"));
+}
+
+// The context menu of a text box or combo box is shown without an event
+// loop of its own, so that a transfer that lets the user in goes on while it
+// is open; its Plakken pastes through the filter.
+TEST_F(BesturingTest, ContextmenuWachtNiet)
+{
+    vorm->filter = Filter::Cijfers;
+    QApplication::clipboard()->setText(QStringLiteral("4x2"));
+    QLineEdit* regels[] = {vorm->txtVeld, vorm->cboVeld->lineEdit()};
+    for (QLineEdit* regel : regels) {
+        SCOPED_TRACE(regel->metaObject()->className());
+        regel->clear();
+        regel->setFocus();
+        // A menu that waits is closed by this timer, after which none is open.
+        QTimer::singleShot(2000, [] {
+            if (QWidget* open = QApplication::activePopupWidget())
+                open->close();
+        });
+        QContextMenuEvent klik(QContextMenuEvent::Mouse, QPoint(2, 2), regel->mapToGlobal(QPoint(2, 2)));
+        if (regel == vorm->txtVeld)
+            QApplication::sendEvent(regel, &klik);
+        else
+            Q_EMIT regel->customContextMenuRequested(QPoint(2, 2));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* plakken = nullptr;
+        for (QAction* actie : menu->actions()) {
+            if (actie->text() == QLatin1String("&Plakken"))
+                plakken = actie;
+        }
+        ASSERT_NE(plakken, nullptr);
+        plakken->trigger();
+        menu->close();
+        EXPECT_EQ(regel->text(), QStringLiteral("42"));
+    }
 }
 
 TEST_F(BesturingTest, KeuzelijstAlsLijst)

@@ -38,24 +38,27 @@ QString Klembordtekst()
 
 void Menu_Tonen(QLineEdit* regel, const QPoint& plek, const std::function<void()>& plakken)
 {
-    QMenu menu(regel);
+    // Shown without an event loop of its own: a menu that waits in exec()
+    // would hold still a transfer that lets the user in while it runs.
+    auto* menu = new QMenu(regel);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     const bool bewerkbaar = !regel->isReadOnly();
     const bool selectie = regel->hasSelectedText() && regel->echoMode() == QLineEdit::Normal;
-    QAction* ongedaan = menu.addAction(QStringLiteral("&Ongedaan maken"), regel, &QLineEdit::undo);
+    QAction* ongedaan = menu->addAction(QStringLiteral("&Ongedaan maken"), regel, &QLineEdit::undo);
     ongedaan->setEnabled(bewerkbaar && regel->isUndoAvailable());
-    menu.addSeparator();
-    QAction* knippen = menu.addAction(QStringLiteral("K&nippen"), regel, [regel] { Knippen(regel); });
+    menu->addSeparator();
+    QAction* knippen = menu->addAction(QStringLiteral("K&nippen"), regel, [regel] { Knippen(regel); });
     knippen->setEnabled(bewerkbaar && selectie);
-    QAction* kopieren = menu.addAction(QStringLiteral("&Kopiëren"), regel, [regel] { Kopieren(regel); });
+    QAction* kopieren = menu->addAction(QStringLiteral("&Kopiëren"), regel, [regel] { Kopieren(regel); });
     kopieren->setEnabled(selectie);
-    QAction* plakActie = menu.addAction(QStringLiteral("&Plakken"), regel, plakken);
+    QAction* plakActie = menu->addAction(QStringLiteral("&Plakken"), regel, plakken);
     plakActie->setEnabled(bewerkbaar && !Klembordtekst().isEmpty());
-    QAction* wissen = menu.addAction(QStringLiteral("&Verwijderen"), regel, [regel] { regel->del(); });
+    QAction* wissen = menu->addAction(QStringLiteral("&Verwijderen"), regel, [regel] { regel->del(); });
     wissen->setEnabled(bewerkbaar && regel->hasSelectedText());
-    menu.addSeparator();
-    QAction* alles = menu.addAction(QStringLiteral("&Alles selecteren"), regel, &QLineEdit::selectAll);
+    menu->addSeparator();
+    QAction* alles = menu->addAction(QStringLiteral("&Alles selecteren"), regel, &QLineEdit::selectAll);
     alles->setEnabled(!regel->text().isEmpty());
-    menu.exec(plek);
+    menu->popup(plek);
 }
 
 }  // namespace Regelbewerking

@@ -21,7 +21,8 @@ void Knippen(QLineEdit* regel);
 void Kopieren(QLineEdit* regel);
 QString Klembordtekst();
 
-// The line's context menu, in Dutch; its "Plakken" runs plakken.
+// The line's context menu, in Dutch; its "Plakken" runs plakken. Shown
+// without waiting for a choice: the caller goes on while it is open.
 void Menu_Tonen(QLineEdit* regel, const QPoint& plek, const std::function<void()>& plakken);
 
 // Handles a key that types, selects all, cuts, copies or pastes. Returns
