@@ -4,13 +4,26 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Melding {
 namespace {
@@ -31,55 +44,175 @@ void opmaken(QMessageBox& box, const Bericht& bericht)
     }
 }
 
+struct Knop {
+    QString tekst;
+    QDialogButtonBox::ButtonRole rol;
+    Antwoord antwoord;
+};
+
+std::vector<Knop> knoppenVan(Knoppen knoppen)
+{
+    const Knop ok{QStringLiteral("OK"), QDialogButtonBox::AcceptRole, Antwoord::OK};
+    const Knop ja{QStringLiteral("&Ja"), QDialogButtonBox::YesRole, Antwoord::Ja};
+    const Knop nee{QStringLiteral("&Nee"), QDialogButtonBox::NoRole, Antwoord::Nee};
+    const Knop annuleren{QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole, Antwoord::Annuleren};
+    switch (knoppen) {
+    case Knoppen::OK: return {ok};
+    case Knoppen::OKAnnuleren: return {ok, annuleren};
+    case Knoppen::JaNee: return {ja, nee};
+    case Knoppen::JaNeeAnnuleren: return {ja, nee, annuleren};
+    }
+    return {ok};
+}
+
+QRect ruimteVoor(QWidget* eigenaar)
+{
+    QScreen* scherm = eigenaar ? eigenaar->screen() : nullptr;
+    if (!scherm)
+        scherm = QGuiApplication::primaryScreen();
+    return scherm ? scherm->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// A message box grows with its text and never scrolls: a long list (the
+// files of a download, the administrations taken up again) would run below
+// the screen and take the OK with it. Such a text is judged by how tall it
+// wraps at about the width a message box gives it (half the screen, at
+// most 500 pixels, less its icon and margins), with the box's buttons,
+// margins and title bar on top.
+bool pastInBox(const QString& tekst, QWidget* eigenaar)
+{
+    const QRect ruimte = ruimteVoor(eigenaar);
+    QLabel proef;
+    proef.setTextFormat(Qt::PlainText);
+    proef.setWordWrap(true);
+    proef.setText(Breekbaar(tekst));
+    const int breedte = std::min(ruimte.width() / 2, 500) - 100;
+    return proef.heightForWidth(breedte) + 160 <= ruimte.height();
+}
+
+// The box for a text too tall for a message box: the same icon, text and
+// buttons, the text in a pane that scrolls, the whole within the screen.
+class LangeMelding final : public QDialog {
+public:
+    LangeMelding(const Bericht& bericht, const std::vector<Knop>& knoppen, QWidget* eigenaar) : QDialog(eigenaar)
+    {
+        setObjectName(QStringLiteral("tallo_lange_melding"));
+        setWindowTitle(bericht.titel);
+        auto* raster = new QGridLayout(this);
+        QStyle::StandardPixmap icoon = QStyle::SP_CustomBase;
+        switch (bericht.stijl) {
+        case Stijl::Geen: break;
+        case Stijl::Informatie: icoon = QStyle::SP_MessageBoxInformation; break;
+        case Stijl::Uitroep: icoon = QStyle::SP_MessageBoxWarning; break;
+        case Stijl::Kritiek: icoon = QStyle::SP_MessageBoxCritical; break;
+        case Stijl::Vraag: icoon = QStyle::SP_MessageBoxQuestion; break;
+        }
+        if (icoon != QStyle::SP_CustomBase) {
+            const int maat = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+            auto* plaatje = new QLabel(this);
+            plaatje->setPixmap(style()->standardIcon(icoon, nullptr, this).pixmap(maat, maat));
+            raster->addWidget(plaatje, 0, 0, Qt::AlignTop);
+        }
+        auto* tekst = new QLabel;
+        tekst->setObjectName(QStringLiteral("tallo_lange_melding_tekst"));
+        tekst->setTextFormat(Qt::PlainText);
+        tekst->setText(Breekbaar(bericht.tekst));
+        tekst->setWordWrap(true);
+        tekst->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        tekst->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* rol = new QScrollArea(this);
+        rol->setWidget(tekst);
+        rol->setWidgetResizable(true);
+        rol->setFrameShape(QFrame::NoFrame);
+        rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        raster->addWidget(rol, 0, 1);
+        auto* knoppenbalk = new QDialogButtonBox(this);
+        for (const Knop& knop : knoppen)
+            knoppen_.push_back({knoppenbalk->addButton(knop.tekst, knop.rol), knop.antwoord});
+        // Enter answers with the first button (OK, Ja), as in a message box.
+        if (!knoppen_.empty())
+            if (auto* eerste = qobject_cast<QPushButton*>(knoppen_.front().first))
+                eerste->setDefault(true);
+        raster->addWidget(knoppenbalk, 1, 0, 1, 2);
+        connect(knoppenbalk, &QDialogButtonBox::clicked, this, [this](QAbstractButton* knop) {
+            gekozen_ = knop;
+            done(QDialog::Accepted);
+        });
+        // As wide as reads well, and as tall as the text or the screen
+        // allows, whichever is less; the title bar, margins and buttons
+        // take the rest.
+        const QRect ruimte = ruimteVoor(eigenaar);
+        const int breedte = std::min(ruimte.width() - 160, 720);
+        const int balk = rol->verticalScrollBar()->sizeHint().width();
+        rol->setFixedWidth(breedte);
+        rol->setFixedHeight(std::min(tekst->heightForWidth(breedte - balk), std::max(ruimte.height() - 180, 100)));
+        resize(sizeHint());
+    }
+
+    // The answer of the button pressed; nullopt when closed without one.
+    std::optional<Antwoord> antwoord() const
+    {
+        for (const auto& [knop, antwoord] : knoppen_)
+            if (knop == gekozen_)
+                return antwoord;
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::pair<QAbstractButton*, Antwoord>> knoppen_;
+    QAbstractButton* gekozen_ = nullptr;
+};
+
+// Closed with Escape or the close box: the safest answer of the set.
+Antwoord veiligsteAntwoord(Knoppen knoppen)
+{
+    switch (knoppen) {
+    case Knoppen::OK: return Antwoord::OK;
+    case Knoppen::OKAnnuleren:
+    case Knoppen::JaNeeAnnuleren: return Antwoord::Annuleren;
+    case Knoppen::JaNee: return Antwoord::Nee;
+    }
+    return Antwoord::OK;
+}
+
 class QtAfhandeling final : public Afhandeling {
 public:
     Antwoord toon(const Bericht& bericht, QWidget* eigenaar) override
     {
+        const std::vector<Knop> knoppen = knoppenVan(bericht.knoppen);
+        if (!pastInBox(bericht.tekst, eigenaar)) {
+            LangeMelding venster(bericht, knoppen, eigenaar);
+            venster.exec();
+            return venster.antwoord().value_or(veiligsteAntwoord(bericht.knoppen));
+        }
         QMessageBox box(eigenaar);
         opmaken(box, bericht);
-        QAbstractButton* ok = nullptr;
-        QAbstractButton* ja = nullptr;
-        QAbstractButton* nee = nullptr;
-        QAbstractButton* annuleren = nullptr;
-        switch (bericht.knoppen) {
-        case Knoppen::OK:
-            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-            break;
-        case Knoppen::OKAnnuleren:
-            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-            annuleren = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
-            break;
-        case Knoppen::JaNee:
-            ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-            nee = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
-            break;
-        case Knoppen::JaNeeAnnuleren:
-            ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-            nee = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
-            annuleren = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
-            break;
-        }
+        std::vector<std::pair<QAbstractButton*, Antwoord>> paren;
+        for (const Knop& knop : knoppen)
+            paren.push_back({box.addButton(knop.tekst, QMessageBox::ButtonRole(knop.rol)), knop.antwoord});
         box.exec();
-        QAbstractButton* gekozen = box.clickedButton();
-        if (gekozen == ja) return Antwoord::Ja;
-        if (gekozen == nee) return Antwoord::Nee;
-        if (gekozen == ok) return Antwoord::OK;
-        if (gekozen == annuleren) return Antwoord::Annuleren;
-        // Closed with Escape or the close box: the safest answer of the set.
-        if (annuleren) return Antwoord::Annuleren;
-        if (nee) return Antwoord::Nee;
-        return Antwoord::OK;
+        for (const auto& [knop, antwoord] : paren)
+            if (knop == box.clickedButton())
+                return antwoord;
+        return veiligsteAntwoord(bericht.knoppen);
     }
 
     void mededelen(const Bericht& bericht, QWidget* eigenaar) override
     {
         // Not modal: the work behind it goes on, and the user can still
         // reach its Afbreken. The box goes when its OK is pressed.
-        auto* box = new QMessageBox(eigenaar ? eigenaar : QApplication::activeWindow());
+        QWidget* ouder = eigenaar ? eigenaar : QApplication::activeWindow();
+        QDialog* box = nullptr;
+        if (!pastInBox(bericht.tekst, ouder)) {
+            box = new LangeMelding(bericht, knoppenVan(Knoppen::OK), ouder);
+        } else {
+            auto* berichtbox = new QMessageBox(ouder);
+            opmaken(*berichtbox, bericht);
+            berichtbox->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            box = berichtbox;
+        }
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
-        opmaken(*box, bericht);
-        box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box->show();
         box->raise();
         box->activateWindow();

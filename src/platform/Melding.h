@@ -33,7 +33,8 @@ struct Bericht {
     QString tekst;
 };
 
-// The platform behind the calls below; the default shows real Qt dialogs.
+// The platform behind the calls below; the default shows real Qt dialogs,
+// a text taller than the screen allows in a box whose text scrolls.
 class Afhandeling {
 public:
     virtual ~Afhandeling() = default;

@@ -1,9 +1,11 @@
 // The message layer's own handling of a text before a box shows it.
 #include "platform/Melding.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 
@@ -57,6 +59,52 @@ TEST(Melding, DeBoxToontOpmaakAlsTekst)
     Melding::Toon(regel);
     EXPECT_EQ(vorm, Qt::PlainText);
     EXPECT_EQ(getoond, regel);
+}
+
+// A text longer than the screen is tall (a download's report of many files,
+// each with the server's reason) is shown whole in a box that stays on the
+// screen with its buttons: the text scrolls, the box does not run off it.
+TEST(Melding, EenLangeTekstPastMetZijnKnoppenOpHetScherm)
+{
+    QString tekst = QStringLiteral("De volgende bestanden zijn in de map /home/gebruiker/Import/ geplaatst:\r\n\r\n");
+    for (int i = 1; i <= 60; ++i)
+        tekst += QStringLiteral("kasboek_2026-%1.csv: De server ftp.kantoor.nl:21 weigert het bestand te "
+                                "verwijderen.\r\nTechnische melding: 550 Permission denied.\r\n")
+                     .arg(i);
+    QRect ruimte;
+    QSize maat;
+    QString getoond;
+    bool knoppenInBeeld = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        ruimte = box->screen()->availableGeometry();
+        maat = box->frameGeometry().size();
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (label->text().contains(QStringLiteral("kasboek_2026-60.csv")))
+                getoond = label->text().remove(QChar(0x200B));
+        QAbstractButton* ja = nullptr;
+        knoppenInBeeld = true;
+        for (QAbstractButton* knop : box->findChildren<QAbstractButton*>()) {
+            if (knop->text() != QStringLiteral("&Ja") && knop->text() != QStringLiteral("&Nee"))
+                continue;
+            const QRect plek(knop->mapTo(box, QPoint(0, 0)), knop->size());
+            knoppenInBeeld = knoppenInBeeld && knop->isVisible() && box->rect().contains(plek);
+            if (knop->text() == QStringLiteral("&Ja"))
+                ja = knop;
+        }
+        if (ja)
+            ja->click();
+        else
+            box->close();
+    });
+    EXPECT_EQ(Melding::Toon(tekst, Melding::Stijl::Informatie, Melding::Knoppen::JaNee), Melding::Antwoord::Ja);
+    ASSERT_TRUE(ruimte.isValid());
+    EXPECT_LE(maat.height(), ruimte.height());
+    EXPECT_LE(maat.width(), ruimte.width());
+    EXPECT_EQ(getoond, tekst);
+    EXPECT_TRUE(knoppenInBeeld);
 }
 
 }  // namespace
