@@ -3,6 +3,8 @@
 #include "export_delivery/ExportrunTest.h"
 
 #include "core/Teksten.h"
+#include "relations/Relaties.h"
+#include "settings/Grootboekrekeningen.h"
 
 #include <QJsonArray>
 
@@ -234,24 +236,156 @@ TEST_F(ExportrunTest, OntbrekendeExportmapVanEenServer)
     EXPECT_TRUE(opServer().contains(Journaal));
 }
 
-TEST_F(ExportrunTest, MarkeringenPerDagboek)
+// The marks of the rows the delivered files carry are cleared, and only
+// while a row still holds what its file was written with. Every row is
+// marked today, as the entry forms mark a change: a change made during the
+// delivery leaves the date as it was.
+TEST_F(ExportrunTest, MarkeringenWissenAlleenVanWatDeBestandenDragen)
 {
-    db().uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr, DatumNieuw) "
-                                  "VALUES (702, 'Smit', 1, 123, '2012-01-06')"));
+    const QStringList smit{QStringLiteral("REL 702")};  // a creditor: not in a sales export's files
     const struct {
-        const char* letter;
+        const char* naam;
+        const char* wijziging;
         QStringList over;
     } gevallen[] = {
-        {"V", {QStringLiteral("REL 702")}},
-        {"I", {QStringLiteral("REL 501")}},
-        {"K", {QStringLiteral("REL 501"), QStringLiteral("REL 702")}},
-        {"A", {QStringLiteral("GRB 8000"), QStringLiteral("REL 501"), QStringLiteral("REL 702")}},
+        {"niets gewijzigd", "", smit},
+        {"opnieuw bewaard zonder verschil", "UPDATE tblLijst SET DatumWijz = '2012-04-02' WHERE WaardeNum = 8000", smit},
+        {"omschrijving", "UPDATE tblLijst SET Omschrijving = 'Omzet hoog' WHERE WaardeNum = 8000",
+         QStringList{QStringLiteral("GRB 8000")} + smit},
+        {"rekeningnummer", "UPDATE tblLijst SET WaardeNum = 8001 WHERE WaardeNum = 8000",
+         QStringList{QStringLiteral("GRB 8001")} + smit},
+        {"btw-code", "UPDATE tblLijst SET BTWCode = 2 WHERE WaardeNum = 8000",
+         QStringList{QStringLiteral("GRB 8000")} + smit},
+        {"lege omschrijving ingevuld", "UPDATE tblLijst SET Omschrijving = 'Kas' WHERE WaardeNum = 1000",
+         QStringList{QStringLiteral("GRB 1000")} + smit},
+        {"naam van de debiteur", "UPDATE tblRelatie SET Naam = 'Jansen BV' WHERE Nummer = 501",
+         QStringList{QStringLiteral("REL 501")} + smit},
+        {"nummer van de debiteur", "UPDATE tblRelatie SET Nummer = 503 WHERE Nummer = 501",
+         QStringList{QStringLiteral("REL 503")} + smit},
+        {"daarna gemarkeerd", "UPDATE tblLijst SET DatumWijz = '2012-04-02' WHERE WaardeNum = 9000",
+         QStringList{QStringLiteral("GRB 9000")} + smit},
+        {"daarna toegevoegd",
+         "INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr, DatumNieuw) "
+         "VALUES ('Grootboekrekening', 7000, 'Inkoop', 1, 123, '2012-04-02')",
+         QStringList{QStringLiteral("GRB 7000")} + smit},
+        {"daarna verwijderd", "DELETE FROM tblLijst WHERE WaardeNum = 8000", smit},
     };
     for (const auto& g : gevallen) {
-        db().uitvoeren(QStringLiteral("UPDATE tblRelatie SET DatumNieuw = '2012-01-06'"));
-        db().uitvoeren(QStringLiteral("UPDATE tblLijst SET DatumNieuw = '2012-01-05' WHERE WaardeNum = 8000"));
-        Export::Markeringen_Wissen(QString::fromUtf8(g.letter));
-        EXPECT_EQ(markeringen(), g.over) << g.letter;
+        SCOPED_TRACE(g.naam);
+        db().uitvoeren(QStringLiteral("DELETE FROM tblLijst WHERE Naam = 'Grootboekrekening'"));
+        db().uitvoeren(QStringLiteral("DELETE FROM tblRelatie"));
+        for (const auto& [nummer, omschrijving, nieuw] :
+             {std::tuple{8000, QVariant(QStringLiteral("Omzet")), QVariant(QStringLiteral("2012-04-02"))},
+              std::tuple{1000, QVariant(), QVariant(QStringLiteral("2012-04-02"))},
+              std::tuple{9000, QVariant(QStringLiteral("Rente")), QVariant()}})
+            db().uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr, "
+                                          "DatumNieuw) VALUES ('Grootboekrekening', ?, ?, 1, 123, ?)"),
+                           {nummer, omschrijving, nieuw});
+        db().uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr, DatumWijz) VALUES "
+                                      "(501, 'Jansen', 0, 123, '2012-04-02'), (702, 'Smit', 1, 123, '2012-04-02')"));
+        QList<Export::Geschreven_Rijen> geschreven;
+        ASSERT_TRUE(Export::Exporteren_Relaties(0, Teksten::Tekst_Debiteuren, QStringLiteral("deb"), nullptr,
+                                                &geschreven));
+        ASSERT_TRUE(Export::Exporteren_Grootboekrekeningen(Teksten::Tekst_Grootboekrekening, QStringLiteral("grb"),
+                                                           nullptr, &geschreven));
+        if (*g.wijziging)
+            db().uitvoeren(QString::fromUtf8(g.wijziging));
+        Export::Markeringen_Wissen(geschreven);
+        EXPECT_EQ(markeringen(), g.over);
+    }
+}
+
+// A ledger account and the journal's relation changed in their entry forms
+// while the master-data files go up keep their marks; the rows the files
+// carry as they stand lose theirs, and the next export sends the changes.
+TEST_F(ExportrunTest, WatTijdensDeLeveringWijzigtGaatMetDeVolgendeExport)
+{
+    const struct {
+        const char* letter;
+        const char* systeem;
+        int relatie;  // changed during the delivery; 0: none
+        const char* naam;
+        const char* stambestand;
+        QStringList over;
+        QStringList daarna;
+        QByteArray relatiebestand;  // the next export's relations file
+    } gevallen[] = {
+        {"V", "Verkoopboek", 501, "Jansen BV", "000123_DEB_TUINEN.csv",
+         {QStringLiteral("GRB 8000"), QStringLiteral("REL 501"), QStringLiteral("REL 702"), QStringLiteral("REL 703")},
+         {QStringLiteral("REL 702"), QStringLiteral("REL 703")},
+         "10501, Jansen BV,,,,,NL" + QByteArray(46, ',') + "\r\n"},
+        {"I", "Inkoopboek", 702, "Smit BV", "000123_CRED_TUINEN.csv",
+         {QStringLiteral("GRB 8000"), QStringLiteral("REL 501"), QStringLiteral("REL 502"), QStringLiteral("REL 702")},
+         {QStringLiteral("REL 501"), QStringLiteral("REL 502")},
+         "10702, Smit BV,,,,,NL" + QByteArray(44, ',') + "\r\n"},
+        {"K", "Kasboek", 0, "", "",
+         {QStringLiteral("GRB 8000"), QStringLiteral("REL 501"), QStringLiteral("REL 502"), QStringLiteral("REL 702"),
+          QStringLiteral("REL 703")},
+         {QStringLiteral("REL 501"), QStringLiteral("REL 502"), QStringLiteral("REL 702"), QStringLiteral("REL 703")},
+         ""},
+    };
+    Ftp_Starten();
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    const QString grb = QStringLiteral("000123_GRB_TUINEN.csv");
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.letter);
+        const QString letter = QString::fromUtf8(g.letter);
+        for (const QString& bestand : opServer())
+            QFile::remove(server + bestand);
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        db().uitvoeren(QStringLiteral("DELETE FROM tblLijst WHERE Naam = 'Grootboekrekening'"));
+        db().uitvoeren(QStringLiteral("DELETE FROM tblRelatie"));
+        // Everything marked today, as the entry forms mark.
+        db().uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, Klantnr, "
+                                      "DatumNieuw) VALUES ('Grootboekrekening', 8000, 'Omzet', 1, 123, '2012-04-02'), "
+                                      "('Grootboekrekening', 4000, 'Inkoop', 1, 123, '2012-04-02')"));
+        db().uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr, DatumNieuw) VALUES "
+                                      "(501, 'Jansen', 0, 123, '2012-04-02'), (502, 'De Boer', 0, 123, '2012-04-02'), "
+                                      "(702, 'Smit', 1, 123, '2012-04-02'), (703, 'Molen', 1, 123, '2012-04-02')"));
+        db().uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, Nummer, "
+                                      "Omschrijving, Grootboekrekening, Klantnr) "
+                                      "VALUES (20120001, ?, '2012-02-10', 121, ?, 'Boeking', 8000, 123)"),
+                       {letter, g.relatie});
+
+        // The user saves the changes while the ledger-account file (the
+        // last one, written after the others) goes up.
+        bool gewijzigd = false;
+        const auto wijzigen = [&](int, qint64) {
+            if (gewijzigd || !QFile::exists(Init::Map_Programma + grb))
+                return true;
+            gewijzigd = true;
+            const qlonglong lijstId =
+                db().waarde(QStringLiteral("SELECT LijstId FROM tblLijst WHERE WaardeNum = 8000")).toLongLong();
+            std::optional<Grootboekrekeningen::Rekening> rekening = Grootboekrekeningen::Lezen(lijstId);
+            EXPECT_TRUE(rekening);
+            rekening->omschrijving = QStringLiteral("Omzet hoog");
+            EXPECT_TRUE(Grootboekrekeningen::Wijzigen(lijstId, *rekening));
+            if (g.relatie) {
+                const int relatieId =
+                    db().waarde(QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Nummer = ?"), {g.relatie})
+                        .toInt();
+                Relaties::Gegevens relatie;
+                relatie.rol = g.relatie == 501 ? Relaties::Rol_Debiteur : Relaties::Rol_Crediteur;
+                relatie.nummer = g.relatie;
+                relatie.naam = QString::fromUtf8(g.naam);
+                EXPECT_TRUE(Relaties::Wijzigen(relatieId, relatie));
+            }
+            return true;
+        };
+        Exporteren(kwartaal1(letter, QString::fromUtf8(g.systeem)), wijzigen);
+        EXPECT_TRUE(gewijzigd);
+        EXPECT_TRUE(opServer().contains(grb));
+        EXPECT_EQ(markeringen(), g.over);
+
+        // The next export: only what changed, as it stands now.
+        for (const QString& bestand : opServer())
+            QFile::remove(server + bestand);
+        Exporteren(kwartaal1(letter, QString::fromUtf8(g.systeem)), {});
+        EXPECT_EQ(inhoud(server + grb), QByteArray("8000, Omzet hoog,,,,,, 1\r\n"));
+        if (*g.stambestand) {
+            EXPECT_EQ(inhoud(server + QString::fromUtf8(g.stambestand)), g.relatiebestand);
+        }
+        EXPECT_EQ(markeringen(), g.daarna);
     }
 }
 

@@ -98,8 +98,11 @@ TEST_F(StamgegevensTest, EenOntbrekendeMapWordtGemeldEnGeeftOnwaar)
 {
     Init::Server_Installatie = true;
     Init::Map_Export = map() + "/bestaat_niet/";
-    EXPECT_FALSE(Exporteren_Relaties(0, "Debiteuren", "deb"));
-    EXPECT_FALSE(Exporteren_Grootboekrekeningen("Grootboekrekening", "grb"));
+    // No file: no rows for the caller to clear.
+    QList<Geschreven_Rijen> geschreven;
+    EXPECT_FALSE(Exporteren_Relaties(0, "Debiteuren", "deb", nullptr, &geschreven));
+    EXPECT_FALSE(Exporteren_Grootboekrekeningen("Grootboekrekening", "grb", nullptr, &geschreven));
+    EXPECT_TRUE(geschreven.isEmpty());
     ASSERT_EQ(meldingen.berichten.size(), 2);
     EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith("Het pad kan niet worden gevonden"));
     EXPECT_EQ(meldingen.berichten[0].knoppen, Melding::Knoppen::OK);

@@ -311,7 +311,7 @@ bool Ontbreekt(const QString& waarde)
 // notice; true when every file was written and delivered and the notice
 // went out.
 bool Uploaden_En_Melden(const Exportkeuze& keuze, const Exportbestanden& bestanden,
-                        const Levering::Voortgang& voortgang)
+                        const Levering::Voortgang& voortgang, QList<Geschreven_Rijen>& geleverd)
 {
     for (const QString& pad : bestanden.journaal)
         if (!Upload_File(pad, voortgang))
@@ -321,7 +321,8 @@ bool Uploaden_En_Melden(const Exportkeuze& keuze, const Exportbestanden& bestand
         namen << QFileInfo(pad).fileName();
     bool alles = true;
     const QString lijst =
-        Klaar_Zetten_Bestanden_Rest(keuze.dagboektype, namen.join(CRLF), bestanden.administratieCode, voortgang, alles);
+        Klaar_Zetten_Bestanden_Rest(keuze.dagboektype, namen.join(CRLF), bestanden.administratieCode, voortgang, alles,
+                                    geleverd);
     const bool gemeld = Sendmail(keuze, QStringLiteral("De volgende bestanden zijn klaargezet:") + CRLF + CRLF + lijst);
     return alles && gemeld;
 }
@@ -416,21 +417,25 @@ bool Upload_File(const QString& bestand, const Levering::Voortgang& voortgang)
 
 QString Klaar_Zetten_Bestanden_Rest(const QString& dagboektype, const QString& journaalbestand,
                                     const QString& code, const Levering::Voortgang& voortgang,
-                                    bool& alles_geleverd)
+                                    bool& alles_geleverd, QList<Geschreven_Rijen>& geleverd)
 {
     alles_geleverd = true;
     if (!Is_Journaal(dagboektype))
         return QString();
     QString lijst = journaalbestand + CRLF;
+    QList<Geschreven_Rijen> rijen;
     const auto leveren = [&](bool geschreven, bool mislukt, const QString& basis) {
         if (mislukt)
             alles_geleverd = false;
         if (!geschreven)
             return;
-        if (Upload_File(Init::Map_Programma + basis + QStringLiteral(".csv"), voortgang))
+        if (Upload_File(Init::Map_Programma + basis + QStringLiteral(".csv"), voortgang)) {
             lijst += basis + QStringLiteral(".csv") + CRLF;
-        else
+            geleverd << rijen;
+        } else {
             alles_geleverd = false;
+        }
+        rijen.clear();
     };
     bool mislukt = false;
     if (Is_Verkoop(dagboektype)) {
@@ -438,11 +443,11 @@ QString Klaar_Zetten_Bestanden_Rest(const QString& dagboektype, const QString& j
         const QString basis = Stamgegevens_Basisnaam(verkoop ? QStringLiteral("DEB") : QStringLiteral("CRED"), code);
         const bool geschreven = Exporteren_Relaties(verkoop ? 0 : 1,
                                                     verkoop ? Teksten::Tekst_Debiteuren : Teksten::Tekst_Crediteuren,
-                                                    basis, &mislukt);
+                                                    basis, &mislukt, &rijen);
         leveren(geschreven, mislukt, basis);
     }
     const QString basis = Stamgegevens_Basisnaam(QStringLiteral("GRB"), code);
-    const bool geschreven = Exporteren_Grootboekrekeningen(Teksten::Tekst_Grootboekrekening, basis, &mislukt);
+    const bool geschreven = Exporteren_Grootboekrekeningen(Teksten::Tekst_Grootboekrekening, basis, &mislukt, &rijen);
     leveren(geschreven, mislukt, basis);
     return lijst;
 }
@@ -496,7 +501,8 @@ bool SendMail_Geen_Outlook(const Exportkeuze& keuze, const QString& tekst)
     return Naar_Mailprogramma(bericht);
 }
 
-bool SendMail_Geen_Outlook_Client(const Exportkeuze& keuze, const QStringList& journaal)
+bool SendMail_Geen_Outlook_Client(const Exportkeuze& keuze, const QStringList& journaal,
+                                  QList<Geschreven_Rijen>& geschreven)
 {
     Levering::Mailbericht bericht;
     bericht.aan = Default::Default_Email_Adres(QStringLiteral("E"));
@@ -514,15 +520,15 @@ bool SendMail_Geen_Outlook_Client(const Exportkeuze& keuze, const QStringList& j
         };
         if (letter == QLatin1String("V"))
             stamgegevens(QStringLiteral("DEB"), [&](const QString& basis) {
-                return Exporteren_Relaties(0, Teksten::Tekst_Debiteuren, basis, &mislukt);
+                return Exporteren_Relaties(0, Teksten::Tekst_Debiteuren, basis, &mislukt, &geschreven);
             });
         if (letter == QLatin1String("I"))
             stamgegevens(QStringLiteral("CRED"), [&](const QString& basis) {
-                return Exporteren_Relaties(1, Teksten::Tekst_Crediteuren, basis, &mislukt);
+                return Exporteren_Relaties(1, Teksten::Tekst_Crediteuren, basis, &mislukt, &geschreven);
             });
         bool grbMislukt = false;
         stamgegevens(QStringLiteral("GRB"), [&](const QString& basis) {
-            return Exporteren_Grootboekrekeningen(Teksten::Tekst_Grootboekrekening, basis, &grbMislukt);
+            return Exporteren_Grootboekrekeningen(Teksten::Tekst_Grootboekrekening, basis, &grbMislukt, &geschreven);
         });
         // A file that could not be written has been reported; the message
         // would travel without it.
@@ -547,20 +553,22 @@ bool SendMail_Outlook_Bestand(const QString& relatiewoord, const QString& basisn
     return Naar_Mailprogramma(bericht);
 }
 
-void Markeringen_Wissen(const QString& dagboektype)
+void Markeringen_Wissen(const QList<Geschreven_Rijen>& geleverd)
 {
-    const bool debiteuren = dagboektype == QLatin1String("V");
-    const bool crediteuren = dagboektype == QLatin1String("I");
-    if (!Is_Journaal(dagboektype))
-        return;
-    Transactie transactie(Init::Database_Administratie);
-    if (debiteuren || crediteuren)
-        Init::Database_Administratie.uitvoeren(
-            QStringLiteral("UPDATE tblRelatie SET DatumNieuw = NULL, DatumWijz = NULL WHERE Rol = ? AND Klantnr = ?"),
-            {debiteuren ? 0 : 1, Init::Klantnr});
-    Init::Database_Administratie.uitvoeren(
-        QStringLiteral("UPDATE tblLijst SET DatumNieuw = NULL, DatumWijz = NULL WHERE Naam = ? AND Klantnr = ?"),
-        {QStringLiteral("Grootboekrekening"), Init::Klantnr});
+    // The edit forms set a mark to the day's date, so a change made today
+    // during the delivery of a file written today leaves the mark as it
+    // was: what tells it apart is the row's values against the file's.
+    const Database& db = Init::Database_Administratie;
+    Transactie transactie(db);
+    for (const Geschreven_Rijen& bestand : geleverd) {
+        QString sql = QStringLiteral("UPDATE ") + bestand.tabel
+                      + QStringLiteral(" SET DatumNieuw = NULL, DatumWijz = NULL WHERE ") + bestand.sleutel
+                      + QStringLiteral(" = ? AND Klantnr = ?");
+        for (const QString& kolom : bestand.kolommen)
+            sql += QStringLiteral(" AND ") + kolom + QStringLiteral(" IS ?");
+        for (const auto& [sleutel, waarden] : bestand.rijen)
+            db.uitvoeren(sql, QVariantList{sleutel, Init::Klantnr} + waarden);
+    }
     transactie.bevestigen();
 }
 
@@ -571,9 +579,10 @@ void Exporteren(const Exportkeuze& keuze, const Levering::Voortgang& voortgang)
         return Is_Verkoop(keuze.dagboektype) ? Klaar_Zetten_Bestand_Verkoop(keuze, exactType)
                                              : Klaar_Zetten_Bestand(keuze, exactType);
     };
+    QList<Geschreven_Rijen> geleverd;
     const auto markeringen = [&] {
         try {
-            Markeringen_Wissen(keuze.dagboektype);
+            Markeringen_Wissen(geleverd);
         } catch (const DatabaseFout& fout) {
             Foutmelding(fout.melding());
         }
@@ -584,13 +593,13 @@ void Exporteren(const Exportkeuze& keuze, const Levering::Voortgang& voortgang)
         if (bestanden.journaal.isEmpty())
             return;
         if (Init::Installatie_Instellingen.Accountant()) {
-            if (Uploaden_En_Melden(keuze, bestanden, voortgang))
+            if (Uploaden_En_Melden(keuze, bestanden, voortgang, geleverd))
                 markeringen();
             return;
         }
         // The mail program reads its attachments after it has taken the
         // message, so the files stay in the program folder.
-        if (SendMail_Geen_Outlook_Client(keuze, bestanden.journaal))
+        if (SendMail_Geen_Outlook_Client(keuze, bestanden.journaal, geleverd))
             markeringen();
         return;
     }
@@ -605,7 +614,7 @@ void Exporteren(const Exportkeuze& keuze, const Levering::Voortgang& voortgang)
     if (bestanden.journaal.isEmpty())
         return;
     if (Init::Exportbestand_Email) {
-        if (Uploaden_En_Melden(keuze, bestanden, voortgang))
+        if (Uploaden_En_Melden(keuze, bestanden, voortgang, geleverd))
             markeringen();
         return;
     }
@@ -618,12 +627,12 @@ void Exporteren(const Exportkeuze& keuze, const Levering::Voortgang& voortgang)
     const QString& code = bestanden.administratieCode;
     if (letter == QLatin1String("V"))
         Exporteren_Relaties(0, Teksten::Tekst_Debiteuren, Stamgegevens_Basisnaam(QStringLiteral("DEB"), code),
-                            &mislukt);
+                            &mislukt, &geleverd);
     if (letter == QLatin1String("I"))
         Exporteren_Relaties(1, Teksten::Tekst_Crediteuren, Stamgegevens_Basisnaam(QStringLiteral("CRED"), code),
-                            &mislukt);
+                            &mislukt, &geleverd);
     Exporteren_Grootboekrekeningen(Teksten::Tekst_Grootboekrekening, Stamgegevens_Basisnaam(QStringLiteral("GRB"), code),
-                                   &grbMislukt);
+                                   &grbMislukt, &geleverd);
     if (!mislukt && !grbMislukt)
         markeringen();
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "export/delivery/Levering.h"
+#include "export/formats/Export_Stamgegevens.h"
 
 #include <QDate>
 #include <QList>
@@ -72,10 +73,11 @@ bool Upload_File(const QString& bestand, const Levering::Voortgang& voortgang);
 // The master-data files of the journal, each uploaded. lijst gets the
 // journal file's name and every master-data file that was delivered, one
 // per line ending in CR LF; alles_geleverd is false when a file could not
-// be written or uploaded.
+// be written or uploaded. geleverd gets the rows of each file that was
+// delivered.
 QString Klaar_Zetten_Bestanden_Rest(const QString& dagboektype, const QString& journaalbestand,
                                     const QString& code, const Levering::Voortgang& voortgang,
-                                    bool& alles_geleverd);
+                                    bool& alles_geleverd, QList<Geschreven_Rijen>& geleverd);
 
 // The notice of put-ready files: over SMTP when the settings name all of
 // "Email_Type", "SMTP_Server" and "Email_Afzender", else through the mail
@@ -87,16 +89,20 @@ bool SendMail_Geen_Outlook(const Exportkeuze& keuze, const QString& tekst);
 // The journal file(s) with the master-data files of the journal (written
 // here under the administration's full name) in one message of the mail
 // program. False when a file could not be written or the mail program
-// could not take the message.
-bool SendMail_Geen_Outlook_Client(const Exportkeuze& keuze, const QStringList& journaal);
+// could not take the message. geschreven gets the rows of the master-data
+// files written.
+bool SendMail_Geen_Outlook_Client(const Exportkeuze& keuze, const QStringList& journaal,
+                                  QList<Geschreven_Rijen>& geschreven);
 // One master-data file of the program folder in a message of the mail
 // program ("Importbestand - TUIN EN BOUW, Debiteuren").
 bool SendMail_Outlook_Bestand(const QString& relatiewoord, const QString& basisnaam);
 
-// Clears the change marks that belong to the journal: "V" debtors and
-// ledger accounts, "I" creditors and ledger accounts, "K", "B", "G" ledger
-// accounts, any other letter nothing.
-void Markeringen_Wissen(const QString& dagboektype);
+// Clears the change marks of the rows the delivered master-data files
+// carry: a sales export's debtors, a purchase export's creditors and the
+// ledger accounts of every journal's export. A row that no longer holds
+// the values its file was written with was changed during the delivery;
+// it keeps its marks and goes with the next export. One transaction.
+void Markeringen_Wissen(const QList<Geschreven_Rijen>& geleverd);
 
 // The whole run after the dialog's period check, by installation.
 void Exporteren(const Exportkeuze& keuze, const Levering::Voortgang& voortgang);

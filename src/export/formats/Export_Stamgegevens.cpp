@@ -29,29 +29,63 @@ bool Wegschrijven(const QString& bestandsnaam, const QStringList& regels)
     return false;
 }
 
+// What a writer reads of its table: the key, then the columns its file is
+// made of, which it notes row by row as written.
+QString Selectie(const Geschreven_Rijen& rijen)
+{
+    return QStringLiteral("SELECT ") + rijen.sleutel + QStringLiteral(", ") + rijen.kolommen.join(QStringLiteral(", "))
+           + QStringLiteral(" FROM ") + rijen.tabel;
+}
+
+void Onthouden(Geschreven_Rijen& rijen, const QSqlQuery& rij)
+{
+    QVariantList waarden;
+    for (int i = 1; i <= rijen.kolommen.size(); ++i)
+        waarden << rij.value(i);
+    rijen.rijen.append({rij.value(0).toLongLong(), waarden});
+}
+
+// The file's rows go to the caller only once the file stands.
+bool Afsluiten(const QString& bestandsnaam, const QStringList& regels, const Geschreven_Rijen& rijen, bool* mislukt,
+               QList<Geschreven_Rijen>* geschreven)
+{
+    if (regels.isEmpty())
+        return false;
+    const bool gelukt = Wegschrijven(bestandsnaam, regels);
+    if (mislukt)
+        *mislukt = !gelukt;
+    if (gelukt && geschreven)
+        geschreven->append(rijen);
+    return gelukt;
+}
+
 }  // namespace
 
-bool Exporteren_Relaties(short rol, const QString& relatiewoord, const QString& bestandsnaam, bool* mislukt)
+bool Exporteren_Relaties(short rol, const QString& relatiewoord, const QString& bestandsnaam, bool* mislukt,
+                         QList<Geschreven_Rijen>* geschreven)
 {
     if (mislukt)
         *mislukt = false;
     Q_UNUSED(relatiewoord);
     QStringList regels;
+    Geschreven_Rijen rijen{
+        QStringLiteral("tblRelatie"), QStringLiteral("RelatieId"), {QStringLiteral("Nummer"), QStringLiteral("Naam")}, {}};
     try {
         QSqlQuery rij = Init::Database_Administratie.uitvoeren(
-            QStringLiteral("SELECT Nummer, Naam FROM tblRelatie WHERE Klantnr = ? AND ") + Gemarkeerd
+            Selectie(rijen) + QStringLiteral(" WHERE Klantnr = ? AND ") + Gemarkeerd
                 + QStringLiteral(" AND Rol = ? ORDER BY Nummer"),
             {Init::Klantnr, rol});
         const int exactType = Default::Default_ExactType(QStringLiteral("E"));
         const QString staart = QStringLiteral(",,,,,NL") + QString(rol == 1 ? 44 : 46, QLatin1Char(','));
         while (rij.next()) {
             QString nummer;
-            if (!Leeg(rij.value(0)))
-                nummer = Relatienummer(rij.value(0).toLongLong(), true);
-            QString regel = nummer + QStringLiteral(", ") + Tekst(rij.value(1));
+            if (!Leeg(rij.value(1)))
+                nummer = Relatienummer(rij.value(1).toLongLong(), true);
+            QString regel = nummer + QStringLiteral(", ") + Tekst(rij.value(2));
             if (exactType != 0)
                 regel += staart;
             regels << regel;
+            Onthouden(rijen, rij);
         }
     } catch (const DatabaseFout& fout) {
         Melding::Toon(fout.melding(), Melding::Stijl::Kritiek);
@@ -59,22 +93,22 @@ bool Exporteren_Relaties(short rol, const QString& relatiewoord, const QString& 
             *mislukt = true;
         return false;
     }
-    if (regels.isEmpty())
-        return false;
-    const bool geschreven = Wegschrijven(bestandsnaam, regels);
-    if (mislukt)
-        *mislukt = !geschreven;
-    return geschreven;
+    return Afsluiten(bestandsnaam, regels, rijen, mislukt, geschreven);
 }
 
-bool Exporteren_Grootboekrekeningen(const QString& lijstnaam, const QString& bestandsnaam, bool* mislukt)
+bool Exporteren_Grootboekrekeningen(const QString& lijstnaam, const QString& bestandsnaam, bool* mislukt,
+                                    QList<Geschreven_Rijen>* geschreven)
 {
     if (mislukt)
         *mislukt = false;
     QStringList regels;
+    Geschreven_Rijen rijen{QStringLiteral("tblLijst"),
+                           QStringLiteral("LijstId"),
+                           {QStringLiteral("WaardeNum"), QStringLiteral("Omschrijving"), QStringLiteral("BTWCode")},
+                           {}};
     try {
         QSqlQuery rij = Init::Database_Administratie.uitvoeren(
-            QStringLiteral("SELECT WaardeNum, Omschrijving, BTWCode FROM tblLijst WHERE Klantnr = ? AND ") + Gemarkeerd
+            Selectie(rijen) + QStringLiteral(" WHERE Klantnr = ? AND ") + Gemarkeerd
                 + QStringLiteral(" AND Naam = ? ORDER BY WaardeNum"),
             {Init::Klantnr, lijstnaam});
         const int exactType = Default::Default_ExactType(QStringLiteral("E"));
@@ -82,8 +116,9 @@ bool Exporteren_Grootboekrekeningen(const QString& lijstnaam, const QString& bes
                                   : exactType == 1 ? QStringLiteral(",,,,,, ")
                                                    : QStringLiteral(",");
         while (rij.next()) {
-            const QString rekening = (QStringLiteral("0000") + Heel(rij.value(0))).right(4);
-            regels << rekening + QStringLiteral(", ") + Tekst(rij.value(1)) + scheiding + Heel(rij.value(2));
+            const QString rekening = (QStringLiteral("0000") + Heel(rij.value(1))).right(4);
+            regels << rekening + QStringLiteral(", ") + Tekst(rij.value(2)) + scheiding + Heel(rij.value(3));
+            Onthouden(rijen, rij);
         }
         if (!regels.isEmpty() && exactType >= 2 && exactType <= 6)
             regels.prepend(QStringLiteral("Rekeningnummer, Omschrijving, BTW_Code"));
@@ -93,12 +128,7 @@ bool Exporteren_Grootboekrekeningen(const QString& lijstnaam, const QString& bes
             *mislukt = true;
         return false;
     }
-    if (regels.isEmpty())
-        return false;
-    const bool geschreven = Wegschrijven(bestandsnaam, regels);
-    if (mislukt)
-        *mislukt = !geschreven;
-    return geschreven;
+    return Afsluiten(bestandsnaam, regels, rijen, mislukt, geschreven);
 }
 
 }  // namespace Export
