@@ -316,15 +316,20 @@ bool Tabelformulierbasis<Venster>::Bijwerken_Naar_Rij()
     const QList<Rijveld> velden = Rijvelden();
     if (!bestaand_ || velden.isEmpty() || gelezen_.size() != velden.size())
         return true;
-    const std::optional<QStringList> nu = Rij_Lezen(id_.toInt());
-    // A record that has gone is reported by the write.
-    if (!nu)
-        return true;
-    const QStringList invoer = Rij_Invoer();
-    const Rijkopie::Samenvoeging samen = Rijkopie::Samenvoegen(gelezen_, invoer, *nu);
-    QStringList tonen = samen.velden;
-    bool schrijven = true;
-    if (!samen.botsingen.isEmpty()) {
+    for (;;) {
+        const std::optional<QStringList> nu = Rij_Lezen(id_.toInt());
+        // A record that has gone is reported by the write.
+        if (!nu)
+            return true;
+        const QStringList invoer = Rij_Invoer();
+        const Rijkopie::Samenvoeging samen = Rijkopie::Samenvoegen(gelezen_, invoer, *nu);
+        // From here the record as it is now is what the user's changes go
+        // over.
+        gelezen_ = *nu;
+        if (samen.botsingen.isEmpty()) {
+            Rij_Tonen(samen.velden);
+            return true;
+        }
         QStringList namen;
         for (const Rijveld& rijveld : velden)
             namen << rijveld.naam;
@@ -335,16 +340,17 @@ bool Tabelformulierbasis<Venster>::Bijwerken_Naar_Rij()
             return false;
         if (antwoord != Melding::Antwoord::Ja) {
             // The new values in the clashing fields; what else the user
-            // changed stays to be saved.
+            // changed stays, to be saved.
+            QStringList tonen = samen.velden;
             for (const int i : samen.botsingen)
                 tonen[i] = (*nu)[i];
-            schrijven = false;
+            Rij_Tonen(tonen);
+            return false;
         }
+        // Yes: the user's values go over the record; it is read once more,
+        // for what changed while the question stood.
+        Rij_Tonen(samen.velden);
     }
-    // From here the record as it is now is what the user's changes go over.
-    gelezen_ = *nu;
-    Rij_Tonen(tonen);
-    return schrijven;
 }
 
 template <class Venster>

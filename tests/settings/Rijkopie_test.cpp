@@ -142,6 +142,13 @@ TEST_F(RijkopieTest, EenWijzigingIntussenGaatNietVerloren)
         // Both changed the same field: the user decides.
         {"naam botst, Ja", debiteur25, naamTypen, bv, {Antwoord::Ja}, {vraag}, debiteur,
          "25|Vijfentwintig Holding", false, {}, {}},
+        {"crediteur: naam botst, Ja; de bankrekening van de import blijft",
+         [] { return relatieFormulier(1, 30); },
+         [](QWidget* f) { vervangen(static_cast<frmRelatie*>(f)->txtNaam, QStringLiteral("Leverancier Holding")); },
+         [this] { relatiesImporteren(1, "30,Leverancier 30 BV,123456789\r\n"); }, {Antwoord::Ja},
+         {botsing(QStringLiteral("De relatie Leverancier Holding"), QStringLiteral("Naam"),
+                  QStringLiteral("Leverancier 30 BV"), QStringLiteral("Leverancier Holding"))},
+         crediteur, "30|Leverancier Holding|123456789", false, {}, {}},
         {"naam botst, Nee toont de nieuwe naam", debiteur25, naamTypen, bv, {Antwoord::Nee}, {vraag}, debiteur,
          "25|Vijfentwintig BV", true, naam, "Vijfentwintig BV"},
         {"naam botst, Annuleren", debiteur25, naamTypen, bv, {Antwoord::Annuleren}, {vraag}, debiteur,
