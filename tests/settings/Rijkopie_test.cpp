@@ -7,6 +7,7 @@
 #include "data/Import_Grootboek.h"
 #include "data/Import_Relatie.h"
 #include "relations/frmRelatie.h"
+#include "settings/frmBTW.h"
 #include "settings/frmDefault.h"
 
 #include <QFile>
@@ -139,6 +140,21 @@ TEST_F(RijkopieTest, EenWijzigingIntussenGaatNietVerloren)
          [](QWidget* f) { vervangen(static_cast<frmLijst*>(f)->txtOmschrijving, QStringLiteral("Omzet")); },
          [this] { grootboekImporteren("8000,Omzet hoog,2\r\n"); }, {}, {}, rekening8000, "8000|Omzet|2", false, {},
          {}},
+        // Another window saved the description of a VAT code (one that came
+        // with the administration: only its code can be changed here).
+        {"BTW-Code, percentage getypt",
+         [this] {
+             auto* f = Vensters::Laden<frmBTW>(QStringLiteral("frmBTW"));
+             f->Zet_Tag(QString::number(btwLaag));
+             f->Zetten("txtSysteem", Teksten::Tekst_BTWCode);
+             f->Tonen();
+             QApplication::setActiveWindow(f->window());
+             return static_cast<QWidget*>(f);
+         },
+         [](QWidget* f) { vervangen(static_cast<frmBTW*>(f)->txtBTWCode, QStringLiteral("3")); },
+         [] { db().uitvoeren(QStringLiteral("UPDATE tblBTW SET Omschrijving = 'Laag' WHERE BTWCode = '2'")); }, {}, {},
+         QStringLiteral("SELECT BTWCode, BTWPct, Omschrijving FROM tblBTW WHERE BTWId = %1").arg(btwLaag), "3|6|Laag",
+         false, {}, {}},
         // Both changed the same field: the user decides.
         {"naam botst, Ja", debiteur25, naamTypen, bv, {Antwoord::Ja}, {vraag}, debiteur,
          "25|Vijfentwintig Holding", false, {}, {}},
@@ -194,6 +210,8 @@ TEST_F(RijkopieTest, EenWijzigingIntussenGaatNietVerloren)
                                       "WHERE Rol = 1 AND Nummer = 30"));
         db().uitvoeren(QStringLiteral("UPDATE tblLijst SET Omschrijving = 'Omzet hoog', BTWCode = 7 "
                                       "WHERE WaardeNum = 8000"));
+        db().uitvoeren(QStringLiteral("UPDATE tblBTW SET BTWCode = '2', Omschrijving = 'Laag tarief' WHERE BTWId = ?"),
+                       {btwLaag});
     }
 }
 
