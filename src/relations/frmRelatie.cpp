@@ -107,15 +107,35 @@ QString frmRelatie::Foutkop(Fout fout) const
 
 bool frmRelatie::Lezen(int id)
 {
-    const int r = rol();
-    const std::optional<Relaties::Weergave> rij = Relaties::Lezen(r, id);
+    const std::optional<QStringList> rij = Rij_Lezen(id);
     if (!rij)
         return false;
-    txtNummer->setText(rij->nummer);
-    txtNaam->setText(rij->naam);
-    if (r == Relaties::Rol_Crediteur)
-        txtBankrekeningnr->setText(rij->bank);
+    Rij_Tonen(*rij);
     return true;
+}
+
+QList<frmRelatie::Rijveld> frmRelatie::Rijvelden() const
+{
+    QList<Rijveld> velden{{txtNummer, Teksten::Tekst_Nummer}, {txtNaam, Teksten::Tekst_Naam}};
+    if (bankZichtbaar())
+        velden.append({txtBankrekeningnr, lblBankrekeningnr->text().remove(QLatin1Char('&'))});
+    return velden;
+}
+
+std::optional<QStringList> frmRelatie::Rij_Lezen(int id) const
+{
+    const std::optional<Relaties::Weergave> rij = Relaties::Lezen(rol(), id);
+    if (!rij)
+        return std::nullopt;
+    QStringList waarden{rij->nummer, rij->naam};
+    if (bankZichtbaar())
+        waarden << rij->bank;
+    return waarden;
+}
+
+QString frmRelatie::Onderwerp() const
+{
+    return QStringLiteral("De relatie ") + txtNaam->text();
 }
 
 void frmRelatie::Legen()

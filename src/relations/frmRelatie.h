@@ -49,6 +49,10 @@ protected:
     std::optional<Zoekvraag> Vraag_Na_Opslaan(const Tabeloverzicht& overzicht) const override;
     void Nieuw_Legen() override;
     QString Vraag_Naam() const override;
+    // The number, the name and, for a creditor, the bank account.
+    QList<Rijveld> Rijvelden() const override;
+    std::optional<QStringList> Rij_Lezen(int id) const override;
+    QString Onderwerp() const override;
     Melding::Antwoord Vraag_Opslaan() override;
     const Database& Db() const override;
     QString Foutkop(Fout fout) const override;

@@ -13,6 +13,13 @@
 
 namespace {
 const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmBTW"), [] { return new frmBTW; });
+
+// A code's fields in the order of Rijvelden.
+QStringList velden(const BTWCodes::Gegevens& g)
+{
+    return {g.code, g.percentage, g.omschrijving};
+}
+
 }  // namespace
 
 frmBTW::frmBTW()
@@ -73,9 +80,7 @@ bool frmBTW::Lezen(int id)
     const std::optional<BTWCodes::Gegevens> g = BTWCodes::Lezen(id);
     if (!g)
         return false;
-    txtBTWCode->setText(g->code);
-    txtOmschrijving->setText(g->omschrijving);
-    txtBTWPct->setText(g->percentage);
+    Rij_Tonen(velden(*g));
     if (g->vast) {
         // The VAT return relies on the percentage and the description.
         txtBTWPct->setEnabled(false);
@@ -113,6 +118,21 @@ void frmBTW::Nieuw_Legen()
 QString frmBTW::Vraag_Naam() const
 {
     return txtBTWCode->text() + QStringLiteral(" - ") + txtOmschrijving->text();
+}
+
+QList<frmBTW::Rijveld> frmBTW::Rijvelden() const
+{
+    return {{txtBTWCode, Teksten::Tekst_BTWCode},
+            {txtBTWPct, Teksten::Tekst_BTW_Percentage},
+            {txtOmschrijving, Teksten::Tekst_Omschrijving}};
+}
+
+std::optional<QStringList> frmBTW::Rij_Lezen(int id) const
+{
+    const std::optional<BTWCodes::Gegevens> g = BTWCodes::Lezen(id);
+    if (!g)
+        return std::nullopt;
+    return velden(*g);
 }
 
 bool frmBTW::Controleer_Velden()

@@ -35,6 +35,9 @@ protected:
     QPair<QString, QVariant> Zoeken_Na_Opslaan() const override;
     void Nieuw_Legen() override;
     QString Vraag_Naam() const override;
+    // The code, percentage and description.
+    QList<Rijveld> Rijvelden() const override;
+    std::optional<QStringList> Rij_Lezen(int id) const override;
 
 private:
     // The last key down in the percentage was the keypad's decimal key.

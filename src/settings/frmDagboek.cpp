@@ -90,15 +90,28 @@ frmDagboek::frmDagboek()
 
 bool frmDagboek::Lezen(int id)
 {
+    const std::optional<QStringList> rij = Rij_Lezen(id);
+    if (!rij)
+        return false;
+    Rij_Tonen(*rij);
+    return true;
+}
+
+QList<frmDagboek::Rijveld> frmDagboek::Rijvelden() const
+{
+    return {{txtDagboeknummer, Teksten::Tekst_Dagboeknummer},
+            {txtOmschrijving, Teksten::Tekst_Omschrijving},
+            {txtDagboektype, Teksten::Tekst_Dagboektype},
+            {txtBankrekeningnr, QStringLiteral("Giro-/Bankrekeningnummer")},
+            {txtTegenrekening, QStringLiteral("Tegenrekening")}};
+}
+
+std::optional<QStringList> frmDagboek::Rij_Lezen(int id) const
+{
     const std::optional<Dagboeknummers::Gegevens> g = Dagboeknummers::Lezen(id);
     if (!g)
-        return false;
-    txtDagboeknummer->setText(g->dagboeknummer);
-    txtOmschrijving->setText(g->omschrijving);
-    txtDagboektype->Zet_Tekst(g->dagboektype);
-    txtBankrekeningnr->setText(g->bankrekeningnr);
-    txtTegenrekening->setText(g->tegenrekening);
-    return true;
+        return std::nullopt;
+    return QStringList{g->dagboeknummer, g->omschrijving, g->dagboektype, g->bankrekeningnr, g->tegenrekening};
 }
 
 void frmDagboek::Legen()

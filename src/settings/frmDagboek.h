@@ -35,4 +35,7 @@ protected:
     QPair<QString, QVariant> Zoeken_Na_Opslaan() const override;
     void Nieuw_Legen() override;
     QString Vraag_Naam() const override;
+    // The number, description, journal type, bank account and contra account.
+    QList<Rijveld> Rijvelden() const override;
+    std::optional<QStringList> Rij_Lezen(int id) const override;
 };

@@ -508,36 +508,41 @@ bool frmDefault::weigeren(const QString& tekst, int tab, QWidget* veld)
     return false;
 }
 
-void frmDefault::enkeleRijSelecteren(Keuzelijst* box, const std::function<std::optional<int>()>& zoeken)
+bool frmDefault::enkeleRijSelecteren(Keuzelijst* box, const std::function<std::optional<int>()>& zoeken)
 {
     std::optional<int> sleutel;
     Algemeen::Stap([&] { sleutel = zoeken(); }, this);
-    if (sleutel)
-        box->Zet_ListIndex(Utility::Zoek_Index_ItemData(box, *sleutel));
+    if (!sleutel)
+        return false;
+    const int index = Utility::Zoek_Index_ItemData(box, *sleutel);
+    if (index >= 0)
+        box->Zet_ListIndex(index);
+    return index >= 0;
 }
 
+// The account and the VAT code are looked up also when an item is chosen:
+// the lists were filled when the form opened, and a row deleted since then
+// must not pass because its item is still there.
 bool frmDefault::Controleer_Grootboekrekening(int Index)
 {
     Keuzelijst* box = cboGrootboekrekening[Index];
-    if (!box->Tekst().isEmpty() && box->ListIndex() < 0) {
-        bool getal = false;
-        const qlonglong nummer = box->Tekst().trimmed().toLongLong(&getal);
-        if (getal)
-            enkeleRijSelecteren(box, [nummer] { return Standaardwaarden::Grootboek_Exact(nummer); });
-    }
-    if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
-        return weigeren(Teksten::Tekst_Grootboekrekening + Teksten::Tekst_Is_Onjuist, Index, box);
-    return true;
+    if (box->Tekst().isEmpty())
+        return true;
+    bool getal = false;
+    const qlonglong nummer = box->Tekst().trimmed().toLongLong(&getal);
+    if (getal && enkeleRijSelecteren(box, [nummer] { return Standaardwaarden::Grootboek_Exact(nummer); }))
+        return true;
+    return weigeren(Teksten::Tekst_Grootboekrekening + Teksten::Tekst_Is_Onjuist, Index, box);
 }
 
 bool frmDefault::Controleer_BTWCode(int Index)
 {
     Keuzelijst* box = cboBTWCode[Index];
-    if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
-        enkeleRijSelecteren(box, [code = box->Tekst().trimmed()] { return Standaardwaarden::BTW_Exact(code); });
-    if (!box->Tekst().isEmpty() && box->ListIndex() < 0)
-        return weigeren(Teksten::Tekst_BTWCode + Teksten::Tekst_Is_Onjuist, Index, box);
-    return true;
+    if (box->Tekst().isEmpty())
+        return true;
+    if (enkeleRijSelecteren(box, [code = box->Tekst().trimmed()] { return Standaardwaarden::BTW_Exact(code); }))
+        return true;
+    return weigeren(Teksten::Tekst_BTWCode + Teksten::Tekst_Is_Onjuist, Index, box);
 }
 
 bool frmDefault::Controleer_Periode(int Index)

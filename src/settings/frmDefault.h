@@ -96,7 +96,9 @@ private:
     void vooruitzien(int index);
     void opzoeken(Keuzelijst* box, Soort soort, int index, bool wijziging);
     void enter(Soort soort, int index);
-    void enkeleRijSelecteren(Keuzelijst* box, const std::function<std::optional<int>()>& zoeken);
+    // Selects the item of the one row that zoeken finds; true when that
+    // item is selected afterwards.
+    bool enkeleRijSelecteren(Keuzelijst* box, const std::function<std::optional<int>()>& zoeken);
     bool weigeren(const QString& tekst, int tab, QWidget* veld);
     void naarVeld(int tab, QWidget* veld);
     void Toolbar1_ButtonClick(const QString& tag);

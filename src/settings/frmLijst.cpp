@@ -173,18 +173,34 @@ void frmLijst::Vernieuwen_BTWCode()
 
 bool frmLijst::Lezen(int id)
 {
+    const std::optional<QStringList> rij = Rij_Lezen(id);
+    if (!rij)
+        return false;
+    Rij_Tonen(*rij);
+    return true;
+}
+
+QList<frmLijst::Rijveld> frmLijst::Rijvelden() const
+{
+    // The marks in the order of Markering.
+    return {{txtWaardeNum, Teksten::Tekst_Grootboekrekening},
+            {txtOmschrijving, Teksten::Tekst_Omschrijving},
+            {cboBTWCode, Teksten::Tekst_BTWCode},
+            {chkKorting_Debiteuren, QStringLiteral("Korting debiteuren")},
+            {chkKorting_Crediteuren, QStringLiteral("Korting crediteuren")},
+            {ChkTegenrekening_Debiteuren, QStringLiteral("Tegenrekening debiteuren")},
+            {ChkTegenrekening_Crediteuren, QStringLiteral("Tegenrekening crediteuren")}};
+}
+
+std::optional<QStringList> frmLijst::Rij_Lezen(int id) const
+{
     const std::optional<Grootboekrekeningen::Rekening> rekening = Grootboekrekeningen::Lezen(id);
     if (!rekening)
-        return false;
-    txtWaardeNum->setText(rekening->nummer);
-    txtOmschrijving->setText(rekening->omschrijving);
-    cboBTWCode->Zet_Tekst(rekening->btwCode);
-    const auto& m = rekening->markeringen;
-    chkKorting_Debiteuren->Zet_Value(m[int(Markering::Korting_Debiteuren)] ? 1 : 0);
-    chkKorting_Crediteuren->Zet_Value(m[int(Markering::Korting_Crediteuren)] ? 1 : 0);
-    ChkTegenrekening_Debiteuren->Zet_Value(m[int(Markering::Tegenrekening_Debiteuren)] ? 1 : 0);
-    ChkTegenrekening_Crediteuren->Zet_Value(m[int(Markering::Tegenrekening_Crediteuren)] ? 1 : 0);
-    return true;
+        return std::nullopt;
+    QStringList waarden{rekening->nummer, rekening->omschrijving, rekening->btwCode};
+    for (const bool markering : rekening->markeringen)
+        waarden << (markering ? QStringLiteral("1") : QStringLiteral("0"));
+    return waarden;
 }
 
 void frmLijst::Legen()

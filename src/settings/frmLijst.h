@@ -65,6 +65,9 @@ protected:
     // Still a form for a new account; the marks stay as they are.
     void Nieuw_Legen() override;
     QString Vraag_Naam() const override;
+    // The number, description, VAT code and the four marks.
+    QList<Rijveld> Rijvelden() const override;
+    std::optional<QStringList> Rij_Lezen(int id) const override;
     QString Foutkop(Fout fout) const override;
 
 private:

@@ -33,11 +33,24 @@ frmOmschrijvingBank::frmOmschrijvingBank()
 
 bool frmOmschrijvingBank::Lezen(int id)
 {
+    const std::optional<QStringList> rij = Rij_Lezen(id);
+    if (!rij)
+        return false;
+    Rij_Tonen(*rij);
+    return true;
+}
+
+QList<frmOmschrijvingBank::Rijveld> frmOmschrijvingBank::Rijvelden() const
+{
+    return {{txtOmschrijving, Teksten::Tekst_Omschrijving}};
+}
+
+std::optional<QStringList> frmOmschrijvingBank::Rij_Lezen(int id) const
+{
     const std::optional<QString> tekst = Bankomschrijvingen::Lezen(id);
     if (!tekst)
-        return false;
-    txtOmschrijving->setText(*tekst);
-    return true;
+        return std::nullopt;
+    return QStringList{*tekst};
 }
 
 void frmOmschrijvingBank::Legen()

@@ -24,4 +24,6 @@ protected:
     QPair<QString, QVariant> Zoeken_Na_Opslaan() const override;
     void Nieuw_Legen() override;
     QString Vraag_Naam() const override;
+    QList<Rijveld> Rijvelden() const override;
+    std::optional<QStringList> Rij_Lezen(int id) const override;
 };

@@ -1,5 +1,6 @@
 #include "shell/Tabelformulier.h"
 
+#include "shell/Rijkopie.h"
 #include "shell/Tabeloverzicht.h"
 
 #include "core/Algemeen.h"
@@ -7,6 +8,8 @@
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "platform/Vensters.h"
+#include "platform/controls/Keuzelijst.h"
+#include "platform/controls/Knoppen.h"
 #include "platform/controls/Tekstvak.h"
 
 #include <QAction>
@@ -230,8 +233,10 @@ void Tabelformulierbasis<Venster>::Scherm_Vullen()
     if (gevonden) {
         bestaand_ = true;
         id_ = QString::number(id);
+        gelezen_ = Rij_Invoer();
     } else {
         id_.clear();
+        gelezen_.clear();
         Legen();
     }
 
@@ -258,8 +263,106 @@ std::optional<Zoekvraag> Tabelformulierbasis<Venster>::Vraag_Na_Opslaan(const Ta
 }
 
 template <class Venster>
+std::optional<QStringList> Tabelformulierbasis<Venster>::Rij_Lezen(int) const
+{
+    return std::nullopt;
+}
+
+template <class Venster>
+QString Tabelformulierbasis<Venster>::Onderwerp() const
+{
+    return QStringLiteral("De ") + this->Veld("txtSysteem") + QStringLiteral(" \"") + Vraag_Naam() +
+           QStringLiteral("\"");
+}
+
+template <class Venster>
+QStringList Tabelformulierbasis<Venster>::Rij_Invoer() const
+{
+    QStringList waarden;
+    for (const Rijveld& rijveld : Rijvelden()) {
+        if (const auto* lijst = qobject_cast<const Keuzelijst*>(rijveld.veld))
+            waarden << lijst->Tekst();
+        else if (const auto* vak = qobject_cast<const Vinkvak*>(rijveld.veld))
+            waarden << QString::number(vak->Value());
+        else if (const auto* tekst = qobject_cast<const QLineEdit*>(rijveld.veld))
+            waarden << tekst->text();
+    }
+    return waarden;
+}
+
+template <class Venster>
+void Tabelformulierbasis<Venster>::Rij_Tonen(const QStringList& waarden)
+{
+    const QList<Rijveld> velden = Rijvelden();
+    for (qsizetype i = 0; i < velden.size() && i < waarden.size(); ++i) {
+        QWidget* veld = velden[i].veld;
+        const QString& waarde = waarden[i];
+        if (auto* lijst = qobject_cast<Keuzelijst*>(veld)) {
+            if (lijst->Tekst() != waarde)
+                lijst->Zet_Tekst(waarde);
+        } else if (auto* vak = qobject_cast<Vinkvak*>(veld)) {
+            if (QString::number(vak->Value()) != waarde)
+                vak->Zet_Value(waarde.toInt());
+        } else if (auto* tekst = qobject_cast<QLineEdit*>(veld)) {
+            if (tekst->text() != waarde)
+                tekst->setText(waarde);
+        }
+    }
+}
+
+template <class Venster>
+bool Tabelformulierbasis<Venster>::Bijwerken_Naar_Rij()
+{
+    const QList<Rijveld> velden = Rijvelden();
+    if (!bestaand_ || velden.isEmpty() || gelezen_.size() != velden.size())
+        return true;
+    for (;;) {
+        const std::optional<QStringList> nu = Rij_Lezen(id_.toInt());
+        // A record that has gone is reported by the write.
+        if (!nu)
+            return true;
+        const QStringList invoer = Rij_Invoer();
+        const Rijkopie::Samenvoeging samen = Rijkopie::Samenvoegen(gelezen_, invoer, *nu);
+        // From here the record as it is now is what the user's changes go
+        // over.
+        gelezen_ = *nu;
+        if (samen.botsingen.isEmpty()) {
+            Rij_Tonen(samen.velden);
+            return true;
+        }
+        QStringList namen;
+        for (const Rijveld& rijveld : velden)
+            namen << rijveld.naam;
+        const Melding::Antwoord antwoord =
+            Melding::Toon(Rijkopie::Vraag_Botsing(Onderwerp(), namen, invoer, *nu, samen.botsingen),
+                          Melding::Stijl::Vraag, Melding::Knoppen::JaNeeAnnuleren, Init::Programma_Titel, this);
+        if (antwoord == Melding::Antwoord::Annuleren)
+            return false;
+        if (antwoord != Melding::Antwoord::Ja) {
+            // The new values in the clashing fields; what else the user
+            // changed stays, to be saved.
+            QStringList tonen = samen.velden;
+            for (const int i : samen.botsingen)
+                tonen[i] = (*nu)[i];
+            Rij_Tonen(tonen);
+            return false;
+        }
+        // Yes: the user's values go over the record; it is read once more,
+        // for what changed while the question stood.
+        Rij_Tonen(samen.velden);
+    }
+}
+
+template <class Venster>
 bool Tabelformulierbasis<Venster>::Opslaan()
 {
+    try {
+        if (!Bijwerken_Naar_Rij())
+            return false;
+    } catch (const DatabaseFout& fout) {
+        databasefout(Foutkop(Fout::Opslaan), fout);
+        return false;
+    }
     if (!Controleer_Velden())
         return false;
     try {
@@ -270,6 +373,8 @@ bool Tabelformulierbasis<Venster>::Opslaan()
         return false;
     }
     gewijzigd_ = false;
+    if (bestaand_)
+        gelezen_ = Rij_Invoer();
     if (auto* overzicht = qobject_cast<Tabeloverzicht*>(Vensters::Zoeken(instelling_.overzicht))) {
         if (const std::optional<Zoekvraag> vraag = Vraag_Na_Opslaan(*overzicht)) {
             const auto [veld, waarde] = Zoeken_Na_Opslaan();

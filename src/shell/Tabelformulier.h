@@ -17,7 +17,9 @@
 #include "platform/Formulier.h"
 #include "platform/Melding.h"
 
+#include <QList>
 #include <QPair>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -54,7 +56,8 @@ public:
     void Scherm_Vullen();
     // Checks, writes and puts the overview on the record; false (after a
     // message) when a check refused it, the record has gone or the database
-    // failed: the form keeps its input.
+    // failed: the form keeps its input. A record changed since the form was
+    // filled keeps the changes of fields the user left alone (Rijvelden).
     bool Opslaan();
     virtual bool Controleer_Velden() = 0;
 
@@ -90,6 +93,22 @@ protected:
     virtual void Nieuw_Legen() = 0;
     // The record as the save question names it.
     virtual QString Vraag_Naam() const = 0;
+    // The fields a save compares with the record as it is now (Rijkopie),
+    // in order: a text box, combo box or check box and its name in the
+    // question on a clash. None: the save writes what the form shows.
+    struct Rijveld {
+        QWidget* veld;
+        QString naam;
+    };
+    virtual QList<Rijveld> Rijvelden() const { return {}; }
+    // The record of this key as those fields show it, in their order;
+    // nothing when it is not there. Throws DatabaseFout.
+    virtual std::optional<QStringList> Rij_Lezen(int id) const;
+    // The record as the question on a clash names it.
+    virtual QString Onderwerp() const;
+    // Puts values into the fields of Rijvelden, in their order; a field that
+    // holds its value already is left alone.
+    void Rij_Tonen(const QStringList& waarden);
     // Yes, No or Cancel on unsaved changes.
     virtual Melding::Antwoord Vraag_Opslaan();
     // Where the records live (Vorige and Volgende).
@@ -156,12 +175,22 @@ protected:
     bool gevuld_ = false;
 
 private:
+    // The fields of Rijvelden as the form holds them.
+    QStringList Rij_Invoer() const;
+    // Before a save of a record: the fields the user left alone take the
+    // record as it is now, and a field that both the user and someone else
+    // changed asks whether the user's value goes over it. False when
+    // nothing is to be written: the user chose to see the new values
+    // (shown now) or to stay. Throws DatabaseFout.
+    bool Bijwerken_Naar_Rij();
     void Toolbar1_ButtonClick(const QString& tag);
     void Navigeren(bool vorige);
     bool Na_Vraag(Melding::Antwoord antwoord);
 
     bool bestaand_ = false;
     bool gewijzigd_ = false;
+    // The fields of Rijvelden as the record filled them.
+    QStringList gelezen_;
     bool modeloos_ = false;
 };
 

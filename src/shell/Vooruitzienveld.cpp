@@ -189,12 +189,9 @@ void Vooruitzienveld::keuze()
     stand_.Niet_Aanvullen = false;
 }
 
-bool Vooruitzienveld::Exact_Selecteren()
+QList<int> Vooruitzienveld::exacteSleutels(const QString& tekst) const
 {
-    if (veld_->ListIndex() >= 0)
-        return true;
     QVariant code;
-    const QString tekst = veld_->Tekst().trimmed();
     if (bron_.numeriek) {
         bool getal = false;
         const qlonglong nummer = tekst.toLongLong(&getal);
@@ -203,18 +200,35 @@ bool Vooruitzienveld::Exact_Selecteren()
     } else {
         code = tekst;
     }
-    if (code.isValid()) {
-        QSqlQuery query = Init::Database_Administratie.uitvoeren(bron_.exact, waarden(code));
-        int sleutel = 0;
-        int rijen = 0;
-        while (rijen < 2 && query.next()) {
-            sleutel = query.value(0).toInt();
-            ++rijen;
-        }
-        if (rijen == 1) {
-            if (const int index = index_van(sleutel); index >= 0)
-                veld_->Zet_ListIndex(index);
-        }
+    QList<int> sleutels;
+    if (!code.isValid())
+        return sleutels;
+    QSqlQuery query = Init::Database_Administratie.uitvoeren(bron_.exact, waarden(code));
+    while (query.next())
+        sleutels << query.value(0).toInt();
+    return sleutels;
+}
+
+void Vooruitzienveld::verlopenKeuzeLossen()
+{
+    // The list was filled when the form opened: a row deleted since must
+    // not pass because its item is still there.
+    const int index = veld_->ListIndex();
+    if (index < 0)
+        return;
+    if (!exacteSleutels(veld_->List(index).trimmed()).contains(veld_->ItemData(index)))
+        veld_->Zet_Tekst(veld_->Tekst());
+}
+
+bool Vooruitzienveld::Exact_Selecteren()
+{
+    verlopenKeuzeLossen();
+    if (veld_->ListIndex() >= 0)
+        return true;
+    const QList<int> sleutels = exacteSleutels(veld_->Tekst().trimmed());
+    if (sleutels.size() == 1) {
+        if (const int index = index_van(sleutels.first()); index >= 0)
+            veld_->Zet_ListIndex(index);
     }
     return veld_->ListIndex() >= 0;
 }
@@ -224,6 +238,7 @@ bool Vooruitzienveld::Controleer()
     if (veld_->Tekst().isEmpty())
         return Algemeen::Veldmelding(veld_, naam_ + Teksten::Tekst_Moet_Worden_Geselecteerd);
     try {
+        verlopenKeuzeLossen();
         if (veld_->ListIndex() < 0) {
             if (Voor_Exact) {
                 herladen_ = true;

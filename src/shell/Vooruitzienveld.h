@@ -23,7 +23,10 @@
 //     in the field, from its first character; it is empty when no row has
 //     that code (a shortened code, an empty field).
 //   - Controleer: an empty text gives "<naam> moet worden geselecteerd!";
-//     a text whose item is not selected is looked up exactly (Voor_Exact
+//     a selected item whose row has gone since the list was filled (or no
+//     longer has its code) is let go, its text kept, so that the check
+//     treats it as a form opened now would; a text whose item is not
+//     selected is looked up exactly (Voor_Exact
 //     may first refill the list) and its item selected when exactly one row
 //     has it; with an item selected Na_Selectie decides (true without it);
 //     otherwise Ontbreekt runs (the offer to add the code; without it the
@@ -82,8 +85,9 @@ public:
     // The first row whose code begins with the text.
     std::optional<QSqlRecord> Vooruit_Zoeken(const QString& begin) const;
     bool Controleer();
-    // The exact search of Controleer on its own: when no item is selected,
-    // the text is looked up exactly and its item selected when exactly one
+    // The exact search of Controleer on its own: a selected item whose row
+    // has gone is let go; when no item is selected, the text is looked up
+    // exactly and its item selected when exactly one
     // row has it. True when an item is selected afterwards. A database that
     // cannot answer throws DatabaseFout.
     bool Exact_Selecteren();
@@ -122,6 +126,11 @@ private:
     // found, if any.
     void naamBijwerken(const std::optional<QSqlRecord>& rij);
     int index_van(int sleutel) const;
+    // The keys of the rows that have this code (the exact query may stop
+    // at two).
+    QList<int> exacteSleutels(const QString& code) const;
+    // Lets a selected item go whose row no longer has its code.
+    void verlopenKeuzeLossen();
     QVariantList waarden(const QVariant& laatste) const;
 
     Keuzelijst* veld_;

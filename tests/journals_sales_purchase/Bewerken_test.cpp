@@ -354,6 +354,43 @@ TEST_F(BewerkenTest, VullenEnOpslaan)
     EXPECT_EQ(Init::Rij_Verkoopboek, 0);
 }
 
+// An account or VAT code deleted while the line stood open is offered to be
+// added at the save, as it is to a form opened after the delete; No keeps
+// the line as it was.
+TEST_F(BewerkenTest, EenIntussenVerwijderdeRekeningOfBTWCodeWordtNietOpgeslagen)
+{
+    const struct {
+        const char* verwijderen;
+        QString vraag;
+    } gevallen[] = {
+        {"DELETE FROM tblLijst WHERE WaardeNum = 8000", Teksten::Tekst_Nieuwe_Grootboekrekening},
+        {"DELETE FROM tblBTW WHERE BTWCode = '7'", Teksten::Tekst_Nieuwe_BTWCode},
+    };
+    const int id =
+        lijn(QStringLiteral("V"), 20120002, QStringLiteral("2012-10-03"), 1234.5, 1, QStringLiteral("Anders"), 214.25);
+    const QString voor = waarden(id);
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.verwijderen);
+        Transactie terug(db());
+        Factuurbewerking* f = bewerken(QStringLiteral("V"), 0);
+        ASSERT_NE(f, nullptr);
+        db().uitvoeren(QLatin1String(geval.verwijderen));
+        overtypen(f->txtBedraginclBTW, QStringLiteral("2000,5"));
+        meldingen.antwoorden << Melding::Antwoord::Nee;
+
+        f->txtBTWBedrag->setFocus();
+        enter(f->txtBTWBedrag);
+        Verwerken();
+
+        EXPECT_EQ(meldingen.teksten(), QStringList{geval.vraag});
+        EXPECT_EQ(waarden(id), voor);
+        EXPECT_TRUE(Vensters::Geladen().contains(f));
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+        meldingen.berichten.clear();
+    }
+}
+
 TEST_F(BewerkenTest, VorigeEnVolgendeEnVerlaten)
 {
     const int oud =
