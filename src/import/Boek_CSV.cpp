@@ -489,7 +489,8 @@ private:
     // The own account in the form the statement readers of the journal
     // store it, so that an account keeps one form and one numbering: a bank
     // account as its number ("0417164300" and "417164300" are one account),
-    // a giro account as written. Either is refused with a minus.
+    // a giro account of digits with ten of them ("1234567" and "0001234567"
+    // are one account). Either is refused with a minus.
     QString eigenRekening(QStringView veld) const
     {
         try {

@@ -467,9 +467,10 @@ TEST_F(BoekCsvTest, BankAfschriftnummersEnRekeningen)
 
 // A bank account keeps one form, the number the statement readers store:
 // written with leading zeros, a plus, points or as an IBAN it is the same
-// account, with one statement numbering. A giro account stays as written,
-// as the giro readers keep it. A minus refuses the file with its line.
-// Rows stored before stay as they are.
+// account, with one statement numbering. A giro account of digits has ten
+// of them, zeros in front, as every giro reader keeps it. A minus refuses
+// the file with its line. Rows stored before stay as they are (the
+// upgrade of the administration gives giro accounts their form).
 TEST_F(BoekCsvTest, EenEigenRekeningInEenVorm)
 {
     regel({.dagboektype = "B", .boekstuknr = 6, .datum = "2012-02-28", .hoofdreknr = "0417164300"});
@@ -489,9 +490,12 @@ TEST_F(BoekCsvTest, EenEigenRekeningInEenVorm)
 
     meldingen.berichten.clear();
     importeren("mnuImporterenGiroboek", veertig({"0,G,20,3,2012,7,Afschrift,01032012",
-                                                 "1,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0001234567"}));
-    EXPECT_EQ(rijen(QStringLiteral("SELECT Hoofdreknr FROM tblKop WHERE Dagboektype = 'G'")),
-              QStringList{QStringLiteral("0001234567")});
+                                                 "1,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0001234567",
+                                                 "2,G,20,3,2012,7,Rente,01032012,8900,,,,1.25,1234567",
+                                                 "3,G,20,3,2012,7,Kosten,01032012,4500,,,,-3.00,00001234567"}));
+    EXPECT_EQ(rijen(QStringLiteral("SELECT Hoofdreknr, count(*) FROM tblKop WHERE Dagboektype = 'G' "
+                                   "GROUP BY Hoofdreknr")),
+              QStringList{QStringLiteral("0001234567|3")});
 
     const struct {
         const char* item;
@@ -520,8 +524,8 @@ TEST_F(BoekCsvTest, EenEigenRekeningInEenVorm)
 }
 
 // The own accounts of the program's own export come back as stored: a bank
-// account as the statement readers store it, a giro account as written,
-// leading zeros and all.
+// account as the statement readers store it, a giro account with its ten
+// digits.
 TEST_F(BoekCsvTest, EigenRekeningenVanDeExportKomenTerug)
 {
     const struct {
@@ -607,7 +611,7 @@ TEST_F(BoekCsvTest, ExportKomtTerug)
     b2.NummerCred = 10003;
     auto g1 = b2;
     g1.Dagboektype = QStringLiteral("G");
-    g1.Hoofdreknr = QStringLiteral("1234567");
+    g1.Hoofdreknr = QStringLiteral("0001234567");
     for (const Journaalregel& j : {v1, v2, i1, i2, k1, k2, b1, b2, g1})
         Journaal::Toevoegen(j);
 
