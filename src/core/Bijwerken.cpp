@@ -2,6 +2,7 @@
 
 #include "core/Administratie.h"
 #include "core/Algemeen.h"
+#include "core/Data.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "core/Schema.h"
@@ -259,6 +260,36 @@ void Uitbreiden_tblLijst_BTWVerplicht()
     db().uitvoeren(QStringLiteral("UPDATE tblDefault SET ExactType = 2 WHERE ExactType = 5"));
 }
 
+// A giro account was stored as its file wrote it, "1234567" by one reader
+// and "0001234567" by another: one account under two keys, each with a
+// statement numbering of its own. Its lines are brought to the one form
+// that every reader now stores, so that they are looked up, summed and
+// numbered as one account, keeping the statement numbers they carry. Only
+// accounts of digits change; a second run finds nothing to change. The
+// accounts are walked one step through the index each, however many lines
+// the journal holds. Not quiet: a half conversion would split an account.
+void Bijwerken_Girorekeningen()
+{
+    if (!db().kolomBestaat(QStringLiteral("tblKop"), QStringLiteral("Hoofdreknr")))
+        return;
+    QStringList rekeningen;
+    QVariant rekening = db().waarde(
+        QStringLiteral("SELECT MIN(Hoofdreknr) FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G'"), {Init::Klantnr});
+    while (!rekening.isNull()) {
+        rekeningen << rekening.toString();
+        rekening = db().waarde(QStringLiteral("SELECT MIN(Hoofdreknr) FROM tblKop WHERE Klantnr = ? AND "
+                                              "Dagboektype = 'G' AND Hoofdreknr > ?"),
+                               {Init::Klantnr, rekening});
+    }
+    for (const QString& opgeslagen : rekeningen) {
+        const QString vorm = Data::Girorekening(opgeslagen);
+        if (vorm != opgeslagen)
+            db().uitvoeren(QStringLiteral("UPDATE tblKop SET Hoofdreknr = ? WHERE Klantnr = ? AND Dagboektype = 'G' "
+                                          "AND Hoofdreknr = ?"),
+                           {vorm, Init::Klantnr, opgeslagen});
+    }
+}
+
 // Not quiet. Guarded by the last target: when that one is there the list
 // is left as it is.
 void Aanmaken_Lijst_ExactType()
@@ -316,6 +347,7 @@ void Database_Bijwerken()
     stil(Aanmaken_Openstaande_Posten_Tabellen);
     stil(Uitbreiden_tblLijst_BTWVerplicht);
     Aanmaken_Lijst_ExactType();
+    Bijwerken_Girorekeningen();
     // The file names its administration, also for one made by an older
     // version or renamed meanwhile.
     Administratie::Eigen_Rij_Bijwerken(Init::Database_Administratie, Init::Klantnr);

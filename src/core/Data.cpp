@@ -162,6 +162,20 @@ void Indexen_Aanmaken(const Database& database)
     }
 }
 
+QString Girorekening(const QString& rekening)
+{
+    const QStringView cijfers = QStringView(rekening).trimmed();
+    if (cijfers.isEmpty() || !std::all_of(cijfers.cbegin(), cijfers.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }))
+        return rekening;
+    const qsizetype nullen = std::find_if(cijfers.cbegin(), cijfers.cend(), [](QChar c) { return c != QLatin1Char('0'); }) -
+                             cijfers.cbegin();
+    if (nullen == cijfers.size())
+        return QStringLiteral("0");
+    return cijfers.mid(nullen).toString().rightJustified(10, QLatin1Char('0'));
+}
+
 QString Niet_Nul(const QString& kolom, double waarde)
 {
     return waarde != 0 ? QStringLiteral(" AND ") + kolom + QStringLiteral(" <> 0") : QString();

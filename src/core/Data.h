@@ -33,4 +33,13 @@ QString Like_Bevat(const QString& woord);
 // The ESCAPE clause that belongs to Like_Bevat: " ESCAPE '\'".
 inline const QString Like_Escape = QStringLiteral(" ESCAPE '\\'");
 
+// The one form of a giro own account, under which its lines are stored,
+// looked up and numbered: an account of digits alone (blanks around them
+// allowed) is written with ten digits, zeros in front, as the Girotel lines
+// and the giro records write it ("1234567", " 1234567" and "0001234567" are
+// one account); the account 0 (no account) is "0". Leading zeros never make
+// another account, but another character may (a letter, a point, a sign):
+// such an account is given back as it stands.
+QString Girorekening(const QString& rekening);
+
 }  // namespace Data

@@ -1,5 +1,6 @@
 #include "import/Afschrift.h"
 
+#include "core/Data.h"
 #include "data/Bank.h"
 #include "data/Import_Bestand.h"
 #include "platform/Locale.h"
@@ -160,7 +161,7 @@ QString Eigen_Giro(const QString& tekst)
     const QString rekening = Importbestand::Zonder_Stuurtekens(tekst).trimmed();
     if (rekening.startsWith(QLatin1Char('-')))
         throw Leesfout{Minteken_Reden(rekening)};
-    return rekening;
+    return Data::Girorekening(rekening);
 }
 
 void Af_Of_Bij(QStringView teken, QLatin1String af, QLatin1String bij, double bedrag, Afschriftregel& m,

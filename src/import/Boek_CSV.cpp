@@ -92,11 +92,23 @@ struct Bedragveld {
 };
 constexpr Bedragveld bedragvelden[] = {{13, "het bedrag"}, {22, "het btw-bedrag"}};
 
-// A line with more fields than the file's shortest whose surplus is no
-// comma in the description. When its date stands in field 8, its fields up
-// to there are in their places and an amount that a comma cut is named;
-// otherwise the counts are.
-Regelfout teVeelVelden(const QList<QStringView>& v, int kleinste)
+// The fields of a line of the program's own export, in every journal. A
+// line never has more: where every line of a file has more, no line is
+// shorter than another, and only this count tells that a comma has put
+// the fields a place off.
+constexpr int Velden_Indeling = 40;
+
+// The description of an entry line stands twice in the export's layout, in
+// field 7 and in field 24 (from 0: 6 and 23).
+constexpr int Tweede_Omschrijving = 23;
+
+// A line with more fields than its place allows (basis: its last field's
+// index) whose surplus is no comma in the description. When its date
+// stands in field 8, its fields up to there are in their places and an
+// amount that a comma cut is named; otherwise the counts are, measured
+// against the file's shortest line or, where every line is longer, against
+// the layout.
+Regelfout teVeelVelden(const QList<QStringView>& v, int basis, bool indeling)
 {
     if (v.size() > 7 && datumvorm(v[7])) {
         for (const Bedragveld& b : bedragvelden) {
@@ -104,10 +116,12 @@ Regelfout teVeelVelden(const QList<QStringView>& v, int kleinste)
                 return Regelfout{Reden_Gesneden(QLatin1String(b.wat), v[b.nummer - 1], v[b.nummer])};
         }
     }
-    return Regelfout{QStringLiteral("de regel heeft %1 velden en de kortste regel van het bestand %2; dat verschil "
-                                    "komt niet van een komma in de omschrijving")
+    return Regelfout{(indeling ? QStringLiteral("de regel heeft %1 velden en een regel van deze indeling ten hoogste "
+                                                "%2; dat verschil komt niet van een komma in de omschrijving")
+                               : QStringLiteral("de regel heeft %1 velden en de kortste regel van het bestand %2; dat "
+                                                "verschil komt niet van een komma in de omschrijving"))
                          .arg(v.size())
-                         .arg(kleinste + 1)};
+                         .arg(basis + 1)};
 }
 
 // "ddmmyyyy", or "ddmmyy" in this century.
@@ -193,8 +207,11 @@ public:
                     ++uit.meer_getoond;
             }
         }
-        kleinste_ = kleinste;
-        herstel_ = kleinste != grootste;
+        // A line's fields stand in their places when it has no more than
+        // the shortest line, nor than the layout.
+        basis_ = std::min(kleinste, Velden_Indeling - 1);
+        indeling_gemeten_ = basis_ < kleinste;
+        herstel_ = grootste > basis_;
         // Room for a journal line per line of the file at most, taken at
         // once rather than copied over as the list grows.
         uit.regels.reserve(gevuld);
@@ -237,22 +254,35 @@ private:
         }
 
         const int laatste = int(v.size()) - 1;
-        QString samen;  // the repaired description; v may point into it
-        if (herstel_ && laatste > kleinste_) {
-            if (kleinste_ < 6)
+        // The repaired description and its second copy; v may point into them.
+        QString samen, tweede;
+        if (herstel_ && laatste > basis_) {
+            if (basis_ < 6)
                 throw Regelfout{QStringLiteral("de regel heeft te weinig velden om de omschrijving met een komma te herstellen")};
-            const int k = laatste - kleinste_;
+            const int k = laatste - basis_;
             // The pieces of the description stand before the date. Where
             // the field after them holds none, the comma stood elsewhere,
             // in an amount: joined, the line would be read a field off.
-            if (7 + k >= v.size() || !datumvorm(v[7 + k]))
-                throw teVeelVelden(v, kleinste_);
-            for (int i = 6; i <= 6 + k; ++i) {
-                samen += QLatin1Char(' ');
-                samen += bankGiro ? v[i].trimmed() : v[i];
+            // Unless the description stands twice, as on an entry line,
+            // each copy with half of the surplus.
+            int stukken = k;
+            if (7 + k >= v.size() || !datumvorm(v[7 + k])) {
+                stukken = k / 2;
+                if (k % 2 != 0 || !tweemaal(v, stukken))
+                    throw teVeelVelden(v, basis_, indeling_gemeten_);
             }
-            samen = samen.trimmed();
-            v = v.mid(0, 6) + QList<QStringView>{QStringView(samen)} + v.mid(7 + k);
+            samen = joinen(v, 6, stukken);
+            QList<QStringView> hersteld = v.mid(0, 6);
+            hersteld << QStringView(samen);
+            if (stukken == k) {
+                hersteld += v.mid(7 + k);
+            } else {
+                tweede = joinen(v, Tweede_Omschrijving + stukken, stukken);
+                hersteld += v.mid(7 + stukken, Tweede_Omschrijving - 7);
+                hersteld << QStringView(tweede);
+                hersteld += v.mid(Tweede_Omschrijving + 1 + k);
+            }
+            v = hersteld;
             stand_.omschrijving = samen;
         }
 
@@ -268,8 +298,8 @@ private:
         // than the shortest: only a sales or purchase line whose field 8 is
         // text reads its description's comma in the shifted layout. Any
         // other surplus would put every field after it a place off.
-        if (const int teveel = int(v.size()) - 1 - kleinste_; teveel > 0 && !verschoven(v, *soort == 0, teveel))
-            throw teVeelVelden(v, kleinste_);
+        if (const int teveel = int(v.size()) - 1 - basis_; teveel > 0 && !verschoven(v, *soort == 0, teveel))
+            throw teVeelVelden(v, basis_, indeling_gemeten_);
         // Field nummer (from 1), or none when the line has no such field.
         const auto veld = [&v](int nummer) -> const QStringView* {
             return nummer >= 1 && nummer <= v.size() ? &v[nummer - 1] : nullptr;
@@ -280,6 +310,35 @@ private:
             return true;
         }
         uit.regels.push_back(Detail(veld));
+        return true;
+    }
+
+    // The description's pieces from index van on (stukken after the first),
+    // each after one blank, the whole trimmed; the second reading trims
+    // each piece as well.
+    QString joinen(const QList<QStringView>& v, int van, int stukken) const
+    {
+        QString samen;
+        for (int i = van; i <= van + stukken; ++i) {
+            samen += QLatin1Char(' ');
+            samen += indeling_ == Boekindeling::Bank_Giro ? v[i].trimmed() : v[i];
+        }
+        return samen.trimmed();
+    }
+
+    // Whether the line holds its description twice, each copy cut into
+    // one piece and stukken more by its commas: the date after the first
+    // copy, and the second copy, piece for piece the same, where the
+    // layout has it.
+    static bool tweemaal(const QList<QStringView>& v, int stukken)
+    {
+        const int tweede = Tweede_Omschrijving + stukken;
+        if (stukken == 0 || tweede + stukken >= v.size() || !datumvorm(v[7 + stukken]))
+            return false;
+        for (int i = 0; i <= stukken; ++i) {
+            if (v[6 + i].trimmed() != v[tweede + i].trimmed())
+                return false;
+        }
         return true;
     }
 
@@ -322,7 +381,7 @@ private:
                     // the date. A line of fewer fields than the shortest
                     // (which a line without commas before it can make
                     // seem longer) has no surplus.
-                    const int k = std::max(0, int(v.size()) - 1 - kleinste_);
+                    const int k = std::max(0, int(v.size()) - 1 - basis_);
                     for (int i = 8; i <= 7 + k && i <= v.size(); ++i) {
                         stand_.omschrijving += QLatin1Char(' ');
                         stand_.omschrijving += v[i - 1];
@@ -430,7 +489,8 @@ private:
     // The own account in the form the statement readers of the journal
     // store it, so that an account keeps one form and one numbering: a bank
     // account as its number ("0417164300" and "417164300" are one account),
-    // a giro account as written. Either is refused with a minus.
+    // a giro account of digits with ten of them ("1234567" and "0001234567"
+    // are one account). Either is refused with a minus.
     QString eigenRekening(QStringView veld) const
     {
         try {
@@ -459,7 +519,8 @@ private:
     Boekindeling indeling_;
     bool verkoop_;
     bool bank_;
-    int kleinste_ = 0;
+    int basis_ = 0;                  // the last field's index of a line whose fields stand in their places
+    bool indeling_gemeten_ = false;  // basis_ is the layout's, every line being longer
     bool herstel_ = false;
     QList<QStringView> velden_;  // the fields of the line being read
     bool letterGetoetst_ = false;

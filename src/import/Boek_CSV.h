@@ -5,9 +5,12 @@
 // layout; bank and giro read it with their own and counter accounts, and so
 // does cash when the plain reading fails.
 //
-// Fields are split at every comma; a comma in a description is repaired,
-// but a line whose fields do not stand in their places after that, or whose
-// amount a comma cut in two, is refused with its line.
+// Fields are split at every comma. A line has as many as the file's
+// shortest line and never more than a line of the export's layout: a
+// surplus is taken for a comma in the description (in each of its fields,
+// where the layout writes it twice) and repaired, but a line whose fields do
+// not stand in their places after that, or whose amount a comma cut in two,
+// is refused with its line.
 //
 // The file is read whole before anything is written; the lines then land in
 // one transaction, all or none. Lines the journal already holds at the start

@@ -42,14 +42,14 @@ QDate datumJJJJMMDD(QStringView tekst)
     return datum;
 }
 
-// The own giro account is kept exactly as the file writes it (its lines are
-// looked up under those ten characters), but must be an account.
+// The own giro account of the ten columns must be an account, and is kept
+// in the one form of a giro account, as every giro reader keeps it.
 QString eigenGiro(const QString& veld)
 {
     // The digits may stand between blanks, and a control character counts
-    // as a blank there: it is stored as one.
+    // as a blank there.
     cijfers(veld, QStringLiteral("de eigen rekening"));
-    return Importbestand::Zonder_Stuurtekens(veld);
+    return Eigen_Giro(veld);
 }
 
 // Whole units and hundredths; "A" (af) makes the amount paid, "B" (bij)
@@ -123,8 +123,9 @@ Leesresultaat Postbank_Girotel(const QStringList& regels, Vrager& vrager)
     Leesresultaat r;
     qint64 nummer = 0;
     bool gevraagd = false;
-    // Every line of a file names the same own account: checked once.
-    QString rekening;
+    // Every line of a file names the same own account: checked once, and
+    // kept as the file writes it (ruw) and in its one form.
+    QString ruw, rekening;
     // One mutation a line at most: room for them at once.
     r.regels.reserve(std::size_t(regels.size()));
     qsizetype i = 0;
@@ -146,8 +147,10 @@ Leesresultaat Postbank_Girotel(const QStringList& regels, Vrager& vrager)
             m.regel = i + 1;
             try {
                 const QStringView eigen = Deelzicht(regel, 1, 10);
-                if (rekening.isNull() || eigen != rekening)
+                if (ruw.isNull() || eigen != ruw) {
                     rekening = eigenGiro(eigen.toString());
+                    ruw = eigen.toString();
+                }
                 m.hoofdreknr = rekening;
                 m.datum = datumJJJJMMDD(Deelzicht(regel, 11, 8));
             } catch (const Leesfout&) {

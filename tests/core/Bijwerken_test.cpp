@@ -284,6 +284,72 @@ TEST_F(BijwerkenTest, EenStapDieMisluktLaatHetBestandZoalsHetWas)
     EXPECT_EQ(Inhoud().toStdString(), voor.toStdString());
 }
 
+// A giro account stored in two forms, "1234567" by one reader and
+// "0001234567" by another, becomes one account: each line of digits takes
+// the account's one form and keeps its statement number. A bank account,
+// an account with other characters and another administration's lines stay
+// as they are; a second run changes nothing.
+TEST_F(BijwerkenTest, GirorekeningenKrijgenEenVorm)
+{
+    OudBestand();
+    Bijwerken::Database_Bijwerken();
+    const struct {
+        const char* dagboektype;
+        const char* opgeslagen;
+        const char* vorm;
+        int klantnr = 42;
+    } gevallen[] = {
+        {"G", "1234567", "0001234567"},
+        {"G", "0001234567", "0001234567"},
+        {"G", "00001234567", "0001234567"},
+        // As a Girotel line with blanks in its ten columns was stored.
+        {"G", "   1234567", "0001234567"},
+        {"G", "123456789", "0123456789"},
+        {"G", "12345678901", "12345678901"},
+        {"G", "0000000000", "0"},
+        {"G", "0", "0"},
+        {"G", "", ""},
+        {"G", "NL12INGB0001234567", "NL12INGB0001234567"},
+        {"G", "+1234567", "+1234567"},
+        {"G", "1.234.567", "1.234.567"},
+        {"B", "0417164300", "0417164300"},
+        {"G", "1234567", "1234567", 7},
+    };
+    QStringList verwacht;
+    int nummer = 0;
+    for (const auto& g : gevallen) {
+        ++nummer;
+        adm().uitvoeren("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, Hoofdreknr, Klantnr) "
+                        "VALUES (?, ?, '2012-03-01', ?, ?)",
+                        {nummer, g.dagboektype, g.opgeslagen, g.klantnr});
+        verwacht << QString("%1|%2|%3").arg(g.vorm).arg(nummer).arg(g.klantnr);
+    }
+    Bijwerken::Database_Bijwerken();
+    EXPECT_EQ(rijen("SELECT Hoofdreknr, Boekstuknr, Klantnr FROM tblKop WHERE Hoofdreknr IS NOT NULL ORDER BY KopId"),
+              verwacht);
+
+    const QString na = Inhoud();
+    Bijwerken::Database_Bijwerken();
+    EXPECT_EQ(Inhoud().toStdString(), na.toStdString());
+}
+
+// The accounts change in the upgrade's one transaction: when one of them
+// cannot be written, none is, and no account is left split.
+TEST_F(BijwerkenTest, GirorekeningenAlleOfGeen)
+{
+    OudBestand();
+    Bijwerken::Database_Bijwerken();
+    for (const char* rekening : {"1234567", "7654321"})
+        adm().uitvoeren("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, Hoofdreknr, Klantnr) "
+                        "VALUES (1, 'G', '2012-03-01', ?, 42)",
+                        {rekening});
+    adm().uitvoeren("CREATE TRIGGER weigeren BEFORE UPDATE OF Hoofdreknr ON tblKop "
+                    "WHEN NEW.Hoofdreknr = '0007654321' BEGIN SELECT RAISE(ABORT, 'geweigerd'); END");
+    const QString voor = Inhoud();
+    EXPECT_THROW(Bijwerken::Database_Bijwerken(), DatabaseFout);
+    EXPECT_EQ(Inhoud().toStdString(), voor.toStdString());
+}
+
 TEST_F(BijwerkenTest, LijstMetLaatsteExportdoelWordtNietAangevuld)
 {
     OudBestand();

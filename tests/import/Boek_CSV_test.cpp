@@ -17,6 +17,7 @@
 #include "platform/Vensters.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -198,11 +199,12 @@ TEST_F(BoekCsvTest, EenKommaInEenBedragWordtGeweigerd)
          veertig({"0,V,70,3,12,101,\"Brood\",03032012,,12345",
                   "1,V,70,3,12,101,Brood,03032012,8000,,,101,\"12~50\",,EUR,,,,,,2,0.71"}),
          2, komma("het bedrag", "12,50")},
-        // Every line cut alike: no line is longer than another.
+        // Every line cut alike: no line is longer than another, but each
+        // is longer than the layout, the entry line with its total first.
         {"mnuImportVerkoopboek",
          veertig({"0,V,70,3,12,101,Brood,03032012,,12345,,,1.234~56",
                   "1,V,70,3,12,101,Brood,03032012,8000,,,101,1.234~56,,EUR,,,,,,2,214.26"}),
-         2, komma("het bedrag", "1.234,56")},
+         1, komma("het bedrag", "1.234,56")},
         {"mnuImportVerkoopboek",
          veertig({"1,V,70,3,12,101,Brood,03032012,8000,,,101,121.00,,EUR,,,,,,2,21~00"}), 1,
          komma("het btw-bedrag", "21,00")},
@@ -238,6 +240,87 @@ TEST_F(BoekCsvTest, EenKommaInEenBedragWordtGeweigerd)
                   QStringList{Importbestand::Melding_Regel(pad(QStringLiteral("journaal.csv")), g.regel, g.reden)})
             << g.item << " " << g.inhoud.toStdString();
         EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0) << g.item;
+    }
+}
+
+// A stray comma in every line of a file leaves no line longer than another,
+// but each longer than a line of the export's layout: the line is refused
+// with its number and nothing is written, or, where the comma stands in a
+// description, the description is repaired and every value stored as the
+// file writes it, never taken from its neighbour's place.
+TEST_F(BoekCsvTest, EenKommaInElkeRegel)
+{
+    const QString teVeel = QStringLiteral("de regel heeft 41 velden en een regel van deze indeling ten hoogste 40; dat "
+                                          "verschil komt niet van een komma in de omschrijving");
+    const struct {
+        const char* item;
+        QByteArray inhoud;
+        QString reden;
+    } geweigerd[] = {
+        // ",50" would be an amount of 0.00.
+        {"mnuImporterenKasboek",
+         veertig({"0,K,10,3,2012,,Koffie,05032012,,,,,~50", "1,K,10,3,2012,3,Koffie,05032012,4100,,,,~50,,EUR,1"}),
+         teVeel},
+        // "12," would leave the own account empty, so 0.
+        {"mnuImporterenBankboek",
+         veertig({"0,B,20,3,2012,7,Afschrift,01032012,,,,,12~,0123456789",
+                  "1,B,20,3,2012,7,Huur,01032012,4100,,,,12~,0123456789"}),
+         teVeel},
+        // The own account "1,5" would be 1.
+        {"mnuImporterenBankboek",
+         veertig({"0,B,20,3,2012,7,Afschrift,01032012,,,,,-40.00,1~5",
+                  "1,B,20,3,2012,7,Huur,01032012,4100,,,,-40.00,1~5"}),
+         teVeel},
+        {"mnuImporterenGiroboek",
+         veertig({"0,G,20,3,2012,7,Afschrift,01032012,,,,,-40.00,1~5",
+                  "1,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,1~5"}),
+         teVeel},
+        {"mnuImportInkoopboek",
+         veertig({"0,I,70,3,12,9,Meel,10032012,,,10000,,~50", "1,I,70,3,12,9,Meel,10032012,7000,,,9,~50,,EUR"}),
+         teVeel},
+    };
+    for (const auto& g : geweigerd) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        meldingen.berichten.clear();
+        importeren(g.item, g.inhoud);
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{Importbestand::Melding_Regel(pad(QStringLiteral("journaal.csv")), 1, g.reden)})
+            << g.inhoud.toStdString();
+        EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0) << g.inhoud.toStdString();
+    }
+
+    QFile kasbestand(QStringLiteral(TALLO_FIXTURES "/import/kasboek_omschrijving_met_komma.csv"));
+    ASSERT_TRUE(kasbestand.open(QIODevice::ReadOnly));
+    const QString kolommen = QStringLiteral(
+        "Omschrijving, Datum, BedragInclBTW, coalesce(BedragInclBTWUitgave, 'NULL'), Grootboekrekening");
+    const struct {
+        const char* item;
+        const char* letter;
+        QByteArray inhoud;
+        QStringList verwacht;
+    } opgeslagen[] = {
+        // A file of one line: its comma shows against the layout alone,
+        // and the piece after it, though it looks like a date, is part of
+        // the description.
+        {"mnuImporterenKasboek", "K", veertig({"1,K,10,3,2012,3,Huur~06012012,05032012,4100,,,,-12.50,,EUR,1"}),
+         {QStringLiteral("Huur 06012012|2012-03-05|0|12.5|4100")}},
+        {"mnuImportVerkoopboek", "V",
+         veertig({"0,V,70,3,12,5,Brood~wit,03032012,,12345", "1,V,70,3,12,5,Brood~wit,03032012,8000,,,5,1.00,,,,,,,,2,0.06"}),
+         {QStringLiteral("Brood wit|2012-03-03|1|NULL|8000")}},
+        // The export's quoted cash layout, the description with its comma
+        // in both of an entry line's description fields.
+        {"mnuImporterenKasboek", "K", kasbestand.readAll(),
+         {QStringLiteral("Huur januari|2012-01-02|0|500|4300"), QStringLiteral("Huur januari|2012-01-03|0|500|4300"),
+          QStringLiteral("Huur januari|2012-01-04|0|500|4300"), QStringLiteral("Huur januari|2012-01-05|0|500|4300"),
+          QStringLiteral("Huur januari|2012-01-06|0|500|4300")}},
+    };
+    for (const auto& g : opgeslagen) {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        meldingen.berichten.clear();
+        importeren(g.item, g.inhoud);
+        EXPECT_EQ(meldingen.berichten.size(), 1) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(kop(kolommen, QLatin1String(g.letter)), g.verwacht)
+            << g.inhoud.toStdString();
     }
 }
 
@@ -384,9 +467,10 @@ TEST_F(BoekCsvTest, BankAfschriftnummersEnRekeningen)
 
 // A bank account keeps one form, the number the statement readers store:
 // written with leading zeros, a plus, points or as an IBAN it is the same
-// account, with one statement numbering. A giro account stays as written,
-// as the giro readers keep it. A minus refuses the file with its line.
-// Rows stored before stay as they are.
+// account, with one statement numbering. A giro account of digits has ten
+// of them, zeros in front, as every giro reader keeps it. A minus refuses
+// the file with its line. Rows stored before stay as they are (the
+// upgrade of the administration gives giro accounts their form).
 TEST_F(BoekCsvTest, EenEigenRekeningInEenVorm)
 {
     regel({.dagboektype = "B", .boekstuknr = 6, .datum = "2012-02-28", .hoofdreknr = "0417164300"});
@@ -406,9 +490,12 @@ TEST_F(BoekCsvTest, EenEigenRekeningInEenVorm)
 
     meldingen.berichten.clear();
     importeren("mnuImporterenGiroboek", veertig({"0,G,20,3,2012,7,Afschrift,01032012",
-                                                 "1,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0001234567"}));
-    EXPECT_EQ(rijen(QStringLiteral("SELECT Hoofdreknr FROM tblKop WHERE Dagboektype = 'G'")),
-              QStringList{QStringLiteral("0001234567")});
+                                                 "1,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0001234567",
+                                                 "2,G,20,3,2012,7,Rente,01032012,8900,,,,1.25,1234567",
+                                                 "3,G,20,3,2012,7,Kosten,01032012,4500,,,,-3.00,00001234567"}));
+    EXPECT_EQ(rijen(QStringLiteral("SELECT Hoofdreknr, count(*) FROM tblKop WHERE Dagboektype = 'G' "
+                                   "GROUP BY Hoofdreknr")),
+              QStringList{QStringLiteral("0001234567|3")});
 
     const struct {
         const char* item;
@@ -437,8 +524,8 @@ TEST_F(BoekCsvTest, EenEigenRekeningInEenVorm)
 }
 
 // The own accounts of the program's own export come back as stored: a bank
-// account as the statement readers store it, a giro account as written,
-// leading zeros and all.
+// account as the statement readers store it, a giro account with its ten
+// digits.
 TEST_F(BoekCsvTest, EigenRekeningenVanDeExportKomenTerug)
 {
     const struct {
@@ -524,7 +611,7 @@ TEST_F(BoekCsvTest, ExportKomtTerug)
     b2.NummerCred = 10003;
     auto g1 = b2;
     g1.Dagboektype = QStringLiteral("G");
-    g1.Hoofdreknr = QStringLiteral("1234567");
+    g1.Hoofdreknr = QStringLiteral("0001234567");
     for (const Journaalregel& j : {v1, v2, i1, i2, k1, k2, b1, b2, g1})
         Journaal::Toevoegen(j);
 

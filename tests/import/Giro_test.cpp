@@ -94,16 +94,16 @@ TEST(GiroLezers, DeVierIndelingen)
         // ":86:" after the closing balance changes nothing.
         {ING_Giro_MT940,
          "ing_giro.txt",
-         {QStringLiteral("1234567|2012-03-01|0|12.5|987654321|11|BAKKERIJ DE KORST"),
-          QStringLiteral("1234567|2012-03-02|100|0|123456789|11|KLANT FACTUUR 7"),
-          QStringLiteral("1234567|2012-03-05|0|7.25|1234999|12|2INGB0001234999 BETAALPAKKET")},
+         {QStringLiteral("0001234567|2012-03-01|0|12.5|987654321|11|BAKKERIJ DE KORST"),
+          QStringLiteral("0001234567|2012-03-02|100|0|123456789|11|KLANT FACTUUR 7"),
+          QStringLiteral("0001234567|2012-03-05|0|7.25|1234999|12|2INGB0001234999 BETAALPAKKET")},
          {},
          0},
         {Postbank_MT940,
          "postbank_mt940.txt",
-         {QStringLiteral("1234567|2012-03-01|0|12.5|987654321|0|BAKKERIJDE KORST AMSTERDAM"),
-          QStringLiteral("1234567|2012-03-02|100|0|123456789|0|KLANT FACTUUR 7")},
-         {QStringLiteral("postbank 1234567")},
+         {QStringLiteral("0001234567|2012-03-01|0|12.5|987654321|0|BAKKERIJDE KORST AMSTERDAM"),
+          QStringLiteral("0001234567|2012-03-02|100|0|123456789|0|KLANT FACTUUR 7")},
+         {QStringLiteral("postbank 0001234567")},
          42},
     };
     for (const Geval& g : gevallen) {
@@ -293,14 +293,48 @@ TEST_F(GiroTest, LeegBestandVraagtNietsEnNummertToch)
 
 TEST_F(GiroTest, PostbankVraagtEenmaalEnNummertVanafHetAntwoord)
 {
-    regel({.dagboektype = "G", .boekstuknr = 16, .datum = "2012-02-01", .hoofdreknr = "1234567"});
+    regel({.dagboektype = "G", .boekstuknr = 16, .datum = "2012-02-01", .hoofdreknr = "0001234567"});
     meldingen.invoerAntwoorden << QStringLiteral("17");
     const Uitslag uitslag = Importeren(*Formaat_Van(QStringLiteral("mnuPostbank_MT940")), fixture("postbank_mt940.txt"));
     EXPECT_EQ(uitslag.gelezen, 2);
     EXPECT_EQ(meldingen.invoerVragen,
-              QStringList{QStringLiteral("Importeren Bankboek|Laatste boekstuknummer van girorekening 1234567?|16")});
+              QStringList{QStringLiteral("Importeren Bankboek|Laatste boekstuknummer van girorekening 0001234567?|16")});
     EXPECT_EQ(giroregels(),
-              (QStringList{"1234567|2012-02-01|16", "1234567|2012-03-01|18", "1234567|2012-03-02|19"}));
+              (QStringList{"0001234567|2012-02-01|16", "0001234567|2012-03-01|18", "0001234567|2012-03-02|19"}));
+}
+
+// One giro account in four files: Girotel lines and the giro journal CSV
+// write it with ten digits, a Postbank MT940 file with ":25:0001234567" or
+// with ":25:1234567". Each stores it in one form: an import proposes the
+// number of the account's latest line from the imports before it, and the
+// Postbank lines read again under the short account are found present.
+TEST_F(GiroTest, VierBestandenEenRekening)
+{
+    QFile postbank(fixture("postbank_mt940.txt"));
+    ASSERT_TRUE(postbank.open(QIODevice::ReadOnly));
+    const QByteArray kort = postbank.readAll();
+    ASSERT_TRUE(kort.contains(":25:1234567\r\n"));
+    const QString lang = schrijven(QStringLiteral("lang.txt"),
+                                   QByteArray(kort).replace(":25:1234567", ":25:0001234567"));
+
+    meldingen.invoerAntwoorden << QStringLiteral("10") << QStringLiteral("12") << QStringLiteral("14");
+    EXPECT_EQ(Importeren(*Formaat_Van(QStringLiteral("mnuPostbankMut")), fixture("girotel.txt")).gelezen, 2);
+    EXPECT_EQ(Importeren(*Formaat_Van(QStringLiteral("mnuPostbank_MT940")), lang).gelezen, 2);
+    Importeren(*Formaat_Van(QStringLiteral("mnuPostbank_MT940")), fixture("postbank_mt940.txt"));
+    // Lines of forty fields, as the export writes them.
+    meldingen.bestandAntwoorden << schrijven(QStringLiteral("giro.csv"),
+                                             "0,G,20,3,2012,15,Afschrift,07032012" + QByteArray(32, ',') + "\r\n" +
+                                                 "1,G,20,3,2012,15,Huur,07032012,4100,,,,-40.00,1234567" +
+                                                 QByteArray(26, ',') + "\r\n");
+    ASSERT_TRUE(Opdrachtenregister::Uitvoeren(QStringLiteral("mnuImporterenGiroboek")));
+
+    const QString vraag = QStringLiteral("Importeren Bankboek|Laatste boekstuknummer van girorekening 0001234567?|12");
+    EXPECT_EQ(meldingen.invoerVragen,
+              (QStringList{QStringLiteral("Importeren Giroboek|Laatste boekstuknummer van bankrekening 0001234567?|0"),
+                           vraag, vraag}));
+    EXPECT_EQ(giroregels(), (QStringList{"0001234567|2012-03-01|13", "0001234567|2012-03-02|14",
+                                         "0001234567|2012-03-05|11", "0001234567|2012-03-06|12",
+                                         "0001234567|2012-03-07|15"}));
 }
 
 TEST_F(GiroTest, TweedeImportVoegtNietsToeEnIngGiroBewaartDeNummers)

@@ -426,7 +426,8 @@ TEST(Lezergrenzen, StuurtekensWordenBlanken)
     EXPECT_EQ(*j.regels.at(0).Omschrijving, schoon);
 
     // A giro account field whose digits follow a control character, in a
-    // Girotel line and in giro ASCII records.
+    // Girotel line and in giro ASCII records: a blank, which the account's
+    // one form does not keep.
     const QString giro = QChar(0x0B) + QStringLiteral("001234567");
     const QStringList girobestanden[] = {
         {giro + QStringLiteral("20120305      0009876543") + QStringLiteral("RELATIE").leftJustified(52, u' ') +
@@ -437,7 +438,7 @@ TEST(Lezergrenzen, StuurtekensWordenBlanken)
         const Leesresultaat r = lees(Postbank_Girotel, bestand);
         ASSERT_EQ(r.einde, Einde::Gelezen) << r.reden.toStdString();
         ASSERT_EQ(r.regels.size(), 1u);
-        EXPECT_EQ(r.regels[0].hoofdreknr, QStringLiteral(" 001234567"));
+        EXPECT_EQ(r.regels[0].hoofdreknr, QStringLiteral("0001234567"));
     }
 }
 
