@@ -530,6 +530,8 @@ TEST_F(DownloadvensterTest, AndereOpdrachtenTijdensDeDownload)
         {"mnuPrinter", true, nullptr},              // the printer set-up
         {"mnuVerkoopboekExport", false, "frmExport"},
         {"exporteren", true, nullptr},              // the export dialog's own button
+        {"mnuDebiteurenExport", true, nullptr},     // its file and the mail program
+        {"mnuCrediteurenExport", true, nullptr},
         {"mnuVerkoopboek", false, "frmVerkoopboekOvz"},
         {"mnuStandaard", false, "frmDefault"},
         {"mnuKlant", false, "frmRelatieOvz"},
@@ -577,6 +579,10 @@ TEST_F(DownloadvensterTest, AndereOpdrachtenTijdensDeDownload)
     EXPECT_EQ(opgehaald(), QStringList{QStringLiteral("a.csv")});
     EXPECT_EQ(Init::Klantnr, 123);
     EXPECT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblLijst")), regels);
+    // The master-data exports wrote nothing and mailed nothing.
+    EXPECT_TRUE(mailer.berichten.isEmpty());
+    for (const char* bestand : {"deb.csv", "cred.csv"})
+        EXPECT_FALSE(QFile::exists(Init::Map_Programma + QLatin1String(bestand))) << bestand;
 }
 
 // Leaving the program during the run stops it; the program ends once the

@@ -1,15 +1,27 @@
 #include "platform/Database.h"
+#include "platform/LopendWerk.h"
 #include "platform/Rapport.h"
 #include "platform/RapportSelectie.h"
 
 #include "common/TalloTest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTest>
 #include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+
+#include <functional>
 
 namespace {
 
@@ -365,6 +377,113 @@ TEST_F(RapportTest, HetAfdrukvoorbeeldToontHetOverzichtNaastHetVensterDatAfdrukt
     Verwerken();
     EXPECT_EQ(venster.findChild<QPrintPreviewDialog*>(), nullptr);
     EXPECT_TRUE(venster.isVisible());
+}
+
+// The preview's printer and page set-up buttons, pressed from a turn of
+// running work (a transfer that lets the user in), open no dialog that
+// would hold that work still: they are refused at once in the words of the
+// work, and the preview stays as it was. Without work they open their
+// dialog, and what the user chose there is done: the report printed and the
+// preview closed, the pages laid out on their side.
+TEST_F(RapportTest, DeKnoppenVanHetAfdrukvoorbeeldHoudenGeenWerkVast)
+{
+    sjabloonSchrijven(QStringLiteral("debiteuren.rpt"), Relatielijst);
+    relatie(1001, QStringLiteral("Bakker"), 0, 12);
+    const QString pdf = pad(QStringLiteral("overzicht.pdf"));
+    QWidget venster;
+    venster.show();
+    const struct {
+        const char* knop;
+        const char* dialoog;
+        std::function<int(QDialog*)> kiezen;  // what the user does in the dialog
+        std::function<QString(QPrintPreviewDialog*)> gevolg;
+        QString verwacht;
+    } gevallen[] = {
+        {"Print", "Afdrukvoorbeeld_Afdrukken",
+         [&pdf](QDialog* d) {
+             QPrinter* printer = qobject_cast<QPrintDialog*>(d)->printer();
+             printer->setOutputFormat(QPrinter::PdfFormat);
+             printer->setOutputFileName(pdf);
+             return int(QDialog::Accepted);
+         },
+         [&pdf](QPrintPreviewDialog* v) {
+             return QStringLiteral("pdf %1, voorbeeld %2")
+                 .arg(QLatin1String(QFileInfo(pdf).size() > 0 ? "geschreven" : "ontbreekt"),
+                      QLatin1String(v ? "open" : "gesloten"));
+         },
+         QStringLiteral("pdf geschreven, voorbeeld gesloten")},
+        {"Page setup", "Afdrukvoorbeeld_Pagina_Instellen",
+         [](QDialog* d) {
+             qobject_cast<QPageSetupDialog*>(d)->printer()->setPageOrientation(QPageLayout::Landscape);
+             return int(QDialog::Accepted);
+         },
+         [](QPrintPreviewDialog* v) {
+             const auto* pagina = v->findChild<QPrintPreviewWidget*>();
+             bool knopLiggend = false;
+             for (const QAction* actie : v->findChildren<QAction*>())
+                 if (actie->text() == QLatin1String("Landscape"))
+                     knopLiggend = actie->isChecked();
+             return QStringLiteral("pagina %1, knop %2")
+                 .arg(QLatin1String(pagina->orientation() == QPageLayout::Landscape ? "liggend" : "staand"),
+                      QLatin1String(knopLiggend ? "liggend" : "staand"));
+         },
+         QStringLiteral("pagina liggend, knop liggend")},
+    };
+    // A dialog that waits after all is closed by this timer.
+    QTimer sluiter;
+    QObject::connect(&sluiter, &QTimer::timeout, [] {
+        if (QWidget* open = QApplication::activeModalWidget())
+            open->close();
+    });
+    sluiter.start(2000);
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.knop);
+        QFile::remove(pdf);
+        meldingen.berichten.clear();
+        meldingen.zonderWachten.clear();
+        meldingen.modaleVensters.clear();
+        Rapport::Weergave_Installeren(nullptr);  // the real preview, offscreen
+        ASSERT_TRUE(Rapport::Afdrukken(verzoek(QStringLiteral("debiteuren.rpt"), QString()), &venster));
+        Rapport::Weergave_Installeren(&rapporten);
+        QPointer<QPrintPreviewDialog> voorbeeld = venster.findChild<QPrintPreviewDialog*>();
+        ASSERT_NE(voorbeeld, nullptr);
+        QApplication::processEvents();
+        QWidget* knop = nullptr;
+        auto* balk = voorbeeld->findChild<QToolBar*>();
+        ASSERT_NE(balk, nullptr);
+        for (QAction* actie : balk->actions())
+            if (actie->text() == QLatin1String(g.knop))
+                knop = balk->widgetForAction(actie);
+        ASSERT_NE(knop, nullptr);
+        ASSERT_TRUE(knop->isEnabled());
+
+        {
+            meldingen.modaleHandelingen = {g.kiezen};
+            const LopendWerk werk(QStringLiteral("Het downloaden van de bestanden"));
+            QTimer::singleShot(0, knop, [knop] { QTest::mouseClick(knop, Qt::LeftButton); });
+            LopendWerk::Gebeurtenissen_Toelaten();
+            LopendWerk::Gebeurtenissen_Toelaten();
+        }
+        const QString bezig = QStringLiteral(
+            "Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+        EXPECT_EQ(meldingen.teksten(), QStringList{bezig});
+        EXPECT_EQ(meldingen.zonderWachten, QStringList{bezig});
+        EXPECT_TRUE(meldingen.modaleVensters.isEmpty()) << meldingen.modaleVensters.join(u',').toStdString();
+        ASSERT_FALSE(voorbeeld.isNull());
+        EXPECT_TRUE(voorbeeld->isVisible());
+        EXPECT_FALSE(QFile::exists(pdf));
+
+        meldingen.berichten.clear();
+        meldingen.modaleHandelingen = {g.kiezen};
+        QTest::mouseClick(knop, Qt::LeftButton);
+        Verwerken();
+        EXPECT_EQ(meldingen.modaleVensters, QStringList{QLatin1String(g.dialoog)});
+        EXPECT_TRUE(meldingen.teksten().isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+        EXPECT_EQ(g.gevolg(voorbeeld), g.verwacht);
+        if (voorbeeld)
+            voorbeeld->close();
+        Verwerken();
+    }
 }
 
 // ---- standard templates -------------------------------------------------------

@@ -1,9 +1,11 @@
 #include "export/delivery/Exportopdrachten.h"
 
+#include "core/Init.h"
 #include "core/Teksten.h"
 #include "export/delivery/Exportrun.h"
 #include "export/formats/Export_Stamgegevens.h"
 #include "platform/Bestandsrechten.h"
+#include "platform/LopendWerk.h"
 #include "platform/Melding.h"
 #include "platform/Opdrachtenregister.h"
 #include "shell/Opdrachten.h"
@@ -18,6 +20,10 @@ namespace Export {
 
 void Relaties_Exporteren(short rol)
 {
+    // Other work under way (a transfer) would stand still while the file
+    // is written and the mail program starts; refused before either.
+    if (LopendWerk::Weigeren(Init::Programma_Titel))
+        return;
     if (!Opdrachten::Administratie_Vereist())
         return;
     const QString woord = rol == 0 ? Teksten::Tekst_Debiteuren : Teksten::Tekst_Crediteuren;

@@ -9,7 +9,9 @@
 namespace Export {
 
 // Writes the new and changed relations of the role into "deb.csv" or
-// "cred.csv" and, when there were any, puts the file in a message.
+// "cred.csv" and, when there were any, puts the file in a message. While
+// other work runs (a transfer), refused in its words before anything is
+// written.
 void Relaties_Exporteren(short rol);
 
 // The copy of the file with "," after every line, named with "_Globe.csv"
