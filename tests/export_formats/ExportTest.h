@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 #include <QVariant>
@@ -79,6 +80,19 @@ protected:
     static QByteArray verwacht(const QString& naam)
     {
         return inhoud(QStringLiteral(TALLO_FIXTURES "/export/") + naam);
+    }
+    // The files of one writer in one run, each under its name.
+    static QByteArray Run(Export::Schrijver schrijver, const Export::Exportvraag& vraag, const char* naam)
+    {
+        const QString pad = schrijver(vraag);
+        QByteArray uit = QByteArray("== ") + naam + " " + vraag.dagboektype.toLatin1() + " " +
+                         vraag.periodeSoort.toLatin1() + " ==\n";
+        if (pad.endsWith(QLatin1String("_DETAIL.csv"))) {
+            const QString kop = pad.left(pad.size() - int(qstrlen("DETAIL.csv"))) + QStringLiteral("HEADER.csv");
+            uit += "-- " + QFileInfo(kop).fileName().toLatin1() + "\n" + inhoud(kop);
+        }
+        uit += "-- " + QFileInfo(pad).fileName().toLatin1() + "\n" + inhoud(pad);
+        return uit;
     }
     // The records of a written file, each split into its fields (quotes of
     // quoted fields removed).

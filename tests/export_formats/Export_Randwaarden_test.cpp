@@ -10,7 +10,6 @@
 #include "export/formats/Export_AccountView.h"
 #include "export/formats/Export_Exact.h"
 
-#include <QFileInfo>
 
 using namespace Export;
 
@@ -74,20 +73,6 @@ protected:
                {"BTWBedrag", 0.0}});
         regel({{"Dagboektype", "B"}, {"Boekstuknr", 20120001}, {"Datum", "2012-06-01"}, {"Hoofdreknr", "abc"},
                {"Omschrijving", "juni"}, {"BedragInclBTW", 0.995}, {"BTWBedrag", 0.0}});
-    }
-
-    // The files of one writer in one run, each under its name.
-    static QByteArray Run(Schrijver schrijver, const Exportvraag& vraag, const char* naam)
-    {
-        const QString pad = schrijver(vraag);
-        QByteArray uit = QByteArray("== ") + naam + " " + vraag.dagboektype.toLatin1() + " " +
-                         vraag.periodeSoort.toLatin1() + " ==\n";
-        if (pad.endsWith(QLatin1String("_DETAIL.csv"))) {
-            const QString kop = pad.left(pad.size() - int(qstrlen("DETAIL.csv"))) + QStringLiteral("HEADER.csv");
-            uit += "-- " + QFileInfo(kop).fileName().toLatin1() + "\n" + inhoud(kop);
-        }
-        uit += "-- " + QFileInfo(pad).fileName().toLatin1() + "\n" + inhoud(pad);
-        return uit;
     }
 };
 

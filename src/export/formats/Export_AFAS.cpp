@@ -206,8 +206,8 @@ QString Export_AFAS_Kas_Bank_Giro(const Exportvraag& vraag)
     }
 
     Recordbuffer record(true, 13);
-    // One pass over the period in date and entry order: the lines of each
-    // own account come in the order its own selection would give them.
+    // One pass over the period: the lines of each own account come in date
+    // and entry order, as its own selection would give them.
     QSqlQuery rij = Selectie(vraag, "Boekstuknr, Datum, BedragInclBTW, BedragInclBTWUitgave, Omschrijving, "
                                     "Grootboekrekening, BTWCode, BTWBedrag, NummerDeb, NummerCred, Factuurnr, "
                                     "Hoofdreknr"_L1);

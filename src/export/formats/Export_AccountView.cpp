@@ -108,16 +108,13 @@ QString Schrijven(const Exportvraag& vraag)
         Bestand kop(kopPad);
         kop.Schrijven(Kolommen);
         Records records(vraag, rij);
-        const int kolom = records.kolommen().boekstuknr;
-        qint64 vorigBoekstuk = -1;
+        const Kopkolommen& k = records.kolommen();
+        Boekstukgrens grens(vraag.dagboektype);
         int teller = 0;
         int regel = 0;
         do {
-            const QVariant boekstuknr = rij.value(kolom);
-            if (!Leeg(boekstuknr) && boekstuknr.toLongLong() != vorigBoekstuk) {
+            if (grens.Nieuw(rij.value(k.boekstuknr), rij.value(k.hoofdreknr)))
                 kop.Schrijven(records.Record_Van(rij, ++teller, Soort::Kop));
-                vorigBoekstuk = boekstuknr.toLongLong();
-            }
             records.Record_Van(rij, ++regel, Soort::Detail).Aanhangen(details);
         } while (rij.next());
         kop.Sluiten();

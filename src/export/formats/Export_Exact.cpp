@@ -173,8 +173,9 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
     const QString periode = QString::number(pj.periode);
     const QString jaar = pj.jaar.left(4);
 
-    // A cash entry is its one line: no totals are read for it.
-    const Boekstuktotalen totalen(kas ? Exportvraag{} : vraag, false, false);
+    // A cash entry is its one line: no totals are read for it. A statement
+    // is one own account's, and so is its total.
+    const Boekstuktotalen totalen(kas ? Exportvraag{} : vraag, true, false);
     const Kopkolommen k(rij);
     Recordbuffer record(true, Aantal_Velden(lid));
     Dagboeknummers dagboeken(vraag.dagboektype, QStringLiteral(" "));
@@ -186,13 +187,13 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
         record.Tekst(5, jaar);
     };
 
-    qint64 vorigBoekstuk = -1;
+    Boekstukgrens grens(vraag.dagboektype);
     int regelteller = 0;
     do {
         const QVariant boekstuknr = rij.value(k.boekstuknr);
         const QString omschrijving = Schoonmaken(lid, rij.value(k.omschrijving));
         const QDate datum = Datum_Van(rij.value(k.datum));
-        const bool nieuw = kas || (!Leeg(boekstuknr) && boekstuknr.toLongLong() != vorigBoekstuk);
+        const bool nieuw = kas || grens.Nieuw(boekstuknr, rij.value(k.hoofdreknr));
         if (nieuw) {
             record.Leegmaken();
             record.Latin1(1, "0"_L1);
@@ -207,10 +208,10 @@ QString Kas_Bank_Giro(Lid lid, const Exportvraag& vraag)
                                     Afronden(Getal(rij.value(k.betaald)))));
                 record.Latin1(15, "EUR"_L1);
             } else {
-                record.Bedrag(13, totalen.Totaal(boekstuknr.toInt(), datum.year()));
+                record.Bedrag(13, totalen.Totaal_Rekening(boekstuknr.toInt(), datum.year(),
+                                                          Tekst(rij.value(k.hoofdreknr))));
                 if (server)
                     record.Tekst(14, Tekst(rij.value(k.hoofdreknr)));
-                vorigBoekstuk = boekstuknr.toLongLong();
             }
             record.Latin1(17, "K"_L1);
             record.Latin1(18, "0.00"_L1);

@@ -9,6 +9,7 @@
 #include "export/formats/Export_Exact.h"
 #include "export/formats/Export_Overig.h"
 #include "platform/Bestandsrechten.h"
+#include "platform/Database.h"
 #include "platform/Locale.h"
 #include "platform/Melding.h"
 #include "platform/Tekenset.h"
@@ -119,13 +120,42 @@ QString Basisnaam(const Exportvraag& vraag)
     return naam;
 }
 
+bool Eigen_Rekeningen(const QString& dagboektype)
+{
+    return dagboektype == QLatin1String("B") || dagboektype == QLatin1String("G");
+}
+
 QSqlQuery Selectie(const Exportvraag& vraag, QLatin1StringView kolommen)
 {
+    // Own accounts number their statements each from 1: read by date alone,
+    // the lines of two accounts' statements of one number and date would
+    // mix, and one account's statement would be cut in pieces.
+    const QString perRekening = Eigen_Rekeningen(vraag.dagboektype)
+                                    ? QStringLiteral("IFNULL(Hoofdreknr, '') COLLATE NOCASE, ")
+                                    : QString();
     return Init::Database_Administratie.uitvoeren(
         QStringLiteral("SELECT ") + kolommen
             + QStringLiteral(" FROM tblKop WHERE Klantnr = ? AND Dagboektype = ? AND Datum >= ? AND Datum <= ? "
-                             "ORDER BY Datum, Boekstuknr, KopId"),
+                             "ORDER BY ")
+            + perRekening + QStringLiteral("Datum, Boekstuknr, KopId"),
         {Init::Klantnr, vraag.dagboektype, Locale::Iso(vraag.periode.van), Locale::Iso(vraag.periode.tot)});
+}
+
+Boekstukgrens::Boekstukgrens(const QString& dagboektype) : perRekening_(Eigen_Rekeningen(dagboektype))
+{
+}
+
+bool Boekstukgrens::Nieuw(const QVariant& boekstuknr, const QVariant& hoofdreknr)
+{
+    if (Leeg(boekstuknr))
+        return false;
+    const QString rekening = perRekening_ ? Tekst(hoofdreknr) : QString();
+    const bool nieuw = boekstuknr.toLongLong() != vorigBoekstuk_ ||
+                       (rekening != vorigeRekening_ &&
+                        Database::zonderHoofdletters(rekening) != Database::zonderHoofdletters(vorigeRekening_));
+    vorigBoekstuk_ = boekstuknr.toLongLong();
+    vorigeRekening_ = rekening;
+    return nieuw;
 }
 
 Kopkolommen::Kopkolommen(const QSqlQuery& query)

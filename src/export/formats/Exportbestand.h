@@ -90,9 +90,16 @@ QString Exportmap();
 // Klantnr, journal type, code, period and year: "000012_V_ABCDEF_Maart2012".
 QString Basisnaam(const Exportvraag& vraag);
 
-// The lines of the journal in the period, in date and entry order: every
-// column, or only the named ones (a fixed list, comma-separated) that a
-// writer writes.
+// Whether the journal's lines belong to own accounts, each numbering its
+// statements itself: the bank and giro journals.
+bool Eigen_Rekeningen(const QString& dagboektype);
+
+// The lines of the journal in the period, in date and entry order; in a
+// journal of own accounts account by account (the lines without one,
+// empty or missing, first; accounts compared as the database compares
+// them, without case), each account's lines in that order. Every column,
+// or only the named ones (a fixed list, comma-separated) that a writer
+// writes.
 QSqlQuery Selectie(const Exportvraag& vraag, QLatin1StringView kolommen = QLatin1StringView("*"));
 // The numbers of the columns of tblKop in a selection of whole rows, looked
 // up once per export rather than by name on every row.
@@ -104,6 +111,23 @@ struct Kopkolommen {
 // Runs the selection and stands on its first line; when it holds none,
 // shows Melding_Geen_Boekingen and gives false.
 bool Selecteren(const Exportvraag& vraag, QSqlQuery& query, QLatin1StringView kolommen = QLatin1StringView("*"));
+
+// Where the next entry of a journal file starts, line by line in the
+// selection's order: at a line whose number differs from that of the entry
+// before it and, in a journal of own accounts, at a line of another own
+// account (compared without case; a missing account is an empty one), so
+// that an entry is one account's statement. A line without a number starts
+// none: it joins the entry before it.
+class Boekstukgrens {
+public:
+    explicit Boekstukgrens(const QString& dagboektype);
+    bool Nieuw(const QVariant& boekstuknr, const QVariant& hoofdreknr);
+
+private:
+    bool perRekening_;
+    qint64 vorigBoekstuk_ = -1;
+    QString vorigeRekening_;
+};
 
 // One record built straight into the bytes of the file: fields joined by
 // commas, each in double quotes when gevat (an empty one too), text in the
