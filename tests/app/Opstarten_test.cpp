@@ -142,6 +142,18 @@ protected:
         EXPECT_EQ(tekst.count(QStringLiteral("De backups staan")), 1) << tekst.toStdString();
     }
 
+    // The start on the damaged file of the only administration: one message
+    // that names it, and no administration current.
+    void verwachtBeschadigdBijDeStart(const QString& bestand)
+    {
+        ASSERT_TRUE(Init::Opstarten());
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+        verwachtMeldingOver(bestand);
+        verwachtBeschadigd(meldingen.berichten.last().tekst, bestand);
+        EXPECT_EQ(Init::Klantnr, 0);
+        EXPECT_FALSE(Init::Database_Administratie.isOpen());
+    }
+
     // The new-administration form: type a number and a name and save.
     void nieuweAdministratie(const QString& nummer, const QString& naam)
     {
@@ -826,12 +838,7 @@ TEST_F(OpstartenTest, BeschadigdePaginasWordenGevondenVoorHetSchrijven)
     meldingen.berichten.clear();
 
     // The start.
-    ASSERT_TRUE(Init::Opstarten());
-    ASSERT_EQ(meldingen.berichten.size(), 1);
-    verwachtMeldingOver(bestand);
-    verwachtBeschadigd(meldingen.berichten.last().tekst, bestand);
-    EXPECT_EQ(Init::Klantnr, 0);
-    EXPECT_FALSE(Init::Database_Administratie.isOpen());
+    verwachtBeschadigdBijDeStart(bestand);
     auto* hoofd = qobject_cast<MDIHoofd*>(Vensters::Zoeken(QStringLiteral("MDIHoofd")));
     ASSERT_NE(hoofd, nullptr);
     EXPECT_TRUE(hoofd->isVisible());
@@ -896,11 +903,7 @@ TEST_F(OpstartenTest, BeschadigdeVrijeLijstWordtBijDeStartGevonden)
         const QByteArray kapot = Vrije_Lijst_Beschadigen(bestand, QStringLiteral("tblKop"), schade);
         meldingen.berichten.clear();
 
-        ASSERT_TRUE(Init::Opstarten());
-        ASSERT_EQ(meldingen.berichten.size(), 1);
-        verwachtMeldingOver(bestand);
-        verwachtBeschadigd(meldingen.berichten.last().tekst, bestand);
-        EXPECT_EQ(Init::Klantnr, 0);
+        verwachtBeschadigdBijDeStart(bestand);
         auto* hoofd = qobject_cast<MDIHoofd*>(Vensters::Zoeken(QStringLiteral("MDIHoofd")));
         ASSERT_NE(hoofd, nullptr);
         hoofd->Menu(QStringLiteral("mnuBackup"))->trigger();
