@@ -28,12 +28,12 @@ void opruimen(const QString& map, const QString& patroon)
 
 // The pages on the free list of the database file at pad, whose pages are
 // paginagrootte bytes and paginas in number; none when the list is not as
-// SQLite keeps it. The file's header names the first trunk
-// page (offset 32) and how many pages the list holds (offset 36); each trunk
-// page names the next one, how many leaf pages it lists, and those. Every
-// page of the list is a page of the file other than the first, none is on
-// it twice, and they are as many as the header says. Only the trunk pages
-// are read, with plain reads of a file opened for reading.
+// SQLite keeps it. The file's header names the first trunk page (offset 32)
+// and how many pages the list holds (offset 36); each trunk page names the
+// next one, how many leaf pages it lists, and those. Every page of the list
+// is a page of the file other than the first, none is on it twice, and they
+// are as many as the header says. Only the trunk pages are read, with plain
+// reads of a file opened for reading.
 std::optional<std::vector<quint32>> vrijeLijst(const QString& pad, quint32 paginagrootte, quint32 paginas)
 {
     QFile bestand(pad);
