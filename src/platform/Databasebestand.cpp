@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace Databasebestand {
 namespace {
@@ -19,6 +24,60 @@ void opruimen(const QString& map, const QString& patroon)
     QDir dir(map);
     for (const QString& naam : dir.entryList({patroon}, QDir::Files | QDir::Hidden | QDir::System))
         QFile::remove(dir.filePath(naam));
+}
+
+// The pages on the free list of the database file at pad, whose pages are
+// paginagrootte bytes and paginas in number; none when the list is not as
+// SQLite keeps it. The file's header names the first trunk page (offset 32)
+// and how many pages the list holds (offset 36); each trunk page names the
+// next one, how many leaf pages it lists, and those. Every page of the list
+// is a page of the file other than the first, none is on it twice, and they
+// are as many as the header says. Only the trunk pages are read, with plain
+// reads of a file opened for reading.
+std::optional<std::vector<quint32>> vrijeLijst(const QString& pad, quint32 paginagrootte, quint32 paginas)
+{
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray kop = bestand.read(100);
+    if (kop.size() < 100)
+        return std::nullopt;
+    const auto getal = [](const QByteArray& bytes, qsizetype plek) {
+        return qFromBigEndian<quint32>(bytes.constData() + plek);
+    };
+    // A trunk page lists at most as many leaves as fit after its own two
+    // numbers in the part of the page that the reserved bytes leave.
+    const quint32 bruikbaar = paginagrootte - std::min<quint32>(quint8(kop[20]), paginagrootte);
+    if (bruikbaar < 480)
+        return std::nullopt;
+    const quint32 hoogstens = bruikbaar / 4 - 2;
+    const quint32 aantal = getal(kop, 36);
+    std::vector<bool> gezien(std::size_t(paginas) + 1);
+    std::vector<quint32> lijst;
+    const auto opnemen = [&](quint32 pagina) {
+        if (pagina < 2 || pagina > paginas || gezien[pagina] || lijst.size() >= aantal)
+            return false;
+        gezien[pagina] = true;
+        lijst.push_back(pagina);
+        return true;
+    };
+    for (quint32 stam = getal(kop, 32); stam != 0;) {
+        if (!opnemen(stam) || !bestand.seek(qint64(stam - 1) * paginagrootte))
+            return std::nullopt;
+        const QByteArray pagina = bestand.read(paginagrootte);
+        if (pagina.size() != qsizetype(paginagrootte))
+            return std::nullopt;
+        const quint32 bladen = getal(pagina, 4);
+        if (bladen > hoogstens)
+            return std::nullopt;
+        for (quint32 b = 0; b < bladen; ++b)
+            if (!opnemen(getal(pagina, 8 + 4 * qsizetype(b))))
+                return std::nullopt;
+        stam = getal(pagina, 0);
+    }
+    if (lijst.size() != aantal)
+        return std::nullopt;
+    return lijst;
 }
 
 }  // namespace
@@ -105,16 +164,34 @@ void Controleren(const QString& pad)
 
 void Paginas_Controleren(const Database& db)
 {
+    // The free list is where the next write takes its pages from: a list
+    // that names a page in use would have that page overwritten, one that
+    // does not read as a list fails that write.
+    const auto paginagrootte = db.waarde(QStringLiteral("PRAGMA page_size")).toUInt();
+    const auto paginas = db.waarde(QStringLiteral("PRAGMA page_count")).toUInt();
+    const std::optional<std::vector<quint32>> vrij = vrijeLijst(db.pad(), paginagrootte, paginas);
+    if (!vrij)
+        throw DatabaseFout(DatabaseFout::Beschadigd(db.pad()));
     // SQLite's page statistics (dbstat) read every page of every table and
     // index with their overflow pages: a page that does not read as a page
     // of its tree is "corrupted", a broken link between pages an error of
-    // SQLite's own. They do not compare keys and rows as the quick check
-    // does, and cost well under half of it on a million journal lines.
+    // SQLite's own, and a page of a tree must not be on the free list (in
+    // the same pass, as a JSON array). They do not compare keys and rows as
+    // the quick check does, and cost well under half of it on a million
+    // journal lines.
+    QString sql = QStringLiteral("SELECT count(*) FROM dbstat WHERE pagetype = 'corrupted'");
+    QVariantList waarden;
+    if (!vrij->empty()) {
+        QStringList paginanummers;
+        paginanummers.reserve(qsizetype(vrij->size()));
+        for (const quint32 pagina : *vrij)
+            paginanummers << QString::number(pagina);
+        sql += QStringLiteral(" OR pageno IN (SELECT value FROM json_each(?))");
+        waarden << QLatin1Char('[') + paginanummers.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
     QString uitslag;
     try {
-        uitslag = db.waarde(QStringLiteral("SELECT count(*) FROM dbstat WHERE pagetype = 'corrupted'")).toInt() == 0
-                      ? QStringLiteral("ok")
-                      : QString();
+        uitslag = db.waarde(sql, waarden).toInt() == 0 ? QStringLiteral("ok") : QString();
     } catch (const DatabaseFout& fout) {
         if (fout.melding() == DatabaseFout::Beschadigd(db.pad()))
             throw;

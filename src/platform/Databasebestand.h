@@ -38,9 +38,11 @@ void Kopieren(const QString& bron, const QString& doel);
 void Controleren(const QString& pad);
 
 // Reads every page of the tables and indexes of the open database db and
-// checks that each reads as SQLite wrote it; not whether the keys and rows
-// agree (SQLite's integrity check). Writes nothing. Throws DatabaseFout
-// naming the file (DatabaseFout::Beschadigd) when a page is damaged.
+// checks that each reads as SQLite wrote it, and that the free list (the
+// pages a write takes next) is whole and holds no page in use; not whether
+// the keys and rows agree (SQLite's integrity check). Writes nothing. Throws
+// DatabaseFout naming the file (DatabaseFout::Beschadigd) when a page is
+// damaged.
 void Paginas_Controleren(const Database& db);
 
 // Checks the finished temporary file and puts it in place of doel: an

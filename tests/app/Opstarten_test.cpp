@@ -142,6 +142,18 @@ protected:
         EXPECT_EQ(tekst.count(QStringLiteral("De backups staan")), 1) << tekst.toStdString();
     }
 
+    // The start on the damaged file of the only administration: one message
+    // that names it, and no administration current.
+    void verwachtBeschadigdBijDeStart(const QString& bestand)
+    {
+        ASSERT_TRUE(Init::Opstarten());
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+        verwachtMeldingOver(bestand);
+        verwachtBeschadigd(meldingen.berichten.last().tekst, bestand);
+        EXPECT_EQ(Init::Klantnr, 0);
+        EXPECT_FALSE(Init::Database_Administratie.isOpen());
+    }
+
     // The new-administration form: type a number and a name and save.
     void nieuweAdministratie(const QString& nummer, const QString& naam)
     {
@@ -826,12 +838,7 @@ TEST_F(OpstartenTest, BeschadigdePaginasWordenGevondenVoorHetSchrijven)
     meldingen.berichten.clear();
 
     // The start.
-    ASSERT_TRUE(Init::Opstarten());
-    ASSERT_EQ(meldingen.berichten.size(), 1);
-    verwachtMeldingOver(bestand);
-    verwachtBeschadigd(meldingen.berichten.last().tekst, bestand);
-    EXPECT_EQ(Init::Klantnr, 0);
-    EXPECT_FALSE(Init::Database_Administratie.isOpen());
+    verwachtBeschadigdBijDeStart(bestand);
     auto* hoofd = qobject_cast<MDIHoofd*>(Vensters::Zoeken(QStringLiteral("MDIHoofd")));
     ASSERT_NE(hoofd, nullptr);
     EXPECT_TRUE(hoofd->isVisible());
@@ -865,6 +872,48 @@ TEST_F(OpstartenTest, BeschadigdePaginasWordenGevondenVoorHetSchrijven)
     EXPECT_EQ(Init::Klantnr, 0);
     EXPECT_EQ(inhoud(bestand), kapot);
     EXPECT_FALSE(QFile::exists(bestand + QStringLiteral("-journal")));
+}
+
+// An administration from which many lines were deleted has a long free
+// list, the pages a write takes next. It opens as ever; a list that does not
+// read as one, or that names a page in use, is found at the start before
+// anything is written: the file is named, no backup is made of it, and it
+// stays byte for byte as it was.
+TEST_F(OpstartenTest, BeschadigdeVrijeLijstWordtBijDeStartGevonden)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    regelsToevoegen(6000);
+    Init::Database_Administratie.uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+    ASSERT_GT(Init::Database_Administratie.waarde(QStringLiteral("PRAGMA freelist_count")).toInt(), 100);
+    const QString bestand = Init::Pad_Van_Administratie(1);
+    afsluiten();
+    meldingen.berichten.clear();
+
+    ASSERT_TRUE(Init::Opstarten());
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Init::Klantnr, 1);
+    afsluiten();
+    const QByteArray goed = inhoud(bestand);
+
+    for (const Vrije_Lijst_Schade schade :
+         {Vrije_Lijst_Schade::Stam_Overschreven, Vrije_Lijst_Schade::Blad_Naar_Tabel}) {
+        SCOPED_TRACE(int(schade));
+        schrijven(bestand, goed);
+        const QByteArray kapot = Vrije_Lijst_Beschadigen(bestand, QStringLiteral("tblKop"), schade);
+        meldingen.berichten.clear();
+
+        verwachtBeschadigdBijDeStart(bestand);
+        auto* hoofd = qobject_cast<MDIHoofd*>(Vensters::Zoeken(QStringLiteral("MDIHoofd")));
+        ASSERT_NE(hoofd, nullptr);
+        hoofd->Menu(QStringLiteral("mnuBackup"))->trigger();
+        ASSERT_EQ(meldingen.berichten.size(), 2);
+        verwachtBeschadigd(meldingen.berichten.last().tekst, bestand);
+        EXPECT_TRUE(QDir(Init::Map_Backup).entryList(QDir::Files).isEmpty());
+        afsluiten();
+        EXPECT_EQ(inhoud(bestand), kapot);
+        EXPECT_FALSE(QFile::exists(bestand + QStringLiteral("-journal")));
+    }
 }
 
 // Damage met later, in a file that opened sound: whatever command meets it

@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSettings>
+#include <QtEndian>
 
 void TalloTest::SetUp()
 {
@@ -151,6 +152,59 @@ QByteArray TalloTest::Paginas_Beschadigen(const QString& bestand, const QString&
     for (qsizetype k = kinderen.size() / 3; k < kinderen.size() / 3 + 3 && k < kinderen.size() - 1; ++k) {
         for (qsizetype i = 0; i < grootte; ++i)
             bytes[(kinderen[k] - 1) * grootte + i] = char(toeval.bounded(256));
+    }
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    return bytes;
+}
+
+QByteArray TalloTest::Vrije_Lijst_Beschadigen(const QString& bestand, const QString& tabel, Vrije_Lijst_Schade schade)
+{
+    quint32 wortel = 0;
+    {
+        Database db(QStringLiteral("test_beschadigen"));
+        db.openenAlleenLezen(bestand);
+        wortel = db.waarde(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {tabel}).toUInt();
+        db.sluiten();
+    }
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadWrite))
+        return {};
+    QByteArray bytes = f.readAll();
+    const auto lezen = [&bytes](qsizetype plek) { return qFromBigEndian<quint32>(bytes.constData() + plek); };
+    const auto zetten = [&bytes](qsizetype plek, quint32 getal) { qToBigEndian(getal, bytes.data() + plek); };
+    qsizetype grootte = qFromBigEndian<quint16>(bytes.constData() + 16);
+    if (grootte == 1)
+        grootte = 65536;
+    const quint32 stam = lezen(32);
+    const qsizetype begin = (qsizetype(stam) - 1) * grootte;
+    if (stam == 0 || lezen(begin + 4) < 2) {
+        ADD_FAILURE() << "de vrije lijst van " << bestand.toStdString() << " is te kort";
+        return bytes;
+    }
+    switch (schade) {
+    case Vrije_Lijst_Schade::Stam_Overschreven: {
+        QRandomGenerator toeval(12);
+        for (qsizetype i = 0; i < grootte; ++i)
+            bytes[begin + i] = char(toeval.bounded(256));
+        break;
+    }
+    case Vrije_Lijst_Schade::Kop_Naar_Tabel:
+        zetten(32, wortel);
+        break;
+    case Vrije_Lijst_Schade::Blad_Naar_Tabel:
+        zetten(begin + 8, wortel);
+        break;
+    case Vrije_Lijst_Schade::Blad_Tweemaal:
+        zetten(begin + 12, lezen(begin + 8));
+        break;
+    case Vrije_Lijst_Schade::Blad_Buiten_Bestand:
+        zetten(begin + 8, quint32(bytes.size() / grootte + 1));
+        break;
+    case Vrije_Lijst_Schade::Aantal_Te_Groot:
+        zetten(36, lezen(36) + 1);
+        break;
     }
     f.seek(0);
     f.write(bytes);

@@ -29,6 +29,18 @@ public:
     // other bytes, the header and the schema left whole. The table must span
     // more than one page. Returns the file's content after.
     static QByteArray Paginas_Beschadigen(const QString& bestand, const QString& tabel);
+    // Damage to the free list (the pages a write takes next) of the closed
+    // database file, whose first trunk page must list two leaves or more;
+    // tabel names a page in use, its root. Returns the file's content after.
+    enum class Vrije_Lijst_Schade {
+        Stam_Overschreven,    // the first trunk page overwritten with other bytes
+        Kop_Naar_Tabel,       // the header names the root of tabel as the first trunk page
+        Blad_Naar_Tabel,      // the first trunk page lists the root of tabel as a leaf
+        Blad_Tweemaal,        // the first trunk page lists its first leaf twice
+        Blad_Buiten_Bestand,  // a leaf past the last page of the file
+        Aantal_Te_Groot,      // the header counts one free page more than the list holds
+    };
+    static QByteArray Vrije_Lijst_Beschadigen(const QString& bestand, const QString& tabel, Vrije_Lijst_Schade schade);
 
 protected:
     void SetUp() override;

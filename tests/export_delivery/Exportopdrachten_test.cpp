@@ -201,30 +201,35 @@ TEST_F(ExportopdrachtenTest, EenBestandDatDeServerNietGeeftSlaatDeDownloadOver)
               (QStringList{QStringLiteral("b.csv"), QStringLiteral("c.csv")}));
 }
 
-// A fetched file that the server will not remove, refusing it or never
-// answering, is here whole and named as staying on the server; the files
-// after it come in all the same, after a silent server over a new login.
-// On the next download the copy here is kept and the file passed over.
+// A fetched file that the server will not remove, refusing it, never
+// answering, or dropping the connection, is here whole and named as staying
+// on the server; the files after it come in all the same, over a new login
+// where the connection is lost. On the next download the copy here is kept
+// and the file passed over.
 TEST_F(ExportopdrachtenTest, EenBestandDatDeServerNietVerwijdertHoudtDeDownloadNietOp)
 {
     Levering::Stilstand_Zetten(2);
     const struct {
         const char* optie;
+        const char* naam;
         int logins;
         const char* reden;
     } gevallen[] = {
-        {"weigerdele=b.csv", 1, "De server %1 weigert het bestand b.csv te verwijderen."},
-        {"stildele=b.csv", 2, "De server %1 heeft 2 seconden niets van zich laten horen; de overdracht is afgebroken."},
+        {"weigerdele=b.csv", "b.csv", 1, "De server %1 weigert het bestand b.csv te verwijderen."},
+        {"stildele=b.csv", "b.csv", 2,
+         "De server %1 heeft 2 seconden niets van zich laten horen; de overdracht is afgebroken."},
+        {"wegdele=a.csv", "a.csv", 2, "Het verwijderen van a.csv op de server %1 is mislukt."},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.optie);
+        const QString naam = QLatin1String(g.naam);
         QDir(Export::Importmap()).removeRecursively();
         Ftp_Starten(QStringLiteral("geheim"), 0, {QLatin1String(g.optie)});
         const QString server = pad(QStringLiteral("server/export/bestanden/"));
-        for (const char* naam : {"a.csv", "b.csv", "c.csv"}) {
-            QFile f(server + QLatin1String(naam));
+        for (const char* n : {"a.csv", "b.csv", "c.csv"}) {
+            QFile f(server + QLatin1String(n));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray("inhoud van ") + naam);
+            f.write(QByteArray("inhoud van ") + n);
         }
         const qsizetype logins = ftp->opdrachten().count(QStringLiteral("PASS"));
         const qsizetype afmeldingen = ftp->opdrachten().count(QStringLiteral("QUIT"));
@@ -238,22 +243,25 @@ TEST_F(ExportopdrachtenTest, EenBestandDatDeServerNietVerwijdertHoudtDeDownloadN
         EXPECT_TRUE(verslag.startsWith(
             QStringLiteral("De volgende bestanden zijn in de map ") + QDir::toNativeSeparators(Export::Importmap())
             + QStringLiteral(" geplaatst:\r\n\r\na.csv\r\nb.csv\r\nc.csv\r\n\r\nOpgehaald, maar niet van de server "
-                             "verwijderd (deze bestanden blijven ook op de server staan):\r\nb.csv: ")
-            + QString::fromUtf8(g.reden).arg(ftp->adres()) + QStringLiteral("\r\nTechnische melding: ")))
+                             "verwijderd (deze bestanden blijven ook op de server staan):\r\n")
+            + naam + QStringLiteral(": ") + QString::fromUtf8(g.reden).arg(ftp->adres())
+            + QStringLiteral("\r\nTechnische melding: ")))
             << verslag.toStdString();
         EXPECT_FALSE(verslag.contains(QStringLiteral("Niet opgehaald")));
-        // The connection test, the run, and a new login after a silence.
+        // The connection test, the run, and a new login after a silence or
+        // a lost connection.
         EXPECT_EQ(ftp->opdrachten().count(QStringLiteral("PASS")) - logins, 1 + g.logins);
         // Each login ends with a goodbye, except the one on which the server
-        // fell silent: that connection is cut without a word.
+        // fell silent or that it closed: that connection is cut without a
+        // word.
         EXPECT_EQ(ftp->opdrachten().count(QStringLiteral("QUIT")) - afmeldingen, 2);
-        EXPECT_EQ(opServer(), QStringList{QStringLiteral("b.csv")});
+        EXPECT_EQ(opServer(), QStringList{naam});
         EXPECT_EQ(QDir(Export::Importmap()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                   (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv"), QStringLiteral("c.csv")}));
-        EXPECT_EQ(inhoud(Export::Importmap() + QStringLiteral("b.csv")), QByteArray("inhoud van b.csv"));
+        EXPECT_EQ(inhoud(Export::Importmap() + naam), QByteArray("inhoud van ") + g.naam);
 
         // The server's file changed meanwhile: the one here is not replaced.
-        QFile f(server + QStringLiteral("b.csv"));
+        QFile f(server + naam);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("nieuwer");
         f.close();
@@ -261,11 +269,11 @@ TEST_F(ExportopdrachtenTest, EenBestandDatDeServerNietVerwijdertHoudtDeDownloadN
         Export::Bestanden_Downloaden({});
         EXPECT_EQ(meldingen.teksten(),
                   QStringList{QStringLiteral("Er is geen bestand opgehaald.\r\n\r\nNiet opgehaald (deze bestanden "
-                                             "blijven op de server staan):\r\nb.csv: er staat al een bestand met "
-                                             "deze naam in de map.\r\n")});
-        EXPECT_EQ(inhoud(Export::Importmap() + QStringLiteral("b.csv")), QByteArray("inhoud van b.csv"));
-        EXPECT_EQ(opServer(), QStringList{QStringLiteral("b.csv")});
-        QFile::remove(server + QStringLiteral("b.csv"));
+                                             "blijven op de server staan):\r\n")
+                              + naam + QStringLiteral(": er staat al een bestand met deze naam in de map.\r\n")});
+        EXPECT_EQ(inhoud(Export::Importmap() + naam), QByteArray("inhoud van ") + g.naam);
+        EXPECT_EQ(opServer(), QStringList{naam});
+        QFile::remove(server + naam);
     }
 }
 

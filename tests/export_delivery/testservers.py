@@ -3,6 +3,7 @@
   testservers.py ftp <home> <user> <password> [log=<file>] [traag=<bytes/s>]
                   [extra=<name>/<name>...] [eindeloos=<length>]
                   [weigerdele=<name>/<name>...] [stildele=<name>/<name>...]
+                  [wegdele=<name>/<name>...]
                   [stopupload=<bytes>] [geenbevestiging=1] [dodeupload=<bytes>]
   testservers.py smtp <outbox>
   testservers.py stil
@@ -23,6 +24,8 @@ names of that many characters, one after the other.
 DELE of a name in weigerdele= is answered with 550 and the file stays; DELE
 of a name in stildele= is never answered, nor is anything after it on that
 connection (the file stays, the server goes on with other connections).
+DELE of a name in wegdele= closes the control connection without a word
+(the file stays, the server goes on with other connections).
 With stopupload= an upload (STOR) takes that many bytes and then its
 connection neither reads nor answers any more; with geenbevestiging= it
 takes all of the upload and then never confirms it nor answers anything
@@ -68,6 +71,7 @@ def ftp(home, gebruiker, wachtwoord, opties):
     eindeloos = int(opties.get("eindeloos", "0"))
     weigerdele = [n for n in opties.get("weigerdele", "").split("/") if n]
     stildele = [n for n in opties.get("stildele", "").split("/") if n]
+    wegdele = [n for n in opties.get("wegdele", "").split("/") if n]
     stopupload = int(opties.get("stopupload", "0"))
     dodeupload = int(opties.get("dodeupload", "0"))
     geenbevestiging = "geenbevestiging" in opties
@@ -94,6 +98,9 @@ def ftp(home, gebruiker, wachtwoord, opties):
                 return
             if cmd == "DELE" and arg in weigerdele:
                 self.respond("550 Verwijderen niet toegestaan.")
+                return
+            if cmd == "DELE" and arg in wegdele:
+                self.close()
                 return
             return super().pre_process_command(line, cmd, arg)
 

@@ -8,6 +8,7 @@
 #include "platform/Databasebestand.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -41,6 +42,17 @@ protected:
     Database db{QStringLiteral("database_test")};
     Database ander{QStringLiteral("database_test_ander")};
 };
+
+// The message of the failure of stap, or "(geen fout)".
+QString melding(const std::function<void()>& stap)
+{
+    try {
+        stap();
+    } catch (const DatabaseFout& fout) {
+        return fout.melding();
+    }
+    return QStringLiteral("(geen fout)");
+}
 
 const QString invoegen = QStringLiteral("INSERT INTO t (n, naam) VALUES (?, ?)");
 const QString naamVan = QStringLiteral("SELECT naam FROM t WHERE n = ?");
@@ -190,14 +202,6 @@ TEST_F(DatabaseTest, BeschadigdePaginasNoemenHetBestand)
 
     const QString woorden = QStringLiteral("Het bestand ") + QDir::toNativeSeparators(bestand) +
                             QStringLiteral(" is beschadigd.");
-    const auto melding = [](const std::function<void()>& stap) {
-        try {
-            stap();
-        } catch (const DatabaseFout& fout) {
-            return fout.melding();
-        }
-        return QStringLiteral("(geen fout)");
-    };
     EXPECT_EQ(melding([&] { Databasebestand::Paginas_Controleren(db); }), woorden);
     const auto lezen = [&] { db.waarde(QStringLiteral("SELECT count(naam) FROM t")); };
     EXPECT_EQ(melding(lezen), woorden);
@@ -209,6 +213,47 @@ TEST_F(DatabaseTest, BeschadigdePaginasNoemenHetBestand)
     DatabaseFout::Herstelwijzer_Zetten({});
     EXPECT_TRUE(melding([&] { db.uitvoeren(QStringLiteral("SELECT geen FROM t")); })
                     .startsWith(QStringLiteral("Fout in opdracht aan de database: ")));
+}
+
+// The free list is read with the pages in use: a list that does not read as
+// SQLite keeps it, or that names a page in use, names the file as damaged;
+// a long sound list passes.
+TEST_F(DatabaseTest, BeschadigdeVrijeLijstNoemtHetBestand)
+{
+    {
+        Transactie transactie(db);
+        for (int n = 1; n <= 3000; ++n)
+            db.uitvoeren(invoegen, {n, QStringLiteral("naam %1 met een omschrijving erbij").arg(n)});
+        transactie.bevestigen();
+    }
+    db.uitvoeren(QStringLiteral("DELETE FROM t WHERE n > 100"));
+    ASSERT_GT(db.waarde(QStringLiteral("PRAGMA freelist_count")).toInt(), 20);
+    EXPECT_NO_THROW(Databasebestand::Paginas_Controleren(db));
+    const QString bestand = db.pad();
+    db.sluiten();
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray goed = f.readAll();
+    f.close();
+
+    const QString woorden = QStringLiteral("Het bestand ") + QDir::toNativeSeparators(bestand) +
+                            QStringLiteral(" is beschadigd.");
+    using Schade = Vrije_Lijst_Schade;
+    for (const Schade schade : {Schade::Stam_Overschreven, Schade::Kop_Naar_Tabel, Schade::Blad_Naar_Tabel,
+                                Schade::Blad_Tweemaal, Schade::Blad_Buiten_Bestand, Schade::Aantal_Te_Groot}) {
+        SCOPED_TRACE(int(schade));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(goed);
+        f.close();
+        const QByteArray kapot = Vrije_Lijst_Beschadigen(bestand, QStringLiteral("t"), schade);
+        ASSERT_NE(kapot, goed);
+        db.openen(bestand);
+        EXPECT_EQ(melding([&] { Databasebestand::Paginas_Controleren(db); }), woorden);
+        db.sluiten();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), kapot);
+        f.close();
+    }
 }
 
 // What counts as a damaged file: SQLite's codes for a malformed file and

@@ -117,9 +117,10 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
         }
         opgehaald << naam;
         // A file is removed from the server only once it is here. One that
-        // the server refuses to remove, or leaves unanswered, is here whole
-        // all the same and named as staying there; the files after it come
-        // in (after a silence over a new connection of the client). While
+        // the server refuses to remove, leaves unanswered or drops the
+        // connection on, is here whole all the same and named as staying
+        // there; the files after it come in (after a silence or a dropped
+        // connection over a new connection of the client). While
         // the copy here stays, a later download passes the file over
         // rather than replace it.
         const Levering::Verwijdering verwijderd = ftp->Verwijderen(account, naam);

@@ -22,9 +22,9 @@ QString Downloadverslag(const QString& map, const QStringList& opgehaald, const 
 // The whole download, with its messages. A file that cannot be stored here
 // (its name, a file of that name already in the folder, the disk) or that
 // the server refuses to give is passed over and reported; a fetched file
-// that the server refuses to remove or leaves unanswered is reported as
-// staying there; any other failure of the server or the connection ends the
-// run.
+// that the server refuses to remove, leaves unanswered or drops the
+// connection on is reported as staying there; any other failure of the
+// server or the connection ends the run.
 void Bestanden_Downloaden(const Levering::Voortgang& voortgang);
 
 }  // namespace Export

@@ -718,7 +718,10 @@ public:
         Weghalen_Instellen(account, naam, opdrachten);
         if (Uitvoeren(Handeling::Verwijderen, account, naam))
             return Verwijdering::Gelukt;
-        if (Stilgevallen())
+        // No answer came, or the server closed the connection instead of
+        // answering: whether the file is gone is unknown, and the next piece
+        // of work connects anew.
+        if (Stilgevallen() || code_ == CURLE_RECV_ERROR || code_ == CURLE_SEND_ERROR)
             return Verwijdering::Onbeantwoord;
         // The server answered DELE for this one file with a refusal.
         return code_ == CURLE_QUOTE_ERROR ? Verwijdering::Geweigerd : Verwijdering::Mislukt;

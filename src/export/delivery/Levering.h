@@ -108,8 +108,8 @@ enum class Ophalen { Gelukt, Lokaal_Mislukt, Geweigerd, Mislukt };
 
 // What became of a removal from the server: done, refused by the server for
 // this one file (the connection goes on), left unanswered until the stall
-// rule ended the wait (the client goes on over a new connection), or failed
-// at the server or on the way.
+// rule ended the wait or the server closed the connection (the client goes
+// on over a new connection), or failed at the server or on the way.
 enum class Verwijdering { Gelukt, Geweigerd, Onbeantwoord, Mislukt };
 
 // One client works over one connection: a run that lists, fetches and
