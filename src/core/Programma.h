@@ -9,6 +9,11 @@ namespace Programma {
 
 // Closes the main window; its own closing asks whether to leave the program.
 void Hoofdscherm_Sluiten();
+// Before the program ends: every window but the main window, the most
+// recently loaded first, asks what its closing would ask (an entry form's
+// question on unsaved changes), and none closes. False as soon as one keeps
+// the program open; the windows asked before stay as their answers left them.
+bool Einde_Vragen();
 // Closes every window but the main window, the most recently loaded first,
 // before the current administration changes. A window that refuses to close
 // stays open; the walk goes on. Returns true when no window but the main
