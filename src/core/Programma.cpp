@@ -66,7 +66,7 @@ bool Sluiten_Vensters(QWidget* behalve)
 
 void Relatieformulier_Modaal(const QString& rol, const QString& systeem, const QString& nummer)
 {
-    QPointer<QDialog> formulier = Vensters::Laden<QDialog>(QStringLiteral("frmRelatie"));
+    QPointer<QDialog> formulier = qobject_cast<QDialog*>(Vensters::Nieuw_Laden(QStringLiteral("frmRelatie")));
     if (!formulier)
         return;
     Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));

@@ -27,7 +27,8 @@ bool Sluiten_Vensters(QWidget* behalve = nullptr);
 // ("0" debtor, "1" creditor, "3" administration), with its system text and,
 // when given, the number to start from; unloads it afterwards. Closing the
 // form may make an administration current, which closes every window, the
-// form among them.
+// form among them. A relation form that is open goes first, with its own
+// question; when its user keeps it open, nothing is shown.
 void Relatieformulier_Modaal(const QString& rol, const QString& systeem, const QString& nummer = QString());
 
 // Ends the program at once: closes every window and both databases and
