@@ -44,16 +44,30 @@ bool Stap(const std::function<void()>& stap, QWidget* venster)
     return true;
 }
 
-QWidget* Venster_Laden(const QString& naam, QWidget* eigenaar)
+namespace {
+
+QWidget* gemeld(QWidget* venster, const QString& naam, QWidget* eigenaar)
 {
-    QWidget* venster = Vensters::Laden(naam);
     // A name that no form library registered is the program's fault (a
     // library left out of the link) and is said; a registered form that
-    // declines to be made has no more to tell.
+    // declines to be made, or an open one kept by its user, has no more to
+    // tell.
     if (!venster && !Vensters::Geregistreerd(naam))
         Melding::Toon(QStringLiteral("Het venster ") + naam + QStringLiteral(" kan niet worden geopend."),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, eigenaar);
     return venster;
+}
+
+}  // namespace
+
+QWidget* Venster_Laden(const QString& naam, QWidget* eigenaar)
+{
+    return gemeld(Vensters::Laden(naam), naam, eigenaar);
+}
+
+QWidget* Nieuw_Venster_Laden(const QString& naam, QWidget* eigenaar)
+{
+    return gemeld(Vensters::Nieuw_Laden(naam), naam, eigenaar);
 }
 
 }  // namespace Algemeen

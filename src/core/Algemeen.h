@@ -30,5 +30,9 @@ bool Stap(const std::function<void()>& stap, QWidget* venster = nullptr);
 // form library registered is reported, in a critical message box owned by
 // eigenaar, instead of passed over. nullptr when there is no window.
 QWidget* Venster_Laden(const QString& naam, QWidget* eigenaar = nullptr);
+// The same for a new form of that name (Vensters::Nieuw_Laden), to add a
+// record another window offers: nullptr also when the user keeps the one
+// that is open, with its changes.
+QWidget* Nieuw_Venster_Laden(const QString& naam, QWidget* eigenaar = nullptr);
 
 }  // namespace Algemeen

@@ -28,6 +28,25 @@ void Hoofdscherm_Sluiten()
         hoofd->close();
 }
 
+bool Einde_Vragen()
+{
+    QList<QPointer<QWidget>> vensters;
+    for (QWidget* venster : Vensters::Geladen())
+        vensters.append(venster);
+    for (auto it = vensters.crbegin(); it != vensters.crend(); ++it) {
+        // A save answered earlier may have closed a window (a new
+        // administration made current).
+        QWidget* venster = *it;
+        if (!venster || !Vensters::Geladen().contains(venster) || venster->objectName() == QStringLiteral("MDIHoofd"))
+            continue;
+        if (auto* formulier = qobject_cast<Formulier*>(venster); formulier && !formulier->Mag_Eindigen())
+            return false;
+        if (auto* dialoog = qobject_cast<Dialoog*>(venster); dialoog && !dialoog->Mag_Eindigen())
+            return false;
+    }
+    return true;
+}
+
 bool Sluiten_Vensters(QWidget* behalve)
 {
     // Work under way reads and writes the current administration: it
@@ -47,7 +66,7 @@ bool Sluiten_Vensters(QWidget* behalve)
 
 void Relatieformulier_Modaal(const QString& rol, const QString& systeem, const QString& nummer)
 {
-    QPointer<QDialog> formulier = Vensters::Laden<QDialog>(QStringLiteral("frmRelatie"));
+    QPointer<QDialog> formulier = qobject_cast<QDialog*>(Vensters::Nieuw_Laden(QStringLiteral("frmRelatie")));
     if (!formulier)
         return;
     Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));

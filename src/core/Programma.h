@@ -9,6 +9,11 @@ namespace Programma {
 
 // Closes the main window; its own closing asks whether to leave the program.
 void Hoofdscherm_Sluiten();
+// Before the program ends: every window but the main window, the most
+// recently loaded first, asks what its closing would ask (an entry form's
+// question on unsaved changes), and none closes. False as soon as one keeps
+// the program open; the windows asked before stay as their answers left them.
+bool Einde_Vragen();
 // Closes every window but the main window, the most recently loaded first,
 // before the current administration changes. A window that refuses to close
 // stays open; the walk goes on. Returns true when no window but the main
@@ -22,7 +27,8 @@ bool Sluiten_Vensters(QWidget* behalve = nullptr);
 // ("0" debtor, "1" creditor, "3" administration), with its system text and,
 // when given, the number to start from; unloads it afterwards. Closing the
 // form may make an administration current, which closes every window, the
-// form among them.
+// form among them. A relation form that is open goes first, with its own
+// question; when its user keeps it open, nothing is shown.
 void Relatieformulier_Modaal(const QString& rol, const QString& systeem, const QString& nummer = QString());
 
 // Ends the program at once: closes every window and both databases and

@@ -66,6 +66,12 @@ public:
     void Tonen();
     // Closes the window through Mag_Sluiten; true when it closed.
     bool Sluiten();
+    // The program is about to end: the window asks what its closing would
+    // ask (an entry form's question on unsaved changes: Ja saves, Nee lets
+    // them go, Annuleren keeps the program open) and keeps what its closing
+    // keeps, but it stays open as it is, should the program go on after
+    // all. True when the program may end over it.
+    virtual bool Mag_Eindigen() { return Mag_Sluiten(); }
 
     // The frame of the window: its child window within the main window,
     // or the form itself.
@@ -112,6 +118,8 @@ public:
     // Escape and the close box close the window only when Mag_Sluiten
     // agrees; accept() closes it without asking.
     void reject() override;
+    // As Formulier::Mag_Eindigen.
+    virtual bool Mag_Eindigen() { return Mag_Sluiten(); }
 
 protected:
     virtual void Activeren() {}

@@ -162,13 +162,6 @@ bool LopendWerk::Tussendoor()
     return tussendoor > 0 && Bezig();
 }
 
-LopendWerk::Vasthouden::Vasthouden() : diepte_(std::exchange(tussendoor, 0)) {}
-
-LopendWerk::Vasthouden::~Vasthouden()
-{
-    tussendoor = diepte_;
-}
-
 void LopendWerk::Alles_Stoppen_En_Dan(std::function<void()> wat)
 {
     if (lopend().empty()) {

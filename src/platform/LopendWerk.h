@@ -15,8 +15,10 @@
 //   Gebeurtenissen_Toelaten, and a command that runs from there (Tussendoor)
 //   gets no modal window, no question, file dialog or modal form (the
 //   message layer refuses them in the same words) and starts no work of its
-//   own; a plain message is shown without waiting for its OK. The work's own
-//   questions, asked between two such turns, are modal as always.
+//   own; a plain message is shown without waiting for its OK, and so is the
+//   question whether to leave the program, whose answer comes later
+//   (Melding::Vragen). The work's own questions, asked between two such
+//   turns, are modal as always.
 //
 // A piece of work lasts as long as its object:
 //
@@ -60,20 +62,6 @@ public:
     // A command of the user runs now from a turn of work under way: a window
     // that waits for an answer would hold that work still.
     static bool Tussendoor();
-
-    // While one lives, a window opened from a turn of the work may hold it
-    // still: the question whether to leave the program, whose Yes stops the
-    // work anyway and whose No lets it go on.
-    class Vasthouden {
-    public:
-        Vasthouden();
-        ~Vasthouden();
-        Vasthouden(const Vasthouden&) = delete;
-        Vasthouden& operator=(const Vasthouden&) = delete;
-
-    private:
-        int diepte_;
-    };
 
     // Asks every work under way to stop, and work that starts meanwhile as
     // well, and runs wat once none is left: at once when none runs, else from

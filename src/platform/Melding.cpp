@@ -199,17 +199,42 @@ public:
 
     void mededelen(const Bericht& bericht, QWidget* eigenaar) override
     {
+        Bericht alleenOK = bericht;
+        alleenOK.knoppen = Knoppen::OK;
+        vragen(alleenOK, eigenaar, {});
+    }
+
+    void vragen(const Bericht& bericht, QWidget* eigenaar, std::function<void(Antwoord)> daarna) override
+    {
         // Not modal: the work behind it goes on, and the user can still
-        // reach its Afbreken. The box goes when its OK is pressed.
+        // reach its Afbreken. The box goes when it is answered.
         QWidget* ouder = eigenaar ? eigenaar : QApplication::activeWindow();
+        const std::vector<Knop> knoppen = knoppenVan(bericht.knoppen);
         QDialog* box = nullptr;
+        std::function<std::optional<Antwoord>()> gekozen;
         if (!pastInBox(bericht.tekst, ouder)) {
-            box = new LangeMelding(bericht, knoppenVan(Knoppen::OK), ouder);
+            auto* lang = new LangeMelding(bericht, knoppen, ouder);
+            gekozen = [lang] { return lang->antwoord(); };
+            box = lang;
         } else {
             auto* berichtbox = new QMessageBox(ouder);
             opmaken(*berichtbox, bericht);
-            berichtbox->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            std::vector<std::pair<QAbstractButton*, Antwoord>> paren;
+            for (const Knop& knop : knoppen)
+                paren.push_back({berichtbox->addButton(knop.tekst, QMessageBox::ButtonRole(knop.rol)), knop.antwoord});
+            gekozen = [berichtbox, paren]() -> std::optional<Antwoord> {
+                for (const auto& [knop, antwoord] : paren)
+                    if (knop == berichtbox->clickedButton())
+                        return antwoord;
+                return std::nullopt;
+            };
             box = berichtbox;
+        }
+        if (daarna) {
+            QObject::connect(box, &QDialog::finished, box,
+                             [gekozen, daarna, veiligst = veiligsteAntwoord(bericht.knoppen)] {
+                                 daarna(gekozen().value_or(veiligst));
+                             });
         }
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
@@ -293,6 +318,17 @@ Antwoord Toon(const QString& tekst, Stijl stijl, Knoppen knoppen, const QString&
         return knoppen == Knoppen::JaNee ? Antwoord::Nee : Antwoord::Annuleren;
     }
     return huidige->toon(bericht, eigenaar);
+}
+
+void Vragen(const QString& tekst, Stijl stijl, Knoppen knoppen, const QString& titel, QWidget* eigenaar,
+            std::function<void(Antwoord)> daarna)
+{
+    const Bericht bericht{stijl, knoppen, titel.isEmpty() ? Standaard_Titel() : titel, tekst};
+    if (LopendWerk::Tussendoor()) {
+        huidige->vragen(bericht, eigenaar, std::move(daarna));
+        return;
+    }
+    daarna(huidige->toon(bericht, eigenaar));
 }
 
 QString Invoer(const QString& vraag, const QString& titel, const QString& standaard)

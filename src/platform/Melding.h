@@ -12,10 +12,13 @@
 // dialog, a modal form and the printer set-up are refused before they open,
 // with LopendWerk's words, and answer as if the user cancelled (Annuleren
 // where the question has it, else Nee; "" ; Rejected; false); a message with
-// only OK is shown without waiting for it.
+// only OK is shown without waiting for it, and so is a question asked
+// through Vragen, whose answer comes later.
 #pragma once
 
 #include <QString>
+
+#include <functional>
 
 class QDialog;
 class QWidget;
@@ -42,6 +45,12 @@ public:
     // A message with only OK, shown without waiting for the OK; by default
     // as toon shows it.
     virtual void mededelen(const Bericht& bericht, QWidget* eigenaar) { toon(bericht, eigenaar); }
+    // A question shown without waiting for its answer, which goes to daarna
+    // once the user gives it; by default as toon asks it.
+    virtual void vragen(const Bericht& bericht, QWidget* eigenaar, std::function<void(Antwoord)> daarna)
+    {
+        daarna(toon(bericht, eigenaar));
+    }
     virtual QString invoer(const QString& vraag, const QString& titel, const QString& standaard) = 0;
     // Returns the chosen path, or "" when the user cancelled.
     virtual QString bestandOpenen(const QString& titel, const QString& filter, const QString& bestandsnaam) = 0;
@@ -66,6 +75,12 @@ QString Breekbaar(const QString& tekst);
 
 Antwoord Toon(const QString& tekst, Stijl stijl = Stijl::Geen, Knoppen knoppen = Knoppen::OK,
               const QString& titel = QString(), QWidget* eigenaar = nullptr);
+// Asks as Toon does and hands the answer to daarna. From a turn of work
+// under way the box is shown without waiting: the work goes on while it is
+// open, and daarna runs when the user answers (closed without a button: the
+// safest answer of the set). Elsewhere daarna has run when this returns.
+void Vragen(const QString& tekst, Stijl stijl, Knoppen knoppen, const QString& titel, QWidget* eigenaar,
+            std::function<void(Antwoord)> daarna);
 QString Invoer(const QString& vraag, const QString& titel = QString(), const QString& standaard = QString());
 // The filter is given the way the forms write it: "(*.csv)|*.csv", pairs of
 // description and pattern separated by "|".

@@ -97,6 +97,11 @@ bool Ontladen(const QString& naam)
     return venster ? Ontladen(venster) : true;
 }
 
+QWidget* Nieuw_Laden(const QString& naam)
+{
+    return Ontladen(naam) ? Laden(naam) : nullptr;
+}
+
 void Alle_Verwijderen()
 {
     for (QWidget* venster : Geladen()) {

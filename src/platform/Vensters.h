@@ -41,6 +41,12 @@ QList<QWidget*> Geladen();
 // asked to stop, and the form closes once the work has ended.
 bool Ontladen(QWidget* venster);
 bool Ontladen(const QString& naam);
+// A new form of this name, for a use of its own (a record offered for
+// adding): one that is open goes first, through its own closing and its
+// question on unsaved changes, so that it is never refilled under its user.
+// nullptr when that one stays open (its user keeps his changes) or no form
+// of the name is registered.
+QWidget* Nieuw_Laden(const QString& naam);
 // Removes every loaded form without its closing questions (the program ends).
 void Alle_Verwijderen();
 

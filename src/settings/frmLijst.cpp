@@ -291,7 +291,7 @@ bool frmLijst::Controleer_BTWCode()
     if (Melding::Toon(Teksten::Tekst_Nieuwe_BTWCode, Melding::Stijl::Geen, Melding::Knoppen::JaNee,
                       Init::Programma_Titel, this) == Melding::Antwoord::Ja) {
         const QString tekst = cboBTWCode->Tekst();
-        if (auto* btw = qobject_cast<Dialoog*>(Algemeen::Venster_Laden(QStringLiteral("frmBTW"), this))) {
+        if (auto* btw = qobject_cast<Dialoog*>(Algemeen::Nieuw_Venster_Laden(QStringLiteral("frmBTW"), this))) {
             Vensters::Zetten(btw, "Tag", QStringLiteral("0"));
             Vensters::Zetten(btw, "txtNaam", Teksten::Tekst_BTWCode);
             Vensters::Zetten(btw, "txtSysteem", Teksten::Tekst_BTWCode);

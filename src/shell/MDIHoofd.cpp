@@ -417,18 +417,8 @@ void MDIHoofd::focusVensterGewijzigd(QWindow* venster)
 }
 
 // ---------------------------------------------------------------------------
-// Closing: the child windows first, then the question.
-
-bool MDIHoofd::kinderenSluiten()
-{
-    const QList<QMdiSubWindow*> kinderen = werkvlak_->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = kinderen.crbegin(); it != kinderen.crend(); ++it) {
-        QMdiSubWindow* kind = *it;
-        if (!Vensters::Ontladen(kind->widget() ? kind->widget() : kind))
-            return false;
-    }
-    return true;
-}
+// Closing: the questions of the open forms first, then the exit question;
+// nothing closes before the program ends.
 
 void MDIHoofd::closeEvent(QCloseEvent* event)
 {
@@ -436,26 +426,37 @@ void MDIHoofd::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // A child window that refuses (an entry form whose user keeps his
-    // changes) keeps the program open.
-    if (!kinderenSluiten()) {
-        event->ignore();
+    event->ignore();
+    // Shown without waiting over work under way, it takes its answer there.
+    if (afsluitvraagOpen_)
         return;
-    }
-    // Asked also over running work: its Yes stops the work, its No lets it
-    // go on.
-    const LopendWerk::Vasthouden vraag;
-    const auto antwoord = Melding::Toon(QStringLiteral("Wilt u ") + Init::Programma_Titel + QStringLiteral(" verlaten ?"),
-                                        Melding::Stijl::Informatie, Melding::Knoppen::JaNee, Init::Programma_Titel, this);
-    if (antwoord != Melding::Antwoord::Ja) {
-        event->ignore();
+    // A form whose user keeps his changes (Annuleren) keeps the program
+    // open; after a No below every window is as it was.
+    if (!Programma::Einde_Vragen())
         return;
-    }
-    // Work under way (a transfer, an import) is stopped first; the program
-    // ends, and this window with it, once it has returned.
-    event->setAccepted(!LopendWerk::Bezig());
-    Plaats_Bewaren();
-    Programma::Beeindigen();
+    QString vraag = QStringLiteral("Wilt u ") + Init::Programma_Titel + QStringLiteral(" verlaten ?");
+    // Over work under way the question names it and does not hold it: the
+    // work goes on until the answer comes. Yes stops it, and the program
+    // ends once it has returned; No lets it go on.
+    const bool zonderWachten = LopendWerk::Tussendoor();
+    if (LopendWerk::Bezig())
+        vraag = LopendWerk::Omschrijving() +
+                QStringLiteral(" is nog bezig. Als u het programma verlaat, wordt het eerst beëindigd.\r\n") + vraag;
+    afsluitvraagOpen_ = true;
+    const QPointer<MDIHoofd> zelf(this);
+    Melding::Vragen(vraag, Melding::Stijl::Informatie, Melding::Knoppen::JaNee, Init::Programma_Titel, this,
+                    [zelf, zonderWachten](Melding::Antwoord antwoord) {
+                        if (!zelf)
+                            return;
+                        zelf->afsluitvraagOpen_ = false;
+                        // A form changed while the question was open asks
+                        // its own question as well.
+                        if (antwoord != Melding::Antwoord::Ja || (zonderWachten && !Programma::Einde_Vragen()))
+                            return;
+                        zelf->Plaats_Bewaren();
+                        Programma::Beeindigen();
+                    });
+    event->setAccepted(Programma::Beeindigd());
 }
 
 // ---------------------------------------------------------------------------

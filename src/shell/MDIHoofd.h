@@ -73,7 +73,6 @@ private:
 
     void laden();
     void splashTonen();
-    bool kinderenSluiten();
     void vensterlijstBijwerken();
     void focusVensterGewijzigd(QWindow* venster);
     QWidget* actieveBesturing() const;
@@ -88,4 +87,6 @@ private:
     // been activated before.
     bool vorigeWasFormulier_ = false;
     bool eerderGeactiveerd_ = false;
+    // The exit question waits for its answer.
+    bool afsluitvraagOpen_ = false;
 };

@@ -475,10 +475,16 @@ bool Tabelformulierbasis<Venster>::Mag_Sluiten()
 {
     if (gesloten_)
         return true;
-    if (gewijzigd_ && !nietVragen_ && !Na_Vraag(Vraag_Opslaan()))
+    if (!Tabelformulierbasis::Mag_Eindigen())
         return false;
     gesloten_ = true;
     return true;
+}
+
+template <class Venster>
+bool Tabelformulierbasis<Venster>::Mag_Eindigen()
+{
+    return !gewijzigd_ || nietVragen_ || Na_Vraag(Vraag_Opslaan());
 }
 
 template class Tabelformulierbasis<Dialoog>;

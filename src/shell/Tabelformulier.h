@@ -64,6 +64,9 @@ public:
     bool Gewijzigd() const { return gewijzigd_; }
     bool Bestaand_Record() const { return bestaand_; }
 
+    // The save question of its closing; the form stays as it is.
+    bool Mag_Eindigen() override;
+
 protected:
     struct Instelling {
         QString naam;       // the form's name

@@ -42,6 +42,23 @@ void GescripteMeldingen::mededelen(const Melding::Bericht& bericht, QWidget*)
     zonderWachten << bericht.tekst;
 }
 
+void GescripteMeldingen::vragen(const Melding::Bericht& bericht, QWidget*,
+                                std::function<void(Melding::Antwoord)> daarna)
+{
+    berichten << bericht;
+    zonderWachten << bericht.tekst;
+    openVragen_ << std::move(daarna);
+}
+
+void GescripteMeldingen::Beantwoorden(Melding::Antwoord antwoord)
+{
+    if (openVragen_.isEmpty()) {
+        ADD_FAILURE() << "no question is open";
+        return;
+    }
+    openVragen_.takeFirst()(antwoord);
+}
+
 QString GescripteMeldingen::invoer(const QString& vraag, const QString& titel, const QString& standaard)
 {
     invoerVragen << titel + QLatin1Char('|') + vraag + QLatin1Char('|') + standaard;

@@ -27,8 +27,12 @@ public:
 
     QList<Melding::Bericht> berichten;
     // The texts of the messages among them that were shown without waiting
-    // for their OK (from a turn of work under way).
+    // for their OK or answer (from a turn of work under way).
     QStringList zonderWachten;
+    // Questions shown without waiting stay open, the work going on, until
+    // the test answers the oldest of them here (as the user would, later).
+    void Beantwoorden(Melding::Antwoord antwoord);
+    qsizetype Open_Vragen() const { return openVragen_.size(); }
     QStringList modaleVensters;  // object names of the forms shown modally
     QStringList bestandTitels;
     // The input boxes asked, as "title|question|proposal".
@@ -40,6 +44,8 @@ public:
 
     Melding::Antwoord toon(const Melding::Bericht& bericht, QWidget* eigenaar) override;
     void mededelen(const Melding::Bericht& bericht, QWidget* eigenaar) override;
+    void vragen(const Melding::Bericht& bericht, QWidget* eigenaar,
+                std::function<void(Melding::Antwoord)> daarna) override;
     QString invoer(const QString& vraag, const QString& titel, const QString& standaard) override;
     QString bestandOpenen(const QString& titel, const QString& filter, const QString& bestandsnaam) override;
     int modaal(QDialog* venster, QWidget* eigenaar) override;
@@ -47,4 +53,5 @@ public:
 
 private:
     int ongescript_ = 0;
+    QList<std::function<void(Melding::Antwoord)>> openVragen_;
 };

@@ -593,29 +593,67 @@ TEST_F(DownloadvensterTest, AndereOpdrachtenTijdensDeDownload)
         EXPECT_FALSE(QFile::exists(Init::Map_Programma + QLatin1String(bestand))) << bestand;
 }
 
-// Leaving the program during the run stops it; the program ends once the
-// run has returned, with what was fetched kept.
+// The exit question during the download names it and does not hold it: the
+// download goes on while the question is open, and no window waits. No,
+// given after the run, leaves the program open; Yes stops the run, and the
+// program ends once the run has returned, with what was fetched kept.
 TEST_F(DownloadvensterTest, AfsluitenTijdensDeDownload)
 {
-    klaarzetten();
-    QPointer<frmDownload> v = openen();
-    ASSERT_NE(v, nullptr);
-    meldingen.antwoorden = {Melding::Antwoord::Ja};
-    bool tijdensBeeindigd = true;
-    Bij_Opdracht(QStringLiteral("RETR"), 2, [&] {
-        hoofd->close();
-        tijdensBeeindigd = Programma::Beeindigd();
-    });
-    QTest::mouseClick(v->Command1, Qt::LeftButton);
-    EXPECT_FALSE(tijdensBeeindigd);
-    ASSERT_FALSE(v.isNull());
-    EXPECT_EQ(meldingen.teksten().first(), QStringLiteral("Wilt u Tallo Account Client 2018 verlaten ?"));
-    EXPECT_TRUE(afgebrokenGemeld());
-    EXPECT_EQ(opgehaald(), QStringList{QStringLiteral("a.csv")});
-    EXPECT_FALSE(Programma::Beeindigd());
-    Verwerken();
-    EXPECT_TRUE(Programma::Beeindigd());
-    EXPECT_FALSE(Init::Database_Administratie.isOpen());
+    using Melding::Antwoord;
+    const QString vraag = QStringLiteral(
+        "Het downloaden van de bestanden is nog bezig. Als u het programma verlaat, wordt het eerst beëindigd.\r\n"
+        "Wilt u Tallo Account Client 2018 verlaten ?");
+    const struct {
+        const char* naam;
+        Antwoord antwoord;
+        bool tijdens;  // at the second file; else after the run
+        bool afgebroken;
+        QStringList opgehaald;
+    } gevallen[] = {
+        {"Nee na de download", Antwoord::Nee, false, false, {QStringLiteral("a.csv"), QStringLiteral("b.csv")}},
+        {"Ja tijdens de download", Antwoord::Ja, true, true, {QStringLiteral("a.csv")}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QDir(Export::Importmap()).removeRecursively();
+        for (const char* naam : {"a.csv", "b.csv"}) {
+            QFile f(pad(QStringLiteral("server/export/bestanden/")) + QLatin1String(naam));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(130, 'x'));
+        }
+        meldingen.berichten.clear();
+        meldingen.zonderWachten.clear();
+        QPointer<frmDownload> v = openen();
+        ASSERT_NE(v, nullptr);
+        bool tijdensBeeindigd = true;
+        Bij_Opdracht(QStringLiteral("RETR"), 1, [&] {
+            hoofd->close();
+            tijdensBeeindigd = Programma::Beeindigd();
+            if (g.tijdens)
+                Bij_Opdracht(QStringLiteral("RETR"), 1, [&] { meldingen.Beantwoorden(g.antwoord); });
+        });
+        QTest::mouseClick(v->Command1, Qt::LeftButton);
+        ASSERT_FALSE(v.isNull());
+        EXPECT_FALSE(tijdensBeeindigd);
+        ASSERT_FALSE(meldingen.teksten().isEmpty());
+        EXPECT_EQ(meldingen.teksten().first(), vraag);
+        EXPECT_EQ(meldingen.zonderWachten, QStringList{vraag});
+        EXPECT_TRUE(meldingen.modaleVensters.isEmpty());
+        EXPECT_EQ(afgebrokenGemeld(), g.afgebroken);
+        EXPECT_EQ(opgehaald(), g.opgehaald);
+        EXPECT_EQ(meldingen.Open_Vragen(), g.tijdens ? 0 : 1);
+        EXPECT_FALSE(Programma::Beeindigd());
+        if (!g.tijdens)
+            meldingen.Beantwoorden(g.antwoord);
+        Verwerken();
+        EXPECT_EQ(Programma::Beeindigd(), g.antwoord == Antwoord::Ja);
+        if (Programma::Beeindigd()) {
+            EXPECT_FALSE(Init::Database_Administratie.isOpen());
+            break;
+        }
+        Vensters::Ontladen(v);
+        Verwerken();
+    }
 }
 
 }  // namespace

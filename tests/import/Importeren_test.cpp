@@ -70,9 +70,6 @@ TEST_F(ImporterenTest, WisselenEnAfsluitenWachtenOpHetInlezen)
 {
     meldingen.bestandAntwoorden << fixture("abnamro_mt940.txt");
     meldingen.invoerAntwoorden << QStringLiteral("0");
-    // The refusal is shown without waiting for its OK: the one answer is
-    // that to the question whether to leave the program.
-    meldingen.antwoorden = {Melding::Antwoord::Ja};
     auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
     ASSERT_NE(hoofd, nullptr);
     bool gewisseld = true;
@@ -80,17 +77,22 @@ TEST_F(ImporterenTest, WisselenEnAfsluitenWachtenOpHetInlezen)
     QTimer::singleShot(0, [&] {
         gewisseld = Programma::Sluiten_Vensters();
         hoofd->close();
+        // The exit question does not hold the import either: answered while
+        // it runs.
+        meldingen.Beantwoorden(Melding::Antwoord::Ja);
         tijdensBeeindigd = Programma::Beeindigd();
     });
     const int klantnr = Init::Klantnr;
     hoofd->Menu(QStringLiteral("mnuABNAmroMT940"))->trigger();
     EXPECT_FALSE(gewisseld);
     EXPECT_FALSE(tijdensBeeindigd);
-    ASSERT_EQ(meldingen.teksten().size(), 2);
-    EXPECT_EQ(meldingen.teksten()[0],
-              QStringLiteral("Het inlezen van de mutaties is nog bezig. Zolang het loopt, blijft de huidige "
-                             "administratie geopend."));
-    EXPECT_EQ(meldingen.zonderWachten, meldingen.teksten().mid(0, 1));
+    EXPECT_EQ(meldingen.teksten(),
+              (QStringList{QStringLiteral("Het inlezen van de mutaties is nog bezig. Zolang het loopt, blijft de "
+                                          "huidige administratie geopend."),
+                           QStringLiteral("Het inlezen van de mutaties is nog bezig. Als u het programma verlaat, "
+                                          "wordt het eerst beëindigd.\r\nWilt u Tallo Account Client 2018 "
+                                          "verlaten ?")}));
+    EXPECT_EQ(meldingen.zonderWachten, meldingen.teksten());
     EXPECT_EQ(Init::Klantnr, klantnr);
     EXPECT_EQ(bankregels(), 3);
     EXPECT_FALSE(Programma::Beeindigd());

@@ -207,25 +207,16 @@ TEST_F(LopendWerkTest, VanuitEenBeurtOpentGeenWachtendVenster)
         EXPECT_TRUE(meldingen.bestandTitels.isEmpty());
         EXPECT_TRUE(meldingen.modaleVensters.isEmpty());
 
-        // The work's own question, and one that may hold it: asked.
-        for (const bool vasthouden : {false, true}) {
-            meldingen.berichten.clear();
-            meldingen.zonderWachten.clear();
-            meldingen.antwoorden = {Antwoord::Ja};
-            meldingen.invoerAntwoorden = {QStringLiteral("7")};
-            meldingen.bestandAntwoorden = {QStringLiteral("/tmp/a.csv")};
-            meldingen.modaleHandelingen = {[](QDialog*) { return int(QDialog::Accepted); }};
-            if (vasthouden) {
-                tijdensHetWerk([&] {
-                    const LopendWerk::Vasthouden mag;
-                    uitkomst = g.openen();
-                });
-            } else {
-                uitkomst = g.openen();
-            }
-            EXPECT_NE(uitkomst, g.geweigerd) << vasthouden;
-            EXPECT_FALSE(meldingen.teksten().contains(bezig)) << vasthouden;
-        }
+        // The work's own question, between two turns: asked.
+        meldingen.berichten.clear();
+        meldingen.zonderWachten.clear();
+        meldingen.antwoorden = {Antwoord::Ja};
+        meldingen.invoerAntwoorden = {QStringLiteral("7")};
+        meldingen.bestandAntwoorden = {QStringLiteral("/tmp/a.csv")};
+        meldingen.modaleHandelingen = {[](QDialog*) { return int(QDialog::Accepted); }};
+        uitkomst = g.openen();
+        EXPECT_NE(uitkomst, g.geweigerd);
+        EXPECT_FALSE(meldingen.teksten().contains(bezig));
         EXPECT_FALSE(LopendWerk::Tussendoor());
     }
 }

@@ -1,6 +1,8 @@
 // The message layer's own handling of a text before a box shows it.
 #include "platform/Melding.h"
 
+#include "platform/LopendWerk.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -8,6 +10,8 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,73 @@ TEST(Melding, EenLangeTekstPastMetZijnKnoppenOpHetScherm)
     EXPECT_LE(maat.width(), ruimte.width());
     EXPECT_EQ(getoond, tekst);
     EXPECT_TRUE(knoppenInBeeld);
+}
+
+// From a turn of work under way a question asked through Vragen opens a box
+// that waits for nobody: the call returns at once with the box still open,
+// no window is modal, and the answer reaches the caller when the user gives
+// it; a box closed without a button gives the safest answer. Elsewhere the
+// box is modal and the answer is there when the call returns.
+TEST(Melding, EenVraagVanuitEenBeurtWachtNiet)
+{
+    const auto knop = [](QWidget* box, const QString& tekst) -> QAbstractButton* {
+        for (QAbstractButton* k : box->findChildren<QAbstractButton*>())
+            if (k->text() == tekst)
+                return k;
+        return nullptr;
+    };
+    const QString lang = QStringLiteral("Regel\n").repeated(400);
+    const struct {
+        const char* naam;
+        QString tekst;
+        const char* knop;  // nullptr: the box is closed
+        Melding::Antwoord antwoord;
+    } gevallen[] = {
+        {"Ja", QStringLiteral("Wilt u stoppen?"), "&Ja", Melding::Antwoord::Ja},
+        {"Nee", QStringLiteral("Wilt u stoppen?"), "&Nee", Melding::Antwoord::Nee},
+        {"gesloten", QStringLiteral("Wilt u stoppen?"), nullptr, Melding::Antwoord::Nee},
+        {"lange tekst, Ja", lang, "&Ja", Melding::Antwoord::Ja},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        std::optional<Melding::Antwoord> antwoord;
+        QWidget* box = nullptr;
+        {
+            const LopendWerk werk(QStringLiteral("Het downloaden"));
+            QTimer::singleShot(0, [&] {
+                const QWidgetList voor = QApplication::topLevelWidgets();
+                Melding::Vragen(g.tekst, Melding::Stijl::Informatie, Melding::Knoppen::JaNee, QStringLiteral("Titel"),
+                                nullptr, [&](Melding::Antwoord a) { antwoord = a; });
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (!voor.contains(w) && w->isVisible())
+                        box = w;
+            });
+            LopendWerk::Gebeurtenissen_Toelaten();
+        }
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_FALSE(antwoord.has_value());
+        if (g.knop) {
+            QAbstractButton* k = knop(box, QLatin1String(g.knop));
+            ASSERT_NE(k, nullptr);
+            k->click();
+        } else {
+            box->close();
+        }
+        EXPECT_EQ(antwoord, g.antwoord);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Without work under way: modal, answered before the call returns.
+    std::optional<Melding::Antwoord> antwoord;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        knop(box, QStringLiteral("&Ja"))->click();
+    });
+    Melding::Vragen(QStringLiteral("Wilt u stoppen?"), Melding::Stijl::Informatie, Melding::Knoppen::JaNee,
+                    QStringLiteral("Titel"), nullptr, [&](Melding::Antwoord a) { antwoord = a; });
+    EXPECT_EQ(antwoord, Melding::Antwoord::Ja);
 }
 
 }  // namespace

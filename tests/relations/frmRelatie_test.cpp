@@ -352,6 +352,68 @@ TEST_F(frmRelatieTest, EenDagboekBiedtEenOntbrekendeRelatieAan)
     EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmRelatie")), nullptr);
 }
 
+// A new administration from the menu while a changed debtor form is open:
+// that form asks its question first and goes (Ja saves, Nee lets the change
+// go), and a form of its own adds the administration; Annuleren keeps the
+// debtor form as it was and opens nothing.
+TEST_F(frmRelatieTest, EenNieuweAdministratieVraagtEerstHetOpenFormulier)
+{
+    const int id = relatie(0, 10, QStringLiteral("Oud"));
+    const struct {
+        Antwoord antwoord;
+        int nummer;
+        const char* debiteur;
+        bool aangemaakt;
+    } gevallen[] = {
+        {Antwoord::Annuleren, 2, "10|Oud", false},
+        {Antwoord::Nee, 3, "10|Oud", true},
+        {Antwoord::Ja, 4, "10|Oud B", true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(int(g.antwoord));
+        auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+        ASSERT_TRUE(hoofd);
+        const QPointer<frmRelatie> open = formulier(0, QString::number(id), QStringLiteral("Debiteuren"));
+        QApplication::setActiveWindow(open);
+        open->txtNaam->setFocus();
+        QTest::keyClick(open->txtNaam, Qt::Key_End);
+        QTest::keyClicks(open->txtNaam, QStringLiteral(" B"));
+        meldingen.berichten.clear();
+        meldingen.modaleVensters.clear();
+        meldingen.antwoorden = {g.antwoord};
+        meldingen.modaleHandelingen << [&g](QDialog* venster) {
+            auto* f = qobject_cast<frmRelatie*>(venster);
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Administratie Toevoegen"));
+            EXPECT_TRUE(f->txtNummer->text().isEmpty());
+            EXPECT_TRUE(f->txtNaam->text().isEmpty());
+            f->txtNummer->setText(QString::number(g.nummer));
+            f->txtNaam->setText(QStringLiteral("Nieuw"));
+            f->Toolbar1->Klikken(QStringLiteral("OpslaanSluiten"));
+            return f->result();
+        };
+
+        hoofd->Menu(QStringLiteral("mnuAdministratieNew"))->trigger();
+        Verwerken();
+
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De relatie Oud B is gewijzigd.\r\nWilt u de wijzigingen opslaan?")});
+        EXPECT_EQ(relaties(0), QStringList{QLatin1String(g.debiteur)});
+        EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Naam FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"),
+                        {g.nummer}),
+                  g.aangemaakt ? QStringList{QStringLiteral("Nieuw")} : QStringList{});
+        EXPECT_EQ(meldingen.modaleVensters,
+                  g.aangemaakt ? QStringList{QStringLiteral("frmRelatie")} : QStringList{});
+        EXPECT_EQ(open.isNull(), g.aangemaakt);
+        if (!g.aangemaakt) {
+            EXPECT_EQ(open->txtNaam->text(), QStringLiteral("Oud B"));
+            EXPECT_EQ(open->windowTitle(), QStringLiteral("Debiteuren Wijzigen"));
+            meldingen.modaleHandelingen.clear();
+            Vensters::Alle_Verwijderen();
+            Verwerken();
+        }
+    }
+}
+
 TEST_F(frmRelatieTest, NieuweAdministratieWordtHuidigAlsGeenHuidigIs)
 {
     Init::Database_Administratie.sluiten();

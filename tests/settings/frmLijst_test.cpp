@@ -7,6 +7,7 @@
 #include "platform/GebruikersInstellingen.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -315,18 +316,25 @@ TEST_F(frmLijstTest, AanbodVanuitEenVerkoopregel)
     enter(v->cboGrootboekrekening);
     EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
 
-    // A second offer while the form is still open shows the new number.
+    // A second offer while the form is still open, untouched, shows the new
+    // number in a form of its own, without a question.
     v->cboGrootboekrekening->Zet_Tekst(QString());
     typen(v->cboGrootboekrekening, QStringLiteral("91"));
     meldingen.antwoorden << Antwoord::Ja;
     enter(v->cboGrootboekrekening);
-    f = lijst();
-    ASSERT_NE(f, nullptr);
+    const QPointer<frmLijst> eerste = lijst();
+    ASSERT_NE(eerste, nullptr);
     v->cboGrootboekrekening->Zet_Tekst(QString());
     typen(v->cboGrootboekrekening, QStringLiteral("92"));
+    meldingen.berichten.clear();
     meldingen.antwoorden << Antwoord::Ja;
     enter(v->cboGrootboekrekening);
-    ASSERT_EQ(lijst(), f);
+    Verwerken();
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Grootboekrekening bestaat niet. Wilt u een nieuwe Grootboekrekening toevoegen?")});
+    EXPECT_TRUE(eerste.isNull());
+    f = lijst();
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->txtWaardeNum->text(), QStringLiteral("92"));
     EXPECT_FALSE(f->Bestaand_Record());
 }

@@ -3,6 +3,7 @@
 #include "HoofdTest.h"
 
 #include "core/Programma.h"
+#include "platform/Formulier.h"
 #include "platform/Melding.h"
 #include "shell/frmInfo.h"
 
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -43,8 +45,34 @@ private:
     bool weigeren_;
 };
 
+// A form of the program standing for an entry form: with a question, its
+// closing asks it (Ja, Nee or Annuleren), and Annuleren keeps it open.
+class Invoer : public Formulier {
+public:
+    Invoer(Weergave weergave, QString vraag) : Formulier(weergave), vraag_(std::move(vraag)) {}
+
+protected:
+    bool Mag_Sluiten() override
+    {
+        return vraag_.isEmpty() || Melding::Toon(vraag_, Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren,
+                                                 QString(), this) != Melding::Antwoord::Annuleren;
+    }
+
+private:
+    QString vraag_;
+};
+
 class HoofdschermTest : public HoofdTest {
 protected:
+    // An Invoer loaded through the window registry and shown.
+    static Invoer* openen(const QString& naam, Formulier::Weergave weergave, const QString& vraag = QString())
+    {
+        Vensters::Registreren(naam, [weergave, vraag] { return new Invoer(weergave, vraag); });
+        auto* vorm = static_cast<Invoer*>(Vensters::Laden(naam));
+        vorm->Tonen();
+        return vorm;
+    }
+
     MDIHoofd* tonen()
     {
         MDIHoofd* hoofd = hoofdLaden();
@@ -131,47 +159,58 @@ TEST_F(HoofdschermTest, AfsluitenMetJaBeeindigtHetProgramma)
     EXPECT_FALSE(Init::Database_Centraal.isOpen());
 }
 
-TEST_F(HoofdschermTest, AfsluitenMetNeeHoudtHetHoofdschermZonderKindvensters)
+// Leaving the program asks the open forms first, the last opened first,
+// whether inside the main window or in a window of their own; nothing closes
+// before the exit question, so after its No every window is still there.
+// A form whose user keeps his changes (Annuleren) stops the exit before the
+// exit question, and the forms opened before it are not asked.
+TEST_F(HoofdschermTest, AfsluitenVraagtEerstDeFormulierenEnSluitNiets)
 {
-    MDIHoofd* hoofd = tonen();
-    auto* een = new Kind(QStringLiteral("Verkoopboek"));
-    auto* twee = new Kind(QStringLiteral("Kasboek"));
-    kindOpenen(hoofd, een);
-    kindOpenen(hoofd, twee);
-    meldingen.antwoorden = {Melding::Antwoord::Nee};
+    using Melding::Antwoord;
+    const struct {
+        const char* naam;
+        QList<Antwoord> antwoorden;
+        QStringList gevraagd;
+        bool beeindigd;
+    } gevallen[] = {
+        {"Nee op de afsluitvraag", {Antwoord::Nee, Antwoord::Ja, Antwoord::Nee, Antwoord::Nee},
+         {"Kas gewijzigd", "Debiteur gewijzigd", "Verkoop gewijzigd", "Wilt u Tallo Account Client 2018 verlaten ?"},
+         false},
+        {"Annuleren bij een formulier", {Antwoord::Nee, Antwoord::Annuleren},
+         {"Kas gewijzigd", "Debiteur gewijzigd"}, false},
+        {"Ja op de afsluitvraag", {Antwoord::Ja, Antwoord::Nee, Antwoord::Ja, Antwoord::Ja},
+         {"Kas gewijzigd", "Debiteur gewijzigd", "Verkoop gewijzigd", "Wilt u Tallo Account Client 2018 verlaten ?"},
+         true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        MDIHoofd* hoofd = tonen();
+        const QList<QPointer<Invoer>> vormen = {
+            openen(QStringLiteral("Verkoopboek"), Formulier::Weergave::Kind, QStringLiteral("Verkoop gewijzigd")),
+            openen(QStringLiteral("Debiteur"), Formulier::Weergave::Eigen, QStringLiteral("Debiteur gewijzigd")),
+            openen(QStringLiteral("Overzicht"), Formulier::Weergave::Kind),
+            openen(QStringLiteral("Kas"), Formulier::Weergave::Kind, QStringLiteral("Kas gewijzigd")),
+        };
+        meldingen.berichten.clear();
+        meldingen.antwoorden = g.antwoorden;
 
-    EXPECT_FALSE(hoofd->close());
-    Verwerken();
+        hoofd->close();
+        Verwerken();
 
-    EXPECT_EQ(meldingen.berichten.size(), 1);
-    EXPECT_FALSE(Programma::Beeindigd());
-    EXPECT_TRUE(hoofd->isVisible());
-    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("MDIHoofd")), hoofd);
-    EXPECT_TRUE(hoofd->werkvlak()->subWindowList().isEmpty());
-}
-
-// The child windows close from the last opened; one that refuses stops the
-// exit before the question, and the ones before it stay open.
-TEST_F(HoofdschermTest, EenKindvensterDatWeigertStoptHetAfsluiten)
-{
-    MDIHoofd* hoofd = tonen();
-    auto* eerste = new Kind(QStringLiteral("Verkoopboek"));
-    auto* weigert = new Kind(QStringLiteral("Verkoopfactuur"), true);
-    auto* laatste = new Kind(QStringLiteral("Kasboek"));
-    kindOpenen(hoofd, eerste);
-    kindOpenen(hoofd, weigert);
-    kindOpenen(hoofd, laatste);
-    meldingen.antwoorden = {Melding::Antwoord::Ja};
-
-    EXPECT_FALSE(hoofd->close());
-    Verwerken();
-
-    EXPECT_TRUE(meldingen.berichten.isEmpty());
-    EXPECT_FALSE(Programma::Beeindigd());
-    EXPECT_TRUE(hoofd->isVisible());
-    EXPECT_EQ(weigert->gevraagd, 1);
-    EXPECT_EQ(eerste->gevraagd, 0);
-    EXPECT_EQ(hoofd->werkvlak()->subWindowList().size(), 2);
+        EXPECT_EQ(meldingen.teksten(), g.gevraagd);
+        EXPECT_EQ(Programma::Beeindigd(), g.beeindigd);
+        if (g.beeindigd)
+            break;
+        EXPECT_TRUE(hoofd->isVisible());
+        for (const QPointer<Invoer>& vorm : vormen) {
+            ASSERT_FALSE(vorm.isNull());
+            EXPECT_TRUE(Vensters::Geladen().contains(vorm)) << vorm->objectName().toStdString();
+            EXPECT_TRUE(vorm->isVisible()) << vorm->objectName().toStdString();
+        }
+        EXPECT_EQ(hoofd->werkvlak()->subWindowList().size(), 3);
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+    }
 }
 
 TEST_F(HoofdschermTest, BovenElkaarEnNaastElkaarVullenHetWerkvlak)

@@ -730,7 +730,7 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
         if (!vraag(bevinding.melding, this))
             break;
         const QString tekst = rijen[bevinding.rij].cboGrootboekrekening->Tekst();
-        if (QWidget* lijst = Algemeen::Venster_Laden(QStringLiteral("frmLijst"), this)) {
+        if (QWidget* lijst = Algemeen::Nieuw_Venster_Laden(QStringLiteral("frmLijst"), this)) {
             Vensters::Zetten(lijst, "Tag", QStringLiteral("0"));
             Vensters::Zetten(lijst, "txtWaardeNum", tekst);
             Vensters::Zetten(lijst, "txtSysteem", Teksten::Tekst_Grootboekrekening);
@@ -750,7 +750,7 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
         if (!vraag(bevinding.melding, this))
             break;
         const QString tekst = rijen[bevinding.rij].cboBTWCode->Tekst();
-        if (QPointer<QWidget> formulier = Algemeen::Venster_Laden(QStringLiteral("frmBTW"), this)) {
+        if (QPointer<QWidget> formulier = Algemeen::Nieuw_Venster_Laden(QStringLiteral("frmBTW"), this)) {
             Vensters::Zetten(formulier, "Tag", QStringLiteral("0"));
             Vensters::Zetten(formulier, "txtSysteem", Teksten::Tekst_BTWCode);
             Vensters::Zetten(formulier, "txtBTWCode", tekst);

@@ -299,6 +299,14 @@ void Dagboekoverzicht::closeEvent(QCloseEvent* sluiten)
         DBGrid1->Breedtes_Opslaan();
 }
 
+bool Dagboekoverzicht::Mag_Eindigen()
+{
+    if (!Formulier::Mag_Eindigen())
+        return false;
+    DBGrid1->Breedtes_Opslaan();
+    return true;
+}
+
 // ---- the refresh ----------------------------------------------------------------
 
 void Dagboekoverzicht::Vernieuwen(const Zoekvraag& vraag)

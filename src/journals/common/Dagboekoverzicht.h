@@ -75,6 +75,10 @@ public:
     const Zoekvraag& Sql_Overzicht() const { return Sql_Overzicht_; }
     QString Dagboektype() const { return dagboektype_; }
 
+    // The program ends without closing the window: its column widths are
+    // kept now, as its closing keeps them.
+    bool Mag_Eindigen() override;
+
     // ---- the controls every overview has besides those of the entry row
     // (Dagboekvelden), made by the journal's form ----
     std::array<QLabel*, 8> lblfields{};

@@ -273,7 +273,7 @@ void Factuurvelden::Nieuwe_Grootboekrekening()
 {
     if (!vraag(Teksten::Tekst_Nieuwe_Grootboekrekening, b_.formulier))
         return;
-    auto* lijst = qobject_cast<Formulier*>(Algemeen::Venster_Laden(QStringLiteral("frmLijst"), b_.formulier));
+    auto* lijst = qobject_cast<Formulier*>(Algemeen::Nieuw_Venster_Laden(QStringLiteral("frmLijst"), b_.formulier));
     if (!lijst)
         return;
     const QString tekst = b_.cboGrootboekrekening->Tekst();
@@ -297,7 +297,7 @@ void Factuurvelden::Nieuwe_BTWCode()
     if (!vraag(Teksten::Tekst_Nieuwe_BTWCode, b_.formulier))
         return;
     QPointer<Dialoog> formulier =
-        qobject_cast<Dialoog*>(Algemeen::Venster_Laden(QStringLiteral("frmBTW"), b_.formulier));
+        qobject_cast<Dialoog*>(Algemeen::Nieuw_Venster_Laden(QStringLiteral("frmBTW"), b_.formulier));
     if (!formulier)
         return;
     const QString tekst = b_.cboBTWCode->Tekst();

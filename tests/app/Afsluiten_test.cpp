@@ -1,0 +1,209 @@
+// Leaving the program over an entry form with a change typed into it, in a
+// window of its own or inside the main window: the form asks its question
+// before anything closes. Annuleren keeps the program open with the change
+// in the form; Ja saves it, and a No to the exit question then leaves every
+// window as it was.
+#include "journals_bank_entry/BankTest.h"
+
+#include "core/Init.h"
+#include "core/Programma.h"
+#include "platform/Formulier.h"
+#include "platform/Grid.h"
+#include "platform/Vensters.h"
+#include "platform/controls/Tekstvak.h"
+#include "shell/MDIHoofd.h"
+#include "shell/Tabeloverzicht.h"
+#include "shell/frmSplash.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+using Melding::Antwoord;
+
+class AfsluitenTest : public BankTest {
+protected:
+    void SetUp() override
+    {
+        BankTest::SetUp();
+        frmSplash::Wachttijd_Zetten(0);
+        db().uitvoeren(QStringLiteral("DELETE FROM tblDagboeknummer"));
+        db().uitvoeren(QStringLiteral("INSERT INTO tblDagboeknummer (Dagboeknummer, DagboekType, Omschrijving, "
+                                      "Klantnr) VALUES ('20', 'B', 'Bank', ?)"),
+                       {Init::Klantnr});
+        db().uitvoeren(QStringLiteral("INSERT INTO tblOmschrijving (Omschrijving, Klantnr) VALUES ('KOSTEN', ?)"),
+                       {Init::Klantnr});
+        // A code the user added: its description may be changed.
+        Lijn lijn;
+        lijn.uitgave = 100;
+        lijn.grootboek = 8000;
+        bank(lijn);
+        db().uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
+                                      "VALUES (9, 'Eigen', '5', ?, -1)"),
+                       {Init::Klantnr});
+    }
+
+    void TearDown() override
+    {
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+        BankTest::TearDown();
+    }
+
+    // A field on a page of a tab that is not shown is shown first.
+    static void zichtbaarMaken(QWidget* veld)
+    {
+        for (QWidget* w = veld; w && w->parentWidget(); w = w->parentWidget())
+            if (auto* stapel = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                stapel->setCurrentWidget(w);
+    }
+
+    // Types at the end of the field, as the user does.
+    static void bijtypen(Tekstvak* veld, const QString& tekst)
+    {
+        zichtbaarMaken(veld);
+        QApplication::setActiveWindow(veld->window());
+        veld->setFocus();
+        QTest::keyClick(veld, Qt::Key_End);
+        QTest::keyClicks(veld, tekst);
+    }
+
+    // Alt+F4 on the main window closes it; Bestand > Afsluiten does the same
+    // through its menu item.
+    void afsluiten(bool viaMenu)
+    {
+        QApplication::setActiveWindow(hoofd);
+        if (viaMenu)
+            hoofd->Menu(QStringLiteral("mnuAfsluiten"))->trigger();
+        else
+            hoofd->close();
+        Verwerken();
+    }
+
+    static QStringList kolom(Tabeloverzicht* o, const char* veld)
+    {
+        QStringList lijst;
+        for (int rij = 0; rij < o->DBGrid1->Aantal_Rijen(); ++rij)
+            lijst << o->DBGrid1->Tekst(rij, QLatin1String(veld));
+        return lijst;
+    }
+
+    MDIHoofd* hoofd = nullptr;
+};
+
+TEST_F(AfsluitenTest, ElkFormulierVraagtVoorHetAfsluitenEnNeeLaatAllesStaan)
+{
+    const QString verlaten = QStringLiteral("Wilt u Tallo Account Client 2018 verlaten ?");
+    const struct {
+        const char* menu;
+        const char* overzicht;  // opened by the menu; its Wijzigen opens the form
+        const char* formulier;
+        const char* veld;
+        bool eigenVenster;
+        const char* getypt;  // at the end of the field
+        const char* vraag;
+        const char* opgeslagen;  // the field as saved, from the database
+    } gevallen[] = {
+        {"mnuDebiteuren", "frmRelatieOvz", "frmRelatie", "txtNaam", true, "X",
+         "De relatie VijfentwintigX is gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Naam FROM tblRelatie WHERE Rol = 0 AND Naam LIKE '%X'"},
+        {"mnuCrediteuren", "frmRelatieOvz", "frmRelatie", "txtNaam", true, "X",
+         "De relatie DertigX is gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Naam FROM tblRelatie WHERE Rol = 1 AND Naam LIKE '%X'"},
+        {"mnuKlant", "frmRelatieOvz", "frmRelatie", "txtNaam", true, "X",
+         "De relatie EenX is gewijzigd.\r\nWilt u de wijzigingen opslaan?", "centraal"},
+        {"mnuDagboeknummer", "frmDagboekOvz", "frmDagboek", "txtOmschrijving", true, "X",
+         "De Dagboek nummer \"20 - BankX\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Omschrijving FROM tblDagboeknummer WHERE Omschrijving LIKE '%X'"},
+        {"mnuOmschrijvingBank", "frmOmschrijvingBankOvz", "frmOmschrijvingBank", "txtOmschrijving", true, "X",
+         "De Omschrijving \"KOSTENX\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Omschrijving FROM tblOmschrijving WHERE Omschrijving LIKE '%X'"},
+        {"mnuBTWCode", "frmBTWOvz", "frmBTW", "txtOmschrijving", true, "X",
+         "De BTW-Code \"5 - EigenX\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Omschrijving FROM tblBTW WHERE Omschrijving LIKE '%X'"},
+        {"mnuStandaard", nullptr, "frmDefault", "txtEmail_Adres", true, "kantoor@voorbeeld.nl",
+         "De gegevens op dit scherm zijn gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Email_Adres FROM tblDefault WHERE Email_Adres LIKE '%voorbeeld.nl'"},
+        {"mnuGrootboekrekening", "frmLijstOvz", "frmLijst", "txtOmschrijving", false, "X",
+         "De Grootboekrekening \"1301 - DebiteurenX\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Omschrijving FROM tblLijst WHERE Omschrijving LIKE '%X'"},
+        {"mnuBankboek", "frmBankboekOvz", "frmBankboek", "txtOmschrijving", false, "X",
+         "Het Bankafschriftnummer 12 is gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Omschrijving FROM tblKop WHERE Omschrijving LIKE '%X'"},
+    };
+    bool viaMenu = false;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.formulier + std::string(" ") + g.menu);
+        hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+        ASSERT_TRUE(hoofd);
+        hoofd->show();
+        hoofd->Menu(QLatin1String(g.menu))->trigger();
+        Verwerken();
+        if (g.overzicht) {
+            QWidget* o = Vensters::Zoeken(QLatin1String(g.overzicht));
+            ASSERT_TRUE(o);
+            // The VAT code the user added, whose description is open to
+            // changes; else the first row.
+            if (QByteArray(g.formulier) == "frmBTW") {
+                auto* btw = static_cast<Tabeloverzicht*>(o);
+                btw->DBGrid1->Zet_Huidige_Rij(kolom(btw, "BTWCode").indexOf(QStringLiteral("5")));
+            }
+            o->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("Wijzigen"));
+            Verwerken();
+        }
+        const QPointer<QWidget> vorm = Vensters::Zoeken(QLatin1String(g.formulier));
+        ASSERT_TRUE(vorm);
+        EXPECT_EQ(vorm->isWindow(), g.eigenVenster);
+        auto* veld = vorm->findChild<Tekstvak*>(QLatin1String(g.veld));
+        ASSERT_TRUE(veld);
+        bijtypen(veld, QLatin1String(g.getypt));
+        const QString getypt = veld->text();
+        const QList<QWidget*> open = Vensters::Geladen();
+        const auto opgeslagen = [&] {
+            return QByteArray(g.opgeslagen) == "centraal"
+                       ? rijen(Init::Database_Centraal,
+                               QStringLiteral("SELECT Naam FROM tblRelatie WHERE Rol = 3 AND Naam LIKE '%X'"))
+                       : rijen(QLatin1String(g.opgeslagen));
+        };
+
+        // Annuleren: nothing closes, the change stays in the form.
+        meldingen.berichten.clear();
+        meldingen.antwoorden = {Antwoord::Annuleren};
+        afsluiten(viaMenu = !viaMenu);
+        ASSERT_EQ(meldingen.teksten().size(), 1) << meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(meldingen.teksten().first(), QLatin1String(g.vraag));
+        EXPECT_FALSE(Programma::Beeindigd());
+        EXPECT_EQ(Vensters::Geladen(), open);
+        ASSERT_FALSE(vorm.isNull());
+        EXPECT_TRUE(vorm->isVisible());
+        EXPECT_EQ(veld->text(), getypt);
+        EXPECT_TRUE(opgeslagen().isEmpty());
+
+        // Ja saves; No to the exit question leaves every window open.
+        meldingen.berichten.clear();
+        meldingen.antwoorden = {Antwoord::Ja, Antwoord::Nee};
+        afsluiten(viaMenu = !viaMenu);
+        ASSERT_EQ(meldingen.teksten().size(), 2) << meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(meldingen.teksten().last(), verlaten);
+        EXPECT_FALSE(Programma::Beeindigd());
+        EXPECT_EQ(Vensters::Geladen(), open);
+        ASSERT_FALSE(vorm.isNull());
+        EXPECT_TRUE(vorm->isVisible());
+        EXPECT_EQ(opgeslagen(), QStringList{getypt});
+
+        // Asked again, the saved form has nothing to ask.
+        meldingen.berichten.clear();
+        meldingen.antwoorden = {Antwoord::Nee};
+        afsluiten(viaMenu);
+        EXPECT_EQ(meldingen.teksten(), QStringList{verlaten});
+
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+    }
+}
+
+}  // namespace
