@@ -219,6 +219,7 @@ TEST_F(ExportopdrachtenTest, EenBestandDatDeServerNietVerwijdertHoudtDeDownloadN
         {"stildele=b.csv", "b.csv", 2,
          "De server %1 heeft 2 seconden niets van zich laten horen; de overdracht is afgebroken."},
         {"wegdele=a.csv", "a.csv", 2, "Het verwijderen van a.csv op de server %1 is mislukt."},
+        {"dele421=b.csv", "b.csv", 2, "De server %1 heeft de verbinding verbroken (antwoord 421)."},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.optie);

@@ -3,7 +3,7 @@
   testservers.py ftp <home> <user> <password> [log=<file>] [traag=<bytes/s>]
                   [extra=<name>/<name>...] [eindeloos=<length>]
                   [weigerdele=<name>/<name>...] [stildele=<name>/<name>...]
-                  [wegdele=<name>/<name>...]
+                  [wegdele=<name>/<name>...] [dele421=<name>/<name>...]
                   [stopupload=<bytes>] [geenbevestiging=1] [dodeupload=<bytes>]
   testservers.py smtp <outbox>
   testservers.py stil
@@ -25,7 +25,8 @@ DELE of a name in weigerdele= is answered with 550 and the file stays; DELE
 of a name in stildele= is never answered, nor is anything after it on that
 connection (the file stays, the server goes on with other connections).
 DELE of a name in wegdele= closes the control connection without a word
-(the file stays, the server goes on with other connections).
+(the file stays, the server goes on with other connections); DELE of a name
+in dele421= is answered with 421 and the connection closed after it.
 With stopupload= an upload (STOR) takes that many bytes and then its
 connection neither reads nor answers any more; with geenbevestiging= it
 takes all of the upload and then never confirms it nor answers anything
@@ -72,6 +73,7 @@ def ftp(home, gebruiker, wachtwoord, opties):
     weigerdele = [n for n in opties.get("weigerdele", "").split("/") if n]
     stildele = [n for n in opties.get("stildele", "").split("/") if n]
     wegdele = [n for n in opties.get("wegdele", "").split("/") if n]
+    dele421 = [n for n in opties.get("dele421", "").split("/") if n]
     stopupload = int(opties.get("stopupload", "0"))
     dodeupload = int(opties.get("dodeupload", "0"))
     geenbevestiging = "geenbevestiging" in opties
@@ -101,6 +103,10 @@ def ftp(home, gebruiker, wachtwoord, opties):
                 return
             if cmd == "DELE" and arg in wegdele:
                 self.close()
+                return
+            if cmd == "DELE" and arg in dele421:
+                self.respond("421 Dienst niet beschikbaar, verbinding wordt gesloten.")
+                self.close_when_done()
                 return
             return super().pre_process_command(line, cmd, arg)
 

@@ -761,6 +761,13 @@ private:
         return (code_ == CURLE_ABORTED_BY_CALLBACK && d_.vastgelopen) || code_ == CURLE_OPERATION_TIMEDOUT;
     }
 
+    bool Gesloten_Met_421() const
+    {
+        long antwoord = 0;
+        return code_ == CURLE_OPERATION_TIMEDOUT && curl_easy_getinfo(c_.h, CURLINFO_RESPONSE_CODE, &antwoord) == CURLE_OK
+               && antwoord == 421;
+    }
+
     // A DELE of naam in the account's folder, after no transfer; opdrachten
     // must live until the handle has run.
     void Weghalen_Instellen(const FtpAccount& account, const QString& naam, Slist& opdrachten)
@@ -848,6 +855,12 @@ private:
         const QString getoond = Getoonde_Naam(naam);
         if (code_ == CURLE_ABORTED_BY_CALLBACK && d_.afgebroken)
             return QStringLiteral("De overdracht met de server %1 is afgebroken.").arg(server);
+        // libcurl reports a server's 421 ("service not available, closing
+        // control connection") as a time-out: the server did answer, so the
+        // user is told that it closed the connection, not that it fell silent.
+        if (Gesloten_Met_421())
+            return Met_Technisch(QStringLiteral("De server %1 heeft de verbinding verbroken (antwoord 421).").arg(server),
+                                 c_.Technisch(code_));
         if (Stilgevallen())
             return Met_Technisch(Stilstand_Tekst(d_, QStringLiteral("server"), server), c_.Technisch(code_));
         QString tekst;
