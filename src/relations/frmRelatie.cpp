@@ -250,7 +250,7 @@ bool frmRelatie::Schrijven()
     if (gegevens.metBank && !bank.isEmpty())
         gegevens.bank = bank.toLongLong();
     if (!Bestaand_Record()) {
-        Relaties::Toevoegen(gegevens);
+        Toegevoegd(Relaties::Toevoegen(gegevens));
     } else if (!Relaties::Wijzigen(id_.toInt(), gegevens)) {
         Melding::Toon(QStringLiteral("De relatie ") + naam +
                           QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),

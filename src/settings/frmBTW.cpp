@@ -170,7 +170,7 @@ bool frmBTW::Controleer_BTWPct()
 bool frmBTW::Schrijven()
 {
     const BTWCodes::Gegevens gegevens{txtBTWCode->text(), txtBTWPct->text(), txtOmschrijving->text()};
-    Toevoegen_Of_Wijzigen([&] { BTWCodes::Toevoegen(gegevens); },
+    Toevoegen_Of_Wijzigen([&] { return BTWCodes::Toevoegen(gegevens); },
                           [&](int id) { return BTWCodes::Wijzigen(id, gegevens); },
                           QStringLiteral("De BTW-Code is niet meer aanwezig."));
     return true;
@@ -178,7 +178,7 @@ bool frmBTW::Schrijven()
 
 QPair<QString, QVariant> frmBTW::Zoeken_Na_Opslaan() const
 {
-    // A new code has no key yet: the overview keeps the row its refresh chose.
+    // A code not saved has no key: the overview keeps the row its refresh chose.
     if (id_.isEmpty())
         return {};
     return {QStringLiteral("BTWId"), QVariant(id_.toLongLong())};

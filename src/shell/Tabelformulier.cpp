@@ -80,11 +80,11 @@ QLabel* Tabelformulierbasis<Venster>::Label_Maken(const QString& naam)
 }
 
 template <class Venster>
-void Tabelformulierbasis<Venster>::Toevoegen_Of_Wijzigen(const std::function<void()>& toevoegen,
+void Tabelformulierbasis<Venster>::Toevoegen_Of_Wijzigen(const std::function<qint64()>& toevoegen,
                                                          const std::function<bool(int)>& wijzigen, const QString& weg)
 {
     if (!bestaand_)
-        toevoegen();
+        Toegevoegd(toevoegen());
     else if (!wijzigen(id_.toInt()))
         throw DatabaseFout(weg);
 }
@@ -240,18 +240,21 @@ void Tabelformulierbasis<Venster>::Scherm_Vullen()
         Legen();
     }
 
+    Kop_Tonen();
+    Na_Vullen();
+    gewijzigd_ = false;
+}
+
+template <class Venster>
+void Tabelformulierbasis<Venster>::Kop_Tonen()
+{
     const QString kop = this->Veld("txtSysteem") + QLatin1Char(' ') +
                         (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
     this->setWindowTitle(kop);
     lblKop->setText(kop);
-    if (bestaand_) {
-        Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), false);
-    } else {
-        Toolbar1->Beschikbaar(QStringLiteral("Vorige"), false);
-        Toolbar1->Beschikbaar(QStringLiteral("Volgende"), false);
-    }
-    Na_Vullen();
-    gewijzigd_ = false;
+    Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), !bestaand_);
+    Toolbar1->Beschikbaar(QStringLiteral("Vorige"), bestaand_);
+    Toolbar1->Beschikbaar(QStringLiteral("Volgende"), bestaand_);
 }
 
 template <class Venster>
@@ -365,6 +368,7 @@ bool Tabelformulierbasis<Venster>::Opslaan()
     }
     if (!Controleer_Velden())
         return false;
+    toegevoegd_ = 0;
     try {
         if (!Schrijven())
             return false;
@@ -373,6 +377,11 @@ bool Tabelformulierbasis<Venster>::Opslaan()
         return false;
     }
     gewijzigd_ = false;
+    if (!bestaand_ && toegevoegd_ > 0) {
+        bestaand_ = true;
+        id_ = QString::number(toegevoegd_);
+        Kop_Tonen();
+    }
     if (bestaand_)
         gelezen_ = Rij_Invoer();
     if (auto* overzicht = qobject_cast<Tabeloverzicht*>(Vensters::Zoeken(instelling_.overzicht))) {
@@ -401,9 +410,12 @@ void Tabelformulierbasis<Venster>::Toolbar1_ButtonClick(const QString& tag)
     } else if (tag == QLatin1String("OpslaanNieuw")) {
         if (!Opslaan())
             return;
-        // Still a form for a new record: the next save inserts again. The
+        // A form for a new record again: the next save inserts again. The
         // emptied form counts as changed: leaving it asks.
+        bestaand_ = false;
         id_.clear();
+        gelezen_.clear();
+        Kop_Tonen();
         Nieuw_Legen();
     } else if (tag == QLatin1String("Annuleren")) {
         Ontladen();
