@@ -218,9 +218,12 @@ TEST_F(AfsluitenTest, EenNieuwRecordOpgeslagenBijHetAfsluitenWordtNietNogmaalsTo
         const char* formulier;
         QList<QPair<const char*, const char*>> velden;  // typed in this order
         const char* opgeslagen;  // the saved record's changed field, from the database
+        bool centraal = false;   // in the main database
     } gevallen[] = {
         {"mnuDebiteuren", "frmRelatieOvz", "frmRelatie", {{"txtNummer", "40"}, {"txtNaam", "Nieuw"}},
          "SELECT Naam FROM tblRelatie WHERE Rol = 0 AND Nummer = 40"},
+        {"mnuKlant", "frmRelatieOvz", "frmRelatie", {{"txtNummer", "7"}, {"txtNaam", "Nieuw"}},
+         "SELECT Naam FROM tblRelatie WHERE Rol = 3 AND Nummer = 7", true},
         {"mnuOmschrijvingBank", "frmOmschrijvingBankOvz", "frmOmschrijvingBank", {{"txtOmschrijving", "HUUR"}},
          "SELECT Omschrijving FROM tblOmschrijving WHERE Omschrijving LIKE 'HUUR%'"},
         {"mnuBTWCode", "frmBTWOvz", "frmBTW",
@@ -228,7 +231,11 @@ TEST_F(AfsluitenTest, EenNieuwRecordOpgeslagenBijHetAfsluitenWordtNietNogmaalsTo
          "SELECT Omschrijving FROM tblBTW WHERE BTWCode = '77'"},
     };
     for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.formulier);
+        SCOPED_TRACE(g.menu);
+        const auto opgeslagen = [&] {
+            return g.centraal ? rijen(Init::Database_Centraal, QLatin1String(g.opgeslagen))
+                             : rijen(QLatin1String(g.opgeslagen));
+        };
         hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
         ASSERT_TRUE(hoofd);
         hoofd->show();
@@ -252,7 +259,7 @@ TEST_F(AfsluitenTest, EenNieuwRecordOpgeslagenBijHetAfsluitenWordtNietNogmaalsTo
         afsluiten(false);
         ASSERT_EQ(meldingen.teksten().size(), 2) << meldingen.teksten().join('|').toStdString();
         ASSERT_FALSE(vorm.isNull());
-        EXPECT_EQ(rijen(QLatin1String(g.opgeslagen)), QStringList{laatste->text()});
+        EXPECT_EQ(opgeslagen(), QStringList{laatste->text()});
 
         // Changed once more and saved: the same record changes.
         bijtypen(laatste, QStringLiteral("X"));
@@ -261,7 +268,7 @@ TEST_F(AfsluitenTest, EenNieuwRecordOpgeslagenBijHetAfsluitenWordtNietNogmaalsTo
         Verwerken();
         EXPECT_EQ(meldingen.teksten(), QStringList{});
         EXPECT_TRUE(vorm.isNull());
-        EXPECT_EQ(rijen(QLatin1String(g.opgeslagen)), QStringList{QLatin1String(g.velden.last().second) + 'X'});
+        EXPECT_EQ(opgeslagen(), QStringList{QLatin1String(g.velden.last().second) + 'X'});
 
         Vensters::Alle_Verwijderen();
         Verwerken();
