@@ -178,7 +178,7 @@ bool frmBTW::Schrijven()
 
 QPair<QString, QVariant> frmBTW::Zoeken_Na_Opslaan() const
 {
-    // A code not saved has no key: the overview keeps the row its refresh chose.
+    // A new code has no key yet: the overview keeps the row its refresh chose.
     if (id_.isEmpty())
         return {};
     return {QStringLiteral("BTWId"), QVariant(id_.toLongLong())};

@@ -241,6 +241,12 @@ void Tabelformulierbasis<Venster>::Scherm_Vullen()
     }
 
     Kop_Tonen();
+    if (bestaand_) {
+        Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), false);
+    } else {
+        Toolbar1->Beschikbaar(QStringLiteral("Vorige"), false);
+        Toolbar1->Beschikbaar(QStringLiteral("Volgende"), false);
+    }
     Na_Vullen();
     gewijzigd_ = false;
 }
@@ -252,9 +258,6 @@ void Tabelformulierbasis<Venster>::Kop_Tonen()
                         (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
     this->setWindowTitle(kop);
     lblKop->setText(kop);
-    Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), !bestaand_);
-    Toolbar1->Beschikbaar(QStringLiteral("Vorige"), bestaand_);
-    Toolbar1->Beschikbaar(QStringLiteral("Volgende"), bestaand_);
 }
 
 template <class Venster>
@@ -377,11 +380,6 @@ bool Tabelformulierbasis<Venster>::Opslaan()
         return false;
     }
     gewijzigd_ = false;
-    if (!bestaand_ && toegevoegd_ > 0) {
-        bestaand_ = true;
-        id_ = QString::number(toegevoegd_);
-        Kop_Tonen();
-    }
     if (bestaand_)
         gelezen_ = Rij_Invoer();
     if (auto* overzicht = qobject_cast<Tabeloverzicht*>(Vensters::Zoeken(instelling_.overzicht))) {
@@ -410,12 +408,9 @@ void Tabelformulierbasis<Venster>::Toolbar1_ButtonClick(const QString& tag)
     } else if (tag == QLatin1String("OpslaanNieuw")) {
         if (!Opslaan())
             return;
-        // A form for a new record again: the next save inserts again. The
+        // Still a form for a new record: the next save inserts again. The
         // emptied form counts as changed: leaving it asks.
-        bestaand_ = false;
         id_.clear();
-        gelezen_.clear();
-        Kop_Tonen();
         Nieuw_Legen();
     } else if (tag == QLatin1String("Annuleren")) {
         Ontladen();
@@ -440,7 +435,20 @@ template <class Venster>
 bool Tabelformulierbasis<Venster>::Na_Vraag(Melding::Antwoord antwoord)
 {
     switch (antwoord) {
-    case Melding::Antwoord::Ja: return Opslaan();
+    case Melding::Antwoord::Ja:
+        if (!Opslaan())
+            return false;
+        // A new record saved here while the form stays open (the program
+        // or a new administration went on without it after all): the form
+        // now holds that record, and a later save changes it.
+        if (!bestaand_ && toegevoegd_ > 0) {
+            bestaand_ = true;
+            id_ = QString::number(toegevoegd_);
+            gelezen_ = Rij_Invoer();
+            Kop_Tonen();
+            Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), false);
+        }
+        return true;
     case Melding::Antwoord::Nee: return true;
     default: return false;
     }

@@ -143,9 +143,8 @@ protected:
     // throws DatabaseFout with the text weg.
     void Toevoegen_Of_Wijzigen(const std::function<qint64()>& toevoegen, const std::function<bool(int)>& wijzigen,
                                const QString& weg);
-    // Schrijven added a new record under this key: once saved, the form
-    // holds that record, and a later save changes it instead of adding it
-    // again (the form stays open after a save by the question on leaving).
+    // Schrijven added a new record under this key: a form that stays open
+    // after its save question saved it holds that record from then on.
     void Toegevoegd(qint64 id) { toegevoegd_ = id; }
     // Save and close, as "OpslaanSluiten" and Enter in the last field do.
     void Opslaan_En_Sluiten();
@@ -193,7 +192,7 @@ private:
     void Toolbar1_ButtonClick(const QString& tag);
     void Navigeren(bool vorige);
     bool Na_Vraag(Melding::Antwoord antwoord);
-    // The title, heading and buttons of a new or an existing record.
+    // The caption and heading of a new or an existing record.
     void Kop_Tonen();
 
     bool bestaand_ = false;
