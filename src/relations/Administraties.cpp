@@ -706,41 +706,42 @@ int Nummer_Van_Tekst(const QString& tekst)
     return Nummer_Geldig(nummer) ? nummer : 0;
 }
 
-bool Aanmaken_Administratie(int nummer, const QString& naam)
+qint64 Aanmaken_Administratie(int nummer, const QString& naam)
 {
     if (!Nummer_Geldig(nummer)) {
         nummerOnjuist();
-        return false;
+        return 0;
     }
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     QString tijdelijk;
     try {
         if (bestaat(nummer)) {
             melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Reeds_Aanwezig);
-            return false;
+            return 0;
         }
         if (bestandAanwezig(nummer, QStringLiteral("De administratie kan niet worden aangemaakt.\n")))
-            return false;
+            return 0;
         if (!Administratie::Toegang_Toegestaan(nummer))
-            return false;
+            return 0;
 
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(bestand);
         Databasebestand::Kopieren(Init::Pad_Van_Administratie(0), tijdelijk);
         vullen(tijdelijk, nummer, naam);
         Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, bestand);
         try {
-            Init::Database_Centraal.uitvoeren(eigenRijInvoegen, {naam, nummer, vandaag()});
+            return Init::Database_Centraal.uitvoeren(eigenRijInvoegen, {naam, nummer, vandaag()})
+                .lastInsertId()
+                .toLongLong();
         } catch (...) {
             Databasebestand::Verwijderen(bestand);
             throw;
         }
-        return true;
     } catch (const std::runtime_error& fout) {
         if (!tijdelijk.isEmpty())
             Databasebestand::Verwijderen(tijdelijk);
         Melding::Toon(QStringLiteral("De administratie kan niet worden aangemaakt.\n") + foutTekst(fout),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
-        return false;
+        return 0;
     }
 }
 

@@ -24,8 +24,9 @@ int Nummer_Van_Tekst(const QString& tekst);
 // existing number ("Nummer is onjuist!", "Nummer is reeds aanwezig!"), a
 // number whose file lies in the folder already (that file is kept: it may
 // hold an administration's books) and, for the guarded administration, a
-// wrong access password.
-bool Aanmaken_Administratie(int nummer, const QString& naam);
+// wrong access password. Returns the key of its row in the main database
+// (RelatieId), 0 when it was refused.
+qint64 Aanmaken_Administratie(int nummer, const QString& naam);
 
 // What the entry form asks when it closes: true when it is to make the
 // administration it shows current, which it does only for an administration

@@ -134,18 +134,23 @@ Bankcontrole Controleer_Bankrekeningnr(const QString& tekst)
 
 // ---- writing ---------------------------------------------------------------
 
-void Toevoegen(const Gegevens& g)
+qint64 Toevoegen(const Gegevens& g)
 {
     const Database& db = Init::Database_Administratie;
     if (g.metBank && g.bank) {
-        db.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr, Bankrekeningnr) "
-                                    "VALUES (?, ?, ?, ?, ?, ?)"),
-                     {g.naam, g.nummer, g.rol, vandaag(), Init::Klantnr, *g.bank});
-    } else {
-        db.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr) "
-                                    "VALUES (?, ?, ?, ?, ?)"),
-                     {g.naam, g.nummer, g.rol, vandaag(), Init::Klantnr});
+        return db
+            .uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr, Bankrekeningnr) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {g.naam, g.nummer, g.rol, vandaag(), Init::Klantnr, *g.bank})
+            .lastInsertId()
+            .toLongLong();
     }
+    return db
+        .uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr) "
+                                  "VALUES (?, ?, ?, ?, ?)"),
+                   {g.naam, g.nummer, g.rol, vandaag(), Init::Klantnr})
+        .lastInsertId()
+        .toLongLong();
 }
 
 bool Wijzigen(int relatieId, const Gegevens& g)

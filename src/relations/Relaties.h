@@ -82,8 +82,8 @@ struct Gegevens {
 };
 
 // A new row of the current administration, marked new today for the
-// master-data export.
-void Toevoegen(const Gegevens& gegevens);
+// master-data export. Returns its key (RelatieId).
+qint64 Toevoegen(const Gegevens& gegevens);
 // Changes row relatieId of the current administration and marks it changed
 // today. False when that row of the role is not there (any more). Throws
 // DatabaseFout.

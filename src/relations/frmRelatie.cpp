@@ -238,9 +238,13 @@ bool frmRelatie::Schrijven()
     if (r < 0 || !nummer)
         return false;
     const QString naam = txtNaam->text();
-    if (r == Relaties::Rol_Administratie)
-        return Bestaand_Record() ? Administraties::Wijzigen_Administratie(id_.toInt(), *nummer, naam)
-                                 : Administraties::Aanmaken_Administratie(*nummer, naam);
+    if (r == Relaties::Rol_Administratie) {
+        if (Bestaand_Record())
+            return Administraties::Wijzigen_Administratie(id_.toInt(), *nummer, naam);
+        const qint64 nieuw = Administraties::Aanmaken_Administratie(*nummer, naam);
+        Toegevoegd(nieuw);
+        return nieuw != 0;
+    }
     Relaties::Gegevens gegevens;
     gegevens.rol = r;
     gegevens.nummer = *nummer;
@@ -250,7 +254,7 @@ bool frmRelatie::Schrijven()
     if (gegevens.metBank && !bank.isEmpty())
         gegevens.bank = bank.toLongLong();
     if (!Bestaand_Record()) {
-        Relaties::Toevoegen(gegevens);
+        Toegevoegd(Relaties::Toevoegen(gegevens));
     } else if (!Relaties::Wijzigen(id_.toInt(), gegevens)) {
         Melding::Toon(QStringLiteral("De relatie ") + naam +
                           QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),

@@ -46,12 +46,14 @@ bool Code_Bezet(const QString& code, std::optional<int> id)
     return Tabelwaarden::Aanwezig(tabel, kolom, code);
 }
 
-void Toevoegen(const Gegevens& gegevens)
+qint64 Toevoegen(const Gegevens& gegevens)
 {
-    Init::Database_Administratie.uitvoeren(
-        QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
-                       "VALUES (?, ?, ?, ?, -1)"),
-        {percentage(gegevens), gegevens.omschrijving, gegevens.code, Init::Klantnr});
+    return Init::Database_Administratie
+        .uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
+                                  "VALUES (?, ?, ?, ?, -1)"),
+                   {percentage(gegevens), gegevens.omschrijving, gegevens.code, Init::Klantnr})
+        .lastInsertId()
+        .toLongLong();
 }
 
 bool Wijzigen(int id, const Gegevens& gegevens)

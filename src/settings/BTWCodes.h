@@ -30,8 +30,9 @@ std::optional<Gegevens> Lezen(int id);
 bool Code_Bezet(const QString& code, std::optional<int> id);
 
 // The percentage is read the Dutch way and stored rounded to two decimals
-// (0 when unreadable); the fixed category is left alone.
-void Toevoegen(const Gegevens& gegevens);
+// (0 when unreadable); the fixed category is left alone. Returns the new
+// row's key (BTWId).
+qint64 Toevoegen(const Gegevens& gegevens);
 // False when row id is not there (any more).
 bool Wijzigen(int id, const Gegevens& gegevens);
 

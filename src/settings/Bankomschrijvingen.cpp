@@ -21,11 +21,13 @@ std::optional<QString> Lezen(int id)
     return query.value(0).isNull() ? QString() : query.value(0).toString();
 }
 
-void Toevoegen(const QString& tekst)
+qint64 Toevoegen(const QString& tekst)
 {
-    Init::Database_Administratie.uitvoeren(
-        QStringLiteral("INSERT INTO tblOmschrijving (Omschrijving, Klantnr) VALUES (?, ?)"),
-        {Waarde(tekst), Init::Klantnr});
+    return Init::Database_Administratie
+        .uitvoeren(QStringLiteral("INSERT INTO tblOmschrijving (Omschrijving, Klantnr) VALUES (?, ?)"),
+                   {Waarde(tekst), Init::Klantnr})
+        .lastInsertId()
+        .toLongLong();
 }
 
 bool Wijzigen(int id, const QString& tekst)

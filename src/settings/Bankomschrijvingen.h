@@ -18,7 +18,8 @@ QString Waarde(const QString& tekst);
 // such row.
 std::optional<QString> Lezen(int id);
 
-void Toevoegen(const QString& tekst);
+// Returns the new row's key (OmschrijvingId).
+qint64 Toevoegen(const QString& tekst);
 // False when row id is not there (any more).
 bool Wijzigen(int id, const QString& tekst);
 

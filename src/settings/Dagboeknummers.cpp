@@ -56,12 +56,14 @@ bool Nummer_Bezet(const QString& nummer, std::optional<int> id)
     return Tabelwaarden::Aanwezig(tabel, kolom, nummer);
 }
 
-void Toevoegen(const Gegevens& gegevens)
+qint64 Toevoegen(const Gegevens& gegevens)
 {
-    Init::Database_Administratie.uitvoeren(
-        QStringLiteral("INSERT INTO tblDagboeknummer (Dagboektype, Dagboeknummer, Omschrijving, Bankrekeningnr, "
-                       "Tegenrekening, Klantnr) VALUES (?, ?, ?, ?, ?, ?)"),
-        waarden(gegevens) << Init::Klantnr);
+    return Init::Database_Administratie
+        .uitvoeren(QStringLiteral("INSERT INTO tblDagboeknummer (Dagboektype, Dagboeknummer, Omschrijving, "
+                                  "Bankrekeningnr, Tegenrekening, Klantnr) VALUES (?, ?, ?, ?, ?, ?)"),
+                   waarden(gegevens) << Init::Klantnr)
+        .lastInsertId()
+        .toLongLong();
 }
 
 bool Wijzigen(int id, const Gegevens& gegevens)

@@ -31,8 +31,9 @@ std::optional<Gegevens> Lezen(int id);
 bool Nummer_Bezet(const QString& nummer, std::optional<int> id);
 
 // The type and bank account are written without surrounding blanks, the
-// contra account as a number (0 for none).
-void Toevoegen(const Gegevens& gegevens);
+// contra account as a number (0 for none). Returns the new row's key
+// (DagboeknummerId).
+qint64 Toevoegen(const Gegevens& gegevens);
 // False when row id is not there (any more).
 bool Wijzigen(int id, const Gegevens& gegevens);
 

@@ -88,16 +88,19 @@ bool Markering_Elders(Markering markering, std::optional<qlonglong> lijstId)
     return Init::Database_Administratie.heeftRij(sql, waarden);
 }
 
-void Toevoegen(const Rekening& rekening)
+qint64 Toevoegen(const Rekening& rekening)
 {
     const std::optional<qlonglong> nummer = Getal(rekening.nummer);
     if (!nummer)
-        return;
-    Init::Database_Administratie.uitvoeren(
-        QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, DatumNieuw, "
-                       "Korting_Debiteuren, Korting_Crediteuren, Tegenrekening_Debiteuren, "
-                       "Tegenrekening_Crediteuren, Klantnr) VALUES ('Grootboekrekening', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        QVariantList{*nummer, rekening.omschrijving} + waarden(rekening) + QVariantList{Init::Klantnr});
+        return 0;
+    return Init::Database_Administratie
+        .uitvoeren(
+            QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, DatumNieuw, "
+                           "Korting_Debiteuren, Korting_Crediteuren, Tegenrekening_Debiteuren, "
+                           "Tegenrekening_Crediteuren, Klantnr) VALUES ('Grootboekrekening', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            QVariantList{*nummer, rekening.omschrijving} + waarden(rekening) + QVariantList{Init::Klantnr})
+        .lastInsertId()
+        .toLongLong();
 }
 
 bool Wijzigen(qlonglong lijstId, const Rekening& rekening)

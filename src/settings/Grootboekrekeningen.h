@@ -46,7 +46,8 @@ bool Markering_Elders(Markering markering, std::optional<qlonglong> lijstId);
 
 // A new account, marked new today; a VAT code of digits is stored as a
 // number. Nothing is written for a number that does not read as one.
-void Toevoegen(const Rekening& rekening);
+// Returns the new row's key (LijstId), 0 when nothing was written.
+qint64 Toevoegen(const Rekening& rekening);
 // Changes account lijstId and marks it changed today; false when it is not
 // there (any more).
 bool Wijzigen(qlonglong lijstId, const Rekening& rekening);

@@ -170,7 +170,7 @@ bool frmBTW::Controleer_BTWPct()
 bool frmBTW::Schrijven()
 {
     const BTWCodes::Gegevens gegevens{txtBTWCode->text(), txtBTWPct->text(), txtOmschrijving->text()};
-    Toevoegen_Of_Wijzigen([&] { BTWCodes::Toevoegen(gegevens); },
+    Toevoegen_Of_Wijzigen([&] { return BTWCodes::Toevoegen(gegevens); },
                           [&](int id) { return BTWCodes::Wijzigen(id, gegevens); },
                           QStringLiteral("De BTW-Code is niet meer aanwezig."));
     return true;

@@ -177,7 +177,7 @@ bool frmDagboek::Schrijven()
 {
     const Dagboeknummers::Gegevens gegevens{txtDagboeknummer->text(), txtDagboektype->Tekst(), txtOmschrijving->text(),
                                             txtBankrekeningnr->text(), txtTegenrekening->text()};
-    Toevoegen_Of_Wijzigen([&] { Dagboeknummers::Toevoegen(gegevens); },
+    Toevoegen_Of_Wijzigen([&] { return Dagboeknummers::Toevoegen(gegevens); },
                           [&](int id) { return Dagboeknummers::Wijzigen(id, gegevens); },
                           QStringLiteral("Het dagboek nummer is niet meer aanwezig."));
     return true;

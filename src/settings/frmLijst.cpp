@@ -364,7 +364,7 @@ bool frmLijst::Schrijven()
     for (int i = 0; i < 4; ++i)
         rekening.markeringen[i] = vakken[i]->Value() == 1;
     if (!Bestaand_Record()) {
-        Grootboekrekeningen::Toevoegen(rekening);
+        Toegevoegd(Grootboekrekeningen::Toevoegen(rekening));
     } else if (!Grootboekrekeningen::Wijzigen(id_.toLongLong(), rekening)) {
         Melding::Toon(QStringLiteral("De grootboekrekening ") + txtWaardeNum->text() +
                           QStringLiteral(" is niet meer aanwezig. Er is niets opgeslagen."),

@@ -87,7 +87,7 @@ bool frmOmschrijvingBank::Controleer_Velden()
 bool frmOmschrijvingBank::Schrijven()
 {
     const QString omschrijving = txtOmschrijving->text();
-    Toevoegen_Of_Wijzigen([&] { Bankomschrijvingen::Toevoegen(omschrijving); },
+    Toevoegen_Of_Wijzigen([&] { return Bankomschrijvingen::Toevoegen(omschrijving); },
                           [&](int id) { return Bankomschrijvingen::Wijzigen(id, omschrijving); },
                           QStringLiteral("De omschrijving is niet meer aanwezig."));
     return true;

@@ -80,11 +80,11 @@ QLabel* Tabelformulierbasis<Venster>::Label_Maken(const QString& naam)
 }
 
 template <class Venster>
-void Tabelformulierbasis<Venster>::Toevoegen_Of_Wijzigen(const std::function<void()>& toevoegen,
+void Tabelformulierbasis<Venster>::Toevoegen_Of_Wijzigen(const std::function<qint64()>& toevoegen,
                                                          const std::function<bool(int)>& wijzigen, const QString& weg)
 {
     if (!bestaand_)
-        toevoegen();
+        Toegevoegd(toevoegen());
     else if (!wijzigen(id_.toInt()))
         throw DatabaseFout(weg);
 }
@@ -240,10 +240,7 @@ void Tabelformulierbasis<Venster>::Scherm_Vullen()
         Legen();
     }
 
-    const QString kop = this->Veld("txtSysteem") + QLatin1Char(' ') +
-                        (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
-    this->setWindowTitle(kop);
-    lblKop->setText(kop);
+    Kop_Tonen();
     if (bestaand_) {
         Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), false);
     } else {
@@ -252,6 +249,15 @@ void Tabelformulierbasis<Venster>::Scherm_Vullen()
     }
     Na_Vullen();
     gewijzigd_ = false;
+}
+
+template <class Venster>
+void Tabelformulierbasis<Venster>::Kop_Tonen()
+{
+    const QString kop = this->Veld("txtSysteem") + QLatin1Char(' ') +
+                        (bestaand_ ? Teksten::Tekst_Wijzigen : Teksten::Tekst_Toevoegen);
+    this->setWindowTitle(kop);
+    lblKop->setText(kop);
 }
 
 template <class Venster>
@@ -365,6 +371,7 @@ bool Tabelformulierbasis<Venster>::Opslaan()
     }
     if (!Controleer_Velden())
         return false;
+    toegevoegd_ = 0;
     try {
         if (!Schrijven())
             return false;
@@ -428,7 +435,20 @@ template <class Venster>
 bool Tabelformulierbasis<Venster>::Na_Vraag(Melding::Antwoord antwoord)
 {
     switch (antwoord) {
-    case Melding::Antwoord::Ja: return Opslaan();
+    case Melding::Antwoord::Ja:
+        if (!Opslaan())
+            return false;
+        // A new record saved here while the form stays open (the program
+        // or a new administration went on without it after all): the form
+        // now holds that record, and a later save changes it.
+        if (!bestaand_ && toegevoegd_ > 0) {
+            bestaand_ = true;
+            id_ = QString::number(toegevoegd_);
+            gelezen_ = Rij_Invoer();
+            Kop_Tonen();
+            Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), false);
+        }
+        return true;
     case Melding::Antwoord::Nee: return true;
     default: return false;
     }

@@ -138,11 +138,14 @@ protected:
     // A label of the form, by its name.
     QLabel* Label_Maken(const QString& naam);
     // Schrijven of a form whose module adds and changes its records: a new
-    // record is added (toevoegen), the record shown is changed (wijzigen,
-    // with id_); a record that has gone meanwhile throws DatabaseFout with
-    // the text weg.
-    void Toevoegen_Of_Wijzigen(const std::function<void()>& toevoegen, const std::function<bool(int)>& wijzigen,
+    // record is added (toevoegen, which returns its key), the record shown
+    // is changed (wijzigen, with id_); a record that has gone meanwhile
+    // throws DatabaseFout with the text weg.
+    void Toevoegen_Of_Wijzigen(const std::function<qint64()>& toevoegen, const std::function<bool(int)>& wijzigen,
                                const QString& weg);
+    // Schrijven added a new record under this key: a form that stays open
+    // after its save question saved it holds that record from then on.
+    void Toegevoegd(qint64 id) { toegevoegd_ = id; }
     // Save and close, as "OpslaanSluiten" and Enter in the last field do.
     void Opslaan_En_Sluiten();
     void melden(const QString& tekst, QWidget* veld);
@@ -189,9 +192,13 @@ private:
     void Toolbar1_ButtonClick(const QString& tag);
     void Navigeren(bool vorige);
     bool Na_Vraag(Melding::Antwoord antwoord);
+    // The caption and heading of a new or an existing record.
+    void Kop_Tonen();
 
     bool bestaand_ = false;
     bool gewijzigd_ = false;
+    // The key Schrijven gave a new record; 0 for none.
+    qint64 toegevoegd_ = 0;
     // The fields of Rijvelden as the record filled them.
     QStringList gelezen_;
     bool modeloos_ = false;

@@ -206,4 +206,73 @@ TEST_F(AfsluitenTest, ElkFormulierVraagtVoorHetAfsluitenEnNeeLaatAllesStaan)
     }
 }
 
+// A new record typed into a form, saved by Ja to the form's question on
+// leaving, while No to the exit question keeps the program open: the form
+// now holds that saved record, so a later change and save change it rather
+// than add it a second time.
+TEST_F(AfsluitenTest, EenNieuwRecordOpgeslagenBijHetAfsluitenWordtNietNogmaalsToegevoegd)
+{
+    const struct {
+        const char* menu;
+        const char* overzicht;
+        const char* formulier;
+        QList<QPair<const char*, const char*>> velden;  // typed in this order
+        const char* opgeslagen;  // the saved record's changed field, from the database
+        bool centraal = false;   // in the main database
+    } gevallen[] = {
+        {"mnuDebiteuren", "frmRelatieOvz", "frmRelatie", {{"txtNummer", "40"}, {"txtNaam", "Nieuw"}},
+         "SELECT Naam FROM tblRelatie WHERE Rol = 0 AND Nummer = 40"},
+        {"mnuKlant", "frmRelatieOvz", "frmRelatie", {{"txtNummer", "7"}, {"txtNaam", "Nieuw"}},
+         "SELECT Naam FROM tblRelatie WHERE Rol = 3 AND Nummer = 7", true},
+        {"mnuOmschrijvingBank", "frmOmschrijvingBankOvz", "frmOmschrijvingBank", {{"txtOmschrijving", "HUUR"}},
+         "SELECT Omschrijving FROM tblOmschrijving WHERE Omschrijving LIKE 'HUUR%'"},
+        {"mnuBTWCode", "frmBTWOvz", "frmBTW",
+         {{"txtBTWCode", "77"}, {"txtBTWPct", "13"}, {"txtOmschrijving", "Nieuw"}},
+         "SELECT Omschrijving FROM tblBTW WHERE BTWCode = '77'"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.menu);
+        const auto opgeslagen = [&] {
+            return g.centraal ? rijen(Init::Database_Centraal, QLatin1String(g.opgeslagen))
+                             : rijen(QLatin1String(g.opgeslagen));
+        };
+        hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+        ASSERT_TRUE(hoofd);
+        hoofd->show();
+        hoofd->Menu(QLatin1String(g.menu))->trigger();
+        Verwerken();
+        QWidget* o = Vensters::Zoeken(QLatin1String(g.overzicht));
+        ASSERT_TRUE(o);
+        o->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("Toevoegen"));
+        Verwerken();
+        const QPointer<QWidget> vorm = Vensters::Zoeken(QLatin1String(g.formulier));
+        ASSERT_TRUE(vorm);
+        Tekstvak* laatste = nullptr;
+        for (const auto& [naam, tekst] : g.velden) {
+            laatste = vorm->findChild<Tekstvak*>(QLatin1String(naam));
+            ASSERT_TRUE(laatste) << naam;
+            bijtypen(laatste, QLatin1String(tekst));
+        }
+
+        meldingen.berichten.clear();
+        meldingen.antwoorden = {Antwoord::Ja, Antwoord::Nee};
+        afsluiten(false);
+        ASSERT_EQ(meldingen.teksten().size(), 2) << meldingen.teksten().join('|').toStdString();
+        ASSERT_FALSE(vorm.isNull());
+        EXPECT_EQ(opgeslagen(), QStringList{laatste->text()});
+
+        // Changed once more and saved: the same record changes.
+        bijtypen(laatste, QStringLiteral("X"));
+        meldingen.berichten.clear();
+        vorm->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("OpslaanSluiten"));
+        Verwerken();
+        EXPECT_EQ(meldingen.teksten(), QStringList{});
+        EXPECT_TRUE(vorm.isNull());
+        EXPECT_EQ(opgeslagen(), QStringList{QLatin1String(g.velden.last().second) + 'X'});
+
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+    }
+}
+
 }  // namespace
