@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QStringList>
 #include <QStyle>
 
@@ -42,6 +44,21 @@ void opmaken(QMessageBox& box, const Bericht& bericht)
     case Stijl::Kritiek: box.setIcon(QMessageBox::Critical); break;
     case Stijl::Vraag: box.setIcon(QMessageBox::Question); break;
     }
+}
+
+// The window manager cuts a title wider than the box ("Tallo Acco…ent
+// 2018" over a short message): the box is made as wide as its title needs
+// in a bold face, with room for the title bar's icon and buttons. Called
+// once the buttons are in, as the box lays itself out anew for them.
+void titelRuimte(QMessageBox& box)
+{
+    constexpr int Titelbalk_Rand = 120;
+    QFont vet = box.font();
+    vet.setBold(true);
+    const int breedte = QFontMetrics(vet).horizontalAdvance(box.windowTitle()) + Titelbalk_Rand;
+    if (auto* rooster = qobject_cast<QGridLayout*>(box.layout()))
+        rooster->addItem(new QSpacerItem(breedte, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), rooster->rowCount(),
+                         0, 1, rooster->columnCount());
 }
 
 struct Knop {
@@ -190,6 +207,7 @@ public:
         std::vector<std::pair<QAbstractButton*, Antwoord>> paren;
         for (const Knop& knop : knoppen)
             paren.push_back({box.addButton(knop.tekst, QMessageBox::ButtonRole(knop.rol)), knop.antwoord});
+        titelRuimte(box);
         box.exec();
         for (const auto& [knop, antwoord] : paren)
             if (knop == box.clickedButton())
@@ -222,6 +240,7 @@ public:
             std::vector<std::pair<QAbstractButton*, Antwoord>> paren;
             for (const Knop& knop : knoppen)
                 paren.push_back({berichtbox->addButton(knop.tekst, QMessageBox::ButtonRole(knop.rol)), knop.antwoord});
+            titelRuimte(*berichtbox);
             gekozen = [berichtbox, paren]() -> std::optional<Antwoord> {
                 for (const auto& [knop, antwoord] : paren)
                     if (knop == berichtbox->clickedButton())

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -63,6 +64,26 @@ TEST(Melding, DeBoxToontOpmaakAlsTekst)
     Melding::Toon(regel);
     EXPECT_EQ(vorm, Qt::PlainText);
     EXPECT_EQ(getoond, regel);
+}
+
+// A short message stands in a box as wide as its title in a bold face, so
+// that the window manager does not cut "Tallo Account Client 2018" in the
+// title bar: also where the box could have been narrower for its text.
+TEST(Melding, EenKorteMeldingLaatDeTitelHeel)
+{
+    const QString titel = QStringLiteral("Tallo Account Client 2018");
+    QFont vet = QApplication::font();
+    vet.setBold(true);
+    const int titelbreedte = QFontMetrics(vet).horizontalAdvance(titel);
+    int breedte = 0;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            breedte = box->width();
+            box->close();
+        }
+    });
+    Melding::Toon(QStringLiteral("Nummer is reeds aanwezig!"), Melding::Stijl::Uitroep, Melding::Knoppen::OK, titel);
+    EXPECT_GT(breedte, titelbreedte + 100);
 }
 
 // A text longer than the screen is tall (a download's report of many files,
