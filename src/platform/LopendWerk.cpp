@@ -174,3 +174,8 @@ void LopendWerk::Alles_Stoppen_En_Dan(std::function<void()> wat)
     for (LopendWerk* werk : lijst)
         werk->Stoppen();
 }
+
+bool LopendWerk::Alles_Stopt()
+{
+    return !lopend().empty() && !daarna().empty();
+}

@@ -67,6 +67,9 @@ public:
     // well, and runs wat once none is left: at once when none runs, else from
     // the event loop after the last has returned.
     static void Alles_Stoppen_En_Dan(std::function<void()> wat);
+    // Every work under way has been asked to stop for what waits on it
+    // (Alles_Stoppen_En_Dan) and has not yet returned.
+    static bool Alles_Stopt();
 
 private:
     friend class LopendWerkFilter;
