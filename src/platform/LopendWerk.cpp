@@ -136,7 +136,7 @@ QString LopendWerk::Omschrijving()
 
 QString LopendWerk::Melding_Bezig()
 {
-    return Omschrijving() + QStringLiteral(" is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+    return Omschrijving() + QStringLiteral(" is nog bezig. Dit kan pas als het klaar is.");
 }
 
 bool LopendWerk::Weigeren(const QString& titel)

@@ -49,8 +49,8 @@ public:
     static QString Omschrijving();
 
     // What the program says when it refuses something because of the work
-    // under way: "<Omschrijving> is nog bezig. Zolang het loopt, blijft de
-    // huidige administratie geopend."
+    // under way, whatever was asked (a switch of administration, a printer,
+    // an export): "<Omschrijving> is nog bezig. Dit kan pas als het klaar is."
     static QString Melding_Bezig();
     // When work is under way: says so (Melding_Bezig, under that title) and
     // returns true, for the caller to do nothing. False when none is.

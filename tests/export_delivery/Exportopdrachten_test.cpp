@@ -463,8 +463,7 @@ TEST_F(DownloadvensterTest, MenuEnWisselenLatenDeDownloadDoorgaan)
     EXPECT_FALSE(gewisseld);
     ASSERT_FALSE(meldingen.teksten().isEmpty());
     EXPECT_EQ(meldingen.teksten().first(),
-              QStringLiteral("Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige "
-                             "administratie geopend."));
+              QStringLiteral("Het downloaden van de bestanden is nog bezig. Dit kan pas als het klaar is."));
     EXPECT_EQ(Init::Klantnr, 123);
     EXPECT_TRUE(afgebrokenGemeld());
     // The first file came in after the menu was chosen.
@@ -495,7 +494,7 @@ TEST_F(DownloadvensterTest, AdministratieSelecterenLaatDeDownloadDoorgaan)
     QTest::mouseClick(v->Command1, Qt::LeftButton);
     ASSERT_FALSE(v.isNull());
     const QString bezig = QStringLiteral(
-        "Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+        "Het downloaden van de bestanden is nog bezig. Dit kan pas als het klaar is.");
     ASSERT_FALSE(meldingen.teksten().isEmpty());
     EXPECT_EQ(meldingen.teksten().first(), bezig);
     EXPECT_EQ(meldingen.zonderWachten, QStringList{bezig});
@@ -523,7 +522,7 @@ TEST_F(DownloadvensterTest, AndereOpdrachtenTijdensDeDownload)
         QStringLiteral("INSERT INTO tblDefault (Dagboektype, Periode, Klantnr) VALUES ('V', 1, 123)"));
     const int regels = tel(Init::Database_Administratie, QStringLiteral("tblLijst"));
     const QString bezig = QStringLiteral(
-        "Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+        "Het downloaden van de bestanden is nog bezig. Dit kan pas als het klaar is.");
     const struct {
         const char* opdracht;
         bool geweigerd;

@@ -371,7 +371,7 @@ TEST_F(frmExportTest, HernummerenEnVerwijderenTijdensDeExportGeweigerd)
     EXPECT_FALSE(hernummerd);
     EXPECT_FALSE(verwijderd);
     const QString bezig =
-        QStringLiteral("Het exporteren is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+        QStringLiteral("Het exporteren is nog bezig. Dit kan pas als het klaar is.");
     ASSERT_GE(meldingen.teksten().size(), 2);
     EXPECT_EQ(meldingen.teksten().mid(0, 2), (QStringList{bezig, bezig}));
     EXPECT_EQ(Init::Klantnr, 123);
