@@ -136,7 +136,7 @@ QString LopendWerk::Omschrijving()
 
 QString LopendWerk::Melding_Bezig()
 {
-    return Omschrijving() + QStringLiteral(" is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+    return Omschrijving() + QStringLiteral(" is nog bezig. Dit kan pas als het klaar is.");
 }
 
 bool LopendWerk::Weigeren(const QString& titel)
@@ -173,4 +173,9 @@ void LopendWerk::Alles_Stoppen_En_Dan(std::function<void()> wat)
     const std::vector<LopendWerk*> lijst = lopend();
     for (LopendWerk* werk : lijst)
         werk->Stoppen();
+}
+
+bool LopendWerk::Alles_Stopt()
+{
+    return !lopend().empty() && !daarna().empty();
 }

@@ -49,8 +49,8 @@ public:
     static QString Omschrijving();
 
     // What the program says when it refuses something because of the work
-    // under way: "<Omschrijving> is nog bezig. Zolang het loopt, blijft de
-    // huidige administratie geopend."
+    // under way, whatever was asked (a switch of administration, a printer,
+    // an export): "<Omschrijving> is nog bezig. Dit kan pas als het klaar is."
     static QString Melding_Bezig();
     // When work is under way: says so (Melding_Bezig, under that title) and
     // returns true, for the caller to do nothing. False when none is.
@@ -67,6 +67,9 @@ public:
     // well, and runs wat once none is left: at once when none runs, else from
     // the event loop after the last has returned.
     static void Alles_Stoppen_En_Dan(std::function<void()> wat);
+    // Every work under way has been asked to stop for what waits on it
+    // (Alles_Stoppen_En_Dan) and has not yet returned.
+    static bool Alles_Stopt();
 
 private:
     friend class LopendWerkFilter;

@@ -328,6 +328,11 @@ QString Standaard_Titel()
 Antwoord Toon(const QString& tekst, Stijl stijl, Knoppen knoppen, const QString& titel, QWidget* eigenaar)
 {
     Bericht bericht{stijl, knoppen, titel.isEmpty() ? Standaard_Titel() : titel, tekst};
+    // The work is being stopped because the program ends, as its user has
+    // chosen: what it has to say of its end (stopped, what came in) would
+    // only keep the program waiting for an OK.
+    if (knoppen == Knoppen::OK && LopendWerk::Alles_Stopt())
+        return Antwoord::OK;
     if (LopendWerk::Tussendoor()) {
         if (knoppen == Knoppen::OK) {
             huidige->mededelen(bericht, eigenaar);

@@ -463,8 +463,7 @@ TEST_F(DownloadvensterTest, MenuEnWisselenLatenDeDownloadDoorgaan)
     EXPECT_FALSE(gewisseld);
     ASSERT_FALSE(meldingen.teksten().isEmpty());
     EXPECT_EQ(meldingen.teksten().first(),
-              QStringLiteral("Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige "
-                             "administratie geopend."));
+              QStringLiteral("Het downloaden van de bestanden is nog bezig. Dit kan pas als het klaar is."));
     EXPECT_EQ(Init::Klantnr, 123);
     EXPECT_TRUE(afgebrokenGemeld());
     // The first file came in after the menu was chosen.
@@ -495,7 +494,7 @@ TEST_F(DownloadvensterTest, AdministratieSelecterenLaatDeDownloadDoorgaan)
     QTest::mouseClick(v->Command1, Qt::LeftButton);
     ASSERT_FALSE(v.isNull());
     const QString bezig = QStringLiteral(
-        "Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+        "Het downloaden van de bestanden is nog bezig. Dit kan pas als het klaar is.");
     ASSERT_FALSE(meldingen.teksten().isEmpty());
     EXPECT_EQ(meldingen.teksten().first(), bezig);
     EXPECT_EQ(meldingen.zonderWachten, QStringList{bezig});
@@ -523,7 +522,7 @@ TEST_F(DownloadvensterTest, AndereOpdrachtenTijdensDeDownload)
         QStringLiteral("INSERT INTO tblDefault (Dagboektype, Periode, Klantnr) VALUES ('V', 1, 123)"));
     const int regels = tel(Init::Database_Administratie, QStringLiteral("tblLijst"));
     const QString bezig = QStringLiteral(
-        "Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+        "Het downloaden van de bestanden is nog bezig. Dit kan pas als het klaar is.");
     const struct {
         const char* opdracht;
         bool geweigerd;
@@ -597,7 +596,8 @@ TEST_F(DownloadvensterTest, AndereOpdrachtenTijdensDeDownload)
 // The exit question during the download names it and does not hold it: the
 // download goes on while the question is open, and no window waits. No,
 // given after the run, leaves the program open; Yes stops the run, and the
-// program ends once the run has returned, with what was fetched kept.
+// program ends once the run has returned, with what was fetched kept and
+// without a further box: the stop the user chose is no news to him.
 TEST_F(DownloadvensterTest, AfsluitenTijdensDeDownload)
 {
     using Melding::Antwoord;
@@ -608,11 +608,13 @@ TEST_F(DownloadvensterTest, AfsluitenTijdensDeDownload)
         const char* naam;
         Antwoord antwoord;
         bool tijdens;  // at the second file; else after the run
-        bool afgebroken;
+        const char* laatste;  // how the last box begins
         QStringList opgehaald;
     } gevallen[] = {
-        {"Nee na de download", Antwoord::Nee, false, false, {QStringLiteral("a.csv"), QStringLiteral("b.csv")}},
-        {"Ja tijdens de download", Antwoord::Ja, true, true, {QStringLiteral("a.csv")}},
+        {"Nee na de download", Antwoord::Nee, false, "De volgende bestanden zijn in de map",
+         {QStringLiteral("a.csv"), QStringLiteral("b.csv")}},
+        {"Ja tijdens de download", Antwoord::Ja, true, "Het downloaden van de bestanden is nog bezig.",
+         {QStringLiteral("a.csv")}},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -640,7 +642,9 @@ TEST_F(DownloadvensterTest, AfsluitenTijdensDeDownload)
         EXPECT_EQ(meldingen.teksten().first(), vraag);
         EXPECT_EQ(meldingen.zonderWachten, QStringList{vraag});
         EXPECT_TRUE(meldingen.modaleVensters.isEmpty());
-        EXPECT_EQ(afgebrokenGemeld(), g.afgebroken);
+        EXPECT_TRUE(meldingen.teksten().last().startsWith(QLatin1String(g.laatste)))
+            << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(afgebrokenGemeld());
         EXPECT_EQ(opgehaald(), g.opgehaald);
         EXPECT_EQ(meldingen.Open_Vragen(), g.tijdens ? 0 : 1);
         EXPECT_FALSE(Programma::Beeindigd());

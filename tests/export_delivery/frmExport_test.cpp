@@ -6,6 +6,7 @@
 #include "export/delivery/frmExport.h"
 #include "platform/Vensters.h"
 #include "relations/Administraties.h"
+#include "shell/MDIHoofd.h"
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Tekstvak.h"
 
@@ -341,6 +342,35 @@ TEST_F(frmExportTest, SluitenTijdensHetUploadenIsAfbreken)
     }
 }
 
+// Leaving the program during an upload: Yes stops the run as Afbreken does
+// (the marks stay, the file that did not arrive stays here) and the
+// program ends once it has returned, with no box after the question.
+TEST_F(frmExportTest, AfsluitenTijdensHetUploaden)
+{
+    vandaag(QDate(2012, 4, 15));
+    Ftp_Starten(QStringLiteral("geheim"), 64);
+    for (int i = 0; i < 400; ++i)
+        kasregel(QStringLiteral("2012-02-10"), 50 + i, 8000);
+    auto* hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+    ASSERT_NE(hoofd, nullptr);
+    const QStringList gemarkeerd = markeringen();
+    QPointer<frmExport> v = openen(QStringLiteral("2"));
+    Bij_Opdracht(QStringLiteral("STOR"), 1, [&] {
+        hoofd->close();
+        meldingen.Beantwoorden(Melding::Antwoord::Ja);
+    });
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Het exporteren is nog bezig. Als u het programma verlaat, wordt het eerst "
+                                         "beëindigd.\r\nWilt u Tallo Account Client 2018 verlaten ?")});
+    EXPECT_TRUE(meldingen.modaleVensters.isEmpty());
+    EXPECT_EQ(markeringen(), gemarkeerd);
+    EXPECT_TRUE(opServer().isEmpty());
+    EXPECT_EQ(inMap(), QStringList{QStringLiteral("000123_K_TUINEN_Kwartaal 12012.csv")});
+    Verwerken();
+    EXPECT_TRUE(Programma::Beeindigd());
+}
+
 // Renumbering or deleting the current administration while its export
 // runs is refused in the words of a switch, before anything is asked or
 // changed: every file of the one export bears the one client number, and
@@ -370,8 +400,7 @@ TEST_F(frmExportTest, HernummerenEnVerwijderenTijdensDeExportGeweigerd)
     ASSERT_FALSE(v.isNull());
     EXPECT_FALSE(hernummerd);
     EXPECT_FALSE(verwijderd);
-    const QString bezig =
-        QStringLiteral("Het exporteren is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+    const QString bezig = QStringLiteral("Het exporteren is nog bezig. Dit kan pas als het klaar is.");
     ASSERT_GE(meldingen.teksten().size(), 2);
     EXPECT_EQ(meldingen.teksten().mid(0, 2), (QStringList{bezig, bezig}));
     EXPECT_EQ(Init::Klantnr, 123);

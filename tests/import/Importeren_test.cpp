@@ -87,8 +87,7 @@ TEST_F(ImporterenTest, WisselenEnAfsluitenWachtenOpHetInlezen)
     EXPECT_FALSE(gewisseld);
     EXPECT_FALSE(tijdensBeeindigd);
     EXPECT_EQ(meldingen.teksten(),
-              (QStringList{QStringLiteral("Het inlezen van de mutaties is nog bezig. Zolang het loopt, blijft de "
-                                          "huidige administratie geopend."),
+              (QStringList{QStringLiteral("Het inlezen van de mutaties is nog bezig. Dit kan pas als het klaar is."),
                            QStringLiteral("Het inlezen van de mutaties is nog bezig. Als u het programma verlaat, "
                                           "wordt het eerst beëindigd.\r\nWilt u Tallo Account Client 2018 "
                                           "verlaten ?")}));

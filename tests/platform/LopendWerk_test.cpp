@@ -147,7 +147,7 @@ TEST_F(LopendWerkTest, AllesStoppenEnDanWachtOpHetLaatsteWerk)
 TEST_F(LopendWerkTest, VanuitEenBeurtOpentGeenWachtendVenster)
 {
     const QString bezig =
-        QStringLiteral("Het downloaden is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+        QStringLiteral("Het downloaden is nog bezig. Dit kan pas als het klaar is.");
     using Melding::Antwoord;
     using Melding::Knoppen;
     const auto vraag = [](Knoppen knoppen) {

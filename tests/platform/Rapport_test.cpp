@@ -465,7 +465,7 @@ TEST_F(RapportTest, DeKnoppenVanHetAfdrukvoorbeeldHoudenGeenWerkVast)
             LopendWerk::Gebeurtenissen_Toelaten();
         }
         const QString bezig = QStringLiteral(
-            "Het downloaden van de bestanden is nog bezig. Zolang het loopt, blijft de huidige administratie geopend.");
+            "Het downloaden van de bestanden is nog bezig. Dit kan pas als het klaar is.");
         EXPECT_EQ(meldingen.teksten(), QStringList{bezig});
         EXPECT_EQ(meldingen.zonderWachten, QStringList{bezig});
         EXPECT_TRUE(meldingen.modaleVensters.isEmpty()) << meldingen.modaleVensters.join(u',').toStdString();
