@@ -247,6 +247,11 @@ QSqlQuery Database::uitvoeren(const QString& sql, const QVariantList& waarden) c
     return query;
 }
 
+qint64 Database::invoegen(const QString& sql, const QVariantList& waarden) const
+{
+    return uitvoeren(sql, waarden).lastInsertId().toLongLong();
+}
+
 std::optional<QVariant> Database::eersteRij(const QString& sql, const QVariantList& waarden) const
 {
     QSqlQuery query = voorbereiden(sql, waarden.size());

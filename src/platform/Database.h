@@ -88,6 +88,8 @@ public:
     // numRowsAffected() and lastInsertId() hold until the next statement on
     // the connection, as SQLite keeps them per connection.
     QSqlQuery uitvoeren(const QString& sql, const QVariantList& waarden = {}) const;
+    // Runs one INSERT and gives the key of the row it added.
+    qint64 invoegen(const QString& sql, const QVariantList& waarden) const;
     // The first column of the first row, or an invalid QVariant when the
     // statement yields no row.
     QVariant waarde(const QString& sql, const QVariantList& waarden = {}) const;

@@ -729,9 +729,7 @@ qint64 Aanmaken_Administratie(int nummer, const QString& naam)
         vullen(tijdelijk, nummer, naam);
         Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, bestand);
         try {
-            return Init::Database_Centraal.uitvoeren(eigenRijInvoegen, {naam, nummer, vandaag()})
-                .lastInsertId()
-                .toLongLong();
+            return Init::Database_Centraal.invoegen(eigenRijInvoegen, {naam, nummer, vandaag()});
         } catch (...) {
             Databasebestand::Verwijderen(bestand);
             throw;

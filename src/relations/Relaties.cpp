@@ -138,19 +138,13 @@ qint64 Toevoegen(const Gegevens& g)
 {
     const Database& db = Init::Database_Administratie;
     if (g.metBank && g.bank) {
-        return db
-            .uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr, Bankrekeningnr) "
-                                      "VALUES (?, ?, ?, ?, ?, ?)"),
-                       {g.naam, g.nummer, g.rol, vandaag(), Init::Klantnr, *g.bank})
-            .lastInsertId()
-            .toLongLong();
+        return db.invoegen(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr, "
+                                          "Bankrekeningnr) VALUES (?, ?, ?, ?, ?, ?)"),
+                           {g.naam, g.nummer, g.rol, vandaag(), Init::Klantnr, *g.bank});
     }
-    return db
-        .uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr) "
-                                  "VALUES (?, ?, ?, ?, ?)"),
-                   {g.naam, g.nummer, g.rol, vandaag(), Init::Klantnr})
-        .lastInsertId()
-        .toLongLong();
+    return db.invoegen(QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+                       {g.naam, g.nummer, g.rol, vandaag(), Init::Klantnr});
 }
 
 bool Wijzigen(int relatieId, const Gegevens& g)

@@ -105,15 +105,6 @@ QString frmRelatie::Foutkop(Fout fout) const
 
 // ---- filling ----------------------------------------------------------------
 
-bool frmRelatie::Lezen(int id)
-{
-    const std::optional<QStringList> rij = Rij_Lezen(id);
-    if (!rij)
-        return false;
-    Rij_Tonen(*rij);
-    return true;
-}
-
 QList<frmRelatie::Rijveld> frmRelatie::Rijvelden() const
 {
     QList<Rijveld> velden{{txtNummer, Teksten::Tekst_Nummer}, {txtNaam, Teksten::Tekst_Naam}};

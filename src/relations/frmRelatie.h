@@ -38,7 +38,6 @@ public:
     bool Bestaande_Relatie() const { return Bestaand_Record(); }
 
 protected:
-    bool Lezen(int id) override;
     void Legen() override;
     void Na_Vullen() override;
     // A row that has gone meanwhile says so and writes nothing.

@@ -48,12 +48,10 @@ bool Code_Bezet(const QString& code, std::optional<int> id)
 
 qint64 Toevoegen(const Gegevens& gegevens)
 {
-    return Init::Database_Administratie
-        .uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
-                                  "VALUES (?, ?, ?, ?, -1)"),
-                   {percentage(gegevens), gegevens.omschrijving, gegevens.code, Init::Klantnr})
-        .lastInsertId()
-        .toLongLong();
+    return Init::Database_Administratie.invoegen(
+        QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
+                       "VALUES (?, ?, ?, ?, -1)"),
+        {percentage(gegevens), gegevens.omschrijving, gegevens.code, Init::Klantnr});
 }
 
 bool Wijzigen(int id, const Gegevens& gegevens)

@@ -23,11 +23,9 @@ std::optional<QString> Lezen(int id)
 
 qint64 Toevoegen(const QString& tekst)
 {
-    return Init::Database_Administratie
-        .uitvoeren(QStringLiteral("INSERT INTO tblOmschrijving (Omschrijving, Klantnr) VALUES (?, ?)"),
-                   {Waarde(tekst), Init::Klantnr})
-        .lastInsertId()
-        .toLongLong();
+    return Init::Database_Administratie.invoegen(
+        QStringLiteral("INSERT INTO tblOmschrijving (Omschrijving, Klantnr) VALUES (?, ?)"),
+        {Waarde(tekst), Init::Klantnr});
 }
 
 bool Wijzigen(int id, const QString& tekst)

@@ -58,12 +58,10 @@ bool Nummer_Bezet(const QString& nummer, std::optional<int> id)
 
 qint64 Toevoegen(const Gegevens& gegevens)
 {
-    return Init::Database_Administratie
-        .uitvoeren(QStringLiteral("INSERT INTO tblDagboeknummer (Dagboektype, Dagboeknummer, Omschrijving, "
-                                  "Bankrekeningnr, Tegenrekening, Klantnr) VALUES (?, ?, ?, ?, ?, ?)"),
-                   waarden(gegevens) << Init::Klantnr)
-        .lastInsertId()
-        .toLongLong();
+    return Init::Database_Administratie.invoegen(
+        QStringLiteral("INSERT INTO tblDagboeknummer (Dagboektype, Dagboeknummer, Omschrijving, Bankrekeningnr, "
+                       "Tegenrekening, Klantnr) VALUES (?, ?, ?, ?, ?, ?)"),
+        waarden(gegevens) << Init::Klantnr);
 }
 
 bool Wijzigen(int id, const Gegevens& gegevens)

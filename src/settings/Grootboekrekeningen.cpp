@@ -93,14 +93,11 @@ qint64 Toevoegen(const Rekening& rekening)
     const std::optional<qlonglong> nummer = Getal(rekening.nummer);
     if (!nummer)
         return 0;
-    return Init::Database_Administratie
-        .uitvoeren(
-            QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, DatumNieuw, "
-                           "Korting_Debiteuren, Korting_Crediteuren, Tegenrekening_Debiteuren, "
-                           "Tegenrekening_Crediteuren, Klantnr) VALUES ('Grootboekrekening', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            QVariantList{*nummer, rekening.omschrijving} + waarden(rekening) + QVariantList{Init::Klantnr})
-        .lastInsertId()
-        .toLongLong();
+    return Init::Database_Administratie.invoegen(
+        QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, BTWCode, DatumNieuw, "
+                       "Korting_Debiteuren, Korting_Crediteuren, Tegenrekening_Debiteuren, "
+                       "Tegenrekening_Crediteuren, Klantnr) VALUES ('Grootboekrekening', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QVariantList{*nummer, rekening.omschrijving} + waarden(rekening) + QVariantList{Init::Klantnr});
 }
 
 bool Wijzigen(qlonglong lijstId, const Rekening& rekening)

@@ -88,15 +88,6 @@ frmDagboek::frmDagboek()
     Indelen(velden);
 }
 
-bool frmDagboek::Lezen(int id)
-{
-    const std::optional<QStringList> rij = Rij_Lezen(id);
-    if (!rij)
-        return false;
-    Rij_Tonen(*rij);
-    return true;
-}
-
 QList<frmDagboek::Rijveld> frmDagboek::Rijvelden() const
 {
     return {{txtDagboeknummer, Teksten::Tekst_Dagboeknummer},

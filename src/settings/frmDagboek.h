@@ -28,7 +28,6 @@ public:
     QString txtDagboeknummerId() const { return id_; }
 
 protected:
-    bool Lezen(int id) override;
     void Legen() override;
     void Na_Vullen() override;
     bool Schrijven() override;

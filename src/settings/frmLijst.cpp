@@ -171,15 +171,6 @@ void frmLijst::Vernieuwen_BTWCode()
     --zelf_;
 }
 
-bool frmLijst::Lezen(int id)
-{
-    const std::optional<QStringList> rij = Rij_Lezen(id);
-    if (!rij)
-        return false;
-    Rij_Tonen(*rij);
-    return true;
-}
-
 QList<frmLijst::Rijveld> frmLijst::Rijvelden() const
 {
     // The marks in the order of Markering.

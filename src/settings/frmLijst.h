@@ -54,7 +54,6 @@ protected:
     // Only the first activation after a hand-over fills the form.
     void Activeren() override;
     bool event(QEvent* gebeurtenis) override;
-    bool Lezen(int id) override;
     void Legen() override;
     void Na_Vullen() override;
     // An account that has gone meanwhile says so and writes nothing.

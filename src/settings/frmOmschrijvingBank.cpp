@@ -31,15 +31,6 @@ frmOmschrijvingBank::frmOmschrijvingBank()
     Indelen(velden);
 }
 
-bool frmOmschrijvingBank::Lezen(int id)
-{
-    const std::optional<QStringList> rij = Rij_Lezen(id);
-    if (!rij)
-        return false;
-    Rij_Tonen(*rij);
-    return true;
-}
-
 QList<frmOmschrijvingBank::Rijveld> frmOmschrijvingBank::Rijvelden() const
 {
     return {{txtOmschrijving, Teksten::Tekst_Omschrijving}};

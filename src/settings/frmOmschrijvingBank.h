@@ -17,7 +17,6 @@ public:
     QString txtOmschrijvingId() const { return id_; }
 
 protected:
-    bool Lezen(int id) override;
     void Legen() override;
     void Na_Vullen() override;
     bool Schrijven() override;

@@ -269,9 +269,12 @@ std::optional<Zoekvraag> Tabelformulierbasis<Venster>::Vraag_Na_Opslaan(const Ta
 }
 
 template <class Venster>
-std::optional<QStringList> Tabelformulierbasis<Venster>::Rij_Lezen(int) const
+bool Tabelformulierbasis<Venster>::Lezen(int id)
 {
-    return std::nullopt;
+    const std::optional<QStringList> rij = Rij_Lezen(id);
+    if (rij)
+        Rij_Tonen(*rij);
+    return rij.has_value();
 }
 
 template <class Venster>
@@ -320,7 +323,7 @@ template <class Venster>
 bool Tabelformulierbasis<Venster>::Bijwerken_Naar_Rij()
 {
     const QList<Rijveld> velden = Rijvelden();
-    if (!bestaand_ || velden.isEmpty() || gelezen_.size() != velden.size())
+    if (!bestaand_ || gelezen_.size() != velden.size())
         return true;
     for (;;) {
         const std::optional<QStringList> nu = Rij_Lezen(id_.toInt());

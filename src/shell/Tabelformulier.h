@@ -75,10 +75,10 @@ protected:
     };
     explicit Tabelformulierbasis(const Instelling& instelling);
 
-    // Fills the fields from the record of this key; false when there is none.
-    // The base keeps the key in id_: set for a record found, emptied before
-    // Legen and Nieuw_Legen.
-    virtual bool Lezen(int id) = 0;
+    // Fills the fields from the record of this key (Rij_Lezen, Rij_Tonen);
+    // false when there is none. The base keeps the key in id_: set for a
+    // record found, emptied before Legen and Nieuw_Legen.
+    virtual bool Lezen(int id);
     // No record: the fields are emptied (the opener's first field may stay).
     virtual void Legen() = 0;
     // After filling: labels and focus.
@@ -96,17 +96,17 @@ protected:
     virtual void Nieuw_Legen() = 0;
     // The record as the save question names it.
     virtual QString Vraag_Naam() const = 0;
-    // The fields a save compares with the record as it is now (Rijkopie),
-    // in order: a text box, combo box or check box and its name in the
-    // question on a clash. None: the save writes what the form shows.
+    // The fields of the record, which Lezen fills and a save compares with
+    // the record as it is now (Rijkopie), in order: a text box, combo box or
+    // check box and its name in the question on a clash.
     struct Rijveld {
         QWidget* veld;
         QString naam;
     };
-    virtual QList<Rijveld> Rijvelden() const { return {}; }
+    virtual QList<Rijveld> Rijvelden() const = 0;
     // The record of this key as those fields show it, in their order;
     // nothing when it is not there. Throws DatabaseFout.
-    virtual std::optional<QStringList> Rij_Lezen(int id) const;
+    virtual std::optional<QStringList> Rij_Lezen(int id) const = 0;
     // The record as the question on a clash names it.
     virtual QString Onderwerp() const;
     // Puts values into the fields of Rijvelden, in their order; a field that
