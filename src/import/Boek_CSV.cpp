@@ -489,18 +489,20 @@ private:
     // The own account in the form the statement readers of the journal
     // store it, so that an account keeps one form and one numbering: a bank
     // account as its number ("0417164300" and "417164300" are one account),
-    // a giro account of digits with ten of them ("1234567" and "0001234567"
-    // are one account). Either is refused with a minus.
+    // a giro account of digits with ten of them ("1234567", "0001234567"
+    // and its IBAN "NL12INGB0001234567" are one account). Either is refused
+    // with a minus.
     QString eigenRekening(QStringView veld) const
     {
         try {
             if (letter_ == QLatin1String("B"))
                 return Eigen_Rekening(veld.toString());
             const QString rekening = leeg(veld) ? QStringLiteral("0") : veld.trimmed().toString();
-            if (!numeriek(rekening))
+            const QString giro = Eigen_Giro(rekening);
+            if (!numeriek(giro))
                 throw Regelfout{QStringLiteral("de eigen rekening \"%1\" is geen rekeningnummer")
                                     .arg(Importbestand::Citaat(rekening))};
-            return Eigen_Giro(rekening);
+            return giro;
         } catch (const Leesfout& fout) {
             throw Regelfout{fout.reden};
         }

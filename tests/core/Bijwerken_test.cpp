@@ -1,6 +1,7 @@
 #include "common/TalloTest.h"
 
 #include "core/Bijwerken.h"
+#include "core/Data.h"
 #include "core/Init.h"
 #include "core/Utility.h"
 #include "platform/Database.h"
@@ -309,7 +310,15 @@ TEST_F(BijwerkenTest, GirorekeningenKrijgenEenVorm)
         {"G", "0000000000", "0"},
         {"G", "0", "0"},
         {"G", "", ""},
-        {"G", "NL12INGB0001234567", "NL12INGB0001234567"},
+        // A giro account written as its IBAN is the account of its digits;
+        // another bank's IBAN and an INGB bank account are not.
+        {"G", "NL12INGB0001234567", "0001234567"},
+        {"G", "nl12 ingb 0007654321", "0007654321"},
+        {"G", "NL12INGB0000000000", "0"},
+        {"G", "NL12INGB0123456789", "NL12INGB0123456789"},
+        {"G", "NL12RABO0001234567", "NL12RABO0001234567"},
+        {"G", "NL12INGB000123456", "NL12INGB000123456"},
+        {"G", "NL1AINGB0001234567", "NL1AINGB0001234567"},
         {"G", "+1234567", "+1234567"},
         {"G", "1.234.567", "1.234.567"},
         {"B", "0417164300", "0417164300"},

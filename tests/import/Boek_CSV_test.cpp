@@ -468,7 +468,8 @@ TEST_F(BoekCsvTest, BankAfschriftnummersEnRekeningen)
 // A bank account keeps one form, the number the statement readers store:
 // written with leading zeros, a plus, points or as an IBAN it is the same
 // account, with one statement numbering. A giro account of digits has ten
-// of them, zeros in front, as every giro reader keeps it. A minus refuses
+// of them, zeros in front, as every giro reader keeps it, also where the
+// file writes it as its IBAN. A minus refuses
 // the file with its line. Rows stored before stay as they are (the
 // upgrade of the administration gives giro accounts their form).
 TEST_F(BoekCsvTest, EenEigenRekeningInEenVorm)
@@ -492,10 +493,12 @@ TEST_F(BoekCsvTest, EenEigenRekeningInEenVorm)
     importeren("mnuImporterenGiroboek", veertig({"0,G,20,3,2012,7,Afschrift,01032012",
                                                  "1,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0001234567",
                                                  "2,G,20,3,2012,7,Rente,01032012,8900,,,,1.25,1234567",
-                                                 "3,G,20,3,2012,7,Kosten,01032012,4500,,,,-3.00,00001234567"}));
+                                                 "3,G,20,3,2012,7,Kosten,01032012,4500,,,,-3.00,00001234567",
+                                                 "4,G,20,3,2012,7,Rente,01032012,8900,,,,0.25,NL12INGB0001234567",
+                                                 "5,G,20,3,2012,7,Rente,01032012,8900,,,,0.50,nl12ingb0001234567"}));
     EXPECT_EQ(rijen(QStringLiteral("SELECT Hoofdreknr, count(*) FROM tblKop WHERE Dagboektype = 'G' "
                                    "GROUP BY Hoofdreknr")),
-              QStringList{QStringLiteral("0001234567|3")});
+              QStringList{QStringLiteral("0001234567|5")});
 
     const struct {
         const char* item;
