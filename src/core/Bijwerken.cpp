@@ -8,12 +8,14 @@
 #include "core/Schema.h"
 #include "platform/Database.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <initializer_list>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 // Older versions let each step fail on an existing table or column and then
 // skip the rest of the step. Here each step looks first, and does its fills
@@ -260,14 +262,61 @@ void Uitbreiden_tblLijst_BTWVerplicht()
     db().uitvoeren(QStringLiteral("UPDATE tblDefault SET ExactType = 2 WHERE ExactType = 5"));
 }
 
-// A giro account was stored as its file wrote it, "1234567" by one reader
-// and "0001234567" by another: one account under two keys, each with a
-// statement numbering of its own. Its lines are brought to the one form
-// that every reader now stores, so that they are looked up, summed and
-// numbered as one account, keeping the statement numbers they carry. Only
-// accounts of digits change; a second run finds nothing to change. The
-// accounts are walked one step through the index each, however many lines
-// the journal holds. Not quiet: a half conversion would split an account.
+// The statements of a giro account stored under another form (opgeslagen)
+// that joins the account's form (vorm): each one whose number in its year
+// already names a statement of the account is numbered after the last
+// statement of that year, of the account and of the joining form both, so
+// that no two statements of one account and year share a number and none
+// takes the lines of another into its total. A statement whose number is
+// free keeps it, and the account's own statements all keep theirs. Lines
+// without a number (0) or without a date belong to no statement.
+void Girostatementen_Apart_Houden(const QString& opgeslagen, const QString& vorm)
+{
+    std::vector<std::pair<int, qint64>> afschriften;
+    {
+        QSqlQuery query = db().uitvoeren(
+            QStringLiteral("SELECT DISTINCT CAST(substr(Datum, 1, 4) AS INTEGER) AS jaar, Boekstuknr FROM tblKop "
+                           "WHERE Klantnr = ? AND Dagboektype = 'G' AND Hoofdreknr = ? AND Boekstuknr <> 0 AND "
+                           "Datum IS NOT NULL ORDER BY jaar, Boekstuknr"),
+            {Init::Klantnr, opgeslagen});
+        while (query.next())
+            afschriften.emplace_back(query.value(0).toInt(), query.value(1).toLongLong());
+    }
+    // The bounds of a year as the dates are stored, in ISO text.
+    const auto grenzen = [](int jaar) {
+        return std::pair{QDate(jaar, 1, 1).toString(Qt::ISODate), QDate(jaar + 1, 1, 1).toString(Qt::ISODate)};
+    };
+    for (const auto& [jaar, nummer] : afschriften) {
+        const auto [van, tot] = grenzen(jaar);
+        if (!db().heeftRij(QStringLiteral("SELECT 1 FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' AND "
+                                          "Hoofdreknr = ? AND Boekstuknr = ? AND Datum >= ? AND Datum < ?"),
+                           {Init::Klantnr, vorm, nummer, van, tot}))
+            continue;
+        // Past every number of the year of both forms, also those given in
+        // this run: the new number names no statement of either.
+        const qint64 laatste =
+            db().waarde(QStringLiteral("SELECT MAX(Boekstuknr) FROM tblKop WHERE Klantnr = ? AND Dagboektype = 'G' "
+                                       "AND Hoofdreknr IN (?, ?) AND Datum >= ? AND Datum < ?"),
+                        {Init::Klantnr, vorm, opgeslagen, van, tot})
+                .toLongLong();
+        db().uitvoeren(QStringLiteral("UPDATE tblKop SET Boekstuknr = ? WHERE Klantnr = ? AND Dagboektype = 'G' AND "
+                                      "Hoofdreknr = ? AND Boekstuknr = ? AND Datum >= ? AND Datum < ?"),
+                       {laatste + 1, Init::Klantnr, opgeslagen, nummer, van, tot});
+    }
+}
+
+// A giro account was stored as its file wrote it, "1234567" by one reader,
+// "0001234567" by another and "NL12INGB0001234567" by a third: one account
+// under several keys, each with a statement numbering of its own. Its lines
+// are brought to the one form that every reader now stores, so that they
+// are looked up, summed and numbered as one account. They keep the
+// statement numbers they carry, except where two numberings meet: a
+// joining statement whose number the account already uses in its year is
+// numbered after the account's last (Girostatementen_Apart_Houden). Only
+// accounts of digits and giro IBANs change; a second run finds nothing to
+// change. The accounts are walked one step through the index each, however
+// many lines the journal holds. Not quiet: a half conversion would split
+// an account or leave two statements under one number.
 void Bijwerken_Girorekeningen()
 {
     if (!db().kolomBestaat(QStringLiteral("tblKop"), QStringLiteral("Hoofdreknr")))
@@ -283,10 +332,12 @@ void Bijwerken_Girorekeningen()
     }
     for (const QString& opgeslagen : rekeningen) {
         const QString vorm = Data::Girorekening(opgeslagen);
-        if (vorm != opgeslagen)
-            db().uitvoeren(QStringLiteral("UPDATE tblKop SET Hoofdreknr = ? WHERE Klantnr = ? AND Dagboektype = 'G' "
-                                          "AND Hoofdreknr = ?"),
-                           {vorm, Init::Klantnr, opgeslagen});
+        if (vorm == opgeslagen)
+            continue;
+        Girostatementen_Apart_Houden(opgeslagen, vorm);
+        db().uitvoeren(QStringLiteral("UPDATE tblKop SET Hoofdreknr = ? WHERE Klantnr = ? AND Dagboektype = 'G' "
+                                      "AND Hoofdreknr = ?"),
+                       {vorm, Init::Klantnr, opgeslagen});
     }
 }
 

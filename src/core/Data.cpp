@@ -162,12 +162,41 @@ void Indexen_Aanmaken(const Database& database)
     }
 }
 
+namespace {
+
+bool alleCijfers(QStringView tekst)
+{
+    return !tekst.isEmpty() && std::all_of(tekst.cbegin(), tekst.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
+// The ten account digits of a Dutch giro IBAN: "NL", two check digits, the
+// bank code INGB and an account of "000" followed by the giro number, in
+// any case, blanks between its groups allowed. Empty for any other text, a
+// bank account of INGB among them.
+QString giroVanIban(QStringView tekst)
+{
+    const QStringView t = tekst.trimmed();
+    if (t.size() < 18 || t.left(2).compare(QLatin1String("NL"), Qt::CaseInsensitive) != 0)
+        return {};
+    QString iban = t.toString().toUpper();
+    iban.remove(QLatin1Char(' '));
+    const QStringView i(iban);
+    if (i.size() != 18 || !alleCijfers(i.mid(2, 2)) || i.mid(4, 4) != QLatin1String("INGB") ||
+        i.mid(8, 3) != QLatin1String("000") || !alleCijfers(i.mid(8)))
+        return {};
+    return i.mid(8).toString();
+}
+
+}  // namespace
+
 QString Girorekening(const QString& rekening)
 {
+    if (const QString giro = giroVanIban(rekening); !giro.isEmpty())
+        return Girorekening(giro);
     const QStringView cijfers = QStringView(rekening).trimmed();
-    if (cijfers.isEmpty() || !std::all_of(cijfers.cbegin(), cijfers.cend(), [](QChar c) {
-            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        }))
+    if (!alleCijfers(cijfers))
         return rekening;
     const qsizetype nullen = std::find_if(cijfers.cbegin(), cijfers.cend(), [](QChar c) { return c != QLatin1Char('0'); }) -
                              cijfers.cbegin();

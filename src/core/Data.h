@@ -37,9 +37,12 @@ inline const QString Like_Escape = QStringLiteral(" ESCAPE '\\'");
 // looked up and numbered: an account of digits alone (blanks around them
 // allowed) is written with ten digits, zeros in front, as the Girotel lines
 // and the giro records write it ("1234567", " 1234567" and "0001234567" are
-// one account); the account 0 (no account) is "0". Leading zeros never make
-// another account, but another character may (a letter, a point, a sign):
-// such an account is given back as it stands.
+// one account); the account 0 (no account) is "0". A Dutch giro IBAN (bank
+// code INGB, account "000" and the giro number; any case, blanks between its
+// groups allowed) is the same account: "NL12INGB0001234567" is
+// "0001234567". Leading zeros never make another account, but another
+// character may (a letter, a point, a sign, an IBAN of another bank or of
+// an INGB bank account): such an account is given back as it stands.
 QString Girorekening(const QString& rekening);
 
 }  // namespace Data

@@ -169,8 +169,9 @@ QString Eigen_Rekening(const QString& tekst);
 std::optional<QString> Eigen_Rekening_Of_Geen(const QString& tekst);
 
 // The own account of a giro layout in the one form of a giro account
-// (Data::Girorekening: digits alone as ten digits, zeros in front; any other
-// text as the file writes it, control characters as blanks, trimmed), so
+// (Data::Girorekening: digits alone, or a giro IBAN, as ten digits, zeros in
+// front; any other text as the file writes it, control characters as
+// blanks, trimmed), so
 // that every giro reader stores one account under one key with one
 // numbering. One with a minus in front is refused as the bank layouts
 // refuse it: Leesfout.

@@ -420,6 +420,8 @@ private:
                 stand_.crediteur = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het crediteurnummer"));
             if (const QStringView* f = veld(12))
                 stand_.factuurnr = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het factuurnummer"));
+            if (!veld(Velden_Indeling))
+                kortControleren(veld);
         }
         // A comma in an amount leaves its whole part in the amount's field
         // and the rest in the next, where a count of fields cannot see it
@@ -486,21 +488,50 @@ private:
         return r;
     }
 
+    // A line shorter than the export's forty fields, as a hand-made file
+    // writes it, has no count that shows a stray comma when every line of
+    // the file carries one: the fields after it are then each a place off.
+    // What lands where it does not belong refuses the line: an empty amount
+    // on a line of a numbered entry (",50" leaves the amount empty and "50"
+    // in the own account, a comma in the description before it the amount
+    // in the field after its own), and a value with digits where the layout
+    // has the currency, after the own account ("1,5" would leave the own
+    // account 1, "12," in the amount the own account empty).
+    template <typename Veld>
+    void kortControleren(const Veld& veld) const
+    {
+        if (const QStringView* f = veld(13); f && leeg(*f) && stand_.boekstuknr != 0)
+            throw Regelfout{QStringLiteral("de regel van boekstuk %1 heeft geen bedrag in veld 13; een komma in "
+                                           "een veld kan de velden een plaats hebben verschoven")
+                                .arg(stand_.boekstuknr)};
+        if (!bank_ || indeling_ != Boekindeling::Bank_Giro)
+            return;
+        const QStringView* rekening = veld(14);
+        const QStringView* valuta = veld(15);
+        if (rekening && valuta &&
+            std::any_of(valuta->cbegin(), valuta->cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            throw Regelfout{QStringLiteral("de eigen rekening \"%1\" wordt gevolgd door \"%2\" waar de valuta "
+                                           "hoort; een komma in een veld heeft de velden een plaats verschoven")
+                                .arg(Importbestand::Citaat(rekening->trimmed()), Importbestand::Citaat(valuta->trimmed()))};
+    }
+
     // The own account in the form the statement readers of the journal
     // store it, so that an account keeps one form and one numbering: a bank
     // account as its number ("0417164300" and "417164300" are one account),
-    // a giro account of digits with ten of them ("1234567" and "0001234567"
-    // are one account). Either is refused with a minus.
+    // a giro account of digits with ten of them ("1234567", "0001234567"
+    // and its IBAN "NL12INGB0001234567" are one account). Either is refused
+    // with a minus.
     QString eigenRekening(QStringView veld) const
     {
         try {
             if (letter_ == QLatin1String("B"))
                 return Eigen_Rekening(veld.toString());
             const QString rekening = leeg(veld) ? QStringLiteral("0") : veld.trimmed().toString();
-            if (!numeriek(rekening))
+            const QString giro = Eigen_Giro(rekening);
+            if (!numeriek(giro))
                 throw Regelfout{QStringLiteral("de eigen rekening \"%1\" is geen rekeningnummer")
                                     .arg(Importbestand::Citaat(rekening))};
-            return Eigen_Giro(rekening);
+            return giro;
         } catch (const Leesfout& fout) {
             throw Regelfout{fout.reden};
         }

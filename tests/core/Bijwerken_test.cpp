@@ -1,6 +1,7 @@
 #include "common/TalloTest.h"
 
 #include "core/Bijwerken.h"
+#include "core/Data.h"
 #include "core/Init.h"
 #include "core/Utility.h"
 #include "platform/Database.h"
@@ -309,7 +310,15 @@ TEST_F(BijwerkenTest, GirorekeningenKrijgenEenVorm)
         {"G", "0000000000", "0"},
         {"G", "0", "0"},
         {"G", "", ""},
-        {"G", "NL12INGB0001234567", "NL12INGB0001234567"},
+        // A giro account written as its IBAN is the account of its digits;
+        // another bank's IBAN and an INGB bank account are not.
+        {"G", "NL12INGB0001234567", "0001234567"},
+        {"G", "nl12 ingb 0007654321", "0007654321"},
+        {"G", "NL12INGB0000000000", "0"},
+        {"G", "NL12INGB0123456789", "NL12INGB0123456789"},
+        {"G", "NL12RABO0001234567", "NL12RABO0001234567"},
+        {"G", "NL12INGB000123456", "NL12INGB000123456"},
+        {"G", "NL1AINGB0001234567", "NL1AINGB0001234567"},
         {"G", "+1234567", "+1234567"},
         {"G", "1.234.567", "1.234.567"},
         {"B", "0417164300", "0417164300"},
@@ -333,13 +342,74 @@ TEST_F(BijwerkenTest, GirorekeningenKrijgenEenVorm)
     EXPECT_EQ(Inhoud().toStdString(), na.toStdString());
 }
 
+// Where two numberings meet in one giro account, no two statements of the
+// account and year keep one number: the account's own statements keep
+// theirs, a joining statement whose number is taken in its year is
+// numbered after the last one of that year, each with all its lines, and
+// one whose number is free keeps it. Lines without a number stay without,
+// nothing is lost, and a second run changes nothing.
+TEST_F(BijwerkenTest, GiroafschriftenVanTweeNummeringenBlijvenApart)
+{
+    OudBestand();
+    Bijwerken::Database_Bijwerken();
+    const struct {
+        const char* rekening;
+        int nummer;
+        const char* datum;
+        double bedrag;
+        int na;  // the statement number after the upgrade
+    } regels[] = {
+        {"0001234567", 1, "2012-01-05", 10.0, 1},
+        {"0001234567", 2, "2012-02-05", 20.0, 2},
+        {"0001234567", 3, "2012-03-05", 30.0, 3},
+        {"1234567", 1, "2012-01-20", -300.0, 4},
+        {"1234567", 1, "2012-01-21", -100.0, 4},
+        {"1234567", 2, "2012-02-20", 5.0, 5},
+        // Another year: the account has no statement 1 there.
+        {"1234567", 1, "2011-12-20", 7.0, 1},
+        {"1234567", 0, "2012-01-25", 1.0, 0},
+        // A third form: its 4 is taken by then, its 7 is free; the new
+        // number comes after the 7, which the journal holds too.
+        {"NL12INGB0001234567", 4, "2012-04-01", 40.0, 8},
+        {"NL12INGB0001234567", 7, "2012-04-02", 70.0, 7},
+        // Another account and another administration are not touched.
+        {"7654321", 1, "2012-01-05", 1.0, 1},
+    };
+    for (const auto& r : regels)
+        adm().uitvoeren("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, BedragInclBTW, Hoofdreknr, Klantnr) "
+                        "VALUES (?, 'G', ?, ?, ?, 42)",
+                        {r.nummer, r.datum, r.bedrag, r.rekening});
+    adm().uitvoeren("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, Hoofdreknr, Klantnr) "
+                    "VALUES (1, 'G', '2012-01-20', '1234567', 7)");
+    Bijwerken::Database_Bijwerken();
+
+    QStringList verwacht;
+    for (const auto& r : regels)
+        verwacht << QString("%1|%2|%3")
+                        .arg(Data::Girorekening(r.rekening), r.datum)
+                        .arg(r.na);
+    EXPECT_EQ(rijen("SELECT Hoofdreknr, Datum, Boekstuknr FROM tblKop WHERE Klantnr = 42 AND Dagboektype = 'G' "
+                    "ORDER BY KopId"),
+              verwacht);
+    EXPECT_EQ(rijen("SELECT Hoofdreknr, Boekstuknr FROM tblKop WHERE Klantnr = 7"), QStringList{"1234567|1"});
+    // Each statement of the year holds its own lines only.
+    EXPECT_EQ(rijen("SELECT Boekstuknr, TOTAL(BedragInclBTW) FROM tblKop WHERE Klantnr = 42 AND Hoofdreknr = "
+                    "'0001234567' AND Datum >= '2012-01-01' GROUP BY Boekstuknr ORDER BY Boekstuknr"),
+              (QStringList{"0|1", "1|10", "2|20", "3|30", "4|-400", "5|5", "7|70", "8|40"}));
+
+    const QString na = Inhoud();
+    Bijwerken::Database_Bijwerken();
+    EXPECT_EQ(Inhoud().toStdString(), na.toStdString());
+}
+
 // The accounts change in the upgrade's one transaction: when one of them
-// cannot be written, none is, and no account is left split.
+// cannot be written, none is, and no account is left split; a statement
+// numbered anew where two numberings meet gets its old number back.
 TEST_F(BijwerkenTest, GirorekeningenAlleOfGeen)
 {
     OudBestand();
     Bijwerken::Database_Bijwerken();
-    for (const char* rekening : {"1234567", "7654321"})
+    for (const char* rekening : {"1234567", "7654321", "0007654321"})
         adm().uitvoeren("INSERT INTO tblKop (Boekstuknr, Dagboektype, Datum, Hoofdreknr, Klantnr) "
                         "VALUES (1, 'G', '2012-03-01', ?, 42)",
                         {rekening});

@@ -3,6 +3,8 @@
 // own account is written as it always was.
 #include "ExportTest.h"
 
+#include "core/Bijwerken.h"
+
 #include "export/formats/Export_AFAS.h"
 #include "export/formats/Export_AccountView.h"
 #include "export/formats/Export_Exact.h"
@@ -118,6 +120,60 @@ TEST_F(RekeningenTest, ElkeRekeningHeeftEigenAfschriften)
             EXPECT_EQ(QSet<QString>(regels.begin() + 1, regels.begin() + 3),
                       (QSet<QString>{"20|1|-1234.56", "20|1|100.00"}));
         }
+    }
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+}
+
+// A giro account stored under three forms, each with a numbering of its
+// own (statements 1, 2 and 3 as "0001234567"; 1 and 2 as "1234567" and 1 as
+// its IBAN, on other dates), is one account after the upgrade at opening:
+// every writer heads each entry with the total of its own lines, and no
+// two entries of the account carry one number.
+TEST_F(RekeningenTest, TweeNummeringenInEenGirorekening)
+{
+    dagboek("G", "05", "0001234567");
+    bankregel("G", 1, "2012-01-05", "0001234567", "a1", 10.0, 0.0);
+    bankregel("G", 2, "2012-02-05", "0001234567", "a2", 20.0, 0.0);
+    bankregel("G", 3, "2012-03-05", "0001234567", "a3", 0.0, 30.0);
+    bankregel("G", 1, "2012-01-20", "1234567", "b1", 0.0, 400.0);
+    bankregel("G", 2, "2012-02-20", "1234567", "b2", 5.0, 0.0);
+    bankregel("G", 2, "2012-02-21", "1234567", "b2", 2.5, 0.0);
+    bankregel("G", 1, "2012-01-21", "NL12INGB0001234567", "c1", 1.0, 0.0);
+    Bijwerken::Database_Bijwerken();
+
+    const QStringList verwacht{"1|10.00", "4|-400.00", "6|1.00", "2|20.00", "5|7.50", "3|-30.00"};
+    const struct {
+        Schrijver schrijver;
+        const char* naam;
+        int bedrag;   // the field of the amount, from 0
+        double teken; // a line's amount in the header's sense
+    } leden[] = {
+        {Export_Exact_Kas_Bank_Giro, "exact", 12, 1},
+        {Export_Globe_Kas_Bank_Giro, "globe", 12, 1},
+        {Export_Server_Kas_Bank_Giro, "server", 12, 1},
+        {Export_AFAS_Kas_Bank_Giro, "afas", 10, -1},
+    };
+    for (const auto& lid : leden) {
+        QStringList koppen;
+        QList<double> regels;
+        for (const QStringList& r : records(lid.schrijver(jaar("G")))) {
+            bool regel = false;
+            r[0].toInt(&regel);
+            if (!regel)
+                continue;  // a line of column names
+            if (r[0] == "0") {
+                koppen << r[5].trimmed() + "|" + r[lid.bedrag];
+                regels << 0.0;
+            } else {
+                ASSERT_FALSE(regels.isEmpty()) << lid.naam;
+                regels.last() += lid.teken * r[lid.bedrag].toDouble();
+            }
+        }
+        EXPECT_EQ(koppen, verwacht) << lid.naam;
+        QStringList sommen;
+        for (int i = 0; i < regels.size(); ++i)
+            sommen << koppen[i].section('|', 0, 0) + "|" + QString::number(regels[i], 'f', 2);
+        EXPECT_EQ(sommen, verwacht) << lid.naam;
     }
     EXPECT_TRUE(meldingen.berichten.isEmpty());
 }

@@ -324,6 +324,105 @@ TEST_F(BoekCsvTest, EenKommaInElkeRegel)
     }
 }
 
+// Hand-made files of lines shorter than the export's layout (22 or 23
+// fields) with the same stray comma in every line: no count shows it, but
+// a value that lands where it does not belong refuses the line with its
+// number (an empty amount on a line of a numbered entry, a value with
+// digits in the currency's place after the own account), and nothing is
+// written. The same files without the comma are read as written.
+TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
+{
+    const auto geenBedrag = [](int boekstuk) {
+        return QStringLiteral("de regel van boekstuk %1 heeft geen bedrag in veld 13; een komma in een veld kan de "
+                              "velden een plaats hebben verschoven")
+            .arg(boekstuk);
+    };
+    const auto verschoven = [](const char* rekening, const char* valuta) {
+        return QStringLiteral("de eigen rekening \"%1\" wordt gevolgd door \"%2\" waar de valuta hoort; een komma "
+                              "in een veld heeft de velden een plaats verschoven")
+            .arg(QLatin1String(rekening), QLatin1String(valuta));
+    };
+    for (const int velden : {22, 23}) {
+        const struct {
+            const char* item;
+            QByteArray inhoud;
+            int regel;
+            QString reden;
+        } geweigerd[] = {
+            // ",50" would be an amount of 0.00, in the bank journal with
+            // the own account 50.
+            {"mnuImporterenKasboek",
+             opVelden(velden, {"0,K,10,3,2012,,Koffie,05032012,,,,,~50", "1,K,10,3,2012,3,Koffie,05032012,4100,,,,~50,,EUR,1"}),
+             2, geenBedrag(3)},
+            {"mnuImporterenBankboek",
+             opVelden(velden, {"0,B,20,3,2012,7,Afschrift,01032012,,,,,~50,0123456789",
+                               "1,B,20,3,2012,7,Huur,01032012,4100,,,,~50,0123456789"}),
+             2, geenBedrag(7)},
+            // "12," would leave the own account empty, so 0.
+            {"mnuImporterenBankboek",
+             opVelden(velden, {"0,B,20,3,2012,7,Afschrift,01032012,,,,,12~,0123456789",
+                               "1,B,20,3,2012,7,Huur,01032012,4100,,,,12~,0123456789"}),
+             2, verschoven("", "0123456789")},
+            // The own account "1,5" would be 1.
+            {"mnuImporterenBankboek",
+             opVelden(velden, {"0,B,20,3,2012,7,Afschrift,01032012,,,,,-40.00,1~5",
+                               "1,B,20,3,2012,7,Huur,01032012,4100,,,,-40.00,1~5,EUR"}),
+             2, verschoven("1", "5")},
+            {"mnuImporterenGiroboek",
+             opVelden(velden, {"0,G,20,3,2012,7,Afschrift,01032012,,,,,-40.00,1~5",
+                               "1,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,1~5"}),
+             2, verschoven("1", "5")},
+            // A file of one line: "Huur,06012012" would give the date
+            // 06-01-2012, the ledger account 5032012 and the amount 0.00.
+            {"mnuImporterenKasboek", opVelden(velden, {"1,K,10,3,2012,3,Huur~06012012,05032012,4100,,,,-12.50,,EUR,1"}),
+             1, geenBedrag(3)},
+            {"mnuImportInkoopboek",
+             opVelden(velden, {"0,I,70,3,12,9,Meel,10032012,,,10000,,~50", "1,I,70,3,12,9,Meel,10032012,7000,,,9,~50,,EUR"}),
+             2, QStringLiteral("het bedrag \"\" is geen bedrag")},
+        };
+        for (const auto& g : geweigerd) {
+            db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+            meldingen.berichten.clear();
+            importeren(g.item, g.inhoud);
+            EXPECT_EQ(meldingen.teksten(),
+                      QStringList{Importbestand::Melding_Regel(pad(QStringLiteral("journaal.csv")), g.regel, g.reden)})
+                << g.inhoud.toStdString();
+            EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0) << g.inhoud.toStdString();
+        }
+
+        const QString kolommen = QStringLiteral("Boekstuknr, Omschrijving, Datum, BedragInclBTW, BedragInclBTWUitgave, "
+                                                "Grootboekrekening, IFNULL(Hoofdreknr, '')");
+        const struct {
+            const char* item;
+            const char* letter;
+            QByteArray inhoud;
+            QStringList verwacht;
+        } opgeslagen[] = {
+            {"mnuImporterenKasboek", "K",
+             opVelden(velden, {"1,K,10,3,2012,3,Huur,05032012,4100,,,,-12.50,,EUR,1"}),
+             {QStringLiteral("3|Huur|2012-03-05|0|12.5|4100|")}},
+            {"mnuImporterenBankboek", "B",
+             opVelden(velden, {"0,B,20,3,2012,7,Afschrift,01032012,,,,,-40.00,0123456789",
+                               "1,B,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0123456789,EUR",
+                               "2,B,20,3,2012,7,Rente,01032012,8900,,,,0.50,0123456789"}),
+             {QStringLiteral("7|Huur|2012-03-01|0|40|4100|123456789"),
+              QStringLiteral("7|Rente|2012-03-01|0.5|0|8900|123456789")}},
+            // A line without a statement number may leave its amount empty.
+            {"mnuImporterenGiroboek", "G",
+             opVelden(velden, {"0,G,20,3,2012,,Afschrift,01032012",
+                               "1,G,20,3,2012,,Memo,01032012,4100,,,,,NL12INGB0001234567,EUR"}),
+             {QStringLiteral("0|Memo|2012-03-01|0|0|4100|0001234567")}},
+        };
+        for (const auto& g : opgeslagen) {
+            db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+            meldingen.berichten.clear();
+            importeren(g.item, g.inhoud);
+            EXPECT_EQ(meldingen.berichten.size(), 1) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(kop(kolommen, QLatin1String(g.letter)), g.verwacht) << g.inhoud.toStdString();
+        }
+    }
+}
+
 TEST_F(BoekCsvTest, OmschrijvingMetKomma)
 {
     const struct {
@@ -468,7 +567,8 @@ TEST_F(BoekCsvTest, BankAfschriftnummersEnRekeningen)
 // A bank account keeps one form, the number the statement readers store:
 // written with leading zeros, a plus, points or as an IBAN it is the same
 // account, with one statement numbering. A giro account of digits has ten
-// of them, zeros in front, as every giro reader keeps it. A minus refuses
+// of them, zeros in front, as every giro reader keeps it, also where the
+// file writes it as its IBAN. A minus refuses
 // the file with its line. Rows stored before stay as they are (the
 // upgrade of the administration gives giro accounts their form).
 TEST_F(BoekCsvTest, EenEigenRekeningInEenVorm)
@@ -492,10 +592,12 @@ TEST_F(BoekCsvTest, EenEigenRekeningInEenVorm)
     importeren("mnuImporterenGiroboek", veertig({"0,G,20,3,2012,7,Afschrift,01032012",
                                                  "1,G,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0001234567",
                                                  "2,G,20,3,2012,7,Rente,01032012,8900,,,,1.25,1234567",
-                                                 "3,G,20,3,2012,7,Kosten,01032012,4500,,,,-3.00,00001234567"}));
+                                                 "3,G,20,3,2012,7,Kosten,01032012,4500,,,,-3.00,00001234567",
+                                                 "4,G,20,3,2012,7,Rente,01032012,8900,,,,0.25,NL12INGB0001234567",
+                                                 "5,G,20,3,2012,7,Rente,01032012,8900,,,,0.50,nl12ingb0001234567"}));
     EXPECT_EQ(rijen(QStringLiteral("SELECT Hoofdreknr, count(*) FROM tblKop WHERE Dagboektype = 'G' "
                                    "GROUP BY Hoofdreknr")),
-              QStringList{QStringLiteral("0001234567|3")});
+              QStringList{QStringLiteral("0001234567|5")});
 
     const struct {
         const char* item;

@@ -174,6 +174,46 @@ TEST(GiroLezers, OverdrachtWeigeringEnFouten)
     }
 }
 
+// A giro account written as its IBAN (bank code INGB, account "000" and the
+// giro number) is the account of its ten digits in every giro reader, with
+// the one question and numbering of that account; an IBAN of an INGB bank
+// account or of another bank is no giro number and stays as written.
+TEST(GiroLezers, EenGiroIbanIsHetGironummer)
+{
+    const struct {
+        Leesresultaat (*lezer)(const QStringList&, Vrager&);
+        const char* eigen;
+        const char* opgeslagen;
+    } gevallen[] = {
+        {Postbank_MT940, "NL12INGB0001234567", "0001234567"},
+        {Postbank_MT940, "nl12ingb0001234567", "0001234567"},
+        {Postbank_MT940, "NL12 INGB 0001 2345 67", "0001234567"},
+        {Postbank_MT940, "1234567", "0001234567"},
+        {Postbank_MT940, "NL12INGB0123456789", "NL12INGB0123456789"},
+        {Postbank_MT940, "NL12RABO0001234567", "NL12RABO0001234567"},
+        {ING_Giro_MT940, "NL12INGB0001234567", "0001234567"},
+        {ING_Giro_MT940, "0001234567", "0001234567"},
+    };
+    for (const auto& g : gevallen) {
+        const QString eigen = QStringLiteral(":25:") + QLatin1String(g.eigen);
+        const QStringList regels =
+            g.lezer == Postbank_MT940
+                ? QStringList{QStringLiteral("PSTB"), eigen, QStringLiteral(":61:120301D1,00NTRF"),
+                              QStringLiteral(":86:D KOSTEN BETAALREKENING")}
+                : QStringList{QStringLiteral("ING"), eigen, QStringLiteral(":28C:3"),
+                              QStringLiteral(":60F:C120301EUR1,00"), QStringLiteral(":61:120301D1,00NTRF"),
+                              QStringLiteral(":86:D          NAAM")};
+        Girovrager v;
+        const Leesresultaat r = g.lezer(regels, v);
+        ASSERT_EQ(r.einde, Einde::Gelezen) << g.eigen << " " << r.reden.toStdString();
+        ASSERT_EQ(r.regels.size(), 1u) << g.eigen;
+        EXPECT_EQ(r.regels.front().hoofdreknr, QLatin1String(g.opgeslagen)) << g.eigen;
+        if (g.lezer == Postbank_MT940) {
+            EXPECT_EQ(v.vragen, QStringList{QStringLiteral("postbank ") + QLatin1String(g.opgeslagen)}) << g.eigen;
+        }
+    }
+}
+
 // Every run of blanks in a giro description becomes one blank.
 TEST(GiroLezers, BlankenSamenvoegen)
 {
