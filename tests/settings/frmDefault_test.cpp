@@ -43,8 +43,8 @@ protected:
 
 TEST_F(frmDefaultTest, VullenEnOpslaan)
 {
-    Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("Email_Type"),
-                         QStringLiteral("SMTP"));
+    ASSERT_TRUE(Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("Email_Type"),
+                         QStringLiteral("SMTP")));
     frmDefault* f = openenStandaard();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Standaardwaarden"));
     EXPECT_EQ(f->cboGrootboekrekening[0]->Tekst(), QStringLiteral("8000"));
