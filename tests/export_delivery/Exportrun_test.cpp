@@ -316,6 +316,39 @@ TEST_F(ExportrunTest, OntbrekendeExportmapVanEenServer)
     EXPECT_TRUE(opServer().contains(Journaal));
 }
 
+// The choice to mail cannot be kept (the settings file's folder may not be
+// written): the file goes by mail this time, and the user is told why the
+// choice is not kept.
+TEST_F(ExportrunTest, OntbrekendeExportmapMetEenInstellingDieNietKanWordenBewaard)
+{
+    Init::Server_Installatie = true;
+    Init::Map_Export = pad(QStringLiteral("bestaat-niet/"));
+    ASSERT_TRUE(QDir(map()).mkpath(QStringLiteral("instellingen")));
+    Init::Ini_Bestand = pad(QStringLiteral("instellingen/talloaccount.ini"));
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    Ftp_Starten();
+    Init::Installatie_Instellingen.Accountant_Variant = 0;
+    Smtp_Starten();
+    meldingen.antwoorden = {Antwoord::Ja};
+    {
+        Schrijffout schijf(Schrijffout::Stap::Openen, EACCES, 0, pad(QStringLiteral("instellingen")));
+        Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    }
+    EXPECT_EQ(meldingen.teksten().value(1),
+              QStringLiteral("Het bestand %1 kan niet worden opgeslagen: het programma mag niet schrijven in de map "
+                             "%2.\nHet e-mailen van de exportbestanden geldt alleen voor deze keer.")
+                  .arg(QDir::toNativeSeparators(Init::Ini_Bestand),
+                       QDir::toNativeSeparators(pad(QStringLiteral("instellingen")))));
+    EXPECT_TRUE(opServer().contains(Journaal));
+    EXPECT_EQ(smtp->berichten().size(), 1);
+    EXPECT_EQ(Utility::Lees_Ini(Init::Ini_Bestand, QStringLiteral("Exportbestand"), QStringLiteral("Email"),
+                                QStringLiteral("?")),
+              QStringLiteral("?"));
+    EXPECT_EQ(Utility::Lees_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("Email_Type"),
+                                QStringLiteral("?")),
+              QStringLiteral("SMTP"));
+}
+
 // The marks of the rows the delivered files carry are cleared, and only
 // while a row still holds what its file was written with. Every row is
 // marked today, as the entry forms mark a change: a change made during the
