@@ -112,6 +112,9 @@ QString Melding(int fout, const QString& pad, Plaats plaats)
     case ENOTDIR:
         reden = QStringLiteral("de map %1 bestaat niet").arg(map(pad));
         break;
+    case EISDIR:
+        reden = QStringLiteral("er staat een map met die naam");
+        break;
     case EFBIG:
         reden = QStringLiteral("het bestand is te groot voor de schijf");
         break;
@@ -218,7 +221,10 @@ bool Opslag::Openen()
     const QByteArray doel = naam(doel_);
     struct stat bestaand{};
     const bool bestaat = ::stat(doel.constData(), &bestaand) == 0;
-    // A file the user made read-only is not replaced behind his back.
+    // A folder of that name is never replaced; a file the user made
+    // read-only is not replaced behind his back.
+    if (bestaat && S_ISDIR(bestaand.st_mode))
+        return mislukt(EISDIR, Plaats::Bestand);
     if (bestaat && ::access(doel.constData(), W_OK) != 0)
         return mislukt(errno, Plaats::Bestand);
     int fout = 0;

@@ -58,6 +58,7 @@ TEST_F(BestandsopslagTest, MeldingNoemtDeSchijfOfDeRechtenEnHetBestand)
         {EACCES, Plaats::Bestand, QStringLiteral("het programma mag dit bestand niet wijzigen.")},
         {ENOENT, Plaats::Map, QStringLiteral("de map /data/export bestaat niet.")},
         {EIO, Plaats::Map, QStringLiteral("de schijf geeft een schrijffout.")},
+        {EISDIR, Plaats::Bestand, QStringLiteral("er staat een map met die naam.")},
         {EXDEV, Plaats::Map, QStringLiteral("het systeem meldt fout %1.").arg(EXDEV)},
     };
     for (const auto& geval : gevallen)
@@ -111,6 +112,14 @@ TEST_F(BestandsopslagTest, EenMislukteStapLaatHetOudeBestandEnGeenRestant)
                 << geval.wat << " bestond " << bestond;
         }
     }
+
+    // A folder under the name is not touched, and no write is tried.
+    ASSERT_TRUE(QDir(map()).mkdir(QStringLiteral("map.csv")));
+    QString fout;
+    EXPECT_FALSE(Bestandsopslag::Schrijven(this->pad(QStringLiteral("map.csv")), nieuw, &fout));
+    EXPECT_TRUE(fout.endsWith(QStringLiteral(": er staat een map met die naam."))) << fout.toStdString();
+    EXPECT_TRUE(QFileInfo(this->pad(QStringLiteral("map.csv"))).isDir());
+    QDir(map()).rmdir(QStringLiteral("map.csv"));
 
     // The class by hand: a failed write cancels, and the commit after it
     // puts nothing in place.
