@@ -275,7 +275,8 @@ void emailSchakelaarLezen()
     const QString waarde = Utility::Lees_Ini(Ini_Bestand, sectie, QStringLiteral("Email"), QStringLiteral("?"));
     if (waarde == QStringLiteral("?")) {
         Exportbestand_Email = false;
-        if (QString fout; !Utility::Schrijf_Ini(Ini_Bestand, sectie, QStringLiteral("Email"), QStringLiteral("Onwaar"), &fout))
+        if (QString fout;
+            !Utility::Schrijf_Ini(Ini_Bestand, sectie, QStringLiteral("Email"), QStringLiteral("Onwaar"), &fout))
             schrijffoutMelden(fout);
     } else if (waarde == QStringLiteral("Waar")) {
         Exportbestand_Email = true;

@@ -37,7 +37,8 @@ int testfout(Testfout::Stap stap, const QString& pad)
     const Naad& n = naad();
     if (!n.aan || n.stap != stap)
         return 0;
-    if (!n.map.isEmpty() && QDir::cleanPath(QFileInfo(pad).absolutePath()) != QDir::cleanPath(QFileInfo(n.map).absoluteFilePath()))
+    if (!n.map.isEmpty() &&
+        QDir::cleanPath(QFileInfo(pad).absolutePath()) != QDir::cleanPath(QFileInfo(n.map).absoluteFilePath()))
         return 0;
     return n.fout;
 }

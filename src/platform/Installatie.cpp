@@ -195,8 +195,9 @@ bool Installatie::Toegangswachtwoord_Schrijven(const QString& programmamap, cons
             *fout = Bestandsopslag::Melding(EACCES, bestand, Bestandsopslag::Plaats::Bestand);
         return false;
     }
-    return IniBestand::Schrijven(bestand, sectie, {{QStringLiteral("Toegangswachtwoord_Hash"), Wachtwoord_Hash_Maken(wachtwoord)}},
-                                 fout, Bestandsopslag::Rechten::Alleen_Eigenaar);
+    return IniBestand::Schrijven(bestand, sectie,
+                                 {{QStringLiteral("Toegangswachtwoord_Hash"), Wachtwoord_Hash_Maken(wachtwoord)}}, fout,
+                                 Bestandsopslag::Rechten::Alleen_Eigenaar);
 }
 
 namespace {
@@ -261,7 +262,8 @@ int Toegangswachtwoord_Instellen(const QString& programmamap, std::FILE* in, std
         code = fout("Het wachtwoord is niet ingesteld: het is leeg.");
     } else if (*eerste != *tweede) {
         code = fout("Het wachtwoord is niet ingesteld: de twee invoeren verschillen.");
-    } else if (QString reden; !Installatie::Toegangswachtwoord_Schrijven(programmamap, QString::fromLocal8Bit(*eerste), &reden)) {
+    } else if (QString reden;
+               !Installatie::Toegangswachtwoord_Schrijven(programmamap, QString::fromLocal8Bit(*eerste), &reden)) {
         code = fout(QStringLiteral("Het wachtwoord is niet ingesteld. %1").arg(reden).toLocal8Bit().constData());
     } else {
         std::fputs("Het toegangswachtwoord is ingesteld.\n", uit);
