@@ -17,7 +17,10 @@ QString Lees_Email_Recipient()
     Init::Ini_Bestand = Init::Map_Programma + QStringLiteral("talloaccount.ini");
     const QString waarde = Utility::Lees_Ini(Init::Ini_Bestand, sectie, sleutel, QStringLiteral("?"));
     if (waarde == QStringLiteral("?")) {
-        Utility::Schrijf_Ini(Init::Ini_Bestand, sectie, sleutel, QString());
+        // Passed over when it fails: the key is written empty, as a missing
+        // key reads, so nothing of the user's is lost and the next read
+        // gives the same. The file keeps what it held.
+        (void)Utility::Schrijf_Ini(Init::Ini_Bestand, sectie, sleutel, QString());
         return QString();
     }
     return waarde;

@@ -73,6 +73,21 @@ std::unique_ptr<EnkeleInstantie> instantie;
 
 const QString sectieSettings = QStringLiteral("Settings");
 
+// A settings file that cannot be written at start (a full disk, no rights):
+// the program goes on with what it read and the defaults, and the user is
+// told once per start why they are not kept, so that he can free space or
+// mend the rights.
+bool schrijffoutGemeld = false;
+
+void schrijffoutMelden(const QString& fout)
+{
+    if (schrijffoutGemeld)
+        return;
+    schrijffoutGemeld = true;
+    Melding::Toon(fout + QStringLiteral("\nTallo Account gebruikt de standaardinstellingen, maar bewaart ze niet."),
+                  Melding::Stijl::Uitroep, Melding::Knoppen::OK, Programma_Titel);
+}
+
 struct Mapsleutel {
     QString sleutel;
     QString standaard;
@@ -95,8 +110,9 @@ void mapInstellingen(const QList<Mapsleutel>& sleutels)
             ontbrekend.append({m.sleutel, regel});
         }
     }
-    if (!ontbrekend.isEmpty())
-        IniBestand::Schrijven(Ini_Bestand, sectieSettings, ontbrekend);
+    QString fout;
+    if (!ontbrekend.isEmpty() && !IniBestand::Schrijven(Ini_Bestand, sectieSettings, ontbrekend, &fout))
+        schrijffoutMelden(fout);
 }
 
 // A folder key of section "Settings": a missing key ("?") gets its default
@@ -107,7 +123,8 @@ QString mapInstelling(const QString& sleutel, const QString& standaard)
     QString waarde = Utility::Lees_Ini(Ini_Bestand, sectieSettings, sleutel, QStringLiteral("?"));
     if (waarde == QStringLiteral("?")) {
         waarde = Map_Programma + standaard;
-        Utility::Schrijf_Ini(Ini_Bestand, sectieSettings, sleutel, waarde);
+        if (QString fout; !Utility::Schrijf_Ini(Ini_Bestand, sectieSettings, sleutel, waarde, &fout))
+            schrijffoutMelden(fout);
     }
     return waarde;
 }
@@ -258,7 +275,9 @@ void emailSchakelaarLezen()
     const QString waarde = Utility::Lees_Ini(Ini_Bestand, sectie, QStringLiteral("Email"), QStringLiteral("?"));
     if (waarde == QStringLiteral("?")) {
         Exportbestand_Email = false;
-        Utility::Schrijf_Ini(Ini_Bestand, sectie, QStringLiteral("Email"), QStringLiteral("Onwaar"));
+        if (QString fout;
+            !Utility::Schrijf_Ini(Ini_Bestand, sectie, QStringLiteral("Email"), QStringLiteral("Onwaar"), &fout))
+            schrijffoutMelden(fout);
     } else if (waarde == QStringLiteral("Waar")) {
         Exportbestand_Email = true;
     } else if (waarde == QStringLiteral("Onwaar")) {
@@ -515,7 +534,11 @@ bool Opstarten()
         return false;
     }
 
-    Installatie_Instellingen = Installatie::Lezen(programmamap);
+    schrijffoutGemeld = false;
+    QString installatieFout;
+    Installatie_Instellingen = Installatie::Lezen(programmamap, &installatieFout);
+    if (!installatieFout.isEmpty())
+        schrijffoutMelden(installatieFout);
     Server_Installatie = Installatie_Instellingen.Server_Installatie;
 
     Ini_Bestand = Map_Programma + QStringLiteral("talloaccount.ini");

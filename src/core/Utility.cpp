@@ -15,12 +15,13 @@ QString Lees_Ini(const QString& bestand, const QString& sectie, const QString& s
     return IniBestand::Lezen(bestand, sectie, sleutel, standaard);
 }
 
-void Schrijf_Ini(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde)
+bool Schrijf_Ini(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde,
+                 QString* fout)
 {
     QString regel = waarde;
     regel.replace(QLatin1Char('\r'), QLatin1Char(' '));
     regel.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    IniBestand::Schrijven(bestand, sectie, sleutel, regel);
+    return IniBestand::Schrijven(bestand, sectie, sleutel, regel, fout);
 }
 
 short Alleen_Cijfers(short toets)

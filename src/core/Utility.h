@@ -25,9 +25,11 @@ namespace Utility {
 // values longer than 254 characters come back cut to 254.
 QString Lees_Ini(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& standaard);
 // Writes the value, creating file, section and key as needed. A carriage
-// return or line feed in the value is written as a blank. A failed write is
-// not reported.
-void Schrijf_Ini(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde);
+// return or line feed in the value is written as a blank. The file is saved
+// whole or not at all: false, with the message (naming the file and why) in
+// fout when given, when it cannot be written; it then keeps what it held.
+[[nodiscard]] bool Schrijf_Ini(const QString& bestand, const QString& sectie, const QString& sleutel,
+                               const QString& waarde, QString* fout = nullptr);
 
 // Key filters for key-press handlers: the key code to use, 0 drops the key.
 // Digits and backspace pass Alleen_Cijfers; Geen_Invoer lets nothing pass.

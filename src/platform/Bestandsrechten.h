@@ -3,14 +3,16 @@
 // and writable by their owner only, from the moment they exist: nothing of
 // their content is ever in a file that others may read.
 //
-// A writer that opens its own file takes one of the two forms:
+// A writer that opens its own file takes one of three forms:
 //   - a file that another writes into (SQLite, SQLite's VACUUM INTO,
 //     libxlsxwriter): made first with Aanmaken_Alleen_Eigenaar. They write
 //     into the file that is there and keep its mode; SQLite gives its
 //     -journal and -wal files the mode of their database.
-//   - a QFile or QSaveFile of the program's own: Alleen_Eigenaar right after
-//     open() and before the first write. For a QSaveFile that is the mode of
-//     its temporary file, which the commit puts in place.
+//   - a save of the program's own (Bestandsopslag) with
+//     Rechten::Alleen_Eigenaar: its new file is the owner's only from the
+//     moment it is made, and the save puts it in place with that mode.
+//   - a QFile of the program's own: Alleen_Eigenaar right after open() and
+//     before the first write.
 #pragma once
 
 #include <QString>

@@ -1,16 +1,19 @@
 #include "platform/Databasebestand.h"
 
+#include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace Databasebestand {
@@ -86,15 +89,14 @@ QString Tijdelijk_Aanmaken(const QString& doel)
 {
     const QFileInfo info(doel);
     opruimen(info.absolutePath(), info.fileName() + QStringLiteral(".nieuw*"));
-    QTemporaryFile bestand(doel + QStringLiteral(".nieuw-XXXXXX"));
-    bestand.setAutoRemove(false);
-    if (!bestand.open())
-        throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2")
-                               .arg(QDir::toNativeSeparators(doel), bestand.errorString()));
-    const QString pad = bestand.fileName();
-    bestand.close();
-    // QTemporaryFile made it for the owner only; the companions of a fresh
-    // name cannot be there, unless an attempt of long ago drew the same one.
+    QString fout;
+    const QString pad = Bestandsopslag::Tijdelijk_Aanmaken(doel, fout);
+    // Without a name there is no file to build in: "" would open a database
+    // of SQLite's own that no rename puts in place.
+    if (pad.isEmpty())
+        throw DatabaseFout(fout);
+    // Made for the owner only; the companions of a fresh name cannot be
+    // there, unless an attempt of long ago drew the same one.
     for (const char* achtervoegsel : metgezellen)
         QFile::remove(pad + QLatin1String(achtervoegsel));
     return pad;
@@ -119,25 +121,31 @@ bool Verwijderen(const QString& pad)
 void Kopieren(const QString& bron, const QString& doel)
 {
     QFile in(bron);
-    QFile uit(doel);
     if (!in.open(QIODevice::ReadOnly))
         throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
                                .arg(QDir::toNativeSeparators(bron), in.errorString()));
-    if (!uit.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden geschreven: %2")
-                               .arg(QDir::toNativeSeparators(doel), uit.errorString()));
+    // Written straight to the system, every write checked: a full disk is
+    // told as such, with the name of the file the copy is to become.
+    const int uit = ::open(QFile::encodeName(doel).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (uit < 0)
+        throw DatabaseFout(Bestandsopslag::Melding(errno, doel));
+    const auto schrijffout = [uit, &doel](int fout) {
+        ::close(uit);
+        return DatabaseFout(Bestandsopslag::Melding(fout, doel));
+    };
     QByteArray blok;
     while (!(blok = in.read(1 << 20)).isEmpty()) {
-        if (uit.write(blok) != blok.size())
-            throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden geschreven: %2")
-                                   .arg(QDir::toNativeSeparators(doel), uit.errorString()));
+        int fout = 0;
+        if (!Bestandsopslag::Alles_Schrijven(uit, doel, blok, fout))
+            throw schrijffout(fout);
     }
-    if (in.error() != QFileDevice::NoError)
+    if (in.error() != QFileDevice::NoError) {
+        ::close(uit);
         throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
                                .arg(QDir::toNativeSeparators(bron), in.errorString()));
-    if (!uit.flush())
-        throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden geschreven: %2")
-                               .arg(QDir::toNativeSeparators(doel), uit.errorString()));
+    }
+    if (::close(uit) != 0)
+        throw DatabaseFout(Bestandsopslag::Melding(errno, doel));
 }
 
 void Controleren(const QString& pad)

@@ -3,7 +3,6 @@
 #include "platform/Tekenset.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <optional>
@@ -107,12 +106,14 @@ QString Inhoud::lezen(const QString& sectie, const QString& sleutel, const QStri
     return waarde.left(254);
 }
 
-bool Schrijven(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde)
+bool Schrijven(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde,
+               QString* fout)
 {
-    return Schrijven(bestand, sectie, {{sleutel, waarde}});
+    return Schrijven(bestand, sectie, {{sleutel, waarde}}, fout);
 }
 
-bool Schrijven(const QString& bestand, const QString& sectie, const QList<QPair<QString, QString>>& sleutels)
+bool Schrijven(const QString& bestand, const QString& sectie, const QList<QPair<QString, QString>>& sleutels,
+               QString* fout, Bestandsopslag::Rechten rechten)
 {
     QStringList lijst = regels(bestand);
     for (const auto& [sleutel, waarde] : sleutels) {
@@ -129,12 +130,9 @@ bool Schrijven(const QString& bestand, const QString& sectie, const QList<QPair<
         }
     }
 
-    // One write (and one flush to disk) for all the keys.
-    QSaveFile file(bestand);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(Tekenset::Naar_Windows1252(lijst.join(QLatin1Char('\n')) + QLatin1Char('\n')));
-    return file.commit();
+    // One write (and one sync to disk) for all the keys.
+    return Bestandsopslag::Schrijven(
+        bestand, Tekenset::Naar_Windows1252(lijst.join(QLatin1Char('\n')) + QLatin1Char('\n')), fout, rechten);
 }
 
 }  // namespace IniBestand

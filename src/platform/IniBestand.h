@@ -8,6 +8,8 @@
 // The file is read and written as Windows-1252 text.
 #pragma once
 
+#include "platform/Bestandsopslag.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -27,11 +29,15 @@ public:
 private:
     QStringList regels_;
 };
-// Creates the file and the section as needed. Returns false when the file
-// cannot be written.
-bool Schrijven(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde);
+// Creates the file and the section as needed. The file is saved whole or
+// not at all (Bestandsopslag): returns false, with the message in fout when
+// given, when it cannot be written, and the file then keeps what it held.
+bool Schrijven(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& waarde,
+               QString* fout = nullptr);
 // Several keys of one section in one write of the file, in the order given:
 // the same file as writing them one by one.
-bool Schrijven(const QString& bestand, const QString& sectie, const QList<QPair<QString, QString>>& sleutels);
+bool Schrijven(const QString& bestand, const QString& sectie, const QList<QPair<QString, QString>>& sleutels,
+               QString* fout = nullptr,
+               Bestandsopslag::Rechten rechten = Bestandsopslag::Rechten::Als_Bestaand);
 
 }  // namespace IniBestand

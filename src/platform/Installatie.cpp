@@ -1,16 +1,18 @@
 #include "platform/Installatie.h"
 
-#include "platform/Bestandsrechten.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/IniBestand.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QtEndian>
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <termios.h>
@@ -49,7 +51,7 @@ QString jaNee(bool waarde)
     return waarde ? QStringLiteral("Waar") : QStringLiteral("Onwaar");
 }
 
-void standaardSchrijven(const QString& bestand)
+bool standaardSchrijven(const QString& bestand, QString* fout)
 {
     const Installatie s;
     const QList<QPair<QString, QString>> sleutels = {
@@ -75,11 +77,18 @@ void standaardSchrijven(const QString& bestand)
         {QStringLiteral("BankStation_Tweede_Rekening"), s.BankStation_Tweede_Rekening},
         {QStringLiteral("BankStation_Tweede_Voorstel"), QString::number(s.BankStation_Tweede_Voorstel)},
     };
-    // Create the file empty and owner-only before a secret goes into it; the
-    // writer keeps the mode of the file it replaces.
-    if (!Bestandsrechten::Aanmaken_Alleen_Eigenaar(bestand))
-        return;
-    IniBestand::Schrijven(bestand, sectie, sleutels);
+    // Owner-only from the moment the file exists, before a secret is in it.
+    // Saved whole or not at all: an empty file left by a full disk would
+    // hold none of these values.
+    return IniBestand::Schrijven(bestand, sectie, sleutels, fout, Bestandsopslag::Rechten::Alleen_Eigenaar);
+}
+
+// A file that is missing, or empty (all a start on a full disk once left),
+// gets the defaults.
+bool zonderInhoud(const QString& bestand)
+{
+    const QFileInfo info(bestand);
+    return !info.exists() || (info.isFile() && info.size() == 0);
 }
 
 // PBKDF2 with HMAC-SHA-256 (RFC 8018). Written out over Qt Core's HMAC
@@ -127,11 +136,14 @@ QString Installatie::Bestandsnaam(const QString& programmamap)
     return QDir(programmamap).filePath(QStringLiteral("installatie.ini"));
 }
 
-Installatie Installatie::Lezen(const QString& programmamap)
+Installatie Installatie::Lezen(const QString& programmamap, QString* schrijffout)
 {
     const QString pad = Bestandsnaam(programmamap);
-    if (!QFile::exists(pad))
-        standaardSchrijven(pad);
+    if (zonderInhoud(pad)) {
+        QString fout;
+        if (!standaardSchrijven(pad, &fout) && schrijffout)
+            *schrijffout = fout;
+    }
     // The file holds the FTP password: one that others may read or change
     // (made by hand, or copied in) becomes the owner's only before it is
     // used. A file of another user cannot be changed; it is read as it is.
@@ -172,18 +184,20 @@ bool Installatie::Toegangswachtwoord_Klopt(const QString& getypt) const
     return Wachtwoord_Hash_Klopt(Toegangswachtwoord_Hash, getypt);
 }
 
-bool Installatie::Toegangswachtwoord_Schrijven(const QString& programmamap, const QString& wachtwoord)
+bool Installatie::Toegangswachtwoord_Schrijven(const QString& programmamap, const QString& wachtwoord, QString* fout)
 {
     const QString bestand = Bestandsnaam(programmamap);
-    if (!QFile::exists(bestand))
-        standaardSchrijven(bestand);
-    if (!QFile::exists(bestand))
+    if (zonderInhoud(bestand) && !standaardSchrijven(bestand, fout))
         return false;
     // Owner-only before the hash goes in, also for a file made by hand.
-    if (!QFile::setPermissions(bestand, QFile::ReadOwner | QFile::WriteOwner))
+    if (!QFile::setPermissions(bestand, QFile::ReadOwner | QFile::WriteOwner)) {
+        if (fout)
+            *fout = Bestandsopslag::Melding(EACCES, bestand, Bestandsopslag::Plaats::Bestand);
         return false;
-    return IniBestand::Schrijven(bestand, sectie, QStringLiteral("Toegangswachtwoord_Hash"),
-                                 Wachtwoord_Hash_Maken(wachtwoord));
+    }
+    return IniBestand::Schrijven(bestand, sectie,
+                                 {{QStringLiteral("Toegangswachtwoord_Hash"), Wachtwoord_Hash_Maken(wachtwoord)}}, fout,
+                                 Bestandsopslag::Rechten::Alleen_Eigenaar);
 }
 
 namespace {
@@ -248,8 +262,9 @@ int Toegangswachtwoord_Instellen(const QString& programmamap, std::FILE* in, std
         code = fout("Het wachtwoord is niet ingesteld: het is leeg.");
     } else if (*eerste != *tweede) {
         code = fout("Het wachtwoord is niet ingesteld: de twee invoeren verschillen.");
-    } else if (!Installatie::Toegangswachtwoord_Schrijven(programmamap, QString::fromLocal8Bit(*eerste))) {
-        code = fout("Het wachtwoord is niet ingesteld: het bestand installatie.ini kan niet worden geschreven.");
+    } else if (QString reden;
+               !Installatie::Toegangswachtwoord_Schrijven(programmamap, QString::fromLocal8Bit(*eerste), &reden)) {
+        code = fout(QStringLiteral("Het wachtwoord is niet ingesteld. %1").arg(reden).toLocal8Bit().constData());
     } else {
         std::fputs("Het toegangswachtwoord is ingesteld.\n", uit);
     }

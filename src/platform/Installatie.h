@@ -1,7 +1,7 @@
 // The installation settings: fixed for an installation and read once at
 // start-up from "installatie.ini" next to the settings file. The program only
 // reads that file, except that it writes it with its defaults (readable by
-// the owner only) when it is missing. The defaults are a client installation
+// the owner only) when it is missing or empty. The defaults are a client installation
 // without variants. Secrets in it are never shown or logged.
 #pragma once
 
@@ -50,8 +50,10 @@ struct Installatie {
     bool Accountant() const { return Accountant_Variant == 1; }
 
     // Reads the file in the program folder; writes it with the defaults first
-    // when it does not exist.
-    static Installatie Lezen(const QString& programmamap);
+    // when it does not exist or is empty. When that write fails, the
+    // defaults are read all the same and schrijffout (when given) gets the
+    // message.
+    static Installatie Lezen(const QString& programmamap, QString* schrijffout = nullptr);
     static QString Bestandsnaam(const QString& programmamap);
 
     // True when the typed text is the access password of the guarded
@@ -59,10 +61,12 @@ struct Installatie {
     bool Toegangswachtwoord_Klopt(const QString& getypt) const;
 
     // Stores the salted hash of a new access password in the file of the
-    // program folder (written with the defaults first when it is missing),
-    // which stays readable by the owner only. False when it cannot be
-    // written.
-    static bool Toegangswachtwoord_Schrijven(const QString& programmamap, const QString& wachtwoord);
+    // program folder (written with the defaults first when it is missing or
+    // empty), which stays readable by the owner only. False, with the
+    // message in fout when given, when it cannot be written; the file then
+    // keeps what it held.
+    static bool Toegangswachtwoord_Schrijven(const QString& programmamap, const QString& wachtwoord,
+                                             QString* fout = nullptr);
 };
 
 // The set-up command "--wachtwoord-instellen": asks on uit for the new access

@@ -617,19 +617,42 @@ bool frmDefault::Opslaan()
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
         return false;
     }
-    gewijzigd_ = false;
 
-    Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("Email_Type"),
-                         cboEmailType->Tekst().trimmed());
-    Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("SMTP_Server"),
-                         txtSMTP_Server->text().trimmed());
-    Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("Email_Afzender"),
-                         txtEmail_Afzender->text().trimmed());
-    if (Init::Server_Installatie) {
-        Init::Exportbestand_Email = chkEmail->Value() == 1;
-        Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Exportbestand"), QStringLiteral("Email"),
-                             Init::Exportbestand_Email ? QStringLiteral("Waar") : QStringLiteral("Onwaar"));
+    // The settings file, key by key: at the first write that fails the form
+    // stays open and names the fields not stored, and the switch of the
+    // export keeps its old value.
+    const bool email = Init::Server_Installatie && chkEmail->Value() == 1;
+    struct Sleutel {
+        QString veld, sectie, sleutel, waarde;
+    };
+    QList<Sleutel> sleutels = {
+        {QStringLiteral("Email type"), QStringLiteral("Settings"), QStringLiteral("Email_Type"),
+         cboEmailType->Tekst().trimmed()},
+        {QStringLiteral("SMTP Server"), QStringLiteral("Settings"), QStringLiteral("SMTP_Server"),
+         txtSMTP_Server->text().trimmed()},
+        {QStringLiteral("E-mail adres afzender"), QStringLiteral("Settings"), QStringLiteral("Email_Afzender"),
+         txtEmail_Afzender->text().trimmed()},
+    };
+    if (Init::Server_Installatie)
+        sleutels.append({QStringLiteral("Exportbestand emailen"), QStringLiteral("Exportbestand"), QStringLiteral("Email"),
+                         email ? QStringLiteral("Waar") : QStringLiteral("Onwaar")});
+    for (qsizetype i = 0; i < sleutels.size(); ++i) {
+        QString fout;
+        const Sleutel& s = sleutels[i];
+        if (Utility::Schrijf_Ini(Init::Ini_Bestand, s.sectie, s.sleutel, s.waarde, &fout))
+            continue;
+        QStringList velden;
+        for (qsizetype j = i; j < sleutels.size(); ++j)
+            velden << QLatin1Char('"') + sleutels[j].veld + QLatin1Char('"');
+        Melding::Toon(QStringLiteral("Deze instellingen zijn niet opgeslagen: %1.\n%2\nDe overige standaardwaarden zijn "
+                                     "opgeslagen.")
+                          .arg(velden.join(QStringLiteral(", ")), fout),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, this);
+        return false;
     }
+    if (Init::Server_Installatie)
+        Init::Exportbestand_Email = email;
+    gewijzigd_ = false;
     return true;
 }
 

@@ -1,4 +1,5 @@
 // Start-up on an empty program folder, in each kind of installation.
+#include "common/Schrijffout.h"
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
 #include "core/Algemeen.h"
@@ -26,6 +27,7 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <dlfcn.h>
 #include <functional>
 #include <sys/stat.h>
@@ -210,6 +212,42 @@ TEST_F(OpstartenTest, TweedeStartLeestDeInstellingenTerug)
     EXPECT_EQ(instellingen(), eerste);
     EXPECT_EQ(Init::Klantnr, 7);
     EXPECT_TRUE(meldingen.berichten.isEmpty());
+}
+
+// A start with the program folder on a full disk: the settings files keep
+// what they hold (an installatie.ini that an earlier start left empty
+// included), the start goes on with the defaults and says once why they are
+// not kept. The next start with room writes them, keeping the user's keys.
+TEST_F(OpstartenTest, VolleProgrammamapHoudtDeInstellingenEnZegtHetEenmaal)
+{
+    const QByteArray eigen = "[Settings]\nSMTP_Server=smtp.voorbeeld.nl\n[Exportbestand]\nEmail=Waar\n";
+    schrijven(pad(QStringLiteral("talloaccount.ini")), eigen);
+    schrijven(Installatie::Bestandsnaam(map()), QByteArray());
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    {
+        Schrijffout schijf(Schrijffout::Stap::Schrijven, ENOSPC, 0, map());
+        ASSERT_TRUE(Init::Opstarten());
+    }
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Het bestand %1 kan niet worden opgeslagen: de schijf is vol.\nTallo Account "
+                                         "gebruikt de standaardinstellingen, maar bewaart ze niet.")
+                              .arg(QDir::toNativeSeparators(Installatie::Bestandsnaam(map())))});
+    EXPECT_EQ(meldingen.berichten.value(0).stijl, Melding::Stijl::Uitroep);
+    EXPECT_EQ(instellingen(), eigen);
+    EXPECT_EQ(inhoud(Installatie::Bestandsnaam(map())), QByteArray());
+    EXPECT_EQ(Init::Map_Export, map() + QStringLiteral("/Export/"));
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_EQ(QDir(map()).entryList({QStringLiteral("*.nieuw*")}, QDir::Files | QDir::Hidden), QStringList());
+
+    afsluiten();
+    meldingen.berichten.clear();
+    ASSERT_TRUE(Init::Opstarten());
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
+    EXPECT_TRUE(instellingen().startsWith("[Settings]\nSMTP_Server=smtp.voorbeeld.nl\nBackup="));
+    EXPECT_TRUE(instellingen().endsWith("[Exportbestand]\nEmail=Waar\n"));
+    EXPECT_EQ(IniBestand::Lezen(Installatie::Bestandsnaam(map()), QStringLiteral("Installatie"),
+                                QStringLiteral("FTP_Gebruiker"), {}),
+              QStringLiteral("korvantech"));
 }
 
 TEST_F(OpstartenTest, BijMeerAdministratiesKiestDeGebruiker)

@@ -6,6 +6,7 @@
 #include "core/Programma.h"
 #include "core/Schema.h"
 #include "core/Teksten.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/Vensters.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ void TalloTest::TearDown()
     Init::Database_Administratie.sluiten();
     Init::Klantnr = 0;
     Programma::Herstellen();
+    Bestandsopslag::Testfout::Opheffen();
 }
 
 QString TalloTest::pad(const QString& naam) const

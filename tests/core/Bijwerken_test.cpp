@@ -129,7 +129,7 @@ protected:
 
 TEST_F(BijwerkenTest, EenOudBestandKrijgtAllesEnEenTweedeKeerVerandertNiets)
 {
-    Utility::Schrijf_Ini(Init::Ini_Bestand, "Settings", "Email_Recipient", "o'brien@voorbeeld.nl");
+    ASSERT_TRUE(Utility::Schrijf_Ini(Init::Ini_Bestand, "Settings", "Email_Recipient", "o'brien@voorbeeld.nl"));
     OudBestand();
     Bijwerken::Database_Bijwerken();
 

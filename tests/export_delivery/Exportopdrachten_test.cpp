@@ -2,6 +2,8 @@
 // download against the local FTP server and the "_Globe.csv" conversion.
 #include "export_delivery/ExportrunTest.h"
 
+#include "common/Schrijffout.h"
+
 #include "data/Import_Bestand.h"
 #include "export/delivery/Download.h"
 #include "export/delivery/Exportopdrachten.h"
@@ -21,6 +23,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -358,6 +361,32 @@ TEST_F(ExportopdrachtenTest, GlobeBestand)
         EXPECT_EQ(inhoud(in), g.in);
     }
     EXPECT_EQ(meldingen.bestandTitels.last(), QStringLiteral("Bestand geschikt maken voor Globe"));
+}
+
+// A conversion that cannot be written whole is not there and not called
+// made; an earlier conversion of the file stays as it was.
+TEST_F(ExportopdrachtenTest, GlobeBestandOpEenVolleSchijf)
+{
+    const QString in = pad(QStringLiteral("mutaties.csv"));
+    const QString uit = pad(QStringLiteral("mutaties_Globe.csv"));
+    for (const auto& [naam, inhoud_] : {std::pair{in, QByteArray("a,b\r\nc,d\r\n")}, std::pair{uit, QByteArray("oud")}}) {
+        QFile f(naam);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud_);
+    }
+    for (const qint64 naBytes : {qint64(0), qint64(5), qint64(11)}) {
+        meldingen.berichten.clear();
+        meldingen.bestandAntwoorden = {in};
+        {
+            Schrijffout schijf(Schrijffout::Stap::Schrijven, ENOSPC, naBytes);
+            ASSERT_TRUE(Opdrachtenregister::Uitvoeren(QStringLiteral("Globe_Bestand_Maken")));
+        }
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("Het bestand %1 kan niet worden opgeslagen: de schijf is vol.").arg(uit)})
+            << naBytes;
+        EXPECT_EQ(inhoud(uit), QByteArray("oud")) << naBytes;
+    }
+    EXPECT_EQ(inMap(), (QStringList{QStringLiteral("mutaties.csv"), QStringLiteral("mutaties_Globe.csv")}));
 }
 
 }  // namespace

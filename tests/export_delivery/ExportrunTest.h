@@ -134,10 +134,10 @@ protected:
         smtp = std::make_unique<SmtpServer>(pad(QStringLiteral("uitbak")));
         ASSERT_GT(smtp->poort(), 0);
         const QString s = QStringLiteral("Settings");
-        Utility::Schrijf_Ini(Init::Ini_Bestand, s, QStringLiteral("Email_Type"), QStringLiteral("SMTP"));
-        Utility::Schrijf_Ini(Init::Ini_Bestand, s, QStringLiteral("SMTP_Server"), smtp->adres());
-        Utility::Schrijf_Ini(Init::Ini_Bestand, s, QStringLiteral("Email_Afzender"),
-                             QStringLiteral("kantoor@tuinenbouw.nl"));
+        ASSERT_TRUE(Utility::Schrijf_Ini(Init::Ini_Bestand, s, QStringLiteral("Email_Type"), QStringLiteral("SMTP")));
+        ASSERT_TRUE(Utility::Schrijf_Ini(Init::Ini_Bestand, s, QStringLiteral("SMTP_Server"), smtp->adres()));
+        ASSERT_TRUE(Utility::Schrijf_Ini(Init::Ini_Bestand, s, QStringLiteral("Email_Afzender"),
+                             QStringLiteral("kantoor@tuinenbouw.nl")));
     }
     static QByteArray inhoud(const QString& pad)
     {

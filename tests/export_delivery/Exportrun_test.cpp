@@ -2,11 +2,15 @@
 // local FTP and SMTP servers and the recording stand-in of the mail program.
 #include "export_delivery/ExportrunTest.h"
 
+#include "common/Schrijffout.h"
+
 #include "core/Teksten.h"
 #include "relations/Relaties.h"
 #include "settings/Grootboekrekeningen.h"
 
 #include <QJsonArray>
+
+#include <cerrno>
 
 namespace {
 
@@ -37,6 +41,82 @@ TEST_F(ExportrunTest, ServerinstallatieHoudtDeMarkeringenAlsEenStambestandNietLu
     Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
     EXPECT_TRUE(QFile::exists(pad(QStringLiteral("export/")) + Journaal));
     EXPECT_EQ(markeringen(), (QStringList{QStringLiteral("GRB 8000"), QStringLiteral("REL 501")}));
+}
+
+// The export folder fills up at every point of the run, or its sync or
+// rename fails: "opgeslagen" is said only of whole files, a file that is not
+// whole is not there, the user is told why, and the marks of what did not
+// reach a whole file stay.
+TEST_F(ExportrunTest, EenVolleExportmapLevertAlleenHeleBestandenEnHoudtDeMarkeringen)
+{
+    Init::Server_Installatie = true;
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    const QString exportmap = pad(QStringLiteral("export"));
+    const auto opnieuw = [&] {
+        for (const QString& naam : QDir(exportmap).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(exportmap + QLatin1Char('/') + naam);
+        db().uitvoeren(QStringLiteral("UPDATE tblLijst SET DatumNieuw = '2012-01-05' WHERE Naam = 'Grootboekrekening' "
+                                      "AND WaardeNum = 8000"));
+        meldingen.berichten.clear();
+    };
+    const auto inhoud = [&](const QString& naam) {
+        QFile f(exportmap + QLatin1Char('/') + naam);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // Whole files, as a disk with room writes them.
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    const QString grb = QStringLiteral("000123_GRB_TUINEN.csv");
+    ASSERT_EQ(inMap(QStringLiteral("export")), (QStringList{grb, Journaal}));
+    const QByteArray journaal = inhoud(Journaal);
+    const QByteArray grootboek = inhoud(grb);
+    ASSERT_FALSE(journaal.isEmpty());
+    ASSERT_FALSE(grootboek.isEmpty());
+    const qint64 j = journaal.size();
+
+    const struct {
+        const char* wat;
+        Schrijffout::Stap stap;
+        int fout;
+        qint64 naBytes;
+    } gevallen[] = {
+        {"vol voor de eerste byte", Schrijffout::Stap::Schrijven, ENOSPC, 0},
+        {"vol in het journaal", Schrijffout::Stap::Schrijven, ENOSPC, j - 1},
+        {"vol na het journaal", Schrijffout::Stap::Schrijven, ENOSPC, j},
+        {"vol in de grootboekrekeningen", Schrijffout::Stap::Schrijven, ENOSPC, j + 1},
+        {"vol bij de laatste byte", Schrijffout::Stap::Schrijven, ENOSPC, j + grootboek.size() - 1},
+        {"quotum op", Schrijffout::Stap::Schrijven, EDQUOT, j + 3},
+        {"sync mislukt", Schrijffout::Stap::Synchroniseren, EIO, 0},
+        {"hernoemen mislukt", Schrijffout::Stap::Hernoemen, EACCES, 0},
+        {"map niet schrijfbaar", Schrijffout::Stap::Openen, EACCES, 0},
+    };
+    for (const auto& geval : gevallen) {
+        opnieuw();
+        {
+            Schrijffout schijf(geval.stap, geval.fout, geval.naBytes, exportmap);
+            Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+        }
+        const QStringList staan = QDir(exportmap).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        // Nothing half, nothing temporary.
+        for (const QString& naam : staan)
+            EXPECT_EQ(inhoud(naam), naam == Journaal ? journaal : grootboek) << geval.wat << " " << naam.toStdString();
+        const QString alles = meldingen.teksten().join(QLatin1Char('\n'));
+        EXPECT_TRUE(staan.size() < 2) << geval.wat << staan.join(",").toStdString() << alles.toStdString();
+        EXPECT_TRUE(alles.contains(QStringLiteral(" kan niet worden opgeslagen: "))) << geval.wat << alles.toStdString();
+        EXPECT_FALSE(alles.contains(QStringLiteral(".nieuw-"))) << alles.toStdString();
+        EXPECT_FALSE(alles.contains(QStringLiteral("Unknown error"))) << alles.toStdString();
+        if (!staan.contains(Journaal)) {
+            EXPECT_FALSE(alles.contains(QStringLiteral("is opgeslagen"))) << geval.wat << alles.toStdString();
+        }
+        // The ledger account reaches the accountant only in a whole file.
+        EXPECT_EQ(markeringen(), (QStringList{QStringLiteral("GRB 8000"), QStringLiteral("REL 501")})) << geval.wat;
+    }
+
+    // The disk has room again: all goes through.
+    opnieuw();
+    Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    EXPECT_EQ(inhoud(grb), grootboek);
+    EXPECT_EQ(markeringen(), QStringList{QStringLiteral("REL 501")});
 }
 
 TEST_F(ExportrunTest, ClientStuurtHetConceptMetAlleBijlagenNaarHetMailprogramma)
@@ -234,6 +314,39 @@ TEST_F(ExportrunTest, OntbrekendeExportmapVanEenServer)
     EXPECT_TRUE(meldingen.teksten().first().startsWith(QStringLiteral("De exportbestanden worden volgens de "
                                                                        "instelling [Exportbestand] Email")));
     EXPECT_TRUE(opServer().contains(Journaal));
+}
+
+// The choice to mail cannot be kept (the settings file's folder may not be
+// written): the file goes by mail this time, and the user is told why the
+// choice is not kept.
+TEST_F(ExportrunTest, OntbrekendeExportmapMetEenInstellingDieNietKanWordenBewaard)
+{
+    Init::Server_Installatie = true;
+    Init::Map_Export = pad(QStringLiteral("bestaat-niet/"));
+    ASSERT_TRUE(QDir(map()).mkpath(QStringLiteral("instellingen")));
+    Init::Ini_Bestand = pad(QStringLiteral("instellingen/talloaccount.ini"));
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    Ftp_Starten();
+    Init::Installatie_Instellingen.Accountant_Variant = 0;
+    Smtp_Starten();
+    meldingen.antwoorden = {Antwoord::Ja};
+    {
+        Schrijffout schijf(Schrijffout::Stap::Openen, EACCES, 0, pad(QStringLiteral("instellingen")));
+        Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
+    }
+    EXPECT_EQ(meldingen.teksten().value(1),
+              QStringLiteral("Het bestand %1 kan niet worden opgeslagen: het programma mag niet schrijven in de map "
+                             "%2.\nHet e-mailen van de exportbestanden geldt alleen voor deze keer.")
+                  .arg(QDir::toNativeSeparators(Init::Ini_Bestand),
+                       QDir::toNativeSeparators(pad(QStringLiteral("instellingen")))));
+    EXPECT_TRUE(opServer().contains(Journaal));
+    EXPECT_EQ(smtp->berichten().size(), 1);
+    EXPECT_EQ(Utility::Lees_Ini(Init::Ini_Bestand, QStringLiteral("Exportbestand"), QStringLiteral("Email"),
+                                QStringLiteral("?")),
+              QStringLiteral("?"));
+    EXPECT_EQ(Utility::Lees_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("Email_Type"),
+                                QStringLiteral("?")),
+              QStringLiteral("SMTP"));
 }
 
 // The marks of the rows the delivered files carry are cleared, and only

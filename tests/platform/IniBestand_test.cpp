@@ -1,10 +1,14 @@
 // The settings file behaves as the Windows profile functions did.
+#include "common/Schrijffout.h"
 #include "common/TalloTest.h"
 #include "core/Utility.h"
 #include "platform/IniBestand.h"
 #include "platform/Tekenset.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -75,7 +79,7 @@ TEST_F(IniTest, OntbrekendBestandGeeftStandaardEnSchrijvenMaaktHet)
 {
     EXPECT_EQ(lees("Settings", "Backup"), QStringLiteral("?"));
     EXPECT_FALSE(QFile::exists(bestand()));
-    Utility::Schrijf_Ini(bestand(), QStringLiteral("Settings"), QStringLiteral("Backup"), QStringLiteral("/b/"));
+    ASSERT_TRUE(Utility::Schrijf_Ini(bestand(), QStringLiteral("Settings"), QStringLiteral("Backup"), QStringLiteral("/b/")));
     EXPECT_EQ(ruw(), QByteArray("[Settings]\nBackup=/b/\n"));
 }
 
@@ -87,9 +91,9 @@ TEST_F(IniTest, SchrijvenHoudtPlaatsVolgordeEnCommentaar)
                "\r\n"
                "[Exportbestand]\r\n"
                "EMAIL=Waar\r\n");
-    Utility::Schrijf_Ini(bestand(), QStringLiteral("Exportbestand"), QStringLiteral("Email"), QStringLiteral("Onwaar"));
-    Utility::Schrijf_Ini(bestand(), QStringLiteral("Settings"), QStringLiteral("DBLocation"), QStringLiteral("/db"));
-    Utility::Schrijf_Ini(bestand(), QStringLiteral("Nieuw"), QStringLiteral("Sleutel"), QStringLiteral("regel\r\nbreuk"));
+    ASSERT_TRUE(Utility::Schrijf_Ini(bestand(), QStringLiteral("Exportbestand"), QStringLiteral("Email"), QStringLiteral("Onwaar")));
+    ASSERT_TRUE(Utility::Schrijf_Ini(bestand(), QStringLiteral("Settings"), QStringLiteral("DBLocation"), QStringLiteral("/db")));
+    ASSERT_TRUE(Utility::Schrijf_Ini(bestand(), QStringLiteral("Nieuw"), QStringLiteral("Sleutel"), QStringLiteral("regel\r\nbreuk")));
     EXPECT_EQ(ruw(), QByteArray("; commentaar blijft\n"
                                 "[settings]\n"
                                 "Backup=/oud/\n"
@@ -121,6 +125,32 @@ TEST_F(IniTest, MeerdereSleutelsInEenKeer)
     QFile::remove(bestand());
     ASSERT_TRUE(IniBestand::Schrijven(bestand(), QStringLiteral("Installatie"), sleutels));
     EXPECT_EQ(ruw(), QByteArray("[Installatie]\nBackup=/nieuw/\nExport_Location=/export/\nDBLocation=/db\n"));
+}
+
+// A write that fails at any point, the last block included, keeps the file
+// as it was and says so: the settings are never emptied.
+TEST_F(IniTest, MisluktSchrijvenHoudtHetBestandEnZegtWaarom)
+{
+    const QByteArray begin("[Settings]\nBackup=/b/\nSMTP_Server=smtp.voorbeeld.nl\n[Exportbestand]\nEmail=Waar\n");
+    schrijfRuw(begin);
+    for (const qint64 naBytes : {qint64(0), qint64(10), qint64(begin.size())}) {
+        QString fout;
+        {
+            Schrijffout schijf(Schrijffout::Stap::Schrijven, ENOSPC, naBytes);
+            EXPECT_FALSE(Utility::Schrijf_Ini(bestand(), QStringLiteral("Settings"), QStringLiteral("Email_Afzender"),
+                                              QStringLiteral("kantoor@voorbeeld.nl"), &fout));
+        }
+        EXPECT_EQ(fout, QStringLiteral("Het bestand %1 kan niet worden opgeslagen: de schijf is vol.")
+                            .arg(QDir::toNativeSeparators(bestand())));
+        EXPECT_EQ(ruw(), begin) << naBytes;
+    }
+    {
+        Schrijffout schijf(Schrijffout::Stap::Synchroniseren, EIO);
+        EXPECT_FALSE(IniBestand::Schrijven(bestand(), QStringLiteral("Settings"),
+                                           {{QStringLiteral("Backup"), QStringLiteral("/x/")}}));
+    }
+    EXPECT_EQ(ruw(), begin);
+    EXPECT_EQ(QDir(map()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("talloaccount.ini")});
 }
 
 TEST(Tekenset, Windows1252HeenEnTerug)

@@ -1,3 +1,4 @@
+#include "common/Schrijffout.h"
 #include "common/TalloTest.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/IniBestand.h"
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -193,6 +195,123 @@ TEST_F(InstallatieTest, WachtwoordInstellenSchrijftAlleenDeHash)
     EXPECT_EQ(QFileInfo(bestand).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
                                                   QFile::WriteOther),
               QFile::Permissions());
+}
+
+// The set-up command with the given input; its exit code, and its output in
+// uitvoer.
+int wachtwoordInstellen(const QString& map, const QByteArray& invoer, QByteArray& uitvoer)
+{
+    std::FILE* in = std::tmpfile();
+    std::FILE* uit = std::tmpfile();
+    std::fwrite(invoer.constData(), 1, static_cast<size_t>(invoer.size()), in);
+    std::rewind(in);
+    const int code = Toegangswachtwoord_Instellen(map, in, uit);
+    std::rewind(uit);
+    char blok[512];
+    uitvoer.clear();
+    for (size_t n; (n = std::fread(blok, 1, sizeof blok, uit)) > 0;)
+        uitvoer.append(blok, static_cast<qsizetype>(n));
+    std::fclose(in);
+    std::fclose(uit);
+    return code;
+}
+
+QByteArray inhoud(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
+}
+
+// On a full disk, or with a sync or rename that fails, the file keeps the
+// FTP account and the variants, and the command says the password was not
+// set.
+TEST_F(InstallatieTest, WachtwoordDatNietKanWordenGeschrevenLaatHetBestandHeel)
+{
+    const QString bestand = Installatie::Bestandsnaam(map());
+    const QByteArray voor = "[Installatie]\nServer_Installatie=Waar\nAccountant_Variant=2\nFTP_Server=ftp.voorbeeld.nl\n";
+    {
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(voor);
+    }
+    ASSERT_TRUE(QFile::setPermissions(bestand, QFile::ReadOwner | QFile::WriteOwner));
+    const QString naam = QDir::toNativeSeparators(bestand);
+    const QString vol = QStringLiteral("de schijf is vol.");
+    const struct {
+        const char* wat;
+        Schrijffout::Stap stap;
+        int fout;
+        qint64 naBytes;
+        QString reden;
+    } gevallen[] = {
+        {"vol bij de eerste byte", Schrijffout::Stap::Schrijven, ENOSPC, 0, vol},
+        {"vol bij het laatste blok", Schrijffout::Stap::Schrijven, ENOSPC, 100, vol},
+        {"vol bij aanmaken", Schrijffout::Stap::Openen, ENOSPC, 0, vol},
+        {"sync mislukt", Schrijffout::Stap::Synchroniseren, EIO, 0, QStringLiteral("de schijf geeft een schrijffout.")},
+        {"map alleen-lezen", Schrijffout::Stap::Hernoemen, EROFS, 0,
+         QStringLiteral("het programma mag niet schrijven in de map %1.").arg(QDir::toNativeSeparators(map()))},
+    };
+    for (const auto& geval : gevallen) {
+        QByteArray uitvoer;
+        {
+            Schrijffout schijf(geval.stap, geval.fout, geval.naBytes);
+            EXPECT_EQ(wachtwoordInstellen(map(), "geheim1234\ngeheim1234\n", uitvoer), 1) << geval.wat;
+        }
+        EXPECT_TRUE(uitvoer.endsWith(
+            QStringLiteral("Het wachtwoord is niet ingesteld. Het bestand %1 kan niet worden opgeslagen: %2\n")
+                .arg(naam, geval.reden)
+                .toLocal8Bit()))
+            << uitvoer.constData();
+        EXPECT_FALSE(uitvoer.contains("is ingesteld.")) << geval.wat;
+        EXPECT_EQ(inhoud(bestand), voor) << geval.wat;
+        EXPECT_EQ(QDir(map()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("installatie.ini")})
+            << geval.wat;
+    }
+    const Installatie s = Installatie::Lezen(map());
+    EXPECT_TRUE(s.Server_Installatie);
+    EXPECT_EQ(s.FTP_Server, QStringLiteral("ftp.voorbeeld.nl"));
+    EXPECT_TRUE(s.Toegangswachtwoord_Hash.isEmpty());
+}
+
+// An empty file (what a start on a full disk used to leave) gets the
+// defaults as a missing one does; a start whose write of them fails reads
+// the defaults all the same, leaves no empty file and says why.
+TEST_F(InstallatieTest, LeegOfNietTeSchrijvenBestandGeeftDeStandaardwaarden)
+{
+    const QString bestand = Installatie::Bestandsnaam(map());
+    {
+        Schrijffout schijf(Schrijffout::Stap::Schrijven, ENOSPC);
+        QString fout;
+        const Installatie s = Installatie::Lezen(map(), &fout);
+        EXPECT_EQ(s.FTP_Gebruiker, QStringLiteral("korvantech"));
+        EXPECT_EQ(fout, QStringLiteral("Het bestand %1 kan niet worden opgeslagen: de schijf is vol.")
+                            .arg(QDir::toNativeSeparators(bestand)));
+        EXPECT_FALSE(QFile::exists(bestand));
+    }
+
+    {
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(QFileInfo(bestand).size(), 0);
+    QString fout;
+    const Installatie s = Installatie::Lezen(map(), &fout);
+    EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+    EXPECT_EQ(s.FTP_Gebruiker, QStringLiteral("korvantech"));
+    EXPECT_EQ(IniBestand::Lezen(bestand, QStringLiteral("Installatie"), QStringLiteral("FTP_Gebruiker"), {}),
+              QStringLiteral("korvantech"));
+    EXPECT_EQ(QFileInfo(bestand).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                                  QFile::WriteOther),
+              QFile::Permissions());
+
+    // The password command on an empty file writes the defaults with it.
+    ASSERT_TRUE(QFile::resize(bestand, 0));
+    QByteArray uitvoer;
+    EXPECT_EQ(wachtwoordInstellen(map(), "geheim1234\ngeheim1234\n", uitvoer), 0) << uitvoer.constData();
+    const Installatie na = Installatie::Lezen(map());
+    EXPECT_TRUE(na.Toegangswachtwoord_Klopt(QStringLiteral("geheim1234")));
+    EXPECT_EQ(IniBestand::Lezen(bestand, QStringLiteral("Installatie"), QStringLiteral("FTP_Map_Bestanden"), {}),
+              QStringLiteral("httpdocs/meldora/files"));
 }
 
 // The lock goes with the process that held it, however it ended; while

@@ -1,4 +1,5 @@
 // Creating, activating, renumbering and deleting administrations.
+#include "common/Schrijffout.h"
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
 #include "core/Init.h"
@@ -15,6 +16,7 @@
 #include <QSqlRecord>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <dirent.h>
 #include <signal.h>
 #include <string>
@@ -475,6 +477,43 @@ TEST_F(AdministratiesTest, BestaandBestandWordtNietVervangen)
     EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie")),
               QStringList{QStringLiteral("1|Een")});
     EXPECT_TRUE(QDir(Init::Map_Backup).entryList(QDir::Files).isEmpty());
+}
+
+// A new administration on a full disk, or in a folder the program may not
+// write: the user is told that, with the file he asked for, never a
+// temporary name or an English system text; nothing is left behind.
+TEST_F(AdministratiesTest, AanmaakOpEenVolleOfAlleenLezenSchijfZegtWaarom)
+{
+    const QString bestand = QDir::toNativeSeparators(Init::Pad_Van_Administratie(3));
+    const QString map = QDir::toNativeSeparators(QDir::cleanPath(Init::Map_Administraties));
+    const struct {
+        const char* wat;
+        Schrijffout::Stap stap;
+        int fout;
+        qint64 naBytes;
+        QString reden;
+    } gevallen[] = {
+        {"map niet schrijfbaar", Schrijffout::Stap::Openen, EACCES, 0,
+         QStringLiteral("het programma mag niet schrijven in de map %1").arg(map)},
+        {"schijf vol bij aanmaken", Schrijffout::Stap::Openen, ENOSPC, 0, QStringLiteral("de schijf is vol")},
+        {"schijf vol bij het kopiëren", Schrijffout::Stap::Schrijven, ENOSPC, 4096, QStringLiteral("de schijf is vol")},
+    };
+    for (const auto& geval : gevallen) {
+        meldingen.berichten.clear();
+        {
+            Schrijffout schijf(geval.stap, geval.fout, geval.naBytes, Init::Map_Administraties);
+            EXPECT_FALSE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie"))) << geval.wat;
+        }
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De administratie kan niet worden aangemaakt.\nHet bestand %1 kan niet "
+                                             "worden opgeslagen: %2.")
+                                  .arg(bestand, geval.reden)})
+            << geval.wat;
+        EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("00000000.mdb")})
+            << geval.wat;
+        EXPECT_FALSE(Init::Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie")));
+    }
 }
 
 // A failure halfway leaves neither a file nor a row.

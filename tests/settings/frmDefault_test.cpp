@@ -2,6 +2,7 @@
 // saving writes back, its checks and its look-up boxes.
 #include "settings/Grootboekinstellingen.h"
 
+#include "common/Schrijffout.h"
 #include "core/Utility.h"
 #include "settings/frmDefault.h"
 
@@ -9,7 +10,11 @@
 #include "shell/frmList.h"
 #include "platform/Grid.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTabWidget>
+
+#include <cerrno>
 
 namespace {
 
@@ -43,8 +48,8 @@ protected:
 
 TEST_F(frmDefaultTest, VullenEnOpslaan)
 {
-    Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("Email_Type"),
-                         QStringLiteral("SMTP"));
+    ASSERT_TRUE(Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("Email_Type"),
+                         QStringLiteral("SMTP")));
     frmDefault* f = openenStandaard();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Standaardwaarden"));
     EXPECT_EQ(f->cboGrootboekrekening[0]->Tekst(), QStringLiteral("8000"));
@@ -244,6 +249,83 @@ TEST_F(frmDefaultTest, ServerInstallatie)
     EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
     EXPECT_EQ(rijen(QStringLiteral("SELECT '[' || Email_Adres || ']' FROM tblDefault WHERE Dagboektype = 'E'")),
               QStringList{QStringLiteral("[ ]")});
+    EXPECT_EQ(ini("Exportbestand", "Email"), QStringLiteral("Onwaar"));
+    EXPECT_FALSE(Init::Exportbestand_Email);
+}
+
+// The settings file cannot be written (a full disk, a read-only folder or
+// file): the form stays open, names what was not stored and why, the file
+// keeps what it held, and the export's mail switch keeps its value. Once
+// the disk has room, the same save goes through.
+TEST_F(frmDefaultTest, InstellingenDieNietKunnenWordenGeschrevenHoudenHetScherm)
+{
+    Init::Server_Installatie = true;
+    Init::Exportbestand_Email = true;
+    const QByteArray voor = "[Settings]\nBackup=/b/\nSMTP_Server=smtp.oud.nl\nEmail_Afzender=oud@voorbeeld.nl\n"
+                            "[Exportbestand]\nEmail=Waar\n";
+    {
+        QFile f(Init::Ini_Bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(voor);
+    }
+    const auto inhoud = [] {
+        QFile f(Init::Ini_Bestand);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString naam = QDir::toNativeSeparators(Init::Ini_Bestand);
+    const QString velden = QStringLiteral("\"Email type\", \"SMTP Server\", \"E-mail adres afzender\", "
+                                          "\"Exportbestand emailen\"");
+    const struct {
+        const char* wat;
+        Schrijffout::Stap stap;
+        int fout;
+        QString reden;
+    } gevallen[] = {
+        {"schijf vol", Schrijffout::Stap::Schrijven, ENOSPC, QStringLiteral("de schijf is vol")},
+        {"sync mislukt", Schrijffout::Stap::Synchroniseren, EIO, QStringLiteral("de schijf geeft een schrijffout")},
+        {"map alleen-lezen", Schrijffout::Stap::Openen, EROFS,
+         QStringLiteral("het programma mag niet schrijven in de map %1")
+             .arg(QDir::toNativeSeparators(QDir::cleanPath(Init::Map_Programma)))},
+    };
+    frmDefault* f = openenStandaard();
+    for (const auto& geval : gevallen) {
+        f->txtSMTP_Server->setText(QStringLiteral("smtp.nieuw.nl"));
+        f->chkEmail->Zet_Value(0);
+        {
+            Schrijffout schijf(geval.stap, geval.fout);
+            f->Toolbar1->Klikken(QStringLiteral("OpslaanSluiten"));
+            Verwerken();
+        }
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("Deze instellingen zijn niet opgeslagen: %1.\nHet bestand %2 kan niet worden "
+                                             "opgeslagen: %3.\nDe overige standaardwaarden zijn opgeslagen.")
+                                  .arg(velden, naam, geval.reden)})
+            << geval.wat;
+        meldingen.berichten.clear();
+        EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmDefault")), f) << geval.wat;
+        EXPECT_TRUE(f->Gewijzigd()) << geval.wat;
+        EXPECT_EQ(inhoud(), voor) << geval.wat;
+        EXPECT_TRUE(Init::Exportbestand_Email) << geval.wat;
+    }
+
+    // Closing asks again, as for any change not stored; "No" leaves it so.
+    meldingen.antwoorden << Antwoord::Nee;
+    f->Toolbar1->Klikken(QStringLiteral("Annuleren"));
+    Verwerken();
+    EXPECT_EQ(meldingen.teksten().size(), 1);
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmDefault")), nullptr);
+    EXPECT_EQ(inhoud(), voor);
+
+    meldingen.berichten.clear();
+    f = openenStandaard();
+    f->txtSMTP_Server->setText(QStringLiteral("smtp.nieuw.nl"));
+    f->chkEmail->Zet_Value(0);
+    f->Toolbar1->Klikken(QStringLiteral("OpslaanSluiten"));
+    Verwerken();
+    Init::Server_Installatie = false;
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
+    EXPECT_EQ(ini("Settings", "SMTP_Server"), QStringLiteral("smtp.nieuw.nl"));
+    EXPECT_EQ(ini("Settings", "Backup"), QStringLiteral("/b/"));
     EXPECT_EQ(ini("Exportbestand", "Email"), QStringLiteral("Onwaar"));
     EXPECT_FALSE(Init::Exportbestand_Email);
 }

@@ -4,7 +4,7 @@
 #include "core/Teksten.h"
 #include "export/delivery/Exportrun.h"
 #include "export/formats/Export_Stamgegevens.h"
-#include "platform/Bestandsrechten.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/LopendWerk.h"
 #include "platform/Melding.h"
 #include "platform/Opdrachtenregister.h"
@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace Export {
 
@@ -53,12 +52,6 @@ void Globe_Bestand_Maken(const QString& pad)
         return;
     }
     const QByteArray inhoud = in.readAll();
-    QSaveFile doel(uit);
-    if (!doel.open(QIODevice::WriteOnly)) {
-        fout(QStringLiteral("Het bestand ") + uit + QStringLiteral(" kan niet worden aangemaakt: ") + doel.errorString());
-        return;
-    }
-    Bestandsrechten::Alleen_Eigenaar(doel);
     // A line ends at CR LF, LF or CR; a line end at the very end closes the
     // last line and opens none.
     QByteArray regels;
@@ -75,9 +68,11 @@ void Globe_Bestand_Maken(const QString& pad)
     }
     if (begin < n)
         regels += inhoud.mid(begin) + ",\r\n";
-    doel.write(regels);
-    if (!doel.commit()) {
-        fout(QStringLiteral("Het bestand ") + uit + QStringLiteral(" kan niet worden opgeslagen: ") + doel.errorString());
+    // Whole or not at all, and the owner's only as the file it was made
+    // from.
+    QString reden;
+    if (!Bestandsopslag::Schrijven(uit, regels, &reden, Bestandsopslag::Rechten::Alleen_Eigenaar)) {
+        fout(reden);
         return;
     }
     Melding::Toon(QStringLiteral("Bestand ") + uit + QStringLiteral(" is aangemaakt."), Melding::Stijl::Informatie);

@@ -255,8 +255,12 @@ QStringList Voorbereiden(const Exportkeuze& keuze, int exactType, bool verkoop, 
         != Melding::Antwoord::Ja)
         return {};
     Init::Exportbestand_Email = true;
-    Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Exportbestand"), QStringLiteral("Email"),
-                         QStringLiteral("Waar"));
+    // The file goes by mail this time all the same; the user learns that the
+    // choice is not kept and why.
+    if (QString fout; !Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Exportbestand"), QStringLiteral("Email"),
+                                            QStringLiteral("Waar"), &fout))
+        Melding::Toon(fout + QStringLiteral("\nHet e-mailen van de exportbestanden geldt alleen voor deze keer."),
+                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
     try {
         return Schrijven(exactType, groep, vraag);
     } catch (const ExportFout& fout) {

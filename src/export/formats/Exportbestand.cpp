@@ -8,7 +8,7 @@
 #include "export/formats/Export_AccountView.h"
 #include "export/formats/Export_Exact.h"
 #include "export/formats/Export_Overig.h"
-#include "platform/Bestandsrechten.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 #include "platform/Locale.h"
 #include "platform/Melding.h"
@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -194,19 +193,18 @@ constexpr qsizetype Blok = 256 * 1024;
 
 }  // namespace
 
-Bestand::Bestand(const QString& pad) : pad_(pad), bestand_(std::make_unique<QSaveFile>(pad))
+// The books in it are the owner's only, also where an earlier export file
+// of that name was readable by others.
+Bestand::Bestand(const QString& pad)
+    : pad_(pad), bestand_(std::make_unique<Bestandsopslag::Opslag>(pad, Bestandsopslag::Rechten::Alleen_Eigenaar))
 {
     buffer_.reserve(Blok + 4096);
     const QFileInfo info(pad);
     if (!info.absoluteDir().exists())
         throw ExportFout(QStringLiteral("Het pad kan niet worden gevonden: ") + QDir::toNativeSeparators(info.absolutePath()),
                          true);
-    if (!bestand_->open(QIODevice::WriteOnly))
-        throw ExportFout(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(pad)
-                         + QStringLiteral(" kan niet worden aangemaakt: ") + bestand_->errorString());
-    // The books in it are the owner's only, also where an earlier export
-    // file of that name was readable by others.
-    Bestandsrechten::Alleen_Eigenaar(*bestand_);
+    if (!bestand_->Openen())
+        throw ExportFout(bestand_->Fout());
 }
 
 Bestand::~Bestand() = default;
@@ -240,17 +238,15 @@ void Bestand::Leegschrijven()
 
 void Bestand::Wegschrijven(const QByteArray& bytes)
 {
-    if (!bytes.isEmpty() && bestand_->write(bytes) != bytes.size())
-        throw ExportFout(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(pad_)
-                         + QStringLiteral(" kan niet worden geschreven: ") + bestand_->errorString());
+    if (!bytes.isEmpty() && !bestand_->Schrijven(bytes))
+        throw ExportFout(bestand_->Fout());
 }
 
 void Bestand::Sluiten()
 {
     Leegschrijven();
-    if (!bestand_->commit())
-        throw ExportFout(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(pad_)
-                         + QStringLiteral(" kan niet worden opgeslagen: ") + bestand_->errorString());
+    if (!bestand_->Vastleggen())
+        throw ExportFout(bestand_->Fout());
 }
 
 void Melding_Opgeslagen(const QStringList& bestandsnamen)

@@ -23,7 +23,9 @@
 #include <string>
 #include <stdexcept>
 
-class QSaveFile;
+namespace Bestandsopslag {
+class Opslag;
+}
 
 namespace Export {
 
@@ -178,9 +180,11 @@ private:
 };
 
 // One export file: opened as new, records written in the code page of the
-// accounting packages with CR LF, put in place only by Sluiten (an older
-// file stays as it was until then). Records are gathered in memory and
-// written in large blocks.
+// accounting packages with CR LF, put in place only by Sluiten, and only
+// when every write and the sync to disk went through (Bestandsopslag). A
+// file that fails on the way, or that is dropped before Sluiten, leaves
+// nothing under its name, and an older file of that name as it was.
+// Records are gathered in memory and written in large blocks.
 class Bestand {
 public:
     explicit Bestand(const QString& pad);
@@ -198,7 +202,7 @@ private:
     void Leegschrijven();
     void Wegschrijven(const QByteArray& bytes);
     QString pad_;
-    std::unique_ptr<QSaveFile> bestand_;
+    std::unique_ptr<Bestandsopslag::Opslag> bestand_;
     QByteArray buffer_;
 };
 

@@ -1,0 +1,319 @@
+#include "platform/Bestandsopslag.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Bestandsopslag {
+namespace {
+
+struct Naad {
+    bool aan = false;
+    Testfout::Stap stap = Testfout::Stap::Openen;
+    int fout = 0;
+    qint64 naBytes = 0;
+    qint64 geschreven = 0;
+    QString map;
+};
+
+Naad& naad()
+{
+    static Naad n;
+    return n;
+}
+
+// The error code the test seam gives for this step on the file pad; 0 when
+// it is not switched on for it.
+int testfout(Testfout::Stap stap, const QString& pad)
+{
+    const Naad& n = naad();
+    if (!n.aan || n.stap != stap)
+        return 0;
+    if (!n.map.isEmpty() &&
+        QDir::cleanPath(QFileInfo(pad).absolutePath()) != QDir::cleanPath(QFileInfo(n.map).absoluteFilePath()))
+        return 0;
+    return n.fout;
+}
+
+QByteArray naam(const QString& pad)
+{
+    return QFile::encodeName(pad);
+}
+
+QString map(const QString& pad)
+{
+    return QDir::toNativeSeparators(QFileInfo(pad).absolutePath());
+}
+
+// A new file under a fresh name beside doel, opened for writing; -1 with the
+// error code in fout when it cannot be made. O_EXCL: never a file that is
+// there already, also not one an attacker put in the way.
+int nieuwBestand(const QString& doel, mode_t modus, QString& pad, int& fout)
+{
+    if ((fout = testfout(Testfout::Stap::Openen, doel)) != 0)
+        return -1;
+    static constexpr char tekens[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int poging = 0; poging < 100; ++poging) {
+        QString kandidaat = doel + QStringLiteral(".nieuw-");
+        for (int i = 0; i < 6; ++i)
+            kandidaat += QLatin1Char(tekens[QRandomGenerator::global()->bounded(int(sizeof tekens - 1))]);
+        int fd;
+        do
+            fd = ::open(naam(kandidaat).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
+        while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            pad = kandidaat;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            fout = errno;
+            return -1;
+        }
+    }
+    fout = EEXIST;
+    return -1;
+}
+
+// The file a symbolic link leads to, as a save through the link would
+// write it: the link stays and its target gets the new content.
+QString doelVan(const QString& pad)
+{
+    QFileInfo info(pad);
+    for (int diepte = 0; diepte < 40 && info.isSymLink(); ++diepte)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? pad : info.filePath();
+}
+
+}  // namespace
+
+QString Melding(int fout, const QString& pad, Plaats plaats)
+{
+    QString reden;
+    switch (fout) {
+    case ENOSPC:
+    case EDQUOT:
+        reden = QStringLiteral("de schijf is vol");
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        reden = plaats == Plaats::Bestand && fout != EROFS
+                    ? QStringLiteral("het programma mag dit bestand niet wijzigen")
+                    : QStringLiteral("het programma mag niet schrijven in de map %1").arg(map(pad));
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        reden = QStringLiteral("de map %1 bestaat niet").arg(map(pad));
+        break;
+    case EISDIR:
+        reden = QStringLiteral("er staat een map met die naam");
+        break;
+    case EFBIG:
+        reden = QStringLiteral("het bestand is te groot voor de schijf");
+        break;
+    case EIO:
+        reden = QStringLiteral("de schijf geeft een schrijffout");
+        break;
+    default:
+        reden = QStringLiteral("het systeem meldt fout %1").arg(fout);
+        break;
+    }
+    return QStringLiteral("Het bestand %1 kan niet worden opgeslagen: %2.")
+        .arg(QDir::toNativeSeparators(Getoonde_Naam(pad)), reden);
+}
+
+QString Getoonde_Naam(const QString& pad)
+{
+    // "<naam>.nieuw-" and six characters, as nieuwBestand makes them.
+    const qsizetype plek = pad.lastIndexOf(QLatin1String(".nieuw-"));
+    if (plek > 0 && pad.size() - plek == 13 && !pad.mid(plek).contains(QLatin1Char('/')))
+        return pad.left(plek);
+    return pad;
+}
+
+bool Alles_Schrijven(int fd, const QString& pad, QByteArrayView bytes, int& fout)
+{
+    const char* p = bytes.data();
+    qsizetype over = bytes.size();
+    int naadfout = testfout(Testfout::Stap::Schrijven, pad);
+    if (naadfout != 0) {
+        Naad& n = naad();
+        const qint64 ruimte = std::max<qint64>(0, n.naBytes - n.geschreven);
+        if (over <= ruimte)
+            naadfout = 0;
+        else
+            over = qsizetype(ruimte);
+    }
+    while (over > 0) {
+        const ssize_t n = ::write(fd, p, size_t(over));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fout = errno;
+            return false;
+        }
+        // A write that took nothing without an error would loop for ever.
+        if (n == 0) {
+            fout = ENOSPC;
+            return false;
+        }
+        p += n;
+        over -= n;
+        if (naad().aan)
+            naad().geschreven += n;
+    }
+    if (naadfout != 0) {
+        fout = naadfout;
+        return false;
+    }
+    return true;
+}
+
+QString Tijdelijk_Aanmaken(const QString& doel, QString& fout)
+{
+    QString pad;
+    int code = 0;
+    const int fd = nieuwBestand(doel, S_IRUSR | S_IWUSR, pad, code);
+    if (fd < 0 || pad.isEmpty()) {
+        if (fd >= 0)
+            ::close(fd);
+        fout = Melding(code, doel);
+        return QString();
+    }
+    // Owner-only whatever the umask did; O_CREAT could only take rights off.
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::close(fd);
+    return pad;
+}
+
+// ---- Opslag -------------------------------------------------------------------
+
+Opslag::Opslag(const QString& pad, Rechten rechten) : pad_(pad), rechten_(rechten) {}
+
+Opslag::~Opslag()
+{
+    if (!vastgelegd_)
+        Annuleren();
+}
+
+bool Opslag::mislukt(int fout, Plaats plaats)
+{
+    if (fout_.isEmpty()) {
+        foutcode_ = fout;
+        fout_ = Melding(fout, pad_, plaats);
+    }
+    Annuleren();
+    return false;
+}
+
+bool Opslag::Openen()
+{
+    if (fd_ >= 0 || !fout_.isEmpty())
+        return false;
+    doel_ = doelVan(pad_);
+    const QByteArray doel = naam(doel_);
+    struct stat bestaand{};
+    const bool bestaat = ::stat(doel.constData(), &bestaand) == 0;
+    // A folder of that name is never replaced; a file the user made
+    // read-only is not replaced behind his back.
+    if (bestaat && S_ISDIR(bestaand.st_mode))
+        return mislukt(EISDIR, Plaats::Bestand);
+    if (bestaat && ::access(doel.constData(), W_OK) != 0)
+        return mislukt(errno, Plaats::Bestand);
+    int fout = 0;
+    const mode_t modus = rechten_ == Rechten::Alleen_Eigenaar ? mode_t(S_IRUSR | S_IWUSR) : mode_t(0666);
+    fd_ = nieuwBestand(doel_, modus, tijdelijk_, fout);
+    if (fd_ < 0 || tijdelijk_.isEmpty()) {
+        tijdelijk_.clear();
+        return mislukt(fout ? fout : EIO);
+    }
+    if (rechten_ == Rechten::Alleen_Eigenaar)
+        ::fchmod(fd_, S_IRUSR | S_IWUSR);
+    else if (bestaat)
+        ::fchmod(fd_, bestaand.st_mode & 07777);
+    return true;
+}
+
+bool Opslag::Schrijven(QByteArrayView bytes)
+{
+    if (fd_ < 0)
+        return fout_.isEmpty() ? mislukt(EBADF) : false;
+    int fout = 0;
+    return Alles_Schrijven(fd_, doel_, bytes, fout) || mislukt(fout);
+}
+
+bool Opslag::Vastleggen()
+{
+    if (fd_ < 0)
+        return fout_.isEmpty() ? mislukt(EBADF) : false;
+    int fout = testfout(Testfout::Stap::Synchroniseren, doel_);
+    if (fout != 0 || ::fsync(fd_) != 0)
+        return mislukt(fout ? fout : errno);
+    // Some file systems (NFS) report a lost write only when the file is
+    // closed.
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        return mislukt(errno);
+    fout = testfout(Testfout::Stap::Hernoemen, doel_);
+    if (fout != 0 || std::rename(naam(tijdelijk_).constData(), naam(doel_).constData()) != 0)
+        return mislukt(fout ? fout : errno);
+    tijdelijk_.clear();
+    vastgelegd_ = true;
+    // The rename itself reaches the disk with the folder. The file is whole
+    // and in place either way: a failed sync of the folder at worst brings
+    // back the older file after a power loss, so it is not a failure of the
+    // save.
+    const int mapFd = ::open(naam(QFileInfo(doel_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mapFd >= 0) {
+        ::fsync(mapFd);
+        ::close(mapFd);
+    }
+    return true;
+}
+
+void Opslag::Annuleren()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!tijdelijk_.isEmpty()) {
+        ::unlink(naam(tijdelijk_).constData());
+        tijdelijk_.clear();
+    }
+}
+
+bool Schrijven(const QString& pad, QByteArrayView inhoud, QString* fout, Rechten rechten)
+{
+    Opslag opslag(pad, rechten);
+    if (opslag.Openen() && opslag.Schrijven(inhoud) && opslag.Vastleggen())
+        return true;
+    if (fout)
+        *fout = opslag.Fout();
+    return false;
+}
+
+namespace Testfout {
+
+void Instellen(Stap stap, int fout, qint64 naBytes, const QString& map)
+{
+    naad() = Naad{true, stap, fout, naBytes, 0, map};
+}
+
+void Opheffen()
+{
+    naad() = Naad{};
+}
+
+}  // namespace Testfout
+
+}  // namespace Bestandsopslag
