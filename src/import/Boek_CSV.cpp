@@ -631,9 +631,10 @@ bool Bestand_Importeren(const QString& pad, const QString& dagboektype, const QS
 {
     if (pad.isEmpty())
         return false;
-    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    QString weigering;
+    std::optional<QStringList> regels = Importbestand::Tekstbestand_Lezen(pad, weigering);
     if (!regels) {
-        Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
+        Melding::Toon(weigering, Melding::Stijl::Uitroep);
         return false;
     }
     const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, indeling);

@@ -764,10 +764,10 @@ TEST_F(Lezerketens, EigenRekeningMetLetterNoemtDeRegelEnSchrijftNiets)
              "\r\n:60F:C110103EUR1000,00\r\n:61:1101030103D12,50NTRF\r\n:86:KOSTEN\r\n",
          2, QStringLiteral("de eigen rekening bevat een stuurteken (code 1B)")},
         {"mnuRabobankMut",
-         QByteArray("0123") + '\0' +
+         QByteArray("0123") + '\x01' +
              "56789EUR        D00000000012.50P123456789BAKKERIJ DE KORST       "
              "201203050000000FACTUUR 17\r\n",
-         1, QStringLiteral("de eigen rekening bevat een stuurteken (code 00)")},
+         1, QStringLiteral("de eigen rekening bevat een stuurteken (code 01)")},
         {"mnuRabobankMut", "012345678X,EUR,20120312,D,12.50,,X,,,,,,,,,\r\n", 1,
          QStringLiteral("de eigen rekening \"012345678X\" is geen rekeningnummer")},
     };
