@@ -153,9 +153,9 @@ private:
     }
 
     Soort soort_ = Soort::Onbeslist;
-    bool eerste_ = true;       // no byte of the first block seen yet: a byte-order mark?
-    bool naCR_ = false;        // the block before ended in CR: an LF that opens this one ends the same line
-    QByteArray rest_;          // a line that runs on into the next block
+    bool eerste_ = true;                 // no byte seen yet: a byte-order mark?
+    bool naCR_ = false;                  // the block before ended in CR: an LF that opens this one ends the line
+    QByteArray rest_;                    // a line that runs on into the next block
     std::vector<qsizetype> utf8Regels_;  // the lines beyond ASCII read as UTF-8 while undecided
     QStringList regels_;
 };
@@ -229,8 +229,9 @@ QString tekenCode(QChar c)
 // Why a line shows that the file is no text of one byte per character.
 std::optional<QString> geenTekst(const QString& tekst, bool eerste)
 {
-    if ((eerste && (tekst.startsWith(QStringLiteral("\u00FF\u00FE")) || tekst.startsWith(QStringLiteral("\u00FE\u00FF")))) ||
-        tekst.contains(QChar(0)))
+    const bool utf16Merk =
+        eerste && (tekst.startsWith(QStringLiteral("\u00FF\u00FE")) || tekst.startsWith(QStringLiteral("\u00FE\u00FF")));
+    if (utf16Merk || tekst.contains(QChar(0)))
         return QStringLiteral("het bestand is geen tekst met één byte per teken (bijvoorbeeld UTF-16)");
     return std::nullopt;
 }
