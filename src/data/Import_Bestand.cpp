@@ -8,6 +8,7 @@
 #include <QSqlError>
 
 #include <utility>
+#include <vector>
 
 #include <climits>
 #include <cmath>
@@ -41,36 +42,141 @@ bool isCijfer(QChar c)
 
 const QString Niets_Geimporteerd = QStringLiteral("Er is niets geïmporteerd.");
 
+// Cuts bytes, given a block at a time, into lines and decodes each line on
+// its own: neither a file's bytes nor its whole text are ever held next to
+// its lines. A file without a byte-order mark is read as UTF-8 for as long
+// as every line is valid UTF-8; at the first line that is not, the lines
+// read as UTF-8 before it are read again as Windows-1252 (valid UTF-8
+// encodes back to the very bytes it came from).
+class Regeldecoder {
+public:
+    void Blok(QByteArrayView blok)
+    {
+        const char* p = blok.data();
+        const char* const eind = p + blok.size();
+        if (eerste_ && p < eind) {
+            eerste_ = false;
+            if (blok.startsWith("\xEF\xBB\xBF")) {
+                // Spreadsheet programs write UTF-8 with this mark.
+                soort_ = Soort::Utf8;
+                p += 3;
+            }
+        }
+        if (naCR_ && p < eind && *p == '\n')
+            ++p;
+        naCR_ = false;
+        while (p < eind) {
+            const char* q = p;
+            while (q < eind && *q != '\r' && *q != '\n')
+                ++q;
+            if (q == eind) {
+                rest_.append(p, eind - p);
+                break;
+            }
+            if (rest_.isEmpty()) {
+                regel(QByteArrayView(p, q - p));
+            } else {
+                rest_.append(p, q - p);
+                regel(rest_);
+                rest_.clear();
+            }
+            p = q + 1;
+            if (*q == '\r') {
+                if (p == eind)
+                    naCR_ = true;
+                else if (*p == '\n')
+                    ++p;
+            }
+        }
+    }
+
+    QStringList Einde()
+    {
+        // A line end at the very end closes the last line and adds no empty one.
+        if (!rest_.isEmpty())
+            regel(rest_);
+        rest_.clear();
+        // The end-of-file mark of older programs, at the end of the last
+        // line or on a line of its own after it.
+        if (!regels_.isEmpty() && regels_.last().endsWith(QChar(0x1A))) {
+            regels_.last().chop(1);
+            if (regels_.last().isEmpty())
+                regels_.removeLast();
+        }
+        return std::move(regels_);
+    }
+
+private:
+    enum class Soort {
+        Onbeslist,    // no byte-order mark: UTF-8 while every line is
+        Utf8,         // the UTF-8 byte-order mark
+        Windows1252,  // a line that is no UTF-8
+    };
+
+    static bool isAscii(QByteArrayView bytes)
+    {
+        for (const char c : bytes) {
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return false;
+        }
+        return true;
+    }
+
+    QString utf8(QByteArrayView bytes) const
+    {
+        // The decoder drops a byte-order mark at the start of what it
+        // decodes; past the file's first line it is a character.
+        if (!regels_.isEmpty() && bytes.startsWith("\xEF\xBB\xBF"))
+            return QChar(0xFEFF) + QString::fromUtf8(bytes);
+        return QString::fromUtf8(bytes);
+    }
+
+    void regel(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty()) {
+            regels_ << QStringLiteral("");
+            return;
+        }
+        if (soort_ == Soort::Onbeslist && !isAscii(bytes)) {
+            if (bytes.isValidUtf8()) {
+                utf8Regels_.push_back(regels_.size());
+                regels_ << utf8(bytes);
+                return;
+            }
+            soort_ = Soort::Windows1252;
+            for (const qsizetype i : utf8Regels_)
+                regels_[i] = Tekenset::Van_Windows1252(regels_.at(i).toUtf8());
+            utf8Regels_ = {};
+        }
+        // A line of ASCII reads alike in both.
+        regels_ << (soort_ == Soort::Utf8 ? utf8(bytes) : Tekenset::Van_Windows1252(bytes));
+    }
+
+    Soort soort_ = Soort::Onbeslist;
+    bool eerste_ = true;                 // no byte seen yet: a byte-order mark?
+    bool naCR_ = false;                  // the block before ended in CR: an LF that opens this one ends the line
+    QByteArray rest_;                    // a line that runs on into the next block
+    std::vector<qsizetype> utf8Regels_;  // the lines beyond ASCII read as UTF-8 while undecided
+    QStringList regels_;
+};
+
 }  // namespace
+
+QStringList Regels_Decoderen(QByteArrayView bytes)
+{
+    Regeldecoder decoder;
+    decoder.Blok(bytes);
+    return decoder.Einde();
+}
 
 std::optional<QStringList> Regels_Lezen(const QString& pad)
 {
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    // The file is read a block at a time and each line decoded on its own:
-    // neither the file's bytes nor its whole text are ever held next to
-    // the lines.
     constexpr qsizetype Blok = 256 * 1024;
     QByteArray blok(Blok, Qt::Uninitialized);
-    QByteArray rest;     // a line that runs on into the next block
-    bool naCR = false;   // the block before ended in CR: an LF that opens this one ends the same line
-    bool eerste = true;  // the first block: a byte-order mark?
-    bool utf8 = false;
-    QStringList regels;
-    const auto regel = [&](const char* begin, qsizetype lengte) {
-        if (lengte == 0) {
-            regels << QStringLiteral("");
-        } else if (!utf8) {
-            regels << Tekenset::Van_Windows1252(QByteArrayView(begin, lengte));
-        } else if (!regels.isEmpty() && QByteArrayView(begin, lengte).startsWith("\xEF\xBB\xBF")) {
-            // The decoder drops a byte-order mark at the start of what it
-            // decodes; past the file's first line it is a character.
-            regels << QChar(0xFEFF) + QString::fromUtf8(begin, lengte);
-        } else {
-            regels << QString::fromUtf8(begin, lengte);
-        }
-    };
+    Regeldecoder decoder;
     for (;;) {
         // A block is read full unless the file ends in it.
         qsizetype gelezen = 0;
@@ -84,48 +190,24 @@ std::optional<QStringList> Regels_Lezen(const QString& pad)
         }
         if (gelezen == 0)
             break;
-        const char* p = blok.constData();
-        const char* const eind = p + gelezen;
-        if (eerste) {
-            eerste = false;
-            if (gelezen >= 3 && QByteArrayView(p, 3) == QByteArrayView("\xEF\xBB\xBF")) {
-                // Spreadsheet programs write UTF-8 with this mark.
-                utf8 = true;
-                p += 3;
-            }
-        }
-        if (naCR && p < eind && *p == '\n')
-            ++p;
-        naCR = false;
-        while (p < eind) {
-            const char* q = p;
-            while (q < eind && *q != '\r' && *q != '\n')
-                ++q;
-            if (q == eind) {
-                rest.append(p, eind - p);
-                break;
-            }
-            if (rest.isEmpty()) {
-                regel(p, q - p);
-            } else {
-                rest.append(p, q - p);
-                regel(rest.constData(), rest.size());
-                rest.clear();
-            }
-            p = q + 1;
-            if (*q == '\r') {
-                if (p == eind)
-                    naCR = true;
-                else if (*p == '\n')
-                    ++p;
-            }
-        }
+        decoder.Blok(QByteArrayView(blok.constData(), gelezen));
         if (gelezen < Blok)
             break;
     }
-    // A line end at the very end closes the last line and adds no empty one.
-    if (!rest.isEmpty())
-        regel(rest.constData(), rest.size());
+    return decoder.Einde();
+}
+
+std::optional<QStringList> Tekstbestand_Lezen(const QString& pad, QString& melding)
+{
+    std::optional<QStringList> regels = Regels_Lezen(pad);
+    if (!regels) {
+        melding = Melding_Onleesbaar(pad);
+        return std::nullopt;
+    }
+    if (const std::optional<Regelfout> fout = Tekst_Controleren(*regels)) {
+        melding = Melding_Regel(pad, fout->regel, fout->reden);
+        return std::nullopt;
+    }
     return regels;
 }
 
@@ -144,28 +226,39 @@ QString tekenCode(QChar c)
     return QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
 }
 
+// Why a line shows that the file is no text of one byte per character.
+std::optional<QString> geenTekst(const QString& tekst, bool eerste)
+{
+    const bool utf16Merk =
+        eerste && (tekst.startsWith(QStringLiteral("\u00FF\u00FE")) || tekst.startsWith(QStringLiteral("\u00FE\u00FF")));
+    if (utf16Merk || tekst.contains(QChar(0)))
+        return QStringLiteral("het bestand is geen tekst met één byte per teken (bijvoorbeeld UTF-16)");
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<Regelfout> Tekst_Controleren(const QStringList& regels)
+{
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        if (std::optional<QString> reden = geenTekst(regels.at(i), i == 0))
+            return Regelfout{static_cast<int>(i + 1), *std::move(reden)};
+    }
+    return std::nullopt;
+}
 
 std::optional<Regelfout> Regels_Controleren(const QStringList& regels)
 {
-    const QString geenTekst = QStringLiteral("het bestand is geen tekst met één byte per teken (bijvoorbeeld UTF-16)");
     for (qsizetype i = 0; i < regels.size(); ++i) {
         const int regel = static_cast<int>(i + 1);
         const QString& tekst = regels.at(i);
         if (tekst.size() > Langste_Regel)
             return Regelfout{regel, QStringLiteral("de regel is langer dan %1 tekens").arg(Langste_Regel)};
-        if (i == 0 && (tekst.startsWith(QStringLiteral("\u00FF\u00FE")) || tekst.startsWith(QStringLiteral("\u00FE\u00FF"))))
-            return Regelfout{regel, geenTekst};
-        const bool laatste = i + 1 == regels.size();
-        for (qsizetype k = 0; k < tekst.size(); ++k) {
-            const QChar c = tekst.at(k);
-            if (c.unicode() == 0)
-                return Regelfout{regel, geenTekst};
-            if (!isStuurteken(c) || c == QLatin1Char('\t'))
-                continue;
-            if (c.unicode() == 0x1A && laatste && k + 1 == tekst.size())
-                continue;  // the end-of-file mark of older programs
-            return Regelfout{regel, QStringLiteral("de regel bevat een stuurteken (code %1)").arg(tekenCode(c))};
+        if (std::optional<QString> reden = geenTekst(tekst, i == 0))
+            return Regelfout{regel, *std::move(reden)};
+        for (const QChar c : tekst) {
+            if (isStuurteken(c) && c != QLatin1Char('\t'))
+                return Regelfout{regel, QStringLiteral("de regel bevat een stuurteken (code %1)").arg(tekenCode(c))};
         }
     }
     return std::nullopt;

@@ -1,12 +1,13 @@
 // Reading the master-data files that users bring over from other packages
 // (charts of accounts, debtor and creditor lists): plain text in
-// Windows-1252, lines ended by CR, LF or CR LF, fields separated by a comma
-// or a semicolon.
+// Windows-1252 or UTF-8, lines ended by CR, LF or CR LF, fields separated
+// by a comma or a semicolon.
 #pragma once
 
 #include "platform/Database.h"
 #include "platform/LopendWerk.h"
 
+#include <QByteArrayView>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -57,12 +58,17 @@ struct Schrijffout {
 // of one endless line) is refused before it is cut into fields.
 inline constexpr int Langste_Regel = 10000;
 
-// The first line of a file that is not text of one byte per character:
-// one holding a NUL or starting with a UTF-16 byte-order mark (UTF-16 read
-// as single bytes), a control character other than a tab (binary data;
-// one end-of-file mark Ctrl-Z at the very end is allowed), or a line longer
-// than Langste_Regel. nullopt when every line is text.
+// The first line of a master-data file that is not text of one byte per
+// character (Tekst_Controleren), that holds a control character other than
+// a tab (binary data), or that is longer than Langste_Regel. nullopt when
+// every line is text.
 std::optional<Regelfout> Regels_Controleren(const QStringList& regels);
+
+// The first line that shows the file is no text of one byte per character,
+// as UTF-16 read a byte at a time gives it: a line holding a NUL, or a
+// first line that starts with a UTF-16 byte-order mark. nullopt otherwise.
+// Every import refuses such a file with this line and its reason.
+std::optional<Regelfout> Tekst_Controleren(const QStringList& regels);
 
 // Why a text field (a name, a description) cannot be stored: it holds a
 // control character, a tab included. wat names the field ("de naam").
@@ -75,10 +81,22 @@ std::optional<QString> Tekstveld_Controleren(const QString& veld, const QString&
 // int.
 std::optional<QString> Nummer_Controleren(const QString& veld, const QString& wat);
 
-// The lines of the file without their line ends, decoded from Windows-1252
-// (a file that starts with the UTF-8 byte-order mark is read as UTF-8, as
-// spreadsheet programs write it). nullopt when the file cannot be read.
+// The lines of a file's bytes without their line ends. A file that starts
+// with the UTF-8 byte-order mark is UTF-8, as spreadsheet programs write
+// it; so is a file without the mark whose bytes are valid UTF-8, as today's
+// tools save text (Windows-1252 text with a character beyond ASCII almost
+// never is). Any other file is Windows-1252. The end-of-file mark Ctrl-Z
+// that older programs write after the last line is no part of the text.
+QStringList Regels_Decoderen(QByteArrayView bytes);
+
+// Regels_Decoderen of the file's bytes, read a block at a time. nullopt
+// when the file cannot be read.
 std::optional<QStringList> Regels_Lezen(const QString& pad);
+
+// The lines of a statement or journal file (Regels_Lezen), or nullopt with
+// melding set to the message that refuses it: the file cannot be read, or
+// is no text of one byte per character (Tekst_Controleren).
+std::optional<QStringList> Tekstbestand_Lezen(const QString& pad, QString& melding);
 
 // The text cut into lines at CR LF, a lone CR or a lone LF. A line end at
 // the very end closes the last line and adds no empty one.

@@ -12,6 +12,7 @@
 #include "shell/Opdrachten.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,17 @@ bool datumvorm(QStringView veld)
            std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// A date written another way than the layout's ("5-1-2012", "2012-01-05",
+// "05/01/2012"): three groups of digits with one separator between them.
+// Read as the date, it is refused with its text; a sales or purchase line
+// would otherwise take it for a piece of the description and read its
+// amounts a field off.
+bool andereDatumvorm(QStringView veld)
+{
+    static const QRegularExpression vorm(QStringLiteral("^[0-9]{1,4}([-/.])[0-9]{1,2}\\1[0-9]{1,4}$"));
+    return vorm.match(veld.trimmed()).hasMatch();
+}
+
 // The amounts of a detail line (from field 1) and their names.
 struct Bedragveld {
     int nummer;
@@ -124,11 +136,11 @@ Regelfout teVeelVelden(const QList<QStringView>& v, int basis, bool indeling)
                          .arg(basis + 1)};
 }
 
-// "ddmmyyyy", or "ddmmyy" in this century.
+// "ddmmyyyy", or "ddmmyy" in this century; any other text as it stands.
 QString datumtekst(QStringView veld)
 {
     const QStringView tekst = veld.trimmed();
-    if (tekst.size() != 6)
+    if (tekst.size() != 6 || !datumvorm(tekst))
         return tekst.toString();
     QString uit;
     uit.reserve(8);
@@ -405,14 +417,19 @@ private:
         double ontvangen = 0, betaald = 0, btw = 0;
         int schuif = 0;
         if (verkoop_) {
-            if (const QStringView* f = veld(8); f && !leeg(*f) && !numeriek(*f))
-                schuif = 1;
+            // A date written another way is no piece of the description,
+            // unless the layout's date follows it.
+            if (const QStringView* f = veld(8); f && !leeg(*f) && !numeriek(*f)) {
+                const QStringView* na = veld(9);
+                if (!andereDatumvorm(*f) || (na && datumvorm(*na)))
+                    schuif = 1;
+            }
         } else {
             if (const QStringView* f = veld(6); f && !leeg(*f) && f->trimmed() != QLatin1String("0"))
                 stand_.boekstuknr = geheel(*f, QStringLiteral("het boekstuknummer"));
             if (const QStringView* f = veld(7); f && !leeg(*f))
                 stand_.omschrijving = f->toString();
-            if (const QStringView* f = veld(8); f && !leeg(*f) && numeriek(*f))
+            if (const QStringView* f = veld(8); f && !leeg(*f) && (numeriek(*f) || andereDatumvorm(*f)))
                 stand_.datum = datumtekst(*f);
             if (const QStringView* f = veld(10))
                 stand_.debiteur = leeg(*f) ? 0 : geheel(*f, QStringLiteral("het debiteurnummer"));
@@ -662,9 +679,10 @@ bool Bestand_Importeren(const QString& pad, const QString& dagboektype, const QS
 {
     if (pad.isEmpty())
         return false;
-    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    QString weigering;
+    std::optional<QStringList> regels = Importbestand::Tekstbestand_Lezen(pad, weigering);
     if (!regels) {
-        Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
+        Melding::Toon(weigering, Melding::Stijl::Uitroep);
         return false;
     }
     const Boekgelezen gelezen = Boek_Lezen(*regels, dagboektype, indeling);

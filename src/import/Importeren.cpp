@@ -324,9 +324,10 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
         gekozen.isEmpty() ? Melding::Bestand_Openen(formaat.titel, QStringLiteral("(*.*)|*.*"), QString()) : gekozen;
     if (pad.isEmpty())
         return uitslag;
-    std::optional<QStringList> regels = Importbestand::Regels_Lezen(pad);
+    QString weigering;
+    std::optional<QStringList> regels = Importbestand::Tekstbestand_Lezen(pad, weigering);
     if (!regels) {
-        Melding::Toon(Importbestand::Melding_Onleesbaar(pad), Melding::Stijl::Uitroep);
+        Melding::Toon(weigering, Melding::Stijl::Uitroep);
         return uitslag;
     }
 

@@ -536,8 +536,7 @@ private:
 
 // ---- SNS --------------------------------------------------------------------
 
-// The ING layout wrapped in an envelope, with the year of the value date and
-// the month and day of the entry date.
+// The ING layout wrapped in an envelope, dated by the entry date.
 class SnsMt940 : public IngMt940 {
 public:
     SnsMt940() { probe = QStringLiteral("SNSB"); }
@@ -561,11 +560,26 @@ protected:
 
     void Regel_61(const QString& regel, Afschriftregel& m) override
     {
-        m.datum = Datum_JJMMDD(Deel(regel, 5, 2) + Deel(regel, 11, 4), Deel(regel, 5, 10));
+        m.datum = Boekdatum(Deel(regel, 5, 6), Deel(regel, 11, 4), Deel(regel, 5, 10));
         Bedrag_61(regel, 15, m);
     }
 
 private:
+    // The entry date "MMDD" in the year of the value date "YYMMDD", except
+    // at the turn of the year: a booking in January of a value date in
+    // December falls in the next year, one in December of a value date in
+    // January in the year before.
+    static QDate Boekdatum(const QString& valuta, const QString& boeking, const QString& veld)
+    {
+        const QDate datum = Datum_JJMMDD(Deel(valuta, 1, 2) + boeking, veld);
+        const QString valutamaand = Deel(valuta, 3, 2);
+        if (valutamaand == QLatin1String("12") && datum.month() == 1)
+            return datum.addYears(1);
+        if (valutamaand == QLatin1String("01") && datum.month() == 12)
+            return datum.addYears(-1);
+        return datum;
+    }
+
     bool gevraagd = false;
 };
 

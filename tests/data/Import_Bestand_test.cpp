@@ -232,13 +232,55 @@ TEST_F(ImportBestandLezen, Windows1252OfUtf8MetBom)
     EXPECT_FALSE(Importbestand::Regels_Lezen(map()));
 }
 
+// UTF-8 without a byte-order mark is UTF-8 when the whole file is: a line
+// of Windows-1252 anywhere makes every line Windows-1252, also the lines
+// before it that looked like UTF-8. The end-of-file mark Ctrl-Z after the
+// last line is no part of the text.
+TEST(ImportBestand, Utf8ZonderMerkEnHetEindeVanBestandTeken)
+{
+    const struct {
+        QByteArray bytes;
+        QStringList regels;
+    } gevallen[] = {
+        {"1,Caf\xC3\xA9\xE2\x82\xAC\xC3\xAB\xC3\xBC\xC3\x9F\r\n", {"1,Café€ëüß"}},
+        {"a\r\n1,Caf\xC3\xA9\r\n2,\xF0\x9F\x98\x80\r\n", {"a", "1,Café", "2,\U0001F600"}},
+        // A mark past the first line is a character, as with the mark.
+        {"\xC3\xA9\n\xEF\xBB\xBFx\n", {"é", QStringLiteral("\uFEFFx")}},
+        // Windows-1252 after lines that read as UTF-8.
+        {"1,Caf\xC3\xA9\r\n2,Caf\xE9\r\n", {"1,CafÃ©", "2,Café"}},
+        {"x\n\xEF\xBB\xBF\n\xE9", {"x", "ï»¿", "é"}},
+        // Byte sequences that UTF-8 does not allow.
+        {"\xC0\xAF\n", {"À¯"}},
+        {"\xED\xA0\x80\n", {"í\u00A0€"}},
+        {"\xC3\r\n\xA9\r\n", {"Ã", "©"}},
+        // Ctrl-Z on a line of its own, after the last line, once.
+        {"a\r\nb\r\n\x1A", {"a", "b"}},
+        {"a\r\nb\x1A", {"a", "b"}},
+        {"a\r\nb\x1A\r\n", {"a", "b"}},
+        {"a\r\n\r\n\x1A", {"a", ""}},
+        {"\x1A", {}},
+        {"a\x1A\x1A", {"a\x1A"}},
+        {"a\x1A\r\nb", {"a\x1A", "b"}},
+        {"\xEF\xBB\xBF" "a\r\n\x1A", {"a"}},
+        {"Caf\xE9\r\n\x1A", {"Café"}},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Importbestand::Regels_Decoderen(g.bytes), g.regels) << g.bytes.toHex().constData();
+}
+
 // The lines as the whole file decoded at once and then cut gives them.
 QStringList regelsZoalsVroeger(const QByteArray& inhoud)
 {
     static const QByteArray bom("\xEF\xBB\xBF");
-    if (inhoud.startsWith(bom))
-        return Regels_Splitsen(QString::fromUtf8(inhoud.mid(bom.size())));
-    return Regels_Splitsen(Tekenset::Van_Windows1252(inhoud));
+    QStringList regels = inhoud.startsWith(bom)    ? Regels_Splitsen(QString::fromUtf8(inhoud.mid(bom.size())))
+                         : QByteArrayView(inhoud).isValidUtf8() ? Regels_Splitsen(QString::fromUtf8(inhoud))
+                                                                : Regels_Splitsen(Tekenset::Van_Windows1252(inhoud));
+    if (!regels.isEmpty() && regels.last().endsWith(QChar(0x1A))) {
+        regels.last().chop(1);
+        if (regels.last().isEmpty())
+            regels.removeLast();
+    }
+    return regels;
 }
 
 TEST_F(ImportBestandLezen, RegelsPerBlokZoalsHetHeleBestand)

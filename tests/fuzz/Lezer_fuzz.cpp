@@ -1,5 +1,5 @@
-// The bytes of a statement or journal file through the line reading and
-// every reader of one chain. A reader may refuse the file or stop at a line
+// The bytes of a statement or journal file through the line reading (its
+// decoding and text checks) and every reader of one chain. A reader may refuse the file or stop at a line
 // with a message; it never crashes, reads out of bounds or hangs, and what
 // it reads is well formed.
 #include "data/Import_Bestand.h"
@@ -7,7 +7,6 @@
 #include "import/Giro.h"
 #include "import/Mt940.h"
 #include "import/Regellezers.h"
-#include "platform/Tekenset.h"
 
 #include <climits>
 #include <cmath>
@@ -125,8 +124,17 @@ void stamgegevens(const QStringList& regels)
 
 int Fuzz_Keten(const char* keten, const std::uint8_t* data, std::size_t grootte)
 {
-    const QStringList regels = Importbestand::Regels_Splitsen(
-        Tekenset::Van_Windows1252(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(grootte))));
+    const QStringList regels =
+        Importbestand::Regels_Decoderen(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(grootte)));
+    // A file the imports refuse as no text of one byte per character names
+    // one of its lines; the readers still get its lines, to be hardened
+    // against them all the same.
+    for (const auto& fout : {Importbestand::Tekst_Controleren(regels), Importbestand::Regels_Controleren(regels)}) {
+        if (fout) {
+            eis(fout->regel >= 1 && fout->regel <= regels.size(), "regel tekst");
+            eis(!fout->reden.isEmpty(), "reden tekst");
+        }
+    }
     const auto is = [keten](const char* naam) { return std::strcmp(keten, naam) == 0; };
     if (is("ing_mt940"))
         afschrift(regels, {ING_MT940, ING_MT940_IBAN, ING_CSV});

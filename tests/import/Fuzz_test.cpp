@@ -7,7 +7,6 @@
 #include "import/Giro.h"
 #include "import/Mt940.h"
 #include "import/Regellezers.h"
-#include "platform/Tekenset.h"
 
 #include <QFile>
 
@@ -43,7 +42,8 @@ bool zonderStuurtekens(const QString& tekst)
 // characters the layouts give meaning to.
 void muteren(QByteArray& b, std::mt19937& kans)
 {
-    static const QByteArray tekens = ":61:86:25:60F:62F:20:28C-XXXDCRNLGIRO/CNTP/,;.\"0123456789\r\n \xe9\x80\x00";
+    static const QByteArray tekens(":61:86:25:60F:62F:20:28C-XXXDCRNLGIRO/CNTP/,;.\"0123456789\r\n \xe9\x80\xc3\xa9\x1a\x00",
+                                  66);
     const auto pick = [&](qsizetype n) { return n <= 0 ? 0 : qsizetype(kans() % quint64(n)); };
     const char teken = kans() % 4 == 0 ? char(kans() % 256) : tekens.at(pick(tekens.size()));
     const qsizetype plek = pick(b.size() + 1);
@@ -108,7 +108,7 @@ TEST(Fuzz, LezersOverleven)
             const int wijzigingen = 1 + int(kans() % 8);
             for (int i = 0; i < wijzigingen; ++i)
                 muteren(b, kans);
-            const QStringList regels = Importbestand::Regels_Splitsen(Tekenset::Van_Windows1252(b));
+            const QStringList regels = Importbestand::Regels_Decoderen(b);
             const Leesresultaat r = lezer(regels, vrager);
             const auto toon = [&] { return std::string(naam) + ": " + b.toStdString(); };
             switch (r.einde) {
@@ -160,7 +160,7 @@ TEST(Fuzz, JournaalbestandenOverleven)
             const int wijzigingen = 1 + int(kans() % 8);
             for (int i = 0; i < wijzigingen; ++i)
                 muteren(b, kans);
-            const QStringList regels = Importbestand::Regels_Splitsen(Tekenset::Van_Windows1252(b));
+            const QStringList regels = Importbestand::Regels_Decoderen(b);
             const Boekgelezen r = Boek_Lezen(regels, QLatin1String(l.letter), l.indeling);
             const auto toon = [&] { return std::string(l.naam) + ": " + b.toStdString(); };
             if (r.einde == Boekgelezen::Einde::Fout) {

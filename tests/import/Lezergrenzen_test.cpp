@@ -93,6 +93,54 @@ TEST(Lezergrenzen, JournaalregelZonderKommasLeidtTotEenRegelfout)
     }
 }
 
+// A journal date written another way than the layout's is refused with its
+// text in every journal: a sales or purchase line does not take it for a
+// piece of the description (and its amounts a field off), and a cash, bank
+// or giro line does not keep the date of the line before it.
+TEST(Lezergrenzen, JournaaldatumInEenAndereVormWordtGenoemd)
+{
+    const struct {
+        const char* letter;
+        Boekindeling indeling;
+    } journalen[] = {
+        {"V", Boekindeling::Journaal},  {"I", Boekindeling::Journaal},  {"K", Boekindeling::Journaal},
+        {"K", Boekindeling::Bank_Giro}, {"B", Boekindeling::Bank_Giro}, {"G", Boekindeling::Bank_Giro},
+    };
+    for (const auto& j : journalen) {
+        for (const char* datum : {"5-1-2012", "2012-01-05", "05/01/2012", "5.1.12"}) {
+            const QString d = QLatin1String(datum);
+            QStringList bestand{
+                tweeentwintig(QStringLiteral("0,%1,70,3,12,101,Brood,%2,,12345").arg(QLatin1String(j.letter), d)),
+                tweeentwintig(QStringLiteral("1,%1,70,3,12,101,Brood,05012012,8000,,,101,12.00,,EUR,,,,,,2,2.08")
+                                  .arg(QLatin1String(j.letter))),
+                tweeentwintig(QStringLiteral("1,%1,70,3,12,101,Brood,%2,8000,,,101,121.00,,EUR,,,,,,2,21.00")
+                                  .arg(QLatin1String(j.letter), d))};
+            const bool verkoop = QByteArray(j.letter) == "V" || QByteArray(j.letter) == "I";
+            // A sales line takes the date of its entry line, the others
+            // their own.
+            if (verkoop)
+                bestand.removeAt(1);
+            const Boekgelezen r = Boek_Lezen(bestand, QLatin1String(j.letter), j.indeling);
+            ASSERT_EQ(r.einde, Boekgelezen::Einde::Fout) << j.letter << ' ' << datum;
+            EXPECT_EQ(r.regel, verkoop ? 2 : 3) << j.letter << ' ' << datum;
+            EXPECT_EQ(r.reden, QStringLiteral("de datum \"%1\" is geen geldige datum").arg(d)) << j.letter << ' ' << datum;
+        }
+    }
+
+    // A piece of a sales description that looks like a date, followed by
+    // the layout's date, still shifts the line (no repair in a file with
+    // quotes).
+    const QStringList verschoven{
+        tweeentwintig(QStringLiteral("0,V,70,3,12,101,\"Brood\",03032012,,12345")),
+        QStringLiteral("1,V,70,3,12,101,Brood,5-1-2012,03032012,0800,,,101,121.00,,EUR,,,,,,2,21.00")};
+    const Boekgelezen r = Boek_Lezen(verschoven, QStringLiteral("V"), Boekindeling::Journaal);
+    ASSERT_EQ(r.einde, Boekgelezen::Einde::Gelezen) << r.reden.toStdString();
+    ASSERT_EQ(r.regels.size(), 1u);
+    EXPECT_EQ(*r.regels[0].Datum, QDate(2012, 3, 3));
+    EXPECT_EQ(*r.regels[0].BedragInclBTW, 121);
+    EXPECT_EQ(*r.regels[0].Grootboekrekening, 800);
+}
+
 TEST(Lezergrenzen, TeLangeEigenRekeningWordtGeweigerd)
 {
     const Stopgeval gevallen[] = {
@@ -764,10 +812,10 @@ TEST_F(Lezerketens, EigenRekeningMetLetterNoemtDeRegelEnSchrijftNiets)
              "\r\n:60F:C110103EUR1000,00\r\n:61:1101030103D12,50NTRF\r\n:86:KOSTEN\r\n",
          2, QStringLiteral("de eigen rekening bevat een stuurteken (code 1B)")},
         {"mnuRabobankMut",
-         QByteArray("0123") + '\0' +
+         QByteArray("0123") + '\x01' +
              "56789EUR        D00000000012.50P123456789BAKKERIJ DE KORST       "
              "201203050000000FACTUUR 17\r\n",
-         1, QStringLiteral("de eigen rekening bevat een stuurteken (code 00)")},
+         1, QStringLiteral("de eigen rekening bevat een stuurteken (code 01)")},
         {"mnuRabobankMut", "012345678X,EUR,20120312,D,12.50,,X,,,,,,,,,\r\n", 1,
          QStringLiteral("de eigen rekening \"012345678X\" is geen rekeningnummer")},
     };

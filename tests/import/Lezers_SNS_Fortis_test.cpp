@@ -31,8 +31,17 @@ TEST(SnsMt940, DatumBedragTegenrekeningEnOmschrijving)
         double tegenrekening;
         const char* omschrijving;
     } gevallen[] = {
-        // The year of the value date with the month and day of the entry date.
-        {":61:1112310102C100,00NTRF", ":86:P123456789 NAAM", QDate(2011, 1, 2), 100, 0, 123456789, "NAAM"},
+        // The entry date, in the year of the value date except at the turn
+        // of the year: booked in January on a value date in December, or
+        // the other way round.
+        {":61:1112310102C100,00NTRF", ":86:P123456789 NAAM", QDate(2012, 1, 2), 100, 0, 123456789, "NAAM"},
+        {":61:1212310102C100,00NTRF", ":86:P123456789 NAAM", QDate(2013, 1, 2), 100, 0, 123456789, "NAAM"},
+        {":61:1212311231C100,00NTRF", ":86:P123456789 NAAM", QDate(2012, 12, 31), 100, 0, 123456789, "NAAM"},
+        {":61:1301011231C100,00NTRF", ":86:P123456789 NAAM", QDate(2012, 12, 31), 100, 0, 123456789, "NAAM"},
+        {":61:0001011231C100,00NTRF", ":86:P123456789 NAAM", QDate(1999, 12, 31), 100, 0, 123456789, "NAAM"},
+        {":61:1301020101C100,00NTRF", ":86:P123456789 NAAM", QDate(2013, 1, 1), 100, 0, 123456789, "NAAM"},
+        {":61:1211301201C100,00NTRF", ":86:P123456789 NAAM", QDate(2012, 12, 1), 100, 0, 123456789, "NAAM"},
+        {":61:1202290301C100,00NTRF", ":86:P123456789 NAAM", QDate(2012, 3, 1), 100, 0, 123456789, "NAAM"},
         {":61:1101030104D12,50NTRF", ":86:NL12SNSB0123456789 NAAM", QDate(2011, 1, 4), 0, 12.5, 123456789, "NAAM"},
         {":61:1101030104D12,50NTRF", ":86:0123456789 HUUR", QDate(2011, 1, 4), 0, 12.5, 123456789, "HUUR"},
         {":61:1101030104D12,50NTRF", ":86:D KOSTEN", QDate(2011, 1, 4), 0, 12.5, 0, "D KOSTEN"},
