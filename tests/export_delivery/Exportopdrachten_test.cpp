@@ -15,12 +15,42 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <QPushButton>
 #include <QPointer>
 
 #include <algorithm>
+#include <cerrno>
+#include <dlfcn.h>
+#include <functional>
+
+namespace {
+
+// Which paths the sync of this process refuses, as a disk that fails does:
+// none unless a test says so.
+std::function<bool(const QString&)>& Synchronisatie_Weigeren()
+{
+    static std::function<bool(const QString&)> weigeren;
+    return weigeren;
+}
+
+}  // namespace
+
+// Every sync of this test program passes here: it goes on to the system's
+// own, except for a path that the test has the disk refuse.
+extern "C" int fsync(int fd)
+{
+    static const auto echt = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (const auto& weigeren = Synchronisatie_Weigeren()) {
+        if (weigeren(QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget())) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return echt(fd);
+}
 
 namespace {
 
@@ -199,6 +229,58 @@ TEST_F(ExportopdrachtenTest, EenBestandDatDeServerNietGeeftSlaatDeDownloadOver)
     EXPECT_TRUE(QDir(server).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(QDir(Export::Importmap()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("b.csv"), QStringLiteral("c.csv")}));
+}
+
+// A fetched file whose sync fails under Import/, the file's own or that of
+// its name in the folder, is not there: it stays on the server, named in
+// the report, and comes in whole with a later download.
+TEST_F(ExportopdrachtenTest, EenDownloadDieNietOpDeSchijfStaatBlijftOpDeServer)
+{
+    Ftp_Starten();
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    const QString importmap = Export::Importmap();
+    const struct {
+        const char* naam;
+        std::function<bool(const QString&)> weigeren;
+    } gevallen[] = {
+        // The file arrives without a name of its own in the folder.
+        {"het bestand", [importmap](const QString& pad) { return pad.startsWith(importmap); }},
+        {"de map", [importmap](const QString& pad) { return pad + QLatin1Char('/') == importmap; }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        for (const char* n : {"a.csv", "b.csv"}) {
+            QFile f(server + QLatin1String(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("inhoud van ") + n);
+        }
+        meldingen.berichten.clear();
+        const qsizetype verwijderd = ftp->opdrachten().count(QStringLiteral("DELE"));
+        Synchronisatie_Weigeren() = g.weigeren;
+        Export::Bestanden_Downloaden({});
+        Synchronisatie_Weigeren() = nullptr;
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("Er is geen bestand opgehaald.\r\n\r\nNiet opgehaald (deze bestanden "
+                                             "blijven op de server staan):\r\n")
+                              + QStringLiteral("a.csv: Het bestand %1a.csv kan niet op de schijf worden vastgelegd: de "
+                                               "schijf meldt een fout bij het schrijven.\r\n"
+                                               "b.csv: Het bestand %1b.csv kan niet op de schijf worden vastgelegd: de "
+                                               "schijf meldt een fout bij het schrijven.\r\n")
+                                    .arg(QDir::toNativeSeparators(importmap))});
+        EXPECT_EQ(ftp->opdrachten().count(QStringLiteral("DELE")), verwijderd);
+        EXPECT_EQ(opServer(), (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
+        EXPECT_TRUE(QDir(importmap).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        // With a disk that works again, the next download fetches them.
+        meldingen.berichten.clear();
+        Export::Bestanden_Downloaden({});
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De volgende bestanden zijn in de map ") + QDir::toNativeSeparators(importmap)
+                              + QStringLiteral(" geplaatst:\r\n\r\na.csv\r\nb.csv\r\n")});
+        EXPECT_TRUE(opServer().isEmpty());
+        EXPECT_EQ(inhoud(importmap + QStringLiteral("b.csv")), QByteArray("inhoud van b.csv"));
+        QDir(importmap).removeRecursively();
+    }
 }
 
 // A fetched file that the server will not remove, refusing it, never

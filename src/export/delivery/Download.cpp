@@ -116,7 +116,8 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
             break;
         }
         opgehaald << naam;
-        // A file is removed from the server only once it is here. One that
+        // A file is removed from the server only once it is here, on the
+        // disk itself (a sync that fails has passed it over above). One that
         // the server refuses to remove, leaves unanswered or drops the
         // connection on, is here whole all the same and named as staying
         // there; the files after it come in (after a silence or a dropped
