@@ -162,7 +162,7 @@ QString mappenTekst(const QList<const Mapsleutel*>& ontbrekend)
                                    : QStringLiteral("Deze mappen uit de instellingen bestaan niet:")) +
            regels(lijst) +
            QStringLiteral("\nEr is niets in de plaats ervan gemaakt. Staat de map op een andere schijf of in het "
-                          "netwerk, maak die dan weer bereikbaar; is de map verplaatst of hernoemd, zet hem dan terug "
+                          "netwerk, maak die dan weer bereikbaar; is de map verplaatst of hernoemd, zet die dan terug "
                           "of pas de instelling aan in %1.")
                .arg(QDir::toNativeSeparators(Ini_Bestand));
 }

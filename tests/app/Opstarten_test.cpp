@@ -368,7 +368,7 @@ TEST_F(OpstartenTest, EenOntbrekendeMapUitDeInstellingenWordtGenoemd)
     const QString ini = QDir::toNativeSeparators(pad(QStringLiteral("talloaccount.ini")));
     const QString weg = QStringLiteral("\nEr is niets in de plaats ervan gemaakt. Staat de map op een andere schijf of "
                                        "in het netwerk, maak die dan weer bereikbaar; is de map verplaatst of "
-                                       "hernoemd, zet hem dan terug of pas de instelling aan in %1.")
+                                       "hernoemd, zet die dan terug of pas de instelling aan in %1.")
                             .arg(ini);
     const struct {
         const char* map;
