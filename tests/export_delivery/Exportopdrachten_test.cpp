@@ -281,6 +281,25 @@ TEST_F(ExportopdrachtenTest, EenDownloadDieNietOpDeSchijfStaatBlijftOpDeServer)
         EXPECT_EQ(inhoud(importmap + QStringLiteral("b.csv")), QByteArray("inhoud van b.csv"));
         QDir(importmap).removeRecursively();
     }
+
+    // The folder made by this download, whose name the program folder
+    // cannot hold on the disk: nothing leaves the server.
+    QFile f(server + QStringLiteral("a.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("inhoud van a.csv");
+    f.close();
+    meldingen.berichten.clear();
+    const QString programmamap = QDir::cleanPath(Init::Map_Programma);
+    Synchronisatie_Weigeren() = [programmamap](const QString& pad) { return pad == programmamap; };
+    Export::Bestanden_Downloaden({});
+    Synchronisatie_Weigeren() = nullptr;
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("De map %1 kan niet op de schijf worden vastgelegd: de schijf meldt een fout "
+                                         "bij het schrijven.\r\nEr is geen bestand opgehaald; de bestanden blijven op "
+                                         "de server staan.")
+                              .arg(QDir::toNativeSeparators(importmap))});
+    EXPECT_EQ(opServer(), QStringList{QStringLiteral("a.csv")});
+    EXPECT_TRUE(QDir(importmap).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // A fetched file that the server will not remove, refusing it, never
