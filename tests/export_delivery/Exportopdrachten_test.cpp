@@ -2,6 +2,8 @@
 // download against the local FTP server and the "_Globe.csv" conversion.
 #include "export_delivery/ExportrunTest.h"
 
+#include "common/Schijfweigering.h"
+
 #include "data/Import_Bestand.h"
 #include "export/delivery/Download.h"
 #include "export/delivery/Exportopdrachten.h"
@@ -15,42 +17,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <QPushButton>
 #include <QPointer>
 
 #include <algorithm>
-#include <cerrno>
-#include <dlfcn.h>
 #include <functional>
-
-namespace {
-
-// Which paths the sync of this process refuses, as a disk that fails does:
-// none unless a test says so.
-std::function<bool(const QString&)>& Synchronisatie_Weigeren()
-{
-    static std::function<bool(const QString&)> weigeren;
-    return weigeren;
-}
-
-}  // namespace
-
-// Every sync of this test program passes here: it goes on to the system's
-// own, except for a path that the test has the disk refuse.
-extern "C" int fsync(int fd)
-{
-    static const auto echt = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    if (const auto& weigeren = Synchronisatie_Weigeren()) {
-        if (weigeren(QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget())) {
-            errno = EIO;
-            return -1;
-        }
-    }
-    return echt(fd);
-}
 
 namespace {
 
@@ -256,9 +229,9 @@ TEST_F(ExportopdrachtenTest, EenDownloadDieNietOpDeSchijfStaatBlijftOpDeServer)
         }
         meldingen.berichten.clear();
         const qsizetype verwijderd = ftp->opdrachten().count(QStringLiteral("DELE"));
-        Synchronisatie_Weigeren() = g.weigeren;
+        Schijfweigering::Zetten(g.weigeren);
         Export::Bestanden_Downloaden({});
-        Synchronisatie_Weigeren() = nullptr;
+        Schijfweigering::Zetten(nullptr);
         EXPECT_EQ(meldingen.teksten(),
                   QStringList{QStringLiteral("Er is geen bestand opgehaald.\r\n\r\nNiet opgehaald (deze bestanden "
                                              "blijven op de server staan):\r\n")
@@ -290,9 +263,9 @@ TEST_F(ExportopdrachtenTest, EenDownloadDieNietOpDeSchijfStaatBlijftOpDeServer)
     f.close();
     meldingen.berichten.clear();
     const QString programmamap = QDir::cleanPath(Init::Map_Programma);
-    Synchronisatie_Weigeren() = [programmamap](const QString& pad) { return pad == programmamap; };
+    Schijfweigering::Zetten([programmamap](const QString& pad) { return pad == programmamap; });
     Export::Bestanden_Downloaden({});
-    Synchronisatie_Weigeren() = nullptr;
+    Schijfweigering::Zetten(nullptr);
     EXPECT_EQ(meldingen.teksten(),
               QStringList{QStringLiteral("De map %1 kan niet op de schijf worden vastgelegd: de schijf meldt een fout "
                                          "bij het schrijven.\r\nEr is geen bestand opgehaald; de bestanden blijven op "
