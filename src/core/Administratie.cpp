@@ -98,6 +98,12 @@ void Administratie_Omzetten(int nummer)
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     if (QFile::exists(bestand))
         return;
+    // Without the folder of the administrations (a share not mounted, a
+    // stick not plugged in) the file is missing, not still to be made:
+    // nothing is made in its place.
+    if (!QFileInfo(QFileInfo(bestand).absolutePath()).isDir())
+        throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.")
+                               .arg(QDir::toNativeSeparators(bestand)));
 
     const QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(bestand);
     try {

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,20 +89,40 @@ void schrijffoutMelden(const QString& fout)
                   Melding::Stijl::Uitroep, Melding::Knoppen::OK, Programma_Titel);
 }
 
+// At most this many lines of one list in a message, so that the box fits
+// on the screen however many administrations there are.
+constexpr qsizetype maximumRegels = 10;
+
+QString regels(const QStringList& lijst)
+{
+    QString tekst;
+    for (qsizetype i = 0; i < lijst.size() && i < maximumRegels; ++i)
+        tekst += QStringLiteral("\n- ") + lijst[i];
+    if (lijst.size() > maximumRegels)
+        tekst += QStringLiteral("\n- en nog %1 andere").arg(lijst.size() - maximumRegels);
+    return tekst;
+}
+
 struct Mapsleutel {
     QString sleutel;
     QString standaard;
     QString* waarde;
+    QString omschrijving;     // what the folder holds, for the message
+    bool nodig = false;       // without it the books cannot be reached
+    bool nieuw = false;       // the key was missing and has its default now
 };
 
-// Folder keys as mapInstelling reads them, the defaults of the missing ones
-// written back in one write of the file.
-void mapInstellingen(const QList<Mapsleutel>& sleutels)
+// Folder keys as Lees_Ini reads them, the defaults of the missing ones
+// written back in one write of the file. A missing key ("?") gets its
+// default under the program folder; any other value is taken exactly as
+// read.
+void mapInstellingen(QList<Mapsleutel>& sleutels)
 {
     QList<QPair<QString, QString>> ontbrekend;
-    for (const Mapsleutel& m : sleutels) {
+    for (Mapsleutel& m : sleutels) {
         *m.waarde = Utility::Lees_Ini(Ini_Bestand, sectieSettings, m.sleutel, QStringLiteral("?"));
-        if (*m.waarde == QStringLiteral("?")) {
+        m.nieuw = *m.waarde == QStringLiteral("?");
+        if (m.nieuw) {
             *m.waarde = Map_Programma + m.standaard;
             // As Utility::Schrijf_Ini writes a value: on one line.
             QString regel = *m.waarde;
@@ -115,18 +136,51 @@ void mapInstellingen(const QList<Mapsleutel>& sleutels)
         schrijffoutMelden(fout);
 }
 
-// A folder key of section "Settings": a missing key ("?") gets its default
-// under the program folder, which is written back. Any other value is taken
-// exactly as read.
-QString mapInstelling(const QString& sleutel, const QString& standaard)
+// The folder in which the files of a folder setting land: the value itself
+// when it ends in a separator; otherwise the names run on from its last
+// part, in the folder before it (and a path of a file lies in its folder).
+QString mapVan(const QString& waarde)
 {
-    QString waarde = Utility::Lees_Ini(Ini_Bestand, sectieSettings, sleutel, QStringLiteral("?"));
-    if (waarde == QStringLiteral("?")) {
-        waarde = Map_Programma + standaard;
-        if (QString fout; !Utility::Schrijf_Ini(Ini_Bestand, sectieSettings, sleutel, waarde, &fout))
-            schrijffoutMelden(fout);
+    if (waarde.isEmpty())
+        return QString();
+    return waarde.endsWith(QLatin1Char('/')) ? waarde : QFileInfo(waarde).absolutePath();
+}
+
+// A folder the settings name is used where it is. One that does not exist
+// (a share not mounted, a stick not plugged in, a program folder moved with
+// settings that name the old place) is not made: an empty folder in its
+// place would show the books as gone, and take new work where the user
+// never finds it. Only the folders whose settings got their defaults just
+// now, at the program's first start, are made. Returns the missing ones.
+QList<const Mapsleutel*> mappenNagaan(const QList<Mapsleutel>& sleutels)
+{
+    QList<const Mapsleutel*> ontbrekend;
+    for (const Mapsleutel& m : sleutels) {
+        const QString map = mapVan(*m.waarde);
+        if (map.isEmpty() || QFileInfo(map).isDir())
+            continue;
+        if (m.nieuw)
+            QDir().mkpath(map);
+        else
+            ontbrekend << &m;
     }
-    return waarde;
+    return ontbrekend;
+}
+
+// The message that names the missing folders of the settings.
+QString mappenTekst(const QList<const Mapsleutel*>& ontbrekend)
+{
+    QStringList lijst;
+    for (const Mapsleutel* m : ontbrekend)
+        lijst << QStringLiteral("%1 (%2, instelling %3)")
+                     .arg(QDir::toNativeSeparators(mapVan(*m->waarde)), m->omschrijving, m->sleutel);
+    return (ontbrekend.size() == 1 ? QStringLiteral("Deze map uit de instellingen bestaat niet:")
+                                   : QStringLiteral("Deze mappen uit de instellingen bestaan niet:")) +
+           regels(lijst) +
+           QStringLiteral("\nEr is niets in de plaats ervan gemaakt. Staat de map op een andere schijf of in het "
+                          "netwerk, maak die dan weer bereikbaar; is de map verplaatst of hernoemd, zet die dan terug "
+                          "of pas de instelling aan in %1.")
+               .arg(QDir::toNativeSeparators(Ini_Bestand));
 }
 
 // What the user is told of a main database that cannot be used: the file
@@ -148,20 +202,6 @@ QString hoofddatabaseHerstelwijzer(const QString& fout)
                           "opnieuw: er wordt dan een nieuwe hoofddatabase gemaakt, waarin de administraties uit de "
                           "map %1 weer worden opgenomen.")
                .arg(map, bestand, QFileInfo(Pad_Database_Centraal).fileName());
-}
-
-// At most this many lines of one list in a message, so that the box fits
-// on the screen however many administrations there are.
-constexpr qsizetype maximumRegels = 10;
-
-QString regels(const QStringList& lijst)
-{
-    QString tekst;
-    for (qsizetype i = 0; i < lijst.size() && i < maximumRegels; ++i)
-        tekst += QStringLiteral("\n- ") + lijst[i];
-    if (lijst.size() > maximumRegels)
-        tekst += QStringLiteral("\n- en nog %1 andere").arg(lijst.size() - maximumRegels);
-    return tekst;
 }
 
 // How the main database came to list no administration.
@@ -204,10 +244,9 @@ void administratiesOpnemen(Hoofddatabase toestand)
 }
 
 // The main database and the template are made from the program's own
-// schema the first time; the folders they live in are made too.
+// schema the first time, in the folders the start has found or made.
 void hoofddatabaseOpenen()
 {
-    QDir().mkpath(QFileInfo(Pad_Database_Centraal).absolutePath());
     // Without the main database nothing can be reached: a damaged one ends
     // the start, and the user is told which file it is and what to do. The
     // file is left as it is, so that it may be repaired.
@@ -235,7 +274,6 @@ void hoofddatabaseOpenen()
         throw DatabaseFout(hoofddatabaseHerstelwijzer(fout.melding()));
     }
 
-    QDir().mkpath(Map_Administraties);
     // What an attempt to build a file left when the program was killed
     // during it goes, with its journals, before anything builds a file again.
     Databasebestand::Restanten_Opruimen(Map_Administraties);
@@ -528,8 +566,12 @@ bool Opstarten()
     instantie.reset();
     instantie = std::make_unique<EnkeleInstantie>(programmamap);
     if (!instantie->verkrijgen()) {
-        Melding::Toon(Teksten::Tekst_Program_Al_Opgestart, Melding::Stijl::Uitroep, Melding::Knoppen::OK,
-                      Programma_Titel);
+        // A lock file that cannot be made (a read-only disk, a program
+        // folder the user may not write) is no second instance: the user is
+        // told what keeps the program from starting, and where.
+        const QString fout = instantie->fout();
+        Melding::Toon(fout.isEmpty() ? Teksten::Tekst_Program_Al_Opgestart : fout, Melding::Stijl::Uitroep,
+                      Melding::Knoppen::OK, Programma_Titel);
         Programma::Beeindigen();
         return false;
     }
@@ -542,12 +584,21 @@ bool Opstarten()
     Server_Installatie = Installatie_Instellingen.Server_Installatie;
 
     Ini_Bestand = Map_Programma + QStringLiteral("talloaccount.ini");
-    mapInstellingen({{QStringLiteral("Backup"), QStringLiteral("Backup/"), &Map_Backup},
-                     {QStringLiteral("Export_Location"), QStringLiteral("Export/"), &Map_Export},
-                     {QStringLiteral("Administraties"), QStringLiteral("administraties/"), &Map_Administraties},
-                     {QStringLiteral("DBLocation"), QStringLiteral("data/talloaccount.mdb"), &Pad_Database_Centraal}});
-    QDir().mkpath(Map_Backup);
-    QDir().mkpath(Map_Export);
+    QList<Mapsleutel> mappen = {
+        {QStringLiteral("Backup"), QStringLiteral("Backup/"), &Map_Backup, QStringLiteral("de backups")},
+        {QStringLiteral("Export_Location"), QStringLiteral("Export/"), &Map_Export,
+         QStringLiteral("de exportbestanden")},
+        {QStringLiteral("Administraties"), QStringLiteral("administraties/"), &Map_Administraties,
+         QStringLiteral("de administraties"), true},
+        {QStringLiteral("DBLocation"), QStringLiteral("data/talloaccount.mdb"), &Pad_Database_Centraal,
+         QStringLiteral("de hoofddatabase"), true}};
+    mapInstellingen(mappen);
+    QList<const Mapsleutel*> ontbrekend = mappenNagaan(mappen);
+    // Without the folder of the administrations or of the main database the
+    // books cannot be reached: the start ends there, and every missing
+    // folder is named, so that a moved program folder shows as one.
+    if (std::any_of(ontbrekend.cbegin(), ontbrekend.cend(), [](const Mapsleutel* m) { return m->nodig; }))
+        throw DatabaseFout(mappenTekst(ontbrekend) + QStringLiteral("\nStart Tallo Account daarna opnieuw."));
     // What a backup killed halfway left beside its place.
     Databasebestand::Restanten_Opruimen(Map_Backup);
     hoofddatabaseOpenen();
@@ -559,12 +610,21 @@ bool Opstarten()
         emailSchakelaarLezen();
     }
 
-    Map_Overzichten = mapInstelling(QStringLiteral("ListLocation"), QStringLiteral("ovz/"));
-    QDir().mkpath(Map_Overzichten);
+    QList<Mapsleutel> overzichten = {{QStringLiteral("ListLocation"), QStringLiteral("ovz/"), &Map_Overzichten,
+                                      QStringLiteral("de overzichten")}};
+    mapInstellingen(overzichten);
+    ontbrekend += mappenNagaan(overzichten);
+    // The other folders are named, and the program goes on without them:
+    // what belongs there waits until the folder is back.
+    if (!ontbrekend.isEmpty())
+        Melding::Toon(mappenTekst(ontbrekend) +
+                          QStringLiteral("\nTallo Account werkt verder, maar wat in deze map hoort, kan pas worden "
+                                         "opgeslagen als de map er weer is."),
+                      Melding::Stijl::Uitroep, Melding::Knoppen::OK, Programma_Titel);
     // The standard report templates, where the folder lacks them, so that a
     // user finds every layout there to adjust. A folder that cannot be
-    // written (a shared one) is no obstacle: a report then uses the
-    // program's own template.
+    // written (a shared one) or that is missing is no obstacle: a report
+    // then uses the program's own template.
     Rapport::Standaardsjablonen_Schrijven(Map_Overzichten);
 
     QWidget* hoofd = Vensters::Laden(QStringLiteral("MDIHoofd"));

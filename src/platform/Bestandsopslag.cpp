@@ -1,5 +1,7 @@
 #include "platform/Bestandsopslag.h"
 
+#include "platform/Schijf.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,10 +100,6 @@ QString Melding(int fout, const QString& pad, Plaats plaats)
 {
     QString reden;
     switch (fout) {
-    case ENOSPC:
-    case EDQUOT:
-        reden = QStringLiteral("de schijf is vol");
-        break;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -116,14 +114,9 @@ QString Melding(int fout, const QString& pad, Plaats plaats)
     case EISDIR:
         reden = QStringLiteral("er staat een map met die naam");
         break;
-    case EFBIG:
-        reden = QStringLiteral("het bestand is te groot voor de schijf");
-        break;
-    case EIO:
-        reden = QStringLiteral("de schijf geeft een schrijffout");
-        break;
     default:
-        reden = QStringLiteral("het systeem meldt fout %1").arg(fout);
+        // Without the folder, the same words as everywhere the disk refuses.
+        reden = Schijf::Reden(fout).chopped(1);
         break;
     }
     return QStringLiteral("Het bestand %1 kan niet worden opgeslagen: %2.")
@@ -272,11 +265,8 @@ bool Opslag::Vastleggen()
     // and in place either way: a failed sync of the folder at worst brings
     // back the older file after a power loss, so it is not a failure of the
     // save.
-    const int mapFd = ::open(naam(QFileInfo(doel_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (mapFd >= 0) {
-        ::fsync(mapFd);
-        ::close(mapFd);
-    }
+    int mapfout = 0;
+    Schijf::Map_Vastleggen(QFileInfo(doel_).absolutePath(), mapfout);
     return true;
 }
 

@@ -144,6 +144,12 @@ CURLcode curl_easy_perform(CURL* curl)
     return f ? f(curl) : CURLE_FAILED_INIT;
 }
 
+CURLcode curl_easy_pause(CURL* curl, int bitmask)
+{
+    static const auto f = zoeken<CURLcode (*)(CURL*, int)>("curl_easy_pause");
+    return f ? f(curl, bitmask) : CURLE_FAILED_INIT;
+}
+
 const char* curl_easy_strerror(CURLcode code)
 {
     static const auto f = zoeken<const char* (*)(CURLcode)>("curl_easy_strerror");

@@ -18,11 +18,20 @@ public:
     EnkeleInstantie& operator=(const EnkeleInstantie&) = delete;
 
     // True when this object holds the lock; false when another running
-    // instance holds it (or the lock file cannot be opened).
+    // instance holds it, or when the lock file cannot be made or locked
+    // (a read-only disk, a folder the program may not write): fout() then
+    // says so.
     bool verkrijgen();
 
+    // Why the lock could not be had, in Dutch and naming the folder, when
+    // that is not another running instance; empty otherwise.
+    QString fout() const { return fout_; }
+
 private:
+    QString melding(const QString& wat, int fout) const;
+
     QString pad_;
     int fd_ = -1;
     bool vast_ = false;
+    QString fout_;
 };

@@ -65,7 +65,10 @@ Weergave* huidige = nullptr;
 // template's name.
 bool schrijven(const QString& pad, const QByteArray& inhoud)
 {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
+    // Only into a folder that is there: a report folder of the settings
+    // that is missing is named at the start, not made anew.
+    if (!QFileInfo(QFileInfo(pad).absolutePath()).isDir())
+        return false;
     const QString tijdelijk = pad + QStringLiteral(".nieuw");
     QFile bestand(tijdelijk);
     if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QRandomGenerator>
@@ -368,6 +369,138 @@ TEST_F(OpstartenTest, TweedeInstantieRaaktGeenBestandAan)
     EXPECT_TRUE(Programma::Beeindigd());
     EXPECT_EQ(QDir(map()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("talloaccount.lock")});
+}
+
+// A program folder where the lock file cannot be made (a read-only disk, a
+// folder the user may not write) is not taken for a second instance: the
+// start ends naming the folder, and writes nothing.
+TEST_F(OpstartenTest, EenMapZonderSchrijfrechtIsGeenTweedeInstantie)
+{
+    // The system's own folder, which nobody may write in, root included.
+    const QByteArray eigen = qgetenv("TALLO_MAP");
+    qputenv("TALLO_MAP", "/sys");
+    const bool gestart = Init::Opstarten();
+    qputenv("TALLO_MAP", eigen);
+
+    EXPECT_FALSE(gestart);
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(
+        QStringLiteral("Tallo Account kan niet worden gestart.\nHet bestand talloaccount.lock in de map /sys kan niet "
+                       "worden aangemaakt: ")))
+        << meldingen.berichten[0].tekst.toStdString();
+    EXPECT_EQ(meldingen.berichten[0].titel, QStringLiteral("Tallo Account 2018"));
+    EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Uitroep);
+    EXPECT_TRUE(Programma::Beeindigd());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/sys/talloaccount.ini")));
+}
+
+// A folder of the settings that is gone (a share not mounted, a stick not
+// plugged in) is named at the start, and nothing is made in its place:
+// without the administrations or the main database the start ends, without
+// the backups, the export files or the reports it goes on.
+TEST_F(OpstartenTest, EenOntbrekendeMapUitDeInstellingenWordtGenoemd)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    const QString m = map() + QLatin1Char('/');
+    const QString ini = QDir::toNativeSeparators(pad(QStringLiteral("talloaccount.ini")));
+    const QString weg = QStringLiteral("\nEr is niets in de plaats ervan gemaakt. Staat de map op een andere schijf of "
+                                       "in het netwerk, maak die dan weer bereikbaar; is de map verplaatst of "
+                                       "hernoemd, zet die dan terug of pas de instelling aan in %1.")
+                            .arg(ini);
+    const struct {
+        const char* map;
+        bool start;
+        QString melding;
+    } gevallen[] = {
+        {"administraties", false,
+         QStringLiteral("Deze map uit de instellingen bestaat niet:\n- %1administraties/ (de administraties, instelling "
+                        "Administraties)")
+                 .arg(m) +
+             weg + QStringLiteral("\nStart Tallo Account daarna opnieuw.")},
+        {"data", false,
+         QStringLiteral("Deze map uit de instellingen bestaat niet:\n- %1data (de hoofddatabase, instelling DBLocation)")
+                 .arg(m) +
+             weg + QStringLiteral("\nStart Tallo Account daarna opnieuw.")},
+        {"Export", true,
+         QStringLiteral("Deze map uit de instellingen bestaat niet:\n- %1Export/ (de exportbestanden, instelling "
+                        "Export_Location)")
+                 .arg(m) +
+             weg +
+             QStringLiteral("\nTallo Account werkt verder, maar wat in deze map hoort, kan pas worden opgeslagen als "
+                            "de map er weer is.")},
+        {"ovz", true,
+         QStringLiteral("Deze map uit de instellingen bestaat niet:\n- %1ovz/ (de overzichten, instelling ListLocation)")
+                 .arg(m) +
+             weg +
+             QStringLiteral("\nTallo Account werkt verder, maar wat in deze map hoort, kan pas worden opgeslagen als "
+                            "de map er weer is.")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.map);
+        afsluiten();
+        meldingen.berichten.clear();
+        meldingen.modaleVensters.clear();
+        const QString eigen = pad(QLatin1String(g.map));
+        ASSERT_TRUE(QDir().rename(eigen, eigen + QStringLiteral(".weg")));
+        if (g.start) {
+            ASSERT_TRUE(Init::Opstarten());
+            ASSERT_EQ(meldingen.berichten.size(), 1);
+            EXPECT_EQ(meldingen.berichten[0].tekst, g.melding);
+            EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Uitroep);
+            EXPECT_EQ(Init::Klantnr, 1);
+        } else {
+            try {
+                Init::Opstarten();
+                ADD_FAILURE() << "gestart";
+            } catch (const DatabaseFout& fout) {
+                EXPECT_EQ(fout.melding(), g.melding);
+            }
+            EXPECT_TRUE(meldingen.modaleVensters.isEmpty());
+        }
+        EXPECT_FALSE(QFileInfo::exists(eigen));
+        ASSERT_TRUE(QDir().rename(eigen + QStringLiteral(".weg"), eigen));
+    }
+}
+
+// A program folder moved with its settings, which name the folders at the
+// old place: every folder is named, and neither the folders nor a new
+// administration are made there.
+TEST_F(OpstartenTest, EenVerplaatsteProgrammamapWordtGenoemd)
+{
+    const QByteArray eigen = qgetenv("TALLO_MAP");
+    const QString oud = pad(QStringLiteral("oud"));
+    const QString nieuw = pad(QStringLiteral("nieuw"));
+    qputenv("TALLO_MAP", QFile::encodeName(oud));
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    const bool eerste = Init::Opstarten();
+    afsluiten();
+    EXPECT_TRUE(QDir().rename(oud, nieuw));
+    meldingen.berichten.clear();
+    meldingen.modaleVensters.clear();
+    qputenv("TALLO_MAP", QFile::encodeName(nieuw));
+    QString fout;
+    try {
+        Init::Opstarten();
+    } catch (const DatabaseFout& f) {
+        fout = f.melding();
+    }
+    afsluiten();
+    qputenv("TALLO_MAP", eigen);
+
+    ASSERT_TRUE(eerste);
+    const QString o = oud + QLatin1Char('/');
+    EXPECT_TRUE(fout.startsWith(QStringLiteral("Deze mappen uit de instellingen bestaan niet:\n"
+                                               "- %1Backup/ (de backups, instelling Backup)\n"
+                                               "- %1Export/ (de exportbestanden, instelling Export_Location)\n"
+                                               "- %1administraties/ (de administraties, instelling Administraties)\n"
+                                               "- %1data (de hoofddatabase, instelling DBLocation)\n"
+                                               "Er is niets in de plaats ervan gemaakt.")
+                                    .arg(o)))
+        << fout.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(oud));
+    EXPECT_TRUE(meldingen.modaleVensters.isEmpty());
+    EXPECT_TRUE(QFile::exists(nieuw + QStringLiteral("/administraties/00000001.mdb")));
 }
 
 // A lock file left by a killed start whose process id the next start gets

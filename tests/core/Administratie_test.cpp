@@ -167,6 +167,31 @@ TEST_F(AdministratieTest, MislukteOmzettingLaatGeenBestandAchter)
     EXPECT_EQ(tel(Init::Database_Centraal, QStringLiteral("tblKop"), QStringLiteral("Klantnr = 7")), 3);
 }
 
+// With the folder of the administrations gone (a share not mounted) an
+// administration's file is missing, not still to be made: it is named, and
+// neither the folder nor an empty file is made in its place. The rows of
+// the main database stay for when the folder is back.
+TEST_F(AdministratieTest, ZonderMapVanDeAdministratiesWordtNietsGemaakt)
+{
+    oudeRijenInHoofddatabase();
+    const QString map = Init::Map_Administraties;
+    ASSERT_TRUE(QDir().rename(map, pad(QStringLiteral("weg"))));
+
+    try {
+        Administratie::Administratie_Omzetten(7);
+        ADD_FAILURE() << "geen fout";
+    } catch (const DatabaseFout& fout) {
+        EXPECT_EQ(fout.melding(), QStringLiteral("Het bestand %1 van de administratie bestaat niet.")
+                                      .arg(QDir::toNativeSeparators(Init::Pad_Van_Administratie(7))));
+    }
+    EXPECT_FALSE(QFileInfo::exists(map));
+    EXPECT_EQ(tel(Init::Database_Centraal, QStringLiteral("tblKop"), QStringLiteral("Klantnr = 7")), 3);
+
+    ASSERT_TRUE(QDir().rename(pad(QStringLiteral("weg")), map));
+    Administratie::Administratie_Omzetten(7);
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(7)));
+}
+
 // A column name in the main database is data, never SQL: one crafted to
 // rewrite the copy (leaving out account 1000) is refused, and one with a
 // keyword for a name is copied like any other known column.

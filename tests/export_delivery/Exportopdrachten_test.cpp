@@ -3,6 +3,7 @@
 #include "export_delivery/ExportrunTest.h"
 
 #include "common/Schrijffout.h"
+#include "common/Schijfweigering.h"
 
 #include "data/Import_Bestand.h"
 #include "export/delivery/Download.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -202,6 +204,77 @@ TEST_F(ExportopdrachtenTest, EenBestandDatDeServerNietGeeftSlaatDeDownloadOver)
     EXPECT_TRUE(QDir(server).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(QDir(Export::Importmap()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("b.csv"), QStringLiteral("c.csv")}));
+}
+
+// A fetched file whose sync fails under Import/, the file's own or that of
+// its name in the folder, is not there: it stays on the server, named in
+// the report, and comes in whole with a later download.
+TEST_F(ExportopdrachtenTest, EenDownloadDieNietOpDeSchijfStaatBlijftOpDeServer)
+{
+    Ftp_Starten();
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    const QString importmap = Export::Importmap();
+    const struct {
+        const char* naam;
+        std::function<bool(const QString&)> weigeren;
+    } gevallen[] = {
+        // The file arrives without a name of its own in the folder.
+        {"het bestand", [importmap](const QString& pad) { return pad.startsWith(importmap); }},
+        {"de map", [importmap](const QString& pad) { return pad + QLatin1Char('/') == importmap; }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        for (const char* n : {"a.csv", "b.csv"}) {
+            QFile f(server + QLatin1String(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("inhoud van ") + n);
+        }
+        meldingen.berichten.clear();
+        const qsizetype verwijderd = ftp->opdrachten().count(QStringLiteral("DELE"));
+        Schijfweigering::Zetten(g.weigeren);
+        Export::Bestanden_Downloaden({});
+        Schijfweigering::Zetten(nullptr);
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("Er is geen bestand opgehaald.\r\n\r\nNiet opgehaald (deze bestanden "
+                                             "blijven op de server staan):\r\n")
+                              + QStringLiteral("a.csv: Het bestand %1a.csv kan niet op de schijf worden vastgelegd: de "
+                                               "schijf geeft een schrijffout.\r\n"
+                                               "b.csv: Het bestand %1b.csv kan niet op de schijf worden vastgelegd: de "
+                                               "schijf geeft een schrijffout.\r\n")
+                                    .arg(QDir::toNativeSeparators(importmap))});
+        EXPECT_EQ(ftp->opdrachten().count(QStringLiteral("DELE")), verwijderd);
+        EXPECT_EQ(opServer(), (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
+        EXPECT_TRUE(QDir(importmap).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        // With a disk that works again, the next download fetches them.
+        meldingen.berichten.clear();
+        Export::Bestanden_Downloaden({});
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De volgende bestanden zijn in de map ") + QDir::toNativeSeparators(importmap)
+                              + QStringLiteral(" geplaatst:\r\n\r\na.csv\r\nb.csv\r\n")});
+        EXPECT_TRUE(opServer().isEmpty());
+        EXPECT_EQ(inhoud(importmap + QStringLiteral("b.csv")), QByteArray("inhoud van b.csv"));
+        QDir(importmap).removeRecursively();
+    }
+
+    // The folder made by this download, whose name the program folder
+    // cannot hold on the disk: nothing leaves the server.
+    QFile f(server + QStringLiteral("a.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("inhoud van a.csv");
+    f.close();
+    meldingen.berichten.clear();
+    const QString programmamap = QDir::cleanPath(Init::Map_Programma);
+    Schijfweigering::Zetten([programmamap](const QString& pad) { return pad == programmamap; });
+    Export::Bestanden_Downloaden({});
+    Schijfweigering::Zetten(nullptr);
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("De map %1 kan niet op de schijf worden vastgelegd: de schijf geeft een "
+                                         "schrijffout.\r\nEr is geen bestand opgehaald; de bestanden blijven op "
+                                         "de server staan.")
+                              .arg(QDir::toNativeSeparators(importmap))});
+    EXPECT_EQ(opServer(), QStringList{QStringLiteral("a.csv")});
+    EXPECT_TRUE(QDir(importmap).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // A fetched file that the server will not remove, refusing it, never

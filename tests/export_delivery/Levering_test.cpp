@@ -226,10 +226,42 @@ TEST_F(FtpTest, EenServerDieDruppeltWordtNaDeStilstandstijdAfgebroken)
     EXPECT_EQ(serverMap(), QStringList{QStringLiteral("a.csv")});
 }
 
-// An upload that the server stops taking midway, or never confirms, ends by
-// the stall rule. What it left under its transfer name is removed where the
-// server still answers, over a new connection; where the whole server has
-// fallen silent, the removal ends by the same rule.
+// An upload whose tail drains from the socket buffers to a slow server for
+// longer than a stall window is delivered whole: the bytes still on their
+// way are progress, not silence. The window shortened to 4 seconds and the
+// server taking 32 KB a second and holding little itself, as at the end of
+// a slow line: the file lies in the buffers here at once and needs some 6
+// seconds to reach the server.
+TEST_F(FtpTest, EenTrageServerDieGestaagOntvangtKrijgtHetHeleBestand)
+{
+    Levering::Stilstand_Zetten(4);
+    QByteArray inhoud;
+    for (int i = 0; inhoud.size() < 192 * 1024; ++i)
+        inhoud += QByteArray::number(i) + ";regel van het exportbestand\r\n";
+    schrijf(pad(QStringLiteral("b.csv")), inhoud);
+    FtpServer langzaam(pad(QStringLiteral("server")), QStringLiteral("klant"), QStringLiteral("geheim"), QString(),
+                       32 * 1024, {QStringLiteral("ontvangbuffer=4096")});
+    ASSERT_GT(langzaam.poort(), 0);
+    Levering::FtpAccount via = account;
+    via.server = langzaam.adres();
+    auto ftp = Levering::Curl_FtpClient();
+    QList<int> procenten;
+    EXPECT_TRUE(ftp->Uploaden(via, pad(QStringLiteral("b.csv")), QStringLiteral("b.csv"),
+                              [&procenten](int procent, qint64) {
+                                  procenten << procent;
+                                  return true;
+                              }))
+        << ftp->Foutmelding().toStdString();
+    EXPECT_EQ(lees(opServer(QStringLiteral("b.csv"))), inhoud);
+    EXPECT_EQ(serverMap(), QStringList{QStringLiteral("b.csv")});
+    ASSERT_FALSE(procenten.isEmpty());
+    EXPECT_EQ(procenten.last(), 100);
+}
+
+// An upload that the server stops taking midway, never confirms, or never
+// lets start, ends by the stall rule. What it left under its transfer name
+// is removed where the server still answers, over a new connection; where
+// the whole server has fallen silent, the removal ends by the same rule.
 TEST_F(FtpTest, EenVastgelopenUploadRuimtZijnOnderwegBestandOp)
 {
     Levering::Stilstand_Zetten(2);
@@ -242,6 +274,9 @@ TEST_F(FtpTest, EenVastgelopenUploadRuimtZijnOnderwegBestandOp)
         {"stopupload=100000", {}},
         {"geenbevestiging=1", {}},
         {"dodeupload=100000", {QStringLiteral("b.csv.onderweg")}},
+        // Silent before the data: the stall rule, not libcurl's time for an
+        // answer, ends the wait for the STOR's answer too.
+        {"stilstor=1", {}},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.optie);

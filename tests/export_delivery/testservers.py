@@ -1,10 +1,11 @@
 """Local FTP and SMTP servers for the delivery tests.
 
-  testservers.py ftp <home> <user> <password> [log=<file>] [traag=<bytes/s>]
-                  [extra=<name>/<name>...] [eindeloos=<length>]
+  testservers.py ftp <home> <user> <password> [log=<file>]
+                  [traag=<bytes/s> [ontvangbuffer=<bytes>]] [extra=<name>/<name>...] [eindeloos=<length>]
                   [weigerdele=<name>/<name>...] [stildele=<name>/<name>...]
                   [wegdele=<name>/<name>...] [dele421=<name>/<name>...]
                   [stopupload=<bytes>] [geenbevestiging=1] [dodeupload=<bytes>]
+                  [stilstor=1]
   testservers.py smtp <outbox>
   testservers.py stil
 
@@ -16,7 +17,10 @@ The silent server takes every connection and never says a word.
 
 The FTP server has no TLS. With log= it writes the name of every command it
 receives (never its argument) to that file, one a line; with traag= its data
-connections move at most that many bytes a second either way. With extra=
+connections move at most that many bytes a second either way, and with
+ontvangbuffer= as well their receive buffers hold about that many bytes, as
+at the far end of a slow line, where what is on its way waits in the
+sender's buffers rather than the server's. With extra=
 its name listing (NLST) starts with these names, which it has no file for:
 RETR answers them with 550. With eindeloos= the name listing never ends:
 names of that many characters, one after the other.
@@ -33,6 +37,8 @@ takes all of the upload and then never confirms it nor answers anything
 more on that connection. In both the server answers every other
 connection. With dodeupload= the whole server falls silent once an upload
 has brought that many bytes: it answers nothing and nobody from then on.
+With stilstor= an upload's STOR is never answered, nor is anything after it
+on that connection.
 """
 import json
 import os
@@ -96,6 +102,8 @@ def ftp(home, gebruiker, wachtwoord, opties):
                     f.write(cmd + "\n")
             if cmd == "DELE" and arg in stildele:
                 self.stil = True
+            if cmd == "STOR" and "stilstor" in opties:
+                self.stil = True
             if getattr(self, "stil", False):
                 return
             if cmd == "DELE" and arg in weigerdele:
@@ -144,9 +152,16 @@ def ftp(home, gebruiker, wachtwoord, opties):
 
         Handler.dtp_handler = Stoppend
     if "traag" in opties:
+        ontvangbuffer = int(opties.get("ontvangbuffer", "0"))
+
         class Traag(ThrottledDTPHandler):
             read_limit = int(opties["traag"])
             write_limit = int(opties["traag"])
+
+            def __init__(self, sock, cmd_channel):
+                if ontvangbuffer:
+                    sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, ontvangbuffer)
+                super().__init__(sock, cmd_channel)
         Handler.dtp_handler = Traag
     server = FTPServer(("127.0.0.1", 0), Handler)
     print(server.socket.getsockname()[1], flush=True)

@@ -107,6 +107,11 @@ CURLcode curl_easy_perform(CURL* curl)
     return echte<CURLcode (*)(CURL*)>("curl_easy_perform")(curl);
 }
 
+CURLcode curl_easy_pause(CURL* curl, int bitmask)
+{
+    return echte<CURLcode (*)(CURL*, int)>("curl_easy_pause")(curl, bitmask);
+}
+
 const char* curl_easy_strerror(CURLcode code)
 {
     return echte<const char* (*)(CURLcode)>("curl_easy_strerror")(code);

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -108,9 +109,47 @@ TEST_F(InstallatieTest, TweedeInstantieOpDezelfdeMapWordtGeweigerd)
     ASSERT_TRUE(eerste.verkrijgen());
     EnkeleInstantie tweede(map());
     EXPECT_FALSE(tweede.verkrijgen());
+    // The lock held elsewhere is the one case without a reason of its own.
+    EXPECT_TRUE(tweede.fout().isEmpty()) << tweede.fout().toStdString();
     EnkeleInstantie elders(pad(QStringLiteral("andere")));
     QDir().mkpath(pad(QStringLiteral("andere")));
     EXPECT_TRUE(elders.verkrijgen());
+    EXPECT_TRUE(elders.fout().isEmpty());
+}
+
+// A lock file that cannot be made is no second instance: the folder is
+// named with what kept the file out.
+TEST_F(InstallatieTest, EenSlotDatNietKanWordenGemaaktNoemtDeMap)
+{
+    // The name taken by a folder, as a disk can refuse in any way.
+    QDir().mkpath(pad(QStringLiteral("bezet/talloaccount.lock")));
+    const struct {
+        QString map;
+        QStringList redenen;  // any of these
+    } gevallen[] = {
+        {pad(QStringLiteral("weg")), {QStringLiteral("de map bestaat niet.")}},
+        {pad(QStringLiteral("bezet")), {}},
+        // A folder that nobody may write in, root included: the system's
+        // own, read-only in a container.
+        {QStringLiteral("/sys"),
+         {QStringLiteral("het programma mag daar niet schrijven."), QStringLiteral("de schijf kan alleen worden gelezen.")}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.map.toStdString());
+        EnkeleInstantie slot(g.map);
+        ASSERT_FALSE(slot.verkrijgen());
+        const QString fout = slot.fout();
+        EXPECT_TRUE(fout.startsWith(QStringLiteral("Tallo Account kan niet worden gestart.\nHet bestand "
+                                                   "talloaccount.lock in de map %1 kan niet worden aangemaakt: ")
+                                        .arg(g.map)))
+            << fout.toStdString();
+        if (!g.redenen.isEmpty()) {
+            EXPECT_TRUE(std::any_of(g.redenen.begin(), g.redenen.end(),
+                                    [&fout](const QString& reden) { return fout.endsWith(reden); }))
+                << fout.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(pad(QStringLiteral("weg"))));
 }
 
 // Only the program's own hash parameters are accepted: a settings file

@@ -492,6 +492,8 @@ TEST_F(RapportTest, EenOntbrekendStandaardsjabloonWordtGeschrevenEnDaarnaGelezen
 {
     Rapport::Standaardsjabloon_Registreren(QStringLiteral("proef_relaties.rpt"), Relatielijst);
     relatie(1001, QStringLiteral("Bakker"), 0, 12);
+    // The report folder, as the first start makes it.
+    ASSERT_TRUE(QDir().mkpath(map_));
     const QString bestand = QDir(map_).filePath(QStringLiteral("proef_relaties.rpt"));
     ASSERT_FALSE(QFile::exists(bestand));
 
@@ -515,8 +517,21 @@ TEST_F(RapportTest, EenOntbrekendStandaardsjabloonWordtGeschrevenEnDaarnaGelezen
 
     // A folder without it gets it at once.
     const QString andere = pad(QStringLiteral("andere_map"));
+    ASSERT_TRUE(QDir().mkpath(andere));
     EXPECT_TRUE(Rapport::Standaardsjablonen_Schrijven(andere));
     EXPECT_TRUE(QFile::exists(QDir(andere).filePath(QStringLiteral("proef_relaties.rpt"))));
+
+    // A folder that is not there (a share not mounted) is not made anew,
+    // neither by the writing of the templates nor by a report, which then
+    // prints from the program's own template.
+    const QString weg = pad(QStringLiteral("weg"));
+    EXPECT_FALSE(Rapport::Standaardsjablonen_Schrijven(weg));
+    Rapport::Verzoek elders = verzoek(QStringLiteral("proef_relaties.rpt"), QString());
+    elders.map = weg;
+    document = Rapport::Maken(elders, fout);
+    ASSERT_TRUE(document) << fout.toStdString();
+    EXPECT_EQ(document->titel(), QStringLiteral("Debiteuren"));
+    EXPECT_FALSE(QFileInfo::exists(weg));
 }
 
 // ---- what goes wrong is told ------------------------------------------------------

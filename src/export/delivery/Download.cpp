@@ -3,6 +3,7 @@
 #include "core/Init.h"
 #include "export/delivery/Exportrun.h"
 #include "platform/Melding.h"
+#include "platform/Schijf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +82,19 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
         return;
     }
     const QString map = Importmap();
+    const bool nieuweMap = !QFileInfo(map).isDir();
     QDir().mkpath(map);
+    // A folder made just now holds a file after a power loss only once the
+    // program folder's list of names holds the folder: before that, no
+    // file may leave the server for it.
+    int schijffout = 0;
+    if (nieuweMap && !Schijf::Map_Vastleggen(QFileInfo(QDir::cleanPath(map)).absolutePath(), schijffout)) {
+        Melding::Toon(QStringLiteral("De map %1 kan niet op de schijf worden vastgelegd: %2\r\nEr is geen bestand "
+                                     "opgehaald; de bestanden blijven op de server staan.")
+                          .arg(QDir::toNativeSeparators(map), Schijf::Reden(schijffout)),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Titel);
+        return;
+    }
     QStringList opgehaald;
     QStringList overgeslagen;
     QStringList nietVerwijderd;
@@ -116,7 +129,8 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
             break;
         }
         opgehaald << naam;
-        // A file is removed from the server only once it is here. One that
+        // A file is removed from the server only once it is here, on the
+        // disk itself (a sync that fails has passed it over above). One that
         // the server refuses to remove, leaves unanswered or drops the
         // connection on, is here whole all the same and named as staying
         // there; the files after it come in (after a silence or a dropped

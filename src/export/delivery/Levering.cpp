@@ -5,6 +5,7 @@
 #include "platform/Bestandsrechten.h"
 #include "platform/Curlbibliotheek.h"
 #include "platform/Locale.h"
+#include "platform/Schijf.h"
 #include "platform/Wachtcursor.h"
 
 #include <QDateTime>
@@ -20,7 +21,10 @@
 #include <QTemporaryFile>
 
 #include <curl/curl.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -49,6 +53,40 @@ void Curl_Starten()
 QString Met_Technisch(const QString& tekst, const QString& technisch)
 {
     return tekst + QStringLiteral("\r\nTechnische melding: ") + technisch;
+}
+
+// The socket an upload's data goes over, for the stall rule: what libcurl
+// has handed to the system may still be in the socket's buffers, on its
+// way to the server, long after libcurl has counted it sent.
+struct Sockets {
+    // The socket libcurl made last in this piece of work: during an upload
+    // the one its data goes over (for FTP the data connection, made after
+    // the control one); none once it is closed.
+    curl_socket_t laatste = CURL_SOCKET_BAD;
+
+    // The bytes in that socket's buffers that the server has not yet
+    // acknowledged.
+    curl_off_t Onderweg() const
+    {
+        int n = 0;
+        if (laatste == CURL_SOCKET_BAD || ::ioctl(laatste, SIOCOUTQ, &n) != 0 || n < 0)
+            return 0;
+        return n;
+    }
+};
+
+int Socket_Gemaakt(void* gebruiker, curl_socket_t s, curlsocktype)
+{
+    static_cast<Sockets*>(gebruiker)->laatste = s;
+    return CURL_SOCKOPT_OK;
+}
+
+int Socket_Sluiten(void* gebruiker, curl_socket_t s)
+{
+    auto* sockets = static_cast<Sockets*>(gebruiker);
+    if (s == sockets->laatste)
+        sockets->laatste = CURL_SOCKET_BAD;
+    return ::close(s);
 }
 
 // Sets an option through libcurl's own checked call and keeps its answer.
@@ -134,6 +172,15 @@ struct Curl {
         return QString();
     }
 
+    // Runs the work its options describe.
+    CURLcode Uitvoeren()
+    {
+        sockets.laatste = CURL_SOCKET_BAD;
+        return curl_easy_perform(h);
+    }
+
+    Sockets sockets;
+
     // libcurl's own text, shown after the Dutch one.
     QString Technisch(CURLcode code) const
     {
@@ -149,6 +196,12 @@ private:
         // The protocol trace would show the login; it stays off.
         CURL_ZETTEN(*this, CURLOPT_VERBOSE, 0L);
         CURL_ZETTEN(*this, CURLOPT_NOSIGNAL, 1L);
+        // The stall rule's view of the sockets. A connection keeps the
+        // close of the handle it was made on, which every handle here sets.
+        CURL_ZETTEN(*this, CURLOPT_SOCKOPTFUNCTION, Socket_Gemaakt);
+        CURL_ZETTEN(*this, CURLOPT_SOCKOPTDATA, &sockets);
+        CURL_ZETTEN(*this, CURLOPT_CLOSESOCKETFUNCTION, Socket_Sluiten);
+        CURL_ZETTEN(*this, CURLOPT_CLOSESOCKETDATA, &sockets);
     }
 
     const char* geweigerd_ = nullptr;
@@ -165,6 +218,7 @@ int& Stilstand()
 struct Voortgangsdata {
     const Voortgang* voortgang = nullptr;
     CURL* h = nullptr;
+    const Sockets* sockets = nullptr;
     bool upload = false;
     qint64 stilstandMs = 30000;
     QElapsedTimer klok;
@@ -173,6 +227,7 @@ struct Voortgangsdata {
     qint64 merkTijd = 0;     // and when that was
     bool gestart = false;    // the data has begun to move
     bool compleet = false;   // all of it has moved; the server is to confirm
+    bool staartWacht = false;  // the upload's end waits for its tail to drain
     bool vastgelopen = false;
     bool teTraag = false;    // some data moved in the last window, too little
     bool afgebroken = false;
@@ -184,16 +239,28 @@ int Voortgang_Melden(void* gebruiker, curl_off_t dltotaal, curl_off_t dlnu, curl
     const qint64 nu = d->klok.elapsed();
     const curl_off_t totaal = d->upload ? ultotaal : dltotaal;
     const curl_off_t klaar = d->upload ? ulnu : dlnu;
-    const curl_off_t bytes = dlnu + ulnu;
+    // What an upload has handed to the system is not yet at the server:
+    // the socket's buffers may hold far more than a slow line carries in a
+    // window. Only what the server has acknowledged counts as moved, so
+    // that the bytes draining to it are progress and the silence is
+    // counted only while nothing moves at all.
+    const curl_off_t onderweg = d->upload && d->sockets ? d->sockets->Onderweg() : 0;
+    const curl_off_t bytes = std::max<curl_off_t>(dlnu + ulnu - onderweg, 0);
+    // The server has the whole tail: the upload may end, and the server's
+    // confirmation is awaited from now on.
+    if (d->staartWacht && onderweg == 0) {
+        d->staartWacht = false;
+        curl_easy_pause(d->h, CURLPAUSE_CONT);
+    }
     // Connecting and logging in have the first window; the data starts a
     // window of its own, and so does the wait for the server's
-    // confirmation once all of it has gone.
+    // confirmation once all of it has reached the server.
     if (!d->gestart && bytes > 0) {
         d->gestart = true;
         d->merk = 0;
         d->merkTijd = nu;
     }
-    if (!d->compleet && totaal > 0 && klaar >= totaal) {
+    if (!d->compleet && totaal > 0 && klaar >= totaal && onderweg == 0) {
         d->compleet = true;
         d->merk = bytes;
         d->merkTijd = nu;
@@ -237,6 +304,7 @@ void Bewaking_Instellen(Curl& c, Voortgangsdata& d, const Voortgang* voortgang, 
     d = Voortgangsdata{};
     d.voortgang = voortgang;
     d.h = c.h;
+    d.sockets = &c.sockets;
     d.upload = upload;
     d.stilstandMs = stilstand * 1000;
     d.klok.start();
@@ -419,7 +487,7 @@ bool Mailer::Versturen_SMTP(const QString& server, const Mailbericht& bericht, Q
     fout = c.Weigering();
     if (!fout.isEmpty())
         return false;
-    const CURLcode code = curl_easy_perform(c.h);
+    const CURLcode code = c.Uitvoeren();
     if (code == CURLE_ABORTED_BY_CALLBACK && bewaking.vastgelopen) {
         fout = Met_Technisch(Stilstand_Tekst(bewaking, QStringLiteral("mailserver"), host), c.Technisch(code));
         return false;
@@ -556,10 +624,31 @@ size_t Schrijven_Bestand(char* bron, size_t grootte, size_t aantal, void* gebrui
     return n < 0 ? 0 : static_cast<size_t>(n);
 }
 
-size_t Lezen_Bestand(char* doel, size_t grootte, size_t aantal, void* gebruiker)
+// The file an upload reads, with the stall rule's view of its transfer.
+struct Uploadbron {
+    QFile* bestand;
+    Voortgangsdata* d;
+};
+
+size_t Lezen_Upload(char* doel, size_t grootte, size_t aantal, void* gebruiker)
 {
-    auto* f = static_cast<QFile*>(gebruiker);
-    const qint64 n = f->read(doel, static_cast<qint64>(grootte * aantal));
+    auto* bron = static_cast<Uploadbron*>(gebruiker);
+    // The last byte of the file ends the data, and from then on the server
+    // has a stall window to confirm it, however much of the file is still
+    // in the socket's buffers: on a slow line far more than reaches the
+    // server in that time. So the last byte is held back while the rest
+    // drains, under the stall rule, until the server has acknowledged all
+    // of it; the progress callback, called at least once a second, then
+    // lets it go.
+    qint64 gevraagd = static_cast<qint64>(grootte * aantal);
+    const qint64 rest = bron->bestand->size() - bron->bestand->pos();
+    if (rest > 1 && gevraagd >= rest) {
+        gevraagd = rest - 1;
+    } else if (rest == 1 && bron->d->sockets && bron->d->sockets->Onderweg() > 0) {
+        bron->d->staartWacht = true;
+        return CURL_READFUNC_PAUSE;
+    }
+    const qint64 n = bron->bestand->read(doel, gevraagd);
     return n < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(n);
 }
 
@@ -609,8 +698,16 @@ public:
         const QString onderweg = Uploadnaam_Onderweg(naam);
         Instellen(account, Url(account, onderweg, true), &voortgang, true);
         CURL_ZETTEN(c_, CURLOPT_UPLOAD, 1L);
-        CURL_ZETTEN(c_, CURLOPT_READFUNCTION, Lezen_Bestand);
-        CURL_ZETTEN(c_, CURLOPT_READDATA, &bestand);
+        // libcurl counts the wait for the server's confirmation of the file
+        // from the STOR on: with a time of its own for the answers, any
+        // upload that takes longer than that would be ended however well
+        // the data moved. The stall rule watches every answer of an upload
+        // instead, from the last thing that moved; libcurl's own, longer,
+        // time stays as the last resort.
+        CURL_ZETTEN(c_, CURLOPT_SERVER_RESPONSE_TIMEOUT, 0L);
+        Uploadbron bron{&bestand, &d_};
+        CURL_ZETTEN(c_, CURLOPT_READFUNCTION, Lezen_Upload);
+        CURL_ZETTEN(c_, CURLOPT_READDATA, &bron);
         CURL_ZETTEN(c_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bestand.size()));
         // Without the rename the file would stay under its transfer name
         // while the upload counts as done.
@@ -698,12 +795,29 @@ public:
             return Ophalen::Lokaal_Mislukt;
         }
         Bestandsrechten::Alleen_Eigenaar(tijdelijk);
+        // The caller removes the server's copy once this says the file is
+        // here: before that it is on the disk itself, not only in the
+        // system's memory, where a power loss would take it back while the
+        // only other copy is gone.
+        int schijffout = 0;
+        if (!Schijf::Bestand_Vastleggen(tijdelijk, schijffout)) {
+            fout_ = Niet_Vastgelegd(getoond, schijffout);
+            return Ophalen::Lokaal_Mislukt;
+        }
         // Never over a file that appeared meanwhile.
         if (!tijdelijk.rename(lokaal)) {
             fout_ = QStringLiteral("Het bestand %1 kan niet worden opgeslagen: %2").arg(getoond, tijdelijk.errorString());
             return Ophalen::Lokaal_Mislukt;
         }
         tijdelijk.setAutoRemove(false);
+        // Its name too: without the folder on the disk the file could be
+        // gone after a power loss. Then it goes again, and stays on the
+        // server to be fetched by a later download.
+        if (!Schijf::Map_Vastleggen(QFileInfo(lokaal).absolutePath(), schijffout)) {
+            fout_ = Niet_Vastgelegd(getoond, schijffout);
+            QFile::remove(lokaal);
+            return Ophalen::Lokaal_Mislukt;
+        }
         if (voortgang)
             voortgang(100, Snelheid(false));
         return Ophalen::Gelukt;
@@ -730,6 +844,12 @@ public:
     QString Foutmelding() const override { return fout_; }
 
 private:
+    static QString Niet_Vastgelegd(const QString& getoond, int schijffout)
+    {
+        return QStringLiteral("Het bestand %1 kan niet op de schijf worden vastgelegd: %2")
+            .arg(getoond, Schijf::Reden(schijffout));
+    }
+
     bool Naam_Goed(const QString& naam)
     {
         if (Is_Veilige_Bestandsnaam(naam))
@@ -836,7 +956,7 @@ private:
             fout_ = weigering;
             return false;
         }
-        code_ = curl_easy_perform(c_.h);
+        code_ = c_.Uitvoeren();
         wachtwoord_.fill('\0');
         curl_easy_getinfo(c_.h, CURLINFO_SIZE_UPLOAD_T, &verstuurd_);
         if (code_ == CURLE_OK)

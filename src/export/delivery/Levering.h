@@ -72,8 +72,11 @@ FtpAccount Account_Van_Installatie();
 // the data moves at less than Minste_Snelheid on average ends the transfer,
 // so that a server that trickles a few bytes a second cannot keep it going
 // for days; so does a window in which nothing comes at all before the data
-// starts or after all of it has gone and the server is to confirm it. Any
-// line that works beats this rate by far.
+// starts or after all of it has reached the server and the server is to
+// confirm it. What an upload has handed to the system counts as moved only
+// once the server has acknowledged it: the tail that drains from the
+// socket's buffers to a slow server is progress. Any line that works beats
+// this rate by far.
 inline constexpr qint64 Minste_Snelheid = 1024;  // bytes a second
 void Stilstand_Zetten(int seconden);
 
@@ -127,6 +130,9 @@ public:
     virtual std::optional<QStringList> Lijst(const FtpAccount& account, const Voortgang& voortgang) = 0;
     // Fetches the file into the local path; a file already there stays as
     // it is, and the path holds nothing until the whole file has arrived.
+    // Gelukt only once the file and its name are on the disk itself, so
+    // that the server's copy may go; a disk that cannot make them so gives
+    // Lokaal_Mislukt and leaves nothing under the path.
     virtual Ophalen Downloaden(const FtpAccount& account, const QString& naam, const QString& lokaal,
                                const Voortgang& voortgang) = 0;
     virtual Verwijdering Verwijderen(const FtpAccount& account, const QString& naam) = 0;

@@ -1,0 +1,72 @@
+#include "platform/Schijf.h"
+
+#include <QFile>
+#include <QFileDevice>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Schijf {
+
+QString Reden(int fout)
+{
+    switch (fout) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("de schijf is vol.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("het programma mag daar niet schrijven.");
+    case EROFS:
+        return QStringLiteral("de schijf kan alleen worden gelezen.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("de map bestaat niet.");
+    case EFBIG:
+        return QStringLiteral("het bestand is te groot voor de schijf.");
+    case EIO:
+        return QStringLiteral("de schijf geeft een schrijffout.");
+    default:
+        return QStringLiteral("het systeem meldt fout %1.").arg(fout);
+    }
+}
+
+namespace {
+
+bool vastleggen(int fd, int& fout)
+{
+    int uitkomst;
+    do {
+        uitkomst = ::fsync(fd);
+    } while (uitkomst != 0 && errno == EINTR);
+    fout = uitkomst == 0 ? 0 : errno;
+    return uitkomst == 0;
+}
+
+}  // namespace
+
+bool Bestand_Vastleggen(QFileDevice& bestand, int& fout)
+{
+    errno = 0;
+    if (!bestand.flush()) {
+        // Qt keeps the reason only as text; the system's is still there.
+        fout = errno ? errno : EIO;
+        return false;
+    }
+    return vastleggen(bestand.handle(), fout);
+}
+
+bool Map_Vastleggen(const QString& map, int& fout)
+{
+    const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        fout = errno;
+        return false;
+    }
+    const bool gelukt = vastleggen(fd, fout);
+    ::close(fd);
+    return gelukt;
+}
+
+}  // namespace Schijf

@@ -1,0 +1,27 @@
+// What the program needs of the disk beyond reading and writing: making
+// what it wrote durable before it counts on it, and saying in the user's
+// own words why the disk refused something.
+#pragma once
+
+#include <QString>
+
+class QFileDevice;
+
+namespace Schijf {
+
+// Why the disk refused a write, as a sentence the user can act on: the
+// disk is full, the program may not write there, the disk can only be read,
+// the folder does not exist; otherwise the error number. fout is an
+// errno value.
+QString Reden(int fout);
+
+// Waits until what was written to the open file is on the disk itself, not
+// only in the system's memory, so that a power loss cannot take it back.
+// False with the errno value in fout when the disk refused.
+bool Bestand_Vastleggen(QFileDevice& bestand, int& fout);
+
+// The same for the names in a folder: a file made or renamed there stays
+// under its name after a power loss.
+bool Map_Vastleggen(const QString& map, int& fout);
+
+}  // namespace Schijf
