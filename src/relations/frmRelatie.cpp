@@ -124,6 +124,16 @@ std::optional<QStringList> frmRelatie::Rij_Lezen(int id) const
     return waarden;
 }
 
+QStringList frmRelatie::Als_Opgeslagen(const QStringList& invoer) const
+{
+    const Relaties::Weergave w =
+        Relaties::Als_Opgeslagen(rol(), {invoer.value(0), invoer.value(1), invoer.value(2)});
+    QStringList waarden{w.nummer, w.naam};
+    if (bankZichtbaar())
+        waarden << w.bank;
+    return waarden;
+}
+
 QString frmRelatie::Onderwerp() const
 {
     return QStringLiteral("De relatie ") + txtNaam->text();
