@@ -306,14 +306,11 @@ bool frmRelatie::Mag_Sluiten()
         return true;
     }
 
-    // Without any administration the program cannot go on.
-    const Melding::Antwoord antwoord =
-        Melding::Toon(QStringLiteral("Wilt u ") + Init::Programma_Titel + QStringLiteral(" verlaten ?"),
-                      Melding::Stijl::Vraag, Melding::Knoppen::JaNee, Init::Programma_Titel, this);
-    if (antwoord != Melding::Antwoord::Ja)
+    // Without any administration the program cannot go on; other forms
+    // still open ask their questions first.
+    if (!Programma::Verlaten_Vragen(this, Melding::Stijl::Vraag))
         return false;
     gesloten_ = true;
-    Programma::Beeindigen();
     return true;
 }
 

@@ -29,6 +29,8 @@ public:
     // administration cannot be opened.
     void Selecteren();
 
+    bool Mag_Eindigen() override;
+
 protected:
     bool Mag_Sluiten() override;
 
