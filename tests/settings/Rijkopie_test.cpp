@@ -529,9 +529,32 @@ TEST_F(RijkopieTest, DezelfdeWaardeAndersGeschrevenBotstNiet)
 
 // A VAT code added after the ledger account form opened (in the VAT code
 // form, or by another window) is a code that exists: typed into the form,
-// or set by a ledger import, it is saved without the offer to add it.
+// or set by a ledger import, it is saved without the offer to add it. The
+// same holds for the defaults form.
 TEST_F(RijkopieTest, EenCodeToegevoegdNaHetOpenenWordtAanvaard)
 {
+    {
+        SCOPED_TRACE("standaardwaarden");
+        auto* f = Vensters::Laden<frmDefault>(QStringLiteral("frmDefault"));
+        f->Zet_Tag(QStringLiteral("Standaardwaarden"));
+        f->Zetten("txtSysteem", QStringLiteral("Standaardwaarden"));
+        f->Tonen();
+        QApplication::setActiveWindow(f->window());
+        f->txtEmail_Adres->setText(QStringLiteral("kantoor@voorbeeld.nl"));
+        const int acht = btw(QStringLiteral("8"), 9, QStringLiteral("Acht"));
+        f->cboBTWCode[0]->Zet_Tekst(QString());
+        typen(f->cboBTWCode[0], QStringLiteral("8"));
+        meldingen.berichten.clear();
+        opslaan(f);
+        EXPECT_EQ(meldingen.teksten(), QStringList{});
+        EXPECT_FALSE(geladen(f));
+        EXPECT_EQ(rijen(QStringLiteral("SELECT BTWId FROM tblDefault WHERE Dagboektype = 'V'")),
+                  QStringList{QString::number(acht)});
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+        terugzetten();
+        meldingen.berichten.clear();
+    }
     const struct {
         const char* wat;
         bool import;
