@@ -28,7 +28,7 @@ void Hoofdscherm_Sluiten()
         hoofd->close();
 }
 
-bool Einde_Vragen()
+bool Einde_Vragen(QWidget* behalve)
 {
     QList<QPointer<QWidget>> vensters;
     for (QWidget* venster : Vensters::Geladen())
@@ -37,13 +37,25 @@ bool Einde_Vragen()
         // A save answered earlier may have closed a window (a new
         // administration made current).
         QWidget* venster = *it;
-        if (!venster || !Vensters::Geladen().contains(venster) || venster->objectName() == QStringLiteral("MDIHoofd"))
+        if (!venster || venster == behalve || !Vensters::Geladen().contains(venster) ||
+            venster->objectName() == QStringLiteral("MDIHoofd"))
             continue;
         if (auto* formulier = qobject_cast<Formulier*>(venster); formulier && !formulier->Mag_Eindigen())
             return false;
         if (auto* dialoog = qobject_cast<Dialoog*>(venster); dialoog && !dialoog->Mag_Eindigen())
             return false;
     }
+    return true;
+}
+
+bool Verlaten_Vragen(QWidget* venster, Melding::Stijl stijl)
+{
+    if (!Einde_Vragen(venster))
+        return false;
+    if (Melding::Toon(QStringLiteral("Wilt u ") + Init::Programma_Titel + QStringLiteral(" verlaten ?"), stijl,
+                      Melding::Knoppen::JaNee, Init::Programma_Titel, venster) != Melding::Antwoord::Ja)
+        return false;
+    Beeindigen();
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Closing windows and ending the program.
 #pragma once
 
+#include "platform/Melding.h"
+
 #include <QString>
 
 class QWidget;
@@ -9,11 +11,19 @@ namespace Programma {
 
 // Closes the main window; its own closing asks whether to leave the program.
 void Hoofdscherm_Sluiten();
-// Before the program ends: every window but the main window, the most
-// recently loaded first, asks what its closing would ask (an entry form's
-// question on unsaved changes), and none closes. False as soon as one keeps
-// the program open; the windows asked before stay as their answers left them.
-bool Einde_Vragen();
+// Before the program ends: every window but the main window (and behalve,
+// the window the user leaves the program from), the most recently loaded
+// first, asks what its closing would ask (an entry form's question on
+// unsaved changes), and none closes. False as soon as one keeps the program
+// open; the windows asked before stay as their answers left them.
+bool Einde_Vragen(QWidget* behalve = nullptr);
+// Leaving the program from a window of its own (the administration window
+// without a choice, the entry form of a first administration): the open
+// windows ask first (Einde_Vragen), as on leaving through the main window,
+// then venster asks "Wilt u <title> verlaten ?" (Yes and No, in style
+// stijl). Yes ends the program and gives true; a form kept open (Annuleren)
+// or No gives false, every window as the answers left it.
+bool Verlaten_Vragen(QWidget* venster, Melding::Stijl stijl);
 // Closes every window but the main window, the most recently loaded first,
 // before the current administration changes. A window that refuses to close
 // stays open; the walk goes on. Returns true when no window but the main

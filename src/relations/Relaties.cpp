@@ -5,6 +5,7 @@
 #include "core/Algemeen.h"
 #include "core/Init.h"
 #include "core/Relatie.h"
+#include "data/Bank.h"
 #include "data/Import_Relatie.h"
 
 #include <QSqlQuery>
@@ -194,6 +195,23 @@ Rapport::Verzoek Lijst_Verzoek(int rol, const QString& titel)
     verzoek.selectie = QStringLiteral("{tblRelatie.Rol}=%1 AND {tblRelatie.Klantnr}=%2").arg(rol).arg(Init::Klantnr);
     verzoek.database = &Init::Database_Administratie;
     return verzoek;
+}
+
+Weergave Als_Opgeslagen(int rol, const Weergave& getypt)
+{
+    Weergave w = getypt;
+    if (const std::optional<int> nummer = Nummer_Van_Tekst(rol, getypt.nummer))
+        w.nummer = QString::number(*nummer);
+    if (rol != Rol_Crediteur)
+        return w;
+    const std::optional<QString> rekening = Bank::Getypte_Rekening(getypt.bank);
+    if (!rekening)
+        return w;
+    if (Controleer_Bankrekeningnr(*rekening) == Bankcontrole::Leeg)
+        w.bank.clear();
+    else if (alleenCijfers(*rekening))
+        w.bank = QString::number(rekening->toLongLong());
+    return w;
 }
 
 std::optional<Weergave> Lezen(int rol, int relatieId)

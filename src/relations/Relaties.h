@@ -69,6 +69,11 @@ struct Weergave {
 // Row relatieId of the role's database; nothing when it is not there.
 // Throws DatabaseFout.
 std::optional<Weergave> Lezen(int rol, int relatieId);
+// A row as typed, the way Lezen gives it back once written: the number
+// without blanks or leading zeros, a creditor's bank account as its number
+// (an IBAN as the account it holds, "0" as none). A value that could not
+// be written stays as typed.
+Weergave Als_Opgeslagen(int rol, const Weergave& getypt);
 
 // ---- writing a debtor or creditor ----
 

@@ -124,6 +124,16 @@ std::optional<QStringList> frmRelatie::Rij_Lezen(int id) const
     return waarden;
 }
 
+QStringList frmRelatie::Als_Opgeslagen(const QStringList& invoer) const
+{
+    const Relaties::Weergave w =
+        Relaties::Als_Opgeslagen(rol(), {invoer.value(0), invoer.value(1), invoer.value(2)});
+    QStringList waarden{w.nummer, w.naam};
+    if (bankZichtbaar())
+        waarden << w.bank;
+    return waarden;
+}
+
 QString frmRelatie::Onderwerp() const
 {
     return QStringLiteral("De relatie ") + txtNaam->text();
@@ -296,14 +306,11 @@ bool frmRelatie::Mag_Sluiten()
         return true;
     }
 
-    // Without any administration the program cannot go on.
-    const Melding::Antwoord antwoord =
-        Melding::Toon(QStringLiteral("Wilt u ") + Init::Programma_Titel + QStringLiteral(" verlaten ?"),
-                      Melding::Stijl::Vraag, Melding::Knoppen::JaNee, Init::Programma_Titel, this);
-    if (antwoord != Melding::Antwoord::Ja)
+    // Without any administration the program cannot go on; other forms
+    // still open ask their questions first.
+    if (!Programma::Verlaten_Vragen(this, Melding::Stijl::Vraag))
         return false;
     gesloten_ = true;
-    Programma::Beeindigen();
     return true;
 }
 

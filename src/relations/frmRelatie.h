@@ -51,6 +51,7 @@ protected:
     // The number, the name and, for a creditor, the bank account.
     QList<Rijveld> Rijvelden() const override;
     std::optional<QStringList> Rij_Lezen(int id) const override;
+    QStringList Als_Opgeslagen(const QStringList& invoer) const override;
     QString Onderwerp() const override;
     Melding::Antwoord Vraag_Opslaan() override;
     const Database& Db() const override;

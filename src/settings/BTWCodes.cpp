@@ -16,6 +16,12 @@ double percentage(const Gegevens& gegevens)
     return Locale::Afronden(Locale::Getal_Lezen(gegevens.percentage).value_or(0), 2);
 }
 
+// A stored percentage as the form shows it.
+QString pctTekst(double pct)
+{
+    return Locale::Formaat(pct, QStringLiteral("0.00"), true);
+}
+
 }  // namespace
 
 std::optional<Gegevens> Lezen(int id)
@@ -28,9 +34,17 @@ std::optional<Gegevens> Lezen(int id)
     g.code = Tabelwaarden::Tekst(query, "BTWCode");
     g.omschrijving = Tabelwaarden::Tekst(query, "Omschrijving");
     const QVariant pct = Tabelwaarden::Kolom(query, "BTWPct");
-    g.percentage = pct.isNull() ? QString() : Locale::Formaat(pct.toDouble(), QStringLiteral("0.00"), true);
+    g.percentage = pct.isNull() ? QString() : pctTekst(pct.toDouble());
     const QVariant vast = Tabelwaarden::Kolom(query, "BTWCode_TALLO");
     g.vast = !vast.isNull() && vast.toInt() != -1;
+    return g;
+}
+
+Gegevens Als_Opgeslagen(const Gegevens& gegevens)
+{
+    Gegevens g = gegevens;
+    if (Locale::Getal_Lezen(g.percentage))
+        g.percentage = pctTekst(percentage(g));
     return g;
 }
 

@@ -24,6 +24,11 @@ struct Gegevens {
 // The code with this key; nothing when there is no such row.
 std::optional<Gegevens> Lezen(int id);
 
+// A code as its row holds it once written: the percentage as Lezen shows
+// the stored one ("12" as "12,00"). A percentage that does not read stays
+// as typed.
+Gegevens Als_Opgeslagen(const Gegevens& gegevens);
+
 // Whether another code of the administration is this one. The row id (an
 // existing code) keeping its stored code needs no test; a row gone
 // meanwhile is tested like a new one.

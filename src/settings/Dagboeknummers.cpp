@@ -12,11 +12,24 @@ namespace {
 
 QVariantList waarden(const Gegevens& g)
 {
-    return {g.dagboektype.trimmed(), g.dagboeknummer, g.omschrijving, g.bankrekeningnr.trimmed(),
-            g.tegenrekening.trimmed().toInt()};
+    const Gegevens o = Als_Opgeslagen(g);
+    return {o.dagboektype, o.dagboeknummer, o.omschrijving, o.bankrekeningnr, g.tegenrekening.trimmed().toInt()};
 }
 
 }  // namespace
+
+Gegevens Als_Opgeslagen(const Gegevens& gegevens)
+{
+    Gegevens o = gegevens;
+    o.dagboektype = gegevens.dagboektype.trimmed();
+    o.bankrekeningnr = gegevens.bankrekeningnr.trimmed();
+    const QString tegen = gegevens.tegenrekening.trimmed();
+    bool getal = false;
+    const int nummer = tegen.toInt(&getal);
+    if (getal || tegen.isEmpty())
+        o.tegenrekening = QString::number(nummer);
+    return o;
+}
 
 QString Standaard_Tegenrekening(const QString& dagboektype)
 {

@@ -30,6 +30,11 @@ std::optional<Gegevens> Lezen(int id);
 // meanwhile, needs no test.
 bool Nummer_Bezet(const QString& nummer, std::optional<int> id);
 
+// A journal number as its row holds it once written (Lezen's notation): the
+// type and bank account without surrounding blanks, the contra account as a
+// number (0 for none). A contra account that is no number stays as typed.
+Gegevens Als_Opgeslagen(const Gegevens& gegevens);
+
 // The type and bank account are written without surrounding blanks, the
 // contra account as a number (0 for none). Returns the new row's key
 // (DagboeknummerId).

@@ -64,6 +64,16 @@ std::optional<Rekening> Lezen(qlonglong lijstId)
     return rekening;
 }
 
+Rekening Als_Opgeslagen(const Rekening& rekening)
+{
+    Rekening r = rekening;
+    if (const std::optional<qlonglong> nummer = Getal(rekening.nummer))
+        r.nummer = QString::number(*nummer);
+    if (const std::optional<qlonglong> code = Getal(rekening.btwCode))
+        r.btwCode = QString::number(*code);
+    return r;
+}
+
 bool Nummer_Bezet(qlonglong nummer, std::optional<qlonglong> lijstId)
 {
     const QString kolom = QStringLiteral("WaardeNum");

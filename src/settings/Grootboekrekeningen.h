@@ -37,6 +37,11 @@ struct Rekening {
 // there is none.
 std::optional<Rekening> Lezen(qlonglong lijstId);
 
+// An account as typed, the way Lezen gives it back once written: its
+// number and a VAT code of digits without blanks or leading zeros. A value
+// that does not read as a number stays as typed.
+Rekening Als_Opgeslagen(const Rekening& rekening);
+
 // Whether another account of the administration has this number. An
 // existing account (lijstId) keeping its stored number, or gone meanwhile,
 // needs no test.

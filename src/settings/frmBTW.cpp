@@ -135,6 +135,11 @@ std::optional<QStringList> frmBTW::Rij_Lezen(int id) const
     return velden(*g);
 }
 
+QStringList frmBTW::Als_Opgeslagen(const QStringList& invoer) const
+{
+    return velden(BTWCodes::Als_Opgeslagen({invoer.value(0), invoer.value(1), invoer.value(2)}));
+}
+
 bool frmBTW::Controleer_Velden()
 {
     return Controleer_BTWCode() && Controleer_BTWPct();

@@ -38,6 +38,7 @@ protected:
     // The code, percentage and description.
     QList<Rijveld> Rijvelden() const override;
     std::optional<QStringList> Rij_Lezen(int id) const override;
+    QStringList Als_Opgeslagen(const QStringList& invoer) const override;
 
 private:
     // The last key down in the percentage was the keypad's decimal key.

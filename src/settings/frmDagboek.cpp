@@ -105,6 +105,14 @@ std::optional<QStringList> frmDagboek::Rij_Lezen(int id) const
     return QStringList{g->dagboeknummer, g->omschrijving, g->dagboektype, g->bankrekeningnr, g->tegenrekening};
 }
 
+QStringList frmDagboek::Als_Opgeslagen(const QStringList& invoer) const
+{
+    // In the order of Rijvelden: number, description, type, bank, contra.
+    const Dagboeknummers::Gegevens g = Dagboeknummers::Als_Opgeslagen(
+        {invoer.value(0), invoer.value(2), invoer.value(1), invoer.value(3), invoer.value(4)});
+    return {g.dagboeknummer, g.omschrijving, g.dagboektype, g.bankrekeningnr, g.tegenrekening};
+}
+
 void frmDagboek::Legen()
 {
     txtDagboeknummer->clear();

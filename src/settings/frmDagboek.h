@@ -37,4 +37,5 @@ protected:
     // The number, description, journal type, bank account and contra account.
     QList<Rijveld> Rijvelden() const override;
     std::optional<QStringList> Rij_Lezen(int id) const override;
+    QStringList Als_Opgeslagen(const QStringList& invoer) const override;
 };

@@ -508,16 +508,33 @@ bool frmDefault::weigeren(const QString& tekst, int tab, QWidget* veld)
     return false;
 }
 
-bool frmDefault::enkeleRijSelecteren(Keuzelijst* box, const std::function<std::optional<int>()>& zoeken)
+bool frmDefault::enkeleRijSelecteren(Keuzelijst* box, const std::function<std::optional<int>()>& zoeken,
+                                     const std::function<void()>& aanvullen)
 {
     std::optional<int> sleutel;
     Algemeen::Stap([&] { sleutel = zoeken(); }, this);
     if (!sleutel)
         return false;
-    const int index = Utility::Zoek_Index_ItemData(box, *sleutel);
+    int index = Utility::Zoek_Index_ItemData(box, *sleutel);
+    // What exists now counts, also a row added after the form opened.
+    if (index < 0 && aanvullen) {
+        Algemeen::Stap(aanvullen, this);
+        index = Utility::Zoek_Index_ItemData(box, *sleutel);
+    }
     if (index >= 0)
         box->Zet_ListIndex(index);
     return index >= 0;
+}
+
+void frmDefault::lijstAanvullen(const std::array<Keuzelijst*, Aantal_Dagboeken>& boxen,
+                                const QList<Standaardwaarden::Item>& items)
+{
+    for (Keuzelijst* box : boxen) {
+        for (const Standaardwaarden::Item& item : items) {
+            if (Utility::Zoek_Index_ItemData(box, item.sleutel) < 0)
+                box->AddItem(item.tekst, item.sleutel);
+        }
+    }
 }
 
 // The account and the VAT code are looked up also when an item is chosen:
@@ -530,7 +547,9 @@ bool frmDefault::Controleer_Grootboekrekening(int Index)
         return true;
     bool getal = false;
     const qlonglong nummer = box->Tekst().trimmed().toLongLong(&getal);
-    if (getal && enkeleRijSelecteren(box, [nummer] { return Standaardwaarden::Grootboek_Exact(nummer); }))
+    if (getal && enkeleRijSelecteren(
+                     box, [nummer] { return Standaardwaarden::Grootboek_Exact(nummer); },
+                     [this] { lijstAanvullen(cboGrootboekrekening, Standaardwaarden::Grootboekrekeningen()); }))
         return true;
     return weigeren(Teksten::Tekst_Grootboekrekening + Teksten::Tekst_Is_Onjuist, Index, box);
 }
@@ -540,7 +559,9 @@ bool frmDefault::Controleer_BTWCode(int Index)
     Keuzelijst* box = cboBTWCode[Index];
     if (box->Tekst().isEmpty())
         return true;
-    if (enkeleRijSelecteren(box, [code = box->Tekst().trimmed()] { return Standaardwaarden::BTW_Exact(code); }))
+    if (enkeleRijSelecteren(
+            box, [code = box->Tekst().trimmed()] { return Standaardwaarden::BTW_Exact(code); },
+            [this] { lijstAanvullen(cboBTWCode, Standaardwaarden::BTWCodes()); }))
         return true;
     return weigeren(Teksten::Tekst_BTWCode + Teksten::Tekst_Is_Onjuist, Index, box);
 }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "platform/Formulier.h"
+#include "settings/Standaardwaarden.h"
 #include "shell/Vooruitzienveld.h"
 
 #include <array>
@@ -97,8 +98,14 @@ private:
     void opzoeken(Keuzelijst* box, Soort soort, int index, bool wijziging);
     void enter(Soort soort, int index);
     // Selects the item of the one row that zoeken finds; true when that
-    // item is selected afterwards.
-    bool enkeleRijSelecteren(Keuzelijst* box, const std::function<std::optional<int>()>& zoeken);
+    // item is selected afterwards. A row added since the list was filled
+    // gets its item through aanvullen first.
+    bool enkeleRijSelecteren(Keuzelijst* box, const std::function<std::optional<int>()>& zoeken,
+                             const std::function<void()>& aanvullen = {});
+    // The rows added since the boxes were filled join each box at its end;
+    // the boxes keep their texts and choices, and nothing is raised.
+    static void lijstAanvullen(const std::array<Keuzelijst*, Aantal_Dagboeken>& boxen,
+                               const QList<Standaardwaarden::Item>& items);
     bool weigeren(const QString& tekst, int tab, QWidget* veld);
     void naarVeld(int tab, QWidget* veld);
     void Toolbar1_ButtonClick(const QString& tag);

@@ -29,6 +29,15 @@ const bool geregistreerd = Vensters::Registreren(QStringLiteral("frmLijst"), [] 
 using Grootboekrekeningen::Getal;
 using Grootboekrekeningen::Markering;
 
+// An account's fields in the order of Rijvelden.
+QStringList velden(const Grootboekrekeningen::Rekening& rekening)
+{
+    QStringList waarden{rekening.nummer, rekening.omschrijving, rekening.btwCode};
+    for (const bool markering : rekening.markeringen)
+        waarden << (markering ? QStringLiteral("1") : QStringLiteral("0"));
+    return waarden;
+}
+
 }  // namespace
 
 frmLijst::frmLijst()
@@ -188,9 +197,16 @@ std::optional<QStringList> frmLijst::Rij_Lezen(int id) const
     const std::optional<Grootboekrekeningen::Rekening> rekening = Grootboekrekeningen::Lezen(id);
     if (!rekening)
         return std::nullopt;
-    QStringList waarden{rekening->nummer, rekening->omschrijving, rekening->btwCode};
-    for (const bool markering : rekening->markeringen)
-        waarden << (markering ? QStringLiteral("1") : QStringLiteral("0"));
+    return velden(*rekening);
+}
+
+QStringList frmLijst::Als_Opgeslagen(const QStringList& invoer) const
+{
+    Grootboekrekeningen::Rekening rekening{invoer.value(0), invoer.value(1), invoer.value(2), {}};
+    QStringList waarden = velden(Grootboekrekeningen::Als_Opgeslagen(rekening));
+    // The marks as they stand.
+    for (qsizetype i = 3; i < waarden.size(); ++i)
+        waarden[i] = invoer.value(i);
     return waarden;
 }
 

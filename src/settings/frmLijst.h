@@ -67,6 +67,7 @@ protected:
     // The number, description, VAT code and the four marks.
     QList<Rijveld> Rijvelden() const override;
     std::optional<QStringList> Rij_Lezen(int id) const override;
+    QStringList Als_Opgeslagen(const QStringList& invoer) const override;
     QString Foutkop(Fout fout) const override;
 
 private:

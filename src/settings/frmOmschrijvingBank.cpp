@@ -44,6 +44,11 @@ std::optional<QStringList> frmOmschrijvingBank::Rij_Lezen(int id) const
     return QStringList{*tekst};
 }
 
+QStringList frmOmschrijvingBank::Als_Opgeslagen(const QStringList& invoer) const
+{
+    return {Bankomschrijvingen::Waarde(invoer.value(0))};
+}
+
 void frmOmschrijvingBank::Legen()
 {
     txtOmschrijving->clear();

@@ -25,4 +25,6 @@ protected:
     QString Vraag_Naam() const override;
     QList<Rijveld> Rijvelden() const override;
     std::optional<QStringList> Rij_Lezen(int id) const override;
+    // Stored in capitals, without blanks around it.
+    QStringList Als_Opgeslagen(const QStringList& invoer) const override;
 };

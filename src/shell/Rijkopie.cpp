@@ -2,19 +2,22 @@
 
 namespace Rijkopie {
 
-Samenvoeging Samenvoegen(const QStringList& gelezen, const QStringList& invoer, const QStringList& nu)
+Samenvoeging Samenvoegen(const QStringList& gelezen, const QStringList& invoer, const QStringList& nu,
+                         const QStringList& opgeslagen)
 {
     Samenvoeging uitkomst;
     for (qsizetype i = 0; i < invoer.size(); ++i) {
         const QString& oud = gelezen.value(i);
         const QString& eigen = invoer[i];
         const QString& nieuw = nu.value(i);
-        if (eigen == oud) {
+        const QString bewaard = i < opgeslagen.size() ? opgeslagen[i] : eigen;
+        // The value shown, typed again or in another notation, is no change.
+        if (eigen == oud || bewaard == oud) {
             uitkomst.velden << nieuw;
             continue;
         }
         uitkomst.velden << eigen;
-        if (nieuw != oud && nieuw != eigen)
+        if (nieuw != oud && nieuw != eigen && nieuw != bewaard)
             uitkomst.botsingen << int(i);
     }
     return uitkomst;

@@ -4,7 +4,9 @@
 // as it is now, so a change made meanwhile (an import, another window) is
 // not undone by an old copy; a field the user changed is written. A field
 // that both the user and someone else changed, to different values, is a
-// clash the user must decide.
+// clash the user must decide. Values are compared as the row stores them: a
+// field typed as the same value in another notation ("12" beside "12,00", a
+// text the row keeps in capitals) is no change of the user's and no clash.
 #pragma once
 
 #include <QList>
@@ -22,9 +24,11 @@ struct Samenvoeging {
 };
 
 // gelezen: the fields as the form showed them when it was filled; invoer:
-// as the form holds them now; nu: the row as it is now. All three in the
-// same order and of the same length.
-Samenvoeging Samenvoegen(const QStringList& gelezen, const QStringList& invoer, const QStringList& nu);
+// as the form holds them now; nu: the row as it is now; opgeslagen: invoer
+// as the row would store it (empty: as typed). All in the same order and
+// of the same length.
+Samenvoeging Samenvoegen(const QStringList& gelezen, const QStringList& invoer, const QStringList& nu,
+                         const QStringList& opgeslagen = {});
 
 // The question on clashes: onderwerp names the row ("De relatie
 // \"Zesentwintig BV\""), namen the fields in order; per clashing field its

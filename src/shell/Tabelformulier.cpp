@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -285,6 +286,12 @@ QString Tabelformulierbasis<Venster>::Onderwerp() const
 }
 
 template <class Venster>
+QStringList Tabelformulierbasis<Venster>::Als_Opgeslagen(const QStringList& invoer) const
+{
+    return invoer;
+}
+
+template <class Venster>
 QStringList Tabelformulierbasis<Venster>::Rij_Invoer() const
 {
     QStringList waarden;
@@ -320,6 +327,21 @@ void Tabelformulierbasis<Venster>::Rij_Tonen(const QStringList& waarden)
 }
 
 template <class Venster>
+void Tabelformulierbasis<Venster>::Opgeslagen_Houden()
+{
+    std::optional<QStringList> rij;
+    try {
+        rij = Rij_Lezen(id_.toInt());
+    } catch (const DatabaseFout&) {
+        // The record saved just now cannot be read back: the form keeps
+        // what it wrote, which a later save compares as stored.
+    }
+    if (rij)
+        Rij_Tonen(*rij);
+    gelezen_ = rij ? Rij_Invoer() : Als_Opgeslagen(Rij_Invoer());
+}
+
+template <class Venster>
 bool Tabelformulierbasis<Venster>::Bijwerken_Naar_Rij()
 {
     const QList<Rijveld> velden = Rijvelden();
@@ -331,10 +353,11 @@ bool Tabelformulierbasis<Venster>::Bijwerken_Naar_Rij()
         if (!nu)
             return true;
         const QStringList invoer = Rij_Invoer();
-        const Rijkopie::Samenvoeging samen = Rijkopie::Samenvoegen(gelezen_, invoer, *nu);
+        const Rijkopie::Samenvoeging samen = Rijkopie::Samenvoegen(gelezen_, invoer, *nu, Als_Opgeslagen(invoer));
         // From here the record as it is now is what the user's changes go
-        // over.
-        gelezen_ = *nu;
+        // over; a user who stays (Annuleren) keeps the form as it was,
+        // compared with what it showed.
+        const QStringList getoond = std::exchange(gelezen_, *nu);
         if (samen.botsingen.isEmpty()) {
             Rij_Tonen(samen.velden);
             return true;
@@ -345,8 +368,10 @@ bool Tabelformulierbasis<Venster>::Bijwerken_Naar_Rij()
         const Melding::Antwoord antwoord =
             Melding::Toon(Rijkopie::Vraag_Botsing(Onderwerp(), namen, invoer, *nu, samen.botsingen),
                           Melding::Stijl::Vraag, Melding::Knoppen::JaNeeAnnuleren, Init::Programma_Titel, this);
-        if (antwoord == Melding::Antwoord::Annuleren)
+        if (antwoord == Melding::Antwoord::Annuleren) {
+            gelezen_ = getoond;
             return false;
+        }
         if (antwoord != Melding::Antwoord::Ja) {
             // The new values in the clashing fields; what else the user
             // changed stays, to be saved.
@@ -382,9 +407,9 @@ bool Tabelformulierbasis<Venster>::Opslaan()
         databasefout(Foutkop(Fout::Opslaan), fout);
         return false;
     }
-    gewijzigd_ = false;
     if (bestaand_)
-        gelezen_ = Rij_Invoer();
+        Opgeslagen_Houden();
+    gewijzigd_ = false;
     if (auto* overzicht = qobject_cast<Tabeloverzicht*>(Vensters::Zoeken(instelling_.overzicht))) {
         if (const std::optional<Zoekvraag> vraag = Vraag_Na_Opslaan(*overzicht)) {
             const auto [veld, waarde] = Zoeken_Na_Opslaan();
@@ -447,7 +472,8 @@ bool Tabelformulierbasis<Venster>::Na_Vraag(Melding::Antwoord antwoord)
         if (!bestaand_ && toegevoegd_ > 0) {
             bestaand_ = true;
             id_ = QString::number(toegevoegd_);
-            gelezen_ = Rij_Invoer();
+            Opgeslagen_Houden();
+            gewijzigd_ = false;
             Kop_Tonen();
             Toolbar1->Beschikbaar(QStringLiteral("OpslaanNieuw"), false);
         }

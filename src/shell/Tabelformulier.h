@@ -107,6 +107,12 @@ protected:
     // The record of this key as those fields show it, in their order;
     // nothing when it is not there. Throws DatabaseFout.
     virtual std::optional<QStringList> Rij_Lezen(int id) const = 0;
+    // The values of those fields as the record would hold them once
+    // written, in Rij_Lezen's notation ("12" as "12,00", a text in
+    // capitals), so that a save tells the same value written another way
+    // from a change. A value the record cannot take stays as typed, for the
+    // checks to refuse. The base takes every value as typed.
+    virtual QStringList Als_Opgeslagen(const QStringList& invoer) const;
     // The record as the question on a clash names it.
     virtual QString Onderwerp() const;
     // Puts values into the fields of Rijvelden, in their order; a field that
@@ -183,6 +189,9 @@ protected:
 private:
     // The fields of Rijvelden as the form holds them.
     QStringList Rij_Invoer() const;
+    // After its own save of the record with key id_: the form shows the
+    // record as it was stored, and a later save compares with that.
+    void Opgeslagen_Houden();
     // Before a save of a record: the fields the user left alone take the
     // record as it is now, and a field that both the user and someone else
     // changed asks whether the user's value goes over it. False when

@@ -57,6 +57,44 @@ void Vooruitzienveld::Vernieuwen()
     naamBijwerken(std::nullopt);
 }
 
+void Vooruitzienveld::herlezen()
+{
+    const QString tekst = veld_->Tekst();
+    const int start = veld_->SelStart();
+    const int lengte = veld_->SelLength();
+    ++zelf_;
+    const auto terug = [&] {
+        veld_->Zet_Tekst(tekst);
+        veld_->Zet_SelStart(start);
+        veld_->Zet_SelLength(lengte);
+        --zelf_;
+    };
+    try {
+        Omschrijvingenlijst::Vullen_Zoekvraag(veld_, bron_.lijst, waarden({}));
+    } catch (...) {
+        terug();
+        throw;
+    }
+    terug();
+}
+
+void Vooruitzienveld::Vernieuwen_Behouden()
+{
+    herlezen();
+    const QString tekst = veld_->Tekst().trimmed();
+    if (!tekst.isEmpty()) {
+        const QList<int> sleutels = exacteSleutels(tekst);
+        if (sleutels.size() == 1) {
+            if (const int index = index_van(sleutels.first()); index >= 0) {
+                ++zelf_;
+                veld_->Zet_ListIndex(index);
+                --zelf_;
+            }
+        }
+    }
+    naamBijwerken(std::nullopt);
+}
+
 void Vooruitzienveld::Naam_Tonen(Tekstvak* naamvak, int kolom)
 {
     naamvak_ = naamvak;
@@ -227,7 +265,13 @@ bool Vooruitzienveld::Exact_Selecteren()
         return true;
     const QList<int> sleutels = exacteSleutels(veld_->Tekst().trimmed());
     if (sleutels.size() == 1) {
-        if (const int index = index_van(sleutels.first()); index >= 0)
+        int index = index_van(sleutels.first());
+        // A row added since the list was filled: what exists now counts.
+        if (index < 0) {
+            herlezen();
+            index = index_van(sleutels.first());
+        }
+        if (index >= 0)
             veld_->Zet_ListIndex(index);
     }
     return veld_->ListIndex() >= 0;

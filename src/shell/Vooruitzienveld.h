@@ -28,14 +28,15 @@
 //     treats it as a form opened now would; a text whose item is not
 //     selected is looked up exactly (Voor_Exact
 //     may first refill the list) and its item selected when exactly one row
-//     has it; with an item selected Na_Selectie decides (true without it);
+//     has it, also a row added since the list was filled (the list is read
+//     again for it, the text kept); with an item selected Na_Selectie decides (true without it);
 //     otherwise Ontbreekt runs (the offer to add the code; without it the
 //     message "<naam> is onjuist!") and the check fails with the focus on
 //     the field.
 //
 // The look-ahead reads the database on every change: nothing is cached, so
 // a row added elsewhere is found at once, but its item is in the list only
-// after the next Vernieuwen.
+// after the next Vernieuwen (or the check's exact search).
 #pragma once
 
 #include <QObject>
@@ -82,6 +83,14 @@ public:
 
     // Refills the list (which empties the text).
     void Vernieuwen();
+    // Refills the list and keeps the text as it stands, its item selected
+    // when exactly one row has that code: after a record was added through
+    // an offer the field stands as the user left it. No completion runs and
+    // no hook (Leeg, Gevonden, Daarna ...): what typing a code brings along
+    // (a name into a description, an account's VAT code) is not brought
+    // again; only the name box shows the code's name. Throws DatabaseFout
+    // (the text is kept then too).
+    void Vernieuwen_Behouden();
     // The first row whose code begins with the text.
     std::optional<QSqlRecord> Vooruit_Zoeken(const QString& begin) const;
     bool Controleer();
@@ -131,6 +140,9 @@ private:
     QList<int> exacteSleutels(const QString& code) const;
     // Lets a selected item go whose row no longer has its code.
     void verlopenKeuzeLossen();
+    // Reads the list again with the text kept and no item selected; nothing
+    // of the field's own handling runs.
+    void herlezen();
     QVariantList waarden(const QVariant& laatste) const;
 
     Keuzelijst* veld_;

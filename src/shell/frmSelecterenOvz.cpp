@@ -94,11 +94,15 @@ void frmSelecterenOvz::Selecteren()
 
 bool frmSelecterenOvz::verlatenGevraagd()
 {
-    const auto antwoord = Melding::Toon(QStringLiteral("Wilt u ") + Init::Programma_Titel + QStringLiteral(" verlaten ?"),
-                                        Melding::Stijl::Informatie, Melding::Knoppen::JaNee, Init::Programma_Titel, this);
-    if (antwoord != Melding::Antwoord::Ja)
-        return false;
-    Programma::Beeindigen();
+    // The changed forms behind this window ask first; Annuleren there keeps
+    // the program and this window open.
+    return Programma::Verlaten_Vragen(this, Melding::Stijl::Informatie);
+}
+
+bool frmSelecterenOvz::Mag_Eindigen()
+{
+    // Nothing of its own to keep: leaving the program is what its closing
+    // would ask itself.
     return true;
 }
 

@@ -3,7 +3,9 @@
 //
 // Its mode (txtSysteem) says what closing without a choice means: in
 // "Nieuw" the program has no usable administration, so it asks whether to
-// leave the program; in "Wijzigen" the current administration simply stays.
+// leave the program, after the open forms have asked their questions as on
+// leaving through the main window; in "Wijzigen" the current administration
+// simply stays.
 // The tag is the caption of the number column.
 #pragma once
 
@@ -28,6 +30,8 @@ public:
     // of the guarded administration is not given, or when the chosen
     // administration cannot be opened.
     void Selecteren();
+
+    bool Mag_Eindigen() override;
 
 protected:
     bool Mag_Sluiten() override;

@@ -5,6 +5,7 @@
 // window as it was.
 #include "journals_bank_entry/BankTest.h"
 
+#include "core/Administratie.h"
 #include "core/Init.h"
 #include "core/Programma.h"
 #include "platform/Formulier.h"
@@ -82,6 +83,27 @@ protected:
         else
             hoofd->close();
         Verwerken();
+    }
+
+    // The main window, shown, with the entry form of the first row of a
+    // menu's overview opened through its Wijzigen (the form itself when the
+    // menu opens it).
+    QWidget* formulierOpenen(const char* menu, const char* overzicht, const char* formulier)
+    {
+        if (!hoofd) {
+            hoofd = Vensters::Laden<MDIHoofd>(QStringLiteral("MDIHoofd"));
+            hoofd->show();
+        }
+        hoofd->Menu(QLatin1String(menu))->trigger();
+        Verwerken();
+        if (overzicht) {
+            QWidget* o = Vensters::Zoeken(QLatin1String(overzicht));
+            if (!o)
+                return nullptr;
+            o->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("Wijzigen"));
+            Verwerken();
+        }
+        return Vensters::Zoeken(QLatin1String(formulier));
     }
 
     static QStringList kolom(Tabeloverzicht* o, const char* veld)
@@ -272,6 +294,151 @@ TEST_F(AfsluitenTest, EenNieuwRecordOpgeslagenBijHetAfsluitenWordtNietNogmaalsTo
 
         Vensters::Alle_Verwijderen();
         Verwerken();
+    }
+}
+
+// Leaving the program from the administration window (Bestand >
+// Administratie selecteren, then Annuleren or its close box, then Ja to
+// leaving) with a changed debtor form and a changed ledger account form
+// open: the forms ask first, the newest first, as on Bestand > Afsluiten.
+// Annuleren at a form keeps the program open with both changes; Ja saves,
+// Nee lets the change go; the exit question comes only after them.
+TEST_F(AfsluitenTest, VerlatenVanuitHetAdministratievensterVraagtEerstDeFormulieren)
+{
+    const QString verlaten = QStringLiteral("Wilt u Tallo Account Client 2018 verlaten ?");
+    const QString rekeningVraag =
+        QStringLiteral("De Grootboekrekening \"1301 - DebiteurenX\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
+    const QString relatieVraag =
+        QStringLiteral("De relatie VijfentwintigX is gewijzigd.\r\nWilt u de wijzigingen opslaan?");
+    const struct {
+        const char* wat;
+        bool sluitvak;  // the window's close box instead of its Annuleren
+        QList<Antwoord> antwoorden;
+        QStringList vragen;
+        bool beeindigd;
+        QStringList opgeslagen;  // the descriptions ending in X in the database
+    } gevallen[] = {
+        {"Annuleren bij de rekening", false, {Antwoord::Annuleren}, {rekeningVraag}, false, {}},
+        {"Ja, dan Annuleren bij de relatie", true, {Antwoord::Ja, Antwoord::Annuleren},
+         {rekeningVraag, relatieVraag}, false, {QStringLiteral("DebiteurenX")}},
+        {"Ja, Ja, Ja", false, {Antwoord::Ja, Antwoord::Ja, Antwoord::Ja}, {rekeningVraag, relatieVraag, verlaten}, true,
+         {QStringLiteral("DebiteurenX"), QStringLiteral("VijfentwintigX")}},
+        {"Nee, Nee, Nee", true, {Antwoord::Nee, Antwoord::Nee, Antwoord::Nee}, {rekeningVraag, relatieVraag, verlaten},
+         false, {}},
+        {"Nee, Ja, Ja", true, {Antwoord::Nee, Antwoord::Ja, Antwoord::Ja}, {rekeningVraag, relatieVraag, verlaten},
+         true, {QStringLiteral("VijfentwintigX")}},
+    };
+    const QString opgeslagen = QStringLiteral(
+        "SELECT Omschrijving FROM tblLijst WHERE Omschrijving LIKE '%X' UNION ALL "
+        "SELECT Naam FROM tblRelatie WHERE Naam LIKE '%X'");
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const QPointer<QWidget> relatie = formulierOpenen("mnuDebiteuren", "frmRelatieOvz", "frmRelatie");
+        ASSERT_TRUE(relatie);
+        auto* naam = relatie->findChild<Tekstvak*>(QStringLiteral("txtNaam"));
+        bijtypen(naam, QStringLiteral("X"));
+        const QPointer<QWidget> rekening = formulierOpenen("mnuGrootboekrekening", "frmLijstOvz", "frmLijst");
+        ASSERT_TRUE(rekening);
+        auto* omschrijving = rekening->findChild<Tekstvak*>(QStringLiteral("txtOmschrijving"));
+        bijtypen(omschrijving, QStringLiteral("X"));
+
+        meldingen.berichten.clear();
+        meldingen.antwoorden = g.antwoorden;
+        meldingen.modaleHandelingen << [&](QDialog* keuze) {
+            EXPECT_EQ(keuze->objectName(), QStringLiteral("frmSelecterenOvz"));
+            if (g.sluitvak)
+                keuze->reject();
+            else
+                keuze->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("Annuleren"));
+            return keuze->result();
+        };
+        QApplication::setActiveWindow(hoofd);
+        hoofd->Menu(QStringLiteral("mnuKlantWijzigen"))->trigger();
+        Verwerken();
+
+        EXPECT_EQ(meldingen.modaleVensters.value(0), QStringLiteral("frmSelecterenOvz"));
+        EXPECT_EQ(meldingen.teksten(), g.vragen);
+        EXPECT_EQ(Programma::Beeindigd(), g.beeindigd);
+        if (Programma::Beeindigd()) {
+            // The program closed its databases: open them again to look.
+            Programma::Herstellen();
+            Init::Database_Centraal.openen(Init::Pad_Database_Centraal);
+            Administratie::Administratie_Openen(Init::Klantnr);
+        }
+        EXPECT_EQ(rijen(opgeslagen), g.opgeslagen);
+        if (!g.beeindigd) {
+            // Every change kept on screen, whatever its answer.
+            ASSERT_FALSE(relatie.isNull());
+            ASSERT_FALSE(rekening.isNull());
+            EXPECT_EQ(naam->text(), QStringLiteral("VijfentwintigX"));
+            EXPECT_EQ(omschrijving->text(), QStringLiteral("DebiteurenX"));
+        }
+
+        meldingen.modaleVensters.clear();
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+        hoofd = nullptr;
+        db().uitvoeren(QStringLiteral("UPDATE tblLijst SET Omschrijving = 'Debiteuren' WHERE WaardeNum = 1301"));
+        db().uitvoeren(QStringLiteral("UPDATE tblRelatie SET Naam = 'Vijfentwintig' WHERE Nummer = 25"));
+    }
+}
+
+// Nee to a form's question on leaving, then Nee to leaving: the form still
+// shows its change and still counts it as unsaved, so that closing it asks
+// again, in the bank entry form as in the other forms; Nee there lets the
+// change go.
+TEST_F(AfsluitenTest, NaNeeVraagtHetFormulierBijHetSluitenOpnieuw)
+{
+    const struct {
+        const char* menu;
+        const char* overzicht;
+        const char* formulier;
+        const char* veld;
+        const char* vraag;
+        const char* opgeslagen;
+    } gevallen[] = {
+        {"mnuDebiteuren", "frmRelatieOvz", "frmRelatie", "txtNaam",
+         "De relatie VijfentwintigX is gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Naam FROM tblRelatie WHERE Naam LIKE '%X'"},
+        {"mnuGrootboekrekening", "frmLijstOvz", "frmLijst", "txtOmschrijving",
+         "De Grootboekrekening \"1301 - DebiteurenX\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Omschrijving FROM tblLijst WHERE Omschrijving LIKE '%X'"},
+        {"mnuOmschrijvingBank", "frmOmschrijvingBankOvz", "frmOmschrijvingBank", "txtOmschrijving",
+         "De Omschrijving \"KOSTENX\" is gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Omschrijving FROM tblOmschrijving WHERE Omschrijving LIKE '%X'"},
+        {"mnuBankboek", "frmBankboekOvz", "frmBankboek", "txtOmschrijving",
+         "Het Bankafschriftnummer 12 is gewijzigd.\r\nWilt u de wijzigingen opslaan?",
+         "SELECT Omschrijving FROM tblKop WHERE Omschrijving LIKE '%X'"},
+    };
+    const QString verlaten = QStringLiteral("Wilt u Tallo Account Client 2018 verlaten ?");
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.formulier);
+        const QPointer<QWidget> vorm = formulierOpenen(g.menu, g.overzicht, g.formulier);
+        ASSERT_TRUE(vorm);
+        auto* veld = vorm->findChild<Tekstvak*>(QLatin1String(g.veld));
+        ASSERT_TRUE(veld);
+        bijtypen(veld, QStringLiteral("X"));
+        const QString getypt = veld->text();
+
+        meldingen.berichten.clear();
+        meldingen.antwoorden = {Antwoord::Nee, Antwoord::Nee};
+        afsluiten(true);
+        EXPECT_EQ(meldingen.teksten(), (QStringList{QLatin1String(g.vraag), verlaten}));
+        ASSERT_FALSE(vorm.isNull());
+        EXPECT_EQ(veld->text(), getypt);
+
+        // Closed by its Annuleren: the same question; Nee lets the change go.
+        meldingen.berichten.clear();
+        meldingen.antwoorden = {Antwoord::Nee};
+        vorm->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("Annuleren"));
+        Verwerken();
+        EXPECT_EQ(meldingen.teksten(), QStringList{QLatin1String(g.vraag)});
+        EXPECT_TRUE(vorm.isNull());
+        EXPECT_TRUE(rijen(QLatin1String(g.opgeslagen)).isEmpty());
+
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+        hoofd = nullptr;
     }
 }
 

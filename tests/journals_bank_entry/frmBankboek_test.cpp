@@ -766,4 +766,52 @@ TEST_F(frmBankboekTest, EenOntbrekendeTegenrekeningWordtEenKeerGemeld)
     }
 }
 
+// The offer of a new ledger account on a line: the account form opens
+// beside the line, and the line keeps the VAT code the user chose while the
+// code list is read again; once the account is saved there, the line saves
+// with that account and that code.
+TEST_F(frmBankboekTest, EenAangebodenRekeningLaatDeBTWCodeStaan)
+{
+    const Drie d = drieRegels();
+    frmBankboek* f = wijzigen(1);
+    ASSERT_TRUE(f);
+    const frmBankboek::Rijvelden& r = f->rijen[0];
+    ASSERT_EQ(r.cboGrootboekrekening->Tekst(), QStringLiteral("8000"));
+    overtypen(r.cboGrootboekrekening, QStringLiteral("4999"));
+    overtypen(r.cboBTWCode, QStringLiteral("7"));
+    ASSERT_EQ(r.cboBTWCode->Tekst(), QStringLiteral("7"));
+
+    meldingen.berichten.clear();
+    meldingen.antwoorden = {Melding::Antwoord::Ja};
+    f->Toolbar1->Klikken(QStringLiteral("OpslaanSluiten"));
+    Verwerken();
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral(
+                                       "Grootboekrekening bestaat niet. Wilt u een nieuwe Grootboekrekening toevoegen?")});
+    QWidget* lijst = Vensters::Zoeken(QStringLiteral("frmLijst"));
+    ASSERT_TRUE(lijst);
+    EXPECT_EQ(r.cboGrootboekrekening->Tekst(), QStringLiteral("4999"));
+    EXPECT_EQ(r.cboBTWCode->Tekst(), QStringLiteral("7"));
+    naamVanafBegin(r.txtBTWCode, QStringLiteral("Hoog tarief"), "na het aanbod");
+
+    // The account entered and saved in its form.
+    auto* omschrijving = lijst->findChild<Tekstvak*>(QStringLiteral("txtOmschrijving"));
+    auto* btw = lijst->findChild<Keuzelijst*>(QStringLiteral("cboBTWCode"));
+    ASSERT_TRUE(omschrijving && btw);
+    QApplication::setActiveWindow(lijst->window());
+    typen(omschrijving, QStringLiteral("Nieuw"));
+    typen(btw, QStringLiteral("0"));
+    lijst->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("OpslaanSluiten"));
+    Verwerken();
+    ASSERT_EQ(Vensters::Zoeken(QStringLiteral("frmLijst")), nullptr);
+    EXPECT_EQ(r.cboBTWCode->Tekst(), QStringLiteral("7"));
+
+    QApplication::setActiveWindow(f->window());
+    meldingen.berichten.clear();
+    f->Toolbar1->Klikken(QStringLiteral("OpslaanSluiten"));
+    Verwerken();
+    EXPECT_EQ(rijen(QStringLiteral("SELECT Grootboekrekening, BTWCode FROM tblKop WHERE KopId = ?"), {d.midden}),
+              QStringList{QStringLiteral("4999|7")});
+    EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmBankboek")), nullptr);
+}
+
 }  // namespace

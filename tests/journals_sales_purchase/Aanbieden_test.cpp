@@ -6,6 +6,8 @@
 // is offered over it.
 #include "journals_sales_purchase/OverzichtTest.h"
 
+#include "journals/sales_purchase/Factuurbewerking.h"
+
 #include "relations/frmRelatie.h"
 #include "settings/frmBTW.h"
 #include "settings/frmLijst.h"
@@ -203,6 +205,106 @@ TEST_F(AanbiedenTest, EenOpenFormulierVraagtEerstEnHetAangebodeneWordtToegevoegd
             for (const QString& sql : g.herstel)
                 db().uitvoeren(sql);
         }
+    }
+}
+
+// The edit form of a sales invoice offers to add the debtor or ledger account
+// the user typed. The record added there comes back as the user typed it;
+// the line's other fields stay as he left them: the description typed on
+// the line is not replaced by the new debtor's name, and the VAT code he
+// chose is not emptied by the refill of the code list. The next save
+// writes the line as shown.
+TEST_F(AanbiedenTest, EenAangebodenRecordLaatDeRestVanDeRegelStaan)
+{
+    const struct {
+        const char* wat;
+        const char* rekening;  // typed over the account
+        const char* btw;       // typed over the VAT code
+        const char* relatie;   // typed over the debtor
+        const char* vraag;
+        // The row after the second save: debtor, account, VAT code,
+        // description.
+        const char* rij;
+    } gevallen[] = {
+        {"debiteur 300", nullptr, nullptr, "300", "Debiteur bestaat niet. Wilt u een nieuwe Debiteur toevoegen?",
+         "300|8000|7|Broodlevering maart"},
+        {"grootboekrekening 4999 met BTW-Code 2", "4999", "2", nullptr,
+         "Grootboekrekening bestaat niet. Wilt u een nieuwe Grootboekrekening toevoegen?",
+         "100|4999|2|Broodlevering maart"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+        const int id = kop(QStringLiteral("V"), 20260001, QStringLiteral("2026-03-01"), 121, 100,
+                           QStringLiteral("Broodlevering maart"), 21);
+        db().uitvoeren(QStringLiteral("UPDATE tblKop SET BTWCode = 7 WHERE KopId = ?"), {id});
+        Factuuroverzicht* v = openen(QStringLiteral("V"));
+        ASSERT_NE(v, nullptr);
+        v->DBGrid1->Zet_Huidige_Rij(0);
+        v->Toolbar1->Klikken(QStringLiteral("Wijzigen"));
+        QPointer<Factuurbewerking> f =
+            qobject_cast<Factuurbewerking*>(Vensters::Zoeken(QStringLiteral("frmVerkoopboek")));
+        ASSERT_TRUE(f);
+        QApplication::setActiveWindow(f->window());
+        if (g.relatie)
+            overtypen(f->cboRelatie, QLatin1String(g.relatie));
+        if (g.rekening)
+            overtypen(f->cboGrootboekrekening, QLatin1String(g.rekening));
+        if (g.btw)
+            overtypen(f->cboBTWCode, QLatin1String(g.btw));
+        ASSERT_EQ(f->cboOmschrijving->Tekst(), QStringLiteral("Broodlevering maart"));
+
+        // Ja: the offered debtor in its own modal form, or the ledger
+        // account form beside the line; the user enters it there and saves.
+        meldingen.berichten.clear();
+        meldingen.antwoorden = {Antwoord::Ja};
+        meldingen.modaleHandelingen << [](QDialog* venster) {
+            auto* naam = venster->findChild<Tekstvak*>(QStringLiteral("txtNaam"));
+            EXPECT_TRUE(naam);
+            if (naam)
+                bijtypen(naam, QStringLiteral("Cafe Nieuw"));
+            venster->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("OpslaanSluiten"));
+            return venster->result();
+        };
+        f->Toolbar1->Klikken(QStringLiteral("OpslaanSluiten"));
+        Verwerken();
+        EXPECT_EQ(meldingen.teksten(), QStringList{QLatin1String(g.vraag)});
+        if (g.rekening) {
+            frmLijst* lijst = qobject_cast<frmLijst*>(Vensters::Zoeken(QStringLiteral("frmLijst")));
+            ASSERT_TRUE(lijst);
+            EXPECT_EQ(lijst->txtWaardeNum->text(), QLatin1String(g.rekening));
+            bijtypen(lijst->txtOmschrijving, QStringLiteral("Nieuwe omzet"));
+            lijst->cboBTWCode->setFocus();
+            QTest::keyClicks(lijst->cboBTWCode, QStringLiteral("7"));
+            lijst->Toolbar1->Klikken(QStringLiteral("OpslaanSluiten"));
+            Verwerken();
+            EXPECT_EQ(Vensters::Zoeken(QStringLiteral("frmLijst")), nullptr);
+            EXPECT_EQ(rijen(QStringLiteral("SELECT Omschrijving FROM tblLijst WHERE WaardeNum = 4999")),
+                      QStringList{QStringLiteral("Nieuwe omzet")});
+        } else {
+            EXPECT_EQ(rijen(QStringLiteral("SELECT Naam FROM tblRelatie WHERE Rol = 0 AND Nummer = 300")),
+                      QStringList{QStringLiteral("Cafe Nieuw")});
+        }
+
+        // Back in the line, unsaved: every field as the user left it.
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->cboOmschrijving->Tekst(), QStringLiteral("Broodlevering maart"));
+        EXPECT_EQ(f->cboRelatie->Tekst(), QLatin1String(g.relatie ? g.relatie : "100"));
+        EXPECT_EQ(f->cboGrootboekrekening->Tekst(), QLatin1String(g.rekening ? g.rekening : "8000"));
+        EXPECT_EQ(f->cboBTWCode->Tekst(), QLatin1String(g.btw ? g.btw : "7"));
+
+        meldingen.berichten.clear();
+        QApplication::setActiveWindow(f->window());
+        f->Toolbar1->Klikken(QStringLiteral("OpslaanSluiten"));
+        Verwerken();
+        EXPECT_EQ(meldingen.teksten(), QStringList{});
+        EXPECT_TRUE(f.isNull());
+        EXPECT_EQ(rijen(QStringLiteral("SELECT Nummer, Grootboekrekening, BTWCode, Omschrijving FROM tblKop")),
+                  QStringList{QLatin1String(g.rij)});
+
+        meldingen.antwoorden = {Antwoord::Nee, Antwoord::Nee};
+        Vensters::Alle_Verwijderen();
+        Verwerken();
     }
 }
 

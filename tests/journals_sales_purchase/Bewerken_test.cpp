@@ -202,7 +202,9 @@ TEST_F(BewerkenTest, NieuweDebiteurJaEnNee)
     EXPECT_EQ(v->cboRelatie->Tekst(), QStringLiteral("7"));
 
     // Yes: the relation form, modal, with the number; after saving the
-    // field has the relation, yet Enter is needed once more.
+    // field has the relation, yet Enter is needed once more. The name comes
+    // into the description only when a number is typed, not on the way
+    // back from the offer.
     meldingen.antwoorden << Melding::Antwoord::Ja;
     meldingen.modaleHandelingen << [](QDialog* venster) {
         auto* nummer = venster->findChild<QLineEdit*>(QStringLiteral("txtNummer"));
@@ -216,7 +218,7 @@ TEST_F(BewerkenTest, NieuweDebiteurJaEnNee)
     EXPECT_TRUE(heeftFocus(v->cboRelatie));
     EXPECT_EQ(v->cboRelatie->Tekst(), QStringLiteral("7"));
     EXPECT_GE(v->cboRelatie->ListIndex(), 0);
-    EXPECT_EQ(v->cboOmschrijving->Tekst(), QStringLiteral("Zeven"));
+    EXPECT_EQ(v->cboOmschrijving->Tekst(), QString());
     meldingen.berichten.clear();
     enter(v->cboRelatie);
     EXPECT_TRUE(meldingen.berichten.isEmpty());
@@ -234,8 +236,8 @@ TEST_F(BewerkenTest, NieuweGrootboekrekeningEnBTWCode)
     ASSERT_NE(v, nullptr);
 
     // Account 9: No leaves all as it was; Yes opens frmLijst modeless with
-    // the number and empties the VAT code; the next Enter finds the account
-    // saved there.
+    // the number and keeps the VAT code; the next Enter finds the account
+    // saved there, and the code stays the one the user chose.
     v->cboGrootboekrekening->Zet_Tekst(QString());
     typen(v->cboGrootboekrekening, QStringLiteral("9"));
     meldingen.antwoorden << Melding::Antwoord::Nee;
@@ -254,7 +256,8 @@ TEST_F(BewerkenTest, NieuweGrootboekrekeningEnBTWCode)
     EXPECT_EQ(Vensters::Veld(lijst, "Tag"), QStringLiteral("0"));
     EXPECT_EQ(Vensters::Veld(lijst, "txtWaardeNum"), QStringLiteral("9"));
     EXPECT_EQ(Vensters::Veld(lijst, "txtSysteem"), QStringLiteral("Grootboekrekening"));
-    EXPECT_TRUE(v->cboBTWCode->Tekst().isEmpty());
+    EXPECT_EQ(v->cboBTWCode->Tekst(), QStringLiteral("7"));
+    EXPECT_GE(v->cboBTWCode->ListIndex(), 0);
     EXPECT_EQ(v->cboGrootboekrekening->Tekst(), QStringLiteral("9"));
     rekening(9, QStringLiteral("Nieuw"), 2);
     meldingen.berichten.clear();
@@ -262,6 +265,7 @@ TEST_F(BewerkenTest, NieuweGrootboekrekeningEnBTWCode)
     enter(v->cboGrootboekrekening);
     EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
     EXPECT_TRUE(heeftFocus(v->cboBTWCode));
+    EXPECT_EQ(v->cboBTWCode->Tekst(), QStringLiteral("7"));
 
     // VAT code 8: Yes opens frmBTW modal with the code; after saving the
     // code is selected with its description; No changes nothing.

@@ -3,12 +3,15 @@
 // asks.
 #include "settings/Grootboekinstellingen.h"
 
+#include "core/Programma.h"
 #include "core/Teksten.h"
 #include "data/Import_Grootboek.h"
 #include "data/Import_Relatie.h"
 #include "relations/frmRelatie.h"
 #include "settings/frmBTW.h"
+#include "settings/frmDagboek.h"
 #include "settings/frmDefault.h"
+#include "settings/frmOmschrijvingBank.h"
 
 #include <QFile>
 
@@ -69,6 +72,66 @@ protected:
         if (f)
             QApplication::setActiveWindow(f->window());
         return f;
+    }
+
+    // A table entry form opened as its overview opens it, on row id.
+    template <class T>
+    static T* formulier(const char* naam, int id, const QString& systeem)
+    {
+        auto* f = Vensters::Laden<T>(QLatin1String(naam));
+        f->Zet_Tag(QString::number(id));
+        f->Zetten("txtSysteem", systeem);
+        f->Tonen();
+        QApplication::setActiveWindow(f->window());
+        return f;
+    }
+
+    // A VAT code the user added ("5", 9 %, "Eigen"), open in its form.
+    static frmBTW* eigenBTW()
+    {
+        db().uitvoeren(QStringLiteral("INSERT INTO tblBTW (BTWPct, Omschrijving, BTWCode, Klantnr, BTWCode_TALLO) "
+                                      "VALUES (9, 'Eigen', '5', ?, -1)"),
+                       {Init::Klantnr});
+        return formulier<frmBTW>("frmBTW", laatsteId(), Teksten::Tekst_BTWCode);
+    }
+
+    // Bank journal 20 with account 123456789 and contra account 1010, the
+    // only journal, open in its form.
+    static frmDagboek* bankDagboek()
+    {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblDagboeknummer"));
+        db().uitvoeren(QStringLiteral("INSERT INTO tblDagboeknummer (Dagboeknummer, DagboekType, Omschrijving, "
+                                      "Bankrekeningnr, Tegenrekening, Klantnr) VALUES ('20', 'B', 'Bank', "
+                                      "'123456789', 1010, ?)"),
+                       {Init::Klantnr});
+        return formulier<frmDagboek>("frmDagboek", laatsteId(), Teksten::Tekst_Dagboeknummer);
+    }
+
+    // Bank description "HUUR", the only one, open in its form.
+    static frmOmschrijvingBank* huur()
+    {
+        db().uitvoeren(QStringLiteral("DELETE FROM tblOmschrijving"));
+        db().uitvoeren(QStringLiteral("INSERT INTO tblOmschrijving (Omschrijving, Klantnr) VALUES ('HUUR', ?)"),
+                       {Init::Klantnr});
+        return formulier<frmOmschrijvingBank>("frmOmschrijvingBank", laatsteId(), Teksten::Tekst_Omschrijving);
+    }
+
+    // The rows the cases below change, back as the fixture made them.
+    static void terugzetten()
+    {
+        for (const char* sql :
+             {"UPDATE tblRelatie SET Nummer = 25, Naam = 'Vijfentwintig' WHERE Rol = 0 AND Nummer IN (25, 26)",
+              "UPDATE tblRelatie SET Naam = 'Leverancier dertig', Bankrekeningnr = NULL WHERE Rol = 1 AND Nummer = 30",
+              "UPDATE tblLijst SET Omschrijving = 'Omzet hoog', BTWCode = 7 WHERE WaardeNum = 8000",
+              "DELETE FROM tblBTW WHERE BTWCode IN ('5', '8')", "DELETE FROM tblDagboeknummer",
+              "DELETE FROM tblOmschrijving"})
+            db().uitvoeren(QLatin1String(sql));
+    }
+
+    static void opslaan(QWidget* f)
+    {
+        f->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("OpslaanSluiten"));
+        Verwerken();
     }
 
     static void vervangen(QWidget* veld, const QString& tekst)
@@ -267,6 +330,254 @@ TEST_F(RijkopieTest, EenIntussenVerwijderdeCodeWordtBijHetOpslaanGecontroleerd)
         EXPECT_TRUE(geladen(f));
         Vensters::Alle_Verwijderen();
         Verwerken();
+        meldingen.berichten.clear();
+    }
+}
+
+// Annuleren on the clash question, then a second save: the form still
+// compares with what it showed. A field the user left alone takes what the
+// row holds now, and the field both changed is asked about again.
+TEST_F(RijkopieTest, NaAnnulerenBijEenBotsingVraagtEenTweedeOpslagOpnieuw)
+{
+    struct Geval {
+        const char* wat;
+        std::function<QWidget*()> openen;
+        std::function<void(QWidget*)> invoer;
+        // Someone else changes the row meanwhile: the field the user typed
+        // in and one he left alone.
+        std::function<void()> wijziging;
+        QString vraag;
+        QString sql;
+        // The row after Ja to the second question.
+        QString rij;
+    };
+    const Geval gevallen[] = {
+        {"crediteur: de bankrekening van de import",
+         [] { return relatieFormulier(1, 30); },
+         [](QWidget* f) { vervangen(static_cast<frmRelatie*>(f)->txtNaam, QStringLiteral("Leverancier Holding")); },
+         [this] { relatiesImporteren(1, "30,Leverancier 30 BV,123456789\r\n"); },
+         botsing(QStringLiteral("De relatie Leverancier Holding"), QStringLiteral("Naam"),
+                 QStringLiteral("Leverancier 30 BV"), QStringLiteral("Leverancier Holding")),
+         crediteur, "30|Leverancier Holding|123456789"},
+        {"debiteur: het nummer uit een ander venster",
+         [] { return relatieFormulier(0, 25); },
+         [](QWidget* f) { vervangen(static_cast<frmRelatie*>(f)->txtNaam, QStringLiteral("Vijfentwintig Holding")); },
+         [] {
+             db().uitvoeren(
+                 QStringLiteral("UPDATE tblRelatie SET Nummer = 26, Naam = 'Zesentwintig' WHERE Rol = 0 AND Nummer = 25"));
+         },
+         botsing(QStringLiteral("De relatie Vijfentwintig Holding"), QStringLiteral("Naam"),
+                 QStringLiteral("Zesentwintig"), QStringLiteral("Vijfentwintig Holding")),
+         QStringLiteral("SELECT Nummer, Naam FROM tblRelatie WHERE Rol = 0 AND Naam LIKE 'Vijfentwintig H%'"),
+         "26|Vijfentwintig Holding"},
+        {"rekening: de BTW-Code van de import",
+         [] { return rekeningFormulier(1); },
+         [](QWidget* f) { vervangen(static_cast<frmLijst*>(f)->txtOmschrijving, QStringLiteral("Omzet")); },
+         [this] { grootboekImporteren("8000,Omzet nieuw,2\r\n"); },
+         botsing(QStringLiteral("De Grootboekrekening \"8000 - Omzet\""), QStringLiteral("Omschrijving"),
+                 QStringLiteral("Omzet nieuw"), QStringLiteral("Omzet")),
+         rekening8000, "8000|Omzet|2"},
+        {"BTW-Code: het percentage uit een ander venster",
+         [] { return eigenBTW(); },
+         [](QWidget* f) { vervangen(static_cast<frmBTW*>(f)->txtOmschrijving, QStringLiteral("Mijn")); },
+         [] { db().uitvoeren(QStringLiteral("UPDATE tblBTW SET BTWPct = 12, Omschrijving = 'Anders' WHERE BTWCode = '5'")); },
+         botsing(QStringLiteral("De BTW-Code \"5 - Mijn\""), QStringLiteral("Omschrijving"), QStringLiteral("Anders"),
+                 QStringLiteral("Mijn")),
+         QStringLiteral("SELECT BTWCode, printf('%.2f', BTWPct), Omschrijving FROM tblBTW WHERE BTWCode = '5'"),
+         "5|12.00|Mijn"},
+        {"dagboek: de tegenrekening uit een ander venster",
+         [] { return bankDagboek(); },
+         [](QWidget* f) { vervangen(static_cast<frmDagboek*>(f)->txtOmschrijving, QStringLiteral("Bank ING")); },
+         [] {
+             db().uitvoeren(
+                 QStringLiteral("UPDATE tblDagboeknummer SET Tegenrekening = 1020, Omschrijving = 'Rabo'"));
+         },
+         botsing(QStringLiteral("De Dagboek nummer \"20 - Bank ING\""), QStringLiteral("Omschrijving"),
+                 QStringLiteral("Rabo"), QStringLiteral("Bank ING")),
+         QStringLiteral("SELECT Dagboeknummer, Omschrijving, Bankrekeningnr, Tegenrekening FROM tblDagboeknummer"),
+         "20|Bank ING|123456789|1020"},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        QWidget* f = geval.openen();
+        ASSERT_NE(f, nullptr);
+        geval.invoer(f);
+        geval.wijziging();
+        const QStringList tussendoor = rijen(geval.sql.isEmpty() ? QStringLiteral("SELECT 1") : geval.sql);
+
+        meldingen.berichten.clear();
+        meldingen.antwoorden = {Antwoord::Annuleren};
+        opslaan(f);
+        EXPECT_EQ(meldingen.teksten(), QStringList{geval.vraag});
+        EXPECT_TRUE(geladen(f));
+        EXPECT_EQ(rijen(geval.sql), tussendoor);
+
+        meldingen.berichten.clear();
+        meldingen.antwoorden = {Antwoord::Ja};
+        opslaan(f);
+        EXPECT_EQ(meldingen.teksten(), QStringList{geval.vraag});
+        EXPECT_FALSE(geladen(f));
+        EXPECT_EQ(rijen(geval.sql), QStringList{geval.rij});
+
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+        terugzetten();
+        meldingen.berichten.clear();
+    }
+}
+
+// A form saved by Ja to its question on leaving stays open when the program
+// goes on (No to leaving): it then holds the row as stored, so that its
+// next save asks nothing about its own earlier one.
+TEST_F(RijkopieTest, NaDeEigenOpslagVraagtDeVolgendeNiets)
+{
+    const struct {
+        const char* wat;
+        std::function<QWidget*()> openen;
+        std::function<Tekstvak*(QWidget*)> veld;
+        const char* eerst;
+        const char* daarna;
+        QString sql;
+        const char* rij;
+    } gevallen[] = {
+        {"bankomschrijving in hoofdletters", [] { return huur(); },
+         [](QWidget* f) { return static_cast<frmOmschrijvingBank*>(f)->txtOmschrijving; }, "Loon mei", "Loon juni",
+         QStringLiteral("SELECT Omschrijving FROM tblOmschrijving"), "LOON JUNI"},
+        {"BTW-percentage met decimalen", [] { return eigenBTW(); },
+         [](QWidget* f) { return static_cast<frmBTW*>(f)->txtBTWPct; }, "12", "13",
+         QStringLiteral("SELECT printf('%.2f', BTWPct) FROM tblBTW WHERE BTWCode = '5'"), "13.00"},
+        {"bankrekening van een dagboek met een spatie", [] { return bankDagboek(); },
+         [](QWidget* f) { return static_cast<frmDagboek*>(f)->txtBankrekeningnr; }, "555 ", "777",
+         QStringLiteral("SELECT Bankrekeningnr FROM tblDagboeknummer"), "777"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        QWidget* f = geval.openen();
+        ASSERT_NE(f, nullptr);
+        Tekstvak* veld = geval.veld(f);
+        vervangen(veld, QLatin1String(geval.eerst));
+
+        // The question on leaving: Ja saves, and the form stays.
+        meldingen.berichten.clear();
+        meldingen.antwoorden = {Antwoord::Ja};
+        EXPECT_TRUE(Programma::Einde_Vragen());
+        EXPECT_EQ(meldingen.teksten().size(), 1);
+        ASSERT_TRUE(geladen(f));
+
+        vervangen(veld, QLatin1String(geval.daarna));
+        meldingen.berichten.clear();
+        opslaan(f);
+        EXPECT_EQ(meldingen.teksten(), QStringList{});
+        EXPECT_FALSE(geladen(f));
+        EXPECT_EQ(rijen(geval.sql), QStringList{QLatin1String(geval.rij)});
+
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+        terugzetten();
+    }
+}
+
+// The user typed the value that someone else stored meanwhile, written
+// another way: no clash, nothing asked, the row holds that value.
+TEST_F(RijkopieTest, DezelfdeWaardeAndersGeschrevenBotstNiet)
+{
+    const struct {
+        const char* wat;
+        std::function<QWidget*()> openen;
+        std::function<Tekstvak*(QWidget*)> veld;
+        const char* getypt;
+        std::function<void()> wijziging;
+        QString sql;
+        const char* rij;
+    } gevallen[] = {
+        {"percentage 12 en 12,00", [] { return eigenBTW(); },
+         [](QWidget* f) { return static_cast<frmBTW*>(f)->txtBTWPct; }, "12",
+         [] { db().uitvoeren(QStringLiteral("UPDATE tblBTW SET BTWPct = 12 WHERE BTWCode = '5'")); },
+         QStringLiteral("SELECT printf('%.2f', BTWPct), Omschrijving FROM tblBTW WHERE BTWCode = '5'"), "12.00|Eigen"},
+        {"Huur nieuw en HUUR NIEUW", [] { return huur(); },
+         [](QWidget* f) { return static_cast<frmOmschrijvingBank*>(f)->txtOmschrijving; }, "Huur nieuw",
+         [] { db().uitvoeren(QStringLiteral("UPDATE tblOmschrijving SET Omschrijving = 'HUUR NIEUW'")); },
+         QStringLiteral("SELECT Omschrijving FROM tblOmschrijving"), "HUUR NIEUW"},
+        {"IBAN en zijn rekeningnummer", [] { return relatieFormulier(1, 30); },
+         [](QWidget* f) { return static_cast<frmRelatie*>(f)->txtBankrekeningnr; }, "NL91ABNA0417164300",
+         [this] { relatiesImporteren(1, "30,Leverancier dertig,417164300\r\n"); }, crediteur,
+         "30|Leverancier dertig|417164300"},
+        {"bankrekening van een dagboek met een spatie", [] { return bankDagboek(); },
+         [](QWidget* f) { return static_cast<frmDagboek*>(f)->txtBankrekeningnr; }, " 555",
+         [] { db().uitvoeren(QStringLiteral("UPDATE tblDagboeknummer SET Bankrekeningnr = '555'")); },
+         QStringLiteral("SELECT Bankrekeningnr FROM tblDagboeknummer"), "555"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        QWidget* f = geval.openen();
+        ASSERT_NE(f, nullptr);
+        vervangen(geval.veld(f), QLatin1String(geval.getypt));
+        geval.wijziging();
+
+        meldingen.berichten.clear();
+        opslaan(f);
+        EXPECT_EQ(meldingen.teksten(), QStringList{});
+        EXPECT_FALSE(geladen(f));
+        EXPECT_EQ(rijen(geval.sql), QStringList{QLatin1String(geval.rij)});
+
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+        terugzetten();
+        meldingen.berichten.clear();
+    }
+}
+
+// A VAT code added after the ledger account form opened (in the VAT code
+// form, or by another window) is a code that exists: typed into the form,
+// or set by a ledger import, it is saved without the offer to add it. The
+// same holds for the defaults form.
+TEST_F(RijkopieTest, EenCodeToegevoegdNaHetOpenenWordtAanvaard)
+{
+    {
+        SCOPED_TRACE("standaardwaarden");
+        auto* f = Vensters::Laden<frmDefault>(QStringLiteral("frmDefault"));
+        f->Zet_Tag(QStringLiteral("Standaardwaarden"));
+        f->Zetten("txtSysteem", QStringLiteral("Standaardwaarden"));
+        f->Tonen();
+        QApplication::setActiveWindow(f->window());
+        f->txtEmail_Adres->setText(QStringLiteral("kantoor@voorbeeld.nl"));
+        const int acht = btw(QStringLiteral("8"), 9, QStringLiteral("Acht"));
+        f->cboBTWCode[0]->Zet_Tekst(QString());
+        typen(f->cboBTWCode[0], QStringLiteral("8"));
+        meldingen.berichten.clear();
+        opslaan(f);
+        EXPECT_EQ(meldingen.teksten(), QStringList{});
+        EXPECT_FALSE(geladen(f));
+        EXPECT_EQ(rijen(QStringLiteral("SELECT BTWId FROM tblDefault WHERE Dagboektype = 'V'")),
+                  QStringList{QString::number(acht)});
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+        terugzetten();
+        meldingen.berichten.clear();
+    }
+    const struct {
+        const char* wat;
+        bool import;
+    } gevallen[] = {{"getypt", false}, {"door een import", true}};
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        frmLijst* f = rekeningFormulier(1);
+        ASSERT_NE(f, nullptr);
+        btw(QStringLiteral("8"), 9, QStringLiteral("Acht"));
+        if (geval.import) {
+            grootboekImporteren("8000,Omzet hoog,8\r\n");
+        } else {
+            f->cboBTWCode->Zet_Tekst(QString());
+            typen(f->cboBTWCode, QStringLiteral("8"));
+        }
+        meldingen.berichten.clear();
+        opslaan(f);
+        EXPECT_EQ(meldingen.teksten(), QStringList{});
+        EXPECT_FALSE(geladen(f));
+        EXPECT_EQ(rijen(rekening8000), QStringList{QStringLiteral("8000|Omzet hoog|8")});
+        Vensters::Alle_Verwijderen();
+        Verwerken();
+        terugzetten();
         meldingen.berichten.clear();
     }
 }

@@ -34,6 +34,34 @@ TEST(Rijkopie, SamenvoegenVeldVoorVeld)
     }
 }
 
+TEST(Rijkopie, SamenvoegenVergelijktZoalsDeRijBewaart)
+{
+    // One field: as read, as typed, as the row would store the typed value,
+    // as the row is now.
+    const struct {
+        const char* gelezen;
+        const char* invoer;
+        const char* opgeslagen;
+        const char* nu;
+        const char* geschreven;
+        bool botsing;
+    } gevallen[] = {
+        {"12,00", "12", "12,00", "15,00", "15,00", false},       // the value shown, another way: untouched
+        {"HUUR", "Huur nieuw", "HUUR NIEUW", "HUUR NIEUW", "Huur nieuw", false},  // the same change
+        {"", "NL91ABNA0417164300", "417164300", "417164300", "NL91ABNA0417164300", false},
+        {"HUUR", "Huur oud", "HUUR OUD", "HUUR NIEUW", "Huur oud", true},         // a real clash
+        {"12,00", "abc", "abc", "15,00", "abc", true},           // unreadable: as typed
+    };
+    for (const auto& geval : gevallen) {
+        const Rijkopie::Samenvoeging samen =
+            Rijkopie::Samenvoegen({QLatin1String(geval.gelezen)}, {QLatin1String(geval.invoer)},
+                                  {QLatin1String(geval.nu)}, {QLatin1String(geval.opgeslagen)});
+        const std::string wat = std::string(geval.gelezen) + "/" + geval.invoer + "/" + geval.nu;
+        EXPECT_EQ(samen.velden, QStringList{QLatin1String(geval.geschreven)}) << wat;
+        EXPECT_EQ(samen.botsingen, geval.botsing ? QList<int>{0} : QList<int>{}) << wat;
+    }
+}
+
 TEST(Rijkopie, VraagNoemtElkBotsendVeld)
 {
     EXPECT_EQ(Rijkopie::Vraag_Botsing(QStringLiteral("De relatie Jansen"),

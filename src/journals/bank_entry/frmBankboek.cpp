@@ -719,10 +719,9 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
     case S::Nieuwe_Relatie: {
         const int index = bevinding.veld == Bankboek::Veld::Crediteur ? 1 : 0;
         if (vraag(bevinding.melding, this)) {
-            const QString tekst = cboRelatie[index]->Tekst();
-            Opdrachten::Nieuwe_Relatie(index, tekst);
-            Algemeen::Stap([&] { Vernieuwen_Relatie(index); }, this);
-            cboRelatie[index]->Zet_Tekst(tekst);
+            Opdrachten::Nieuwe_Relatie(index, cboRelatie[index]->Tekst());
+            // The number stays as typed; what else the line holds stays too.
+            Algemeen::Stap([&] { relatie_[index]->Vernieuwen_Behouden(); }, this);
         }
         break;
     }
@@ -739,11 +738,11 @@ bool frmBankboek::Tonen_Bevinding(const Bankboek::Bevinding& bevinding)
             else
                 lijst->show();
         }
+        // The account and the VAT code stay as the user gave them.
         Algemeen::Stap([&] {
-            Vernieuwen_BTWCode(bevinding.rij);
-            Vernieuwen_Grootboekrekening(bevinding.rij);
+            rijen[bevinding.rij].btw->Vernieuwen_Behouden();
+            rijen[bevinding.rij].grootboek->Vernieuwen_Behouden();
         }, this);
-        rijen[bevinding.rij].cboGrootboekrekening->Zet_Tekst(tekst);
         break;
     }
     case S::Nieuwe_BTWCode: {
@@ -925,7 +924,9 @@ bool frmBankboek::Verlaten(const QString& nummerwoord)
     switch (Melding::Toon(vraagtekst, Melding::Stijl::Informatie, Melding::Knoppen::JaNeeAnnuleren,
                           Init::Programma_Titel, this)) {
     case Melding::Antwoord::Ja: return Controleer_Scherm() && Opslaan();
-    case Melding::Antwoord::Nee: Gewijzigd_ = false; return true;
+    // The changes stay marked: a form that the program does not close after
+    // all (No to leaving it) asks again.
+    case Melding::Antwoord::Nee: return true;
     default: return false;
     }
 }

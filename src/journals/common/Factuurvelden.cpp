@@ -260,13 +260,12 @@ void Factuurvelden::Nieuwe_Relatie(int rol)
               : (rol == 1 ? Teksten::Tekst_Nieuwe_Crediteur : Teksten::Tekst_Nieuwe_Debiteur);
     if (!vraag(vraagtekst, b_.formulier))
         return;
-    Keuzelijst* lijst = veld->Veld();
-    const QString tekst = lijst->Tekst();
-    Opdrachten::Nieuwe_Relatie(rol, tekst);
-    // Saved or not: the list as it stands now, and the number back, which
-    // the completion then finds when the relation was saved.
-    Algemeen::Stap([veld] { veld->Vernieuwen(); }, b_.formulier);
-    lijst->Zet_Tekst(tekst);
+    Opdrachten::Nieuwe_Relatie(rol, veld->Veld()->Tekst());
+    // Saved or not: the list as it stands now, with the number as the user
+    // left it, selected when the relation was saved. The line's other
+    // fields stay as they are: the name comes into the description only
+    // when the number is typed.
+    Algemeen::Stap([veld] { veld->Vernieuwen_Behouden(); }, b_.formulier);
 }
 
 void Factuurvelden::Nieuwe_Grootboekrekening()
@@ -281,15 +280,15 @@ void Factuurvelden::Nieuwe_Grootboekrekening()
     Vensters::Zetten(lijst, "txtWaardeNum", tekst);
     Vensters::Zetten(lijst, "txtSysteem", Teksten::Tekst_Grootboekrekening);
     // Modeless: the account is saved there later; the next check of this
-    // field re-reads the accounts and finds it.
+    // field re-reads the accounts and finds it. Both lists are read again
+    // with the account and the VAT code as the user gave them.
     lijst->Tonen();
     Algemeen::Stap(
         [this] {
-            Vernieuwen_BTWCode();
-            Vernieuwen_Grootboekrekening();
+            btw_->Vernieuwen_Behouden();
+            grootboek_->Vernieuwen_Behouden();
         },
         b_.formulier);
-    b_.cboGrootboekrekening->Zet_Tekst(tekst);
 }
 
 void Factuurvelden::Nieuwe_BTWCode()

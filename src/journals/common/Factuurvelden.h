@@ -25,6 +25,11 @@
 // says the user filled it already, and a relation is optional except on the
 // control account of its kind.
 //
+// After an offer of a relation or a ledger account the lists are read again
+// with the fields as the user left them: the code he typed stays (selected
+// once its record exists), and nothing that typing a code brings along (a
+// name into the description, an account's VAT code) comes with it.
+//
 // The ledger account and VAT code forms are reached by name; a name that no
 // form library registered is reported.
 #pragma once
