@@ -9,6 +9,9 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -80,6 +83,26 @@ std::optional<std::vector<quint32>> vrijeLijst(const QString& pad, quint32 pagin
     return lijst;
 }
 
+// Has the system write what it holds of the file or folder at pad to the
+// disk. False when that fails.
+bool vastleggen(const QString& pad, bool map)
+{
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC | (map ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return false;
+    const bool gelukt = ::fsync(fd) == 0;
+    ::close(fd);
+    return gelukt;
+}
+
+DatabaseFout nietVastgelegd(const QString& doel)
+{
+    return DatabaseFout(QStringLiteral("Het bestand %1 kan niet op de schijf worden vastgelegd.")
+                            .arg(QDir::toNativeSeparators(doel)));
+}
+
+int slotnummer = 0;
+
 }  // namespace
 
 QString Tijdelijk_Aanmaken(const QString& doel)
@@ -138,6 +161,60 @@ void Kopieren(const QString& bron, const QString& doel)
     if (!uit.flush())
         throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden geschreven: %2")
                                .arg(QDir::toNativeSeparators(doel), uit.errorString()));
+}
+
+void Kopie_Schrijven(const Database& bron, const QString& doel)
+{
+    try {
+        bron.uitvoeren(QStringLiteral("VACUUM INTO ?"), {doel});
+    } catch (const DatabaseFout& fout) {
+        // What SQLite could not write is the copy: a full disk or missing
+        // rights are those of its folder, not of the file copied.
+        const DatabaseFout::Storing storing = fout.storing();
+        if (storing == DatabaseFout::Storing::Vol || storing == DatabaseFout::Storing::Geen_Toegang)
+            throw DatabaseFout(DatabaseFout::Storing_Tekst(storing, doel), storing);
+        throw;
+    }
+}
+
+Slot::Slot(const QString& pad) : db_(QStringLiteral("slot_%1").arg(++slotnummer))
+{
+    if (!QFile::exists(pad))
+        throw DatabaseFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(pad)));
+    db_.openen(pad);
+    try {
+        // Once taken for writing, the lock stays with this connection
+        // after the (empty) transaction until it closes.
+        db_.uitvoeren(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+        try {
+            db_.uitvoeren(QStringLiteral("BEGIN EXCLUSIVE"));
+            db_.uitvoeren(QStringLiteral("COMMIT"));
+        } catch (const DatabaseFout& fout) {
+            if (fout.storing() != DatabaseFout::Storing::Geen_Toegang)
+                throw;
+            // A file this program may only read: the lock it reads under
+            // stays as well, and no other writer can complete a write.
+            db_.waarde(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        }
+    } catch (...) {
+        db_.sluiten();
+        throw;
+    }
+}
+
+Slot::~Slot()
+{
+    Loslaten();
+}
+
+void Slot::Kopieren(const QString& doel) const
+{
+    Kopie_Schrijven(db_, doel);
+}
+
+void Slot::Loslaten()
+{
+    db_.sluiten();
 }
 
 void Controleren(const QString& pad)
@@ -210,12 +287,16 @@ void Plaatsen(const QString& tijdelijk, const QString& doel)
     Controleren(tijdelijk);
     // A journal left beside an earlier file of this name would be played
     // back onto the new one.
+    if (!vastleggen(tijdelijk, false))
+        throw nietVastgelegd(doel);
     if (!Verwijderen(doel))
         throw DatabaseFout(
             QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(QDir::toNativeSeparators(doel)));
     if (!QFile::rename(tijdelijk, doel))
         throw DatabaseFout(
             QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(QDir::toNativeSeparators(doel)));
+    if (!vastleggen(QFileInfo(doel).absolutePath(), true))
+        throw nietVastgelegd(doel);
 }
 
 void Plaatsen_Zonder_Vervangen(const QString& tijdelijk, const QString& doel)
@@ -231,6 +312,8 @@ void Plaatsen_Zonder_Vervangen(const QString& tijdelijk, const QString& doel)
     // back onto the new one.
     for (const char* achtervoegsel : metgezellen)
         QFile::remove(doel + QLatin1String(achtervoegsel));
+    if (!vastleggen(tijdelijk, false))
+        throw nietVastgelegd(doel);
     // QFile::rename never replaces an existing file, also not one that came
     // after the look above.
     if (!QFile::rename(tijdelijk, doel)) {
@@ -238,6 +321,13 @@ void Plaatsen_Zonder_Vervangen(const QString& tijdelijk, const QString& doel)
             throw bestaatAl();
         throw DatabaseFout(
             QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(QDir::toNativeSeparators(doel)));
+    }
+    // The new name is on the disk before the caller removes what it
+    // replaces (an administration's file under its old number); when it
+    // cannot be, the file goes back to its temporary name.
+    if (!vastleggen(QFileInfo(doel).absolutePath(), true)) {
+        QFile::rename(doel, tijdelijk);
+        throw nietVastgelegd(doel);
     }
 }
 
