@@ -183,17 +183,21 @@ Slot::Slot(const QString& pad) : db_(QStringLiteral("slot_%1").arg(++slotnummer)
         throw DatabaseFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(pad)));
     db_.openen(pad);
     try {
-        // Once taken for writing, the lock stays with this connection
-        // after the (empty) transaction until it closes.
-        db_.uitvoeren(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+        // Taken whole as any writer takes it, waiting for one that writes
+        // now; in the exclusive locking mode set meanwhile the lock stays
+        // with this connection after the (empty) transaction until it
+        // closes. Set before, the mode would keep the lock of the first
+        // read while waiting, and the writer waited for could not finish.
         try {
             db_.uitvoeren(QStringLiteral("BEGIN EXCLUSIVE"));
+            db_.uitvoeren(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
             db_.uitvoeren(QStringLiteral("COMMIT"));
         } catch (const DatabaseFout& fout) {
             if (fout.storing() != DatabaseFout::Storing::Geen_Toegang)
                 throw;
             // A file this program may only read: the lock it reads under
-            // stays as well, and no other writer can complete a write.
+            // stays in that mode, and no other writer can complete a write.
+            db_.uitvoeren(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
             db_.waarde(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         }
     } catch (...) {
