@@ -289,10 +289,10 @@ void Paginas_Controleren(const Database& db)
 void Plaatsen(const QString& tijdelijk, const QString& doel)
 {
     Controleren(tijdelijk);
-    // A journal left beside an earlier file of this name would be played
-    // back onto the new one.
     if (!vastleggen(tijdelijk, false))
         throw nietVastgelegd(doel);
+    // A journal left beside an earlier file of this name would be played
+    // back onto the new one.
     if (!Verwijderen(doel))
         throw DatabaseFout(
             QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(QDir::toNativeSeparators(doel)));
