@@ -285,9 +285,10 @@ TEST_F(ImporterenTest, EenGeweigerdeRijNoemtZijnBestandsregel)
 
 // A failure of the administration's file as a whole blames no line of the
 // statement: another workplace's write is waited for; one that stays, a
-// full disk (the file's page limit stands in for it) and a file renumbered
-// or deleted elsewhere meanwhile are each named as such, and nothing of the
-// statement is written.
+// full disk (the file's page limit stands in for it), a file the program
+// may not write (a read-only connection stands in for it) and a file
+// renumbered or deleted elsewhere meanwhile are each named as such, and
+// nothing of the statement is written.
 TEST_F(ImporterenTest, EenStoringVanDeAdministratieIsGeenRegelVanHetBestand)
 {
     QByteArray csv;
@@ -341,6 +342,12 @@ TEST_F(ImporterenTest, EenStoringVanDeAdministratieIsGeenRegelVanHetBestand)
         db().uitvoeren(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas));
         geweigerd(DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Vol, administratie));
         db().uitvoeren(QStringLiteral("PRAGMA max_page_count = 1000000"));
+    }
+    {
+        SCOPED_TRACE("alleen lezen");
+        db().uitvoeren(QStringLiteral("PRAGMA query_only = 1"));
+        geweigerd(DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Geen_Toegang, administratie));
+        db().uitvoeren(QStringLiteral("PRAGMA query_only = 0"));
     }
     {
         SCOPED_TRACE("elders hernummerd");
