@@ -186,11 +186,14 @@ QString Herstelwijzer(const QString& bestand, const QString& fout)
     return tekst + backups;
 }
 
-void Melding_Niet_Geopend(int nummer, const QString& fout, QWidget* eigenaar)
+void Melding_Niet_Geopend(int nummer, const DatabaseFout& fout, QWidget* eigenaar)
 {
-    Melding::Toon(QStringLiteral("De administratie kan niet worden geopend.\n") +
-                      Herstelwijzer(Init::Pad_Van_Administratie(nummer), fout),
-                  Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel, eigenaar);
+    // A file that is busy elsewhere, on a full or read-only disk or gone is
+    // sound as far as the program knows: no repair is called for.
+    const QString reden =
+        fout.Bestandsbreed() ? fout.melding() : Herstelwijzer(Init::Pad_Van_Administratie(nummer), fout.melding());
+    Melding::Toon(QStringLiteral("De administratie kan niet worden geopend.\n") + reden, Melding::Stijl::Kritiek,
+                  Melding::Knoppen::OK, Init::Programma_Titel, eigenaar);
 }
 
 void Wisselen(int nummer)
@@ -248,7 +251,7 @@ bool Activeren(int nummer)
         return true;
     } catch (const DatabaseFout& fout) {
         Geen_Huidige_Administratie();
-        Melding_Niet_Geopend(nummer, fout.melding());
+        Melding_Niet_Geopend(nummer, fout);
         return false;
     }
 }
@@ -305,14 +308,14 @@ bool Backup_Maken_Administratie(bool melding, int nummer)
         // Written beside its place and put there only when whole: a copy
         // that fails (a damaged file) leaves no empty or half backup behind,
         // and an earlier backup of the same name stays until then. The
-        // temporary file is empty and the owner's only; VACUUM INTO fills it
-        // and keeps its mode. The file may be open: SQLite writes a
-        // consistent copy of it.
+        // temporary file is empty and the owner's only; SQLite fills it and
+        // keeps its mode. The file may be open: SQLite writes a consistent
+        // copy of it.
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(pad);
         Database bron(QStringLiteral("backup"));
         bron.openen(bronpad);
         try {
-            bron.uitvoeren(QStringLiteral("VACUUM INTO ?"), {tijdelijk});
+            Databasebestand::Kopie_Schrijven(bron, tijdelijk);
         } catch (...) {
             bron.sluiten();
             throw;

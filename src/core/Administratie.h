@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 class Database;
+class DatabaseFout;
 class QWidget;
 
 namespace Administratie {
@@ -51,9 +52,10 @@ void Geen_Huidige_Administratie();
 // is. The database layer words every damaged file it meets so.
 QString Herstelwijzer(const QString& bestand, const QString& fout);
 
-// Tells the user that administration n cannot be opened, which file it is
-// and where the backups are.
-void Melding_Niet_Geopend(int nummer, const QString& fout, QWidget* eigenaar = nullptr);
+// Tells the user that administration n cannot be opened and why; with
+// which file it is and where the backups are, unless the failure leaves the
+// file sound (busy at another workplace, a full or read-only disk).
+void Melding_Niet_Geopend(int nummer, const DatabaseFout& fout, QWidget* eigenaar = nullptr);
 
 // The guarded administration of the accountant variant opens only after the
 // password prompt accepted the access password. True for every other one.

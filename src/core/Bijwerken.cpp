@@ -37,13 +37,18 @@ QString t(const char* tekst)
 
 // A step that gives up quietly when a statement fails: the upgrade goes on
 // with the next step. Passing over is the upgrade's own rule (a column or
-// index that is there already makes its step fail), not a hidden fault.
+// index that is there already makes its step fail), not a hidden fault. A
+// failure of the file itself (busy elsewhere, a full disk, damage) stops
+// the upgrade: SQLite may have ended the transaction with it, and the
+// steps after would land outside it.
 template <typename Stap>
 void stil(Stap&& stap)
 {
     try {
         stap();
-    } catch (const DatabaseFout&) {
+    } catch (const DatabaseFout& fout) {
+        if (fout.storing() != DatabaseFout::Storing::Geen)
+            throw;
     }
 }
 

@@ -511,7 +511,7 @@ bool administratieOpenen()
     } catch (const DatabaseFout& fout) {
         const int nummer = Klantnr;
         Administratie::Geen_Huidige_Administratie();
-        Administratie::Melding_Niet_Geopend(nummer, fout.melding());
+        Administratie::Melding_Niet_Geopend(nummer, fout);
         return false;
     }
 }

@@ -629,13 +629,13 @@ QString Melding_Leeg(const QString& pad)
         .arg(QDir::toNativeSeparators(pad), Niets_Geimporteerd);
 }
 
-QString Melding_Database(const QString& pad, int regel, const QString& fout)
+QString Melding_Database(const QString& pad, int regel, const DatabaseFout& fout)
 {
-    const QString wat = regel > 0 ? QStringLiteral("Regel %1 van het bestand %2 kan niet worden opgeslagen.")
+    const QString wat = regel > 0 && !fout.Bestandsbreed() ? QStringLiteral("Regel %1 van het bestand %2 kan niet worden opgeslagen.")
                                         .arg(QString::number(regel), QDir::toNativeSeparators(pad))
                                   : QStringLiteral("Het bestand %1 kan niet worden geïmporteerd.")
                                         .arg(QDir::toNativeSeparators(pad));
-    return wat + QLatin1Char('\n') + fout + QLatin1Char('\n') + Niets_Geimporteerd;
+    return wat + QLatin1Char('\n') + fout.melding() + QLatin1Char('\n') + Niets_Geimporteerd;
 }
 
 }  // namespace Importbestand

@@ -51,7 +51,7 @@ Bestaande Bestaande_Lezen(const Database& db, const QString& sql, const QVariant
 // A row the database refused while writing, with the line it came from.
 struct Schrijffout {
     int regel;
-    QString melding;
+    DatabaseFout fout;
 };
 
 // The longest line a master-data file may hold; a line beyond it (a file
@@ -223,7 +223,10 @@ private:
 // The messages that end an import without writing anything.
 QString Melding_Onleesbaar(const QString& pad);
 QString Melding_Regel(const QString& pad, int regel, const QString& reden);
-QString Melding_Database(const QString& pad, int regel, const QString& fout);
+// A write that failed, at line regel of the file at pad (0: at no line of
+// its own). A failure of the database as a whole (busy at another
+// workplace, a full disk, no rights) is told as such and blames no line.
+QString Melding_Database(const QString& pad, int regel, const DatabaseFout& fout);
 // A statement file that was read whole but holds no statement line.
 QString Melding_Leeg(const QString& pad);
 

@@ -245,7 +245,7 @@ void Schrijven(const Pas& pas, Bestaande& bestaande)
                     bijwerken.uitvoeren({actie.omschrijving, actie.btwCode, id});
             }
         } catch (const DatabaseFout& fout) {
-            throw Schrijffout{actie.regel, fout.melding()};
+            throw Schrijffout{actie.regel, fout};
         }
     }
 }
@@ -331,9 +331,9 @@ void Importeren(const QString& woord, const QString& pad, bool metKomma)
             aantal = static_cast<qsizetype>(gekozen->acties.size());
         }
     } catch (const Schrijffout& fout) {
-        melding = Importbestand::Melding_Database(pad, fout.regel, fout.melding);
+        melding = Importbestand::Melding_Database(pad, fout.regel, fout.fout);
     } catch (const DatabaseFout& fout) {
-        melding = Importbestand::Melding_Database(pad, 0, fout.melding());
+        melding = Importbestand::Melding_Database(pad, 0, fout);
     }
 
     if (!melding.isEmpty()) {

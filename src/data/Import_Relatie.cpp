@@ -139,7 +139,7 @@ void Schrijven(const Pas& pas, int rol, Bestaande& bestaande)
                 }
             }
         } catch (const DatabaseFout& fout) {
-            throw Schrijffout{actie.regel, fout.melding()};
+            throw Schrijffout{actie.regel, fout};
         }
     }
 }
@@ -179,9 +179,9 @@ void Importeren_Relaties(int rol, const QString& woord)
             aantal = static_cast<qsizetype>(pas.acties.size());
         }
     } catch (const Schrijffout& fout) {
-        melding = Importbestand::Melding_Database(pad, fout.regel, fout.melding);
+        melding = Importbestand::Melding_Database(pad, fout.regel, fout.fout);
     } catch (const DatabaseFout& fout) {
-        melding = Importbestand::Melding_Database(pad, 0, fout.melding());
+        melding = Importbestand::Melding_Database(pad, 0, fout);
     }
 
     if (!melding.isEmpty()) {

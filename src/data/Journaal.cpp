@@ -379,6 +379,13 @@ struct Blokken::Intern {
         for (std::size_t k = 0; k < rijen.size(); ++k)
             binden(blok, rijen[k], int(k), datum, gebonden.empty() ? nullptr : &gebonden[k]);
         if (!blok.exec()) {
+            // A failure of the file as a whole (a full disk) refuses every
+            // line alike, and SQLite may have ended the transaction around
+            // the block with it: line by line, lines would land outside it.
+            if (DatabaseFout::Storing_Van(blok.lastError(), db().pad()) != DatabaseFout::Storing::Geen)
+                throw DatabaseFout::Van(
+                    blok.lastError(), db().pad(),
+                    QStringLiteral("Een journaalregel kan niet worden toegevoegd: %1").arg(blok.lastError().text()));
             // A refused block writes nothing. Line by line, the lines before
             // the refused one are written and that one is told, as without
             // blocks.

@@ -611,7 +611,7 @@ bool Schrijven(const Boekgelezen& gelezen, const QString& pad, const QString& da
     try {
         return Afsluiten(Boek_Schrijven(gelezen.regels, dagboektype, indeling), naam);
     } catch (const DatabaseFout& fout) {
-        Melding::Toon(Importbestand::Melding_Database(pad, 0, fout.melding()), Melding::Stijl::Kritiek);
+        Melding::Toon(Importbestand::Melding_Database(pad, 0, fout), Melding::Stijl::Kritiek);
         return false;
     }
 }

@@ -433,7 +433,7 @@ Uitslag Importeren(const Formaat& formaat, const QString& gekozen)
             transactie.bevestigen();
         } catch (const DatabaseFout& fout) {
             frmBankStatus::Sluiten();
-            Melding::Toon(Importbestand::Melding_Database(pad, int(regel), fout.melding()), Melding::Stijl::Kritiek);
+            Melding::Toon(Importbestand::Melding_Database(pad, int(regel), fout), Melding::Stijl::Kritiek);
             return Uitslag{};
         }
         frmBankStatus::Bijwerken(uitslag.gelezen, uitslag.nietVerwerkt);

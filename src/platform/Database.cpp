@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -57,26 +58,107 @@ std::function<QString(const QString&, const QString&)>& herstelwijzer()
     return wijzer;
 }
 
+int wachttijd = 5000;
+
+// The connections with a write transaction open.
+QSet<QString>& lopend()
+{
+    static QSet<QString> verbindingen;
+    return verbindingen;
+}
+
+// SQLite's primary result codes that concern the file as a whole.
+enum Code { Perm = 3, Busy = 5, Readonly = 8, Corrupt = 11, Full = 13, Cantopen = 14, Notadb = 26 };
+
 }  // namespace
 
-DatabaseFout::DatabaseFout(const QString& melding)
-    : std::runtime_error(melding.toStdString()), melding_(melding)
+DatabaseFout::DatabaseFout(const QString& melding, Storing storing)
+    : std::runtime_error(melding.toStdString()), melding_(melding), storing_(storing)
 {
+}
+
+bool DatabaseFout::Bestandsbreed() const
+{
+    return storing_ != Storing::Geen && storing_ != Storing::Beschadigd;
+}
+
+DatabaseFout::Storing DatabaseFout::Storing_Van(const QSqlError& fout, const QString& pad)
+{
+    bool getal = false;
+    int code = fout.nativeErrorCode().toInt(&getal) & 0xff;
+    if (!getal) {
+        // Qt passes on no code for some failures (a failed open of a
+        // transaction by Qt itself), only SQLite's own words for them.
+        const QString tekst = fout.databaseText();
+        const struct {
+            const char* woorden;
+            Code code;
+        } woorden[] = {{"database disk image is malformed", Corrupt},
+                       {"file is not a database", Notadb},
+                       {"database is locked", Busy},
+                       {"database or disk is full", Full},
+                       {"attempt to write a readonly database", Readonly},
+                       {"unable to open database file", Cantopen},
+                       {"access permission denied", Perm}};
+        code = 0;
+        for (const auto& w : woorden) {
+            if (tekst.contains(QLatin1String(w.woorden)))
+                code = w.code;
+        }
+    }
+    switch (code) {
+    case Corrupt:
+    case Notadb:
+        return Storing::Beschadigd;
+    case Busy:
+        return Storing::Bezet;
+    case Full:
+        return Storing::Vol;
+    case Readonly:
+        // SQLite refuses a write to a file that was deleted or renamed since
+        // it was opened as it refuses one to a read-only file.
+        if (!pad.isEmpty() && !QFileInfo::exists(pad))
+            return Storing::Verdwenen;
+        return Storing::Geen_Toegang;
+    case Cantopen:
+    case Perm:
+        return Storing::Geen_Toegang;
+    default:
+        return Storing::Geen;
+    }
+}
+
+QString DatabaseFout::Storing_Tekst(Storing storing, const QString& pad)
+{
+    const QString bestand = QDir::toNativeSeparators(pad);
+    const QString map = QDir::toNativeSeparators(QFileInfo(pad).absolutePath());
+    switch (storing) {
+    case Storing::Geen:
+        return {};
+    case Storing::Bezet:
+        return QStringLiteral("De administratie is in gebruik op een andere werkplek (het bestand %1). Probeer het "
+                              "over enige tijd opnieuw.")
+            .arg(bestand);
+    case Storing::Vol:
+        return QStringLiteral("De schijf van de map %1 is vol. Maak ruimte vrij op die schijf en probeer het opnieuw.")
+            .arg(map);
+    case Storing::Geen_Toegang:
+        return QStringLiteral("Het programma mag niet schrijven in het bestand %1: de schijf is alleen-lezen, of de "
+                              "rechten op het bestand of op de map %2 ontbreken.")
+            .arg(bestand, map);
+    case Storing::Verdwenen:
+        return QStringLiteral("Het bestand %1 bestaat niet meer: de administratie is op een andere werkplek "
+                              "hernummerd of verwijderd. Kies opnieuw een administratie.")
+            .arg(bestand);
+    case Storing::Beschadigd:
+        return Beschadigd(pad);
+    }
+    return {};
 }
 
 bool DatabaseFout::Beschadiging(const QSqlError& fout)
 {
-    // SQLite's result codes: SQLITE_CORRUPT (11) and SQLITE_NOTADB (26); an
-    // extended code carries the primary one in its lowest byte.
-    bool getal = false;
-    const int code = fout.nativeErrorCode().toInt(&getal);
-    if (getal)
-        return (code & 0xff) == 11 || (code & 0xff) == 26;
-    // Qt passes on no code for a failed BEGIN or COMMIT, only SQLite's own
-    // words for these two codes.
-    const QString tekst = fout.databaseText();
-    return tekst.contains(QLatin1String("database disk image is malformed")) ||
-           tekst.contains(QLatin1String("file is not a database"));
+    return Storing_Van(fout, QString()) == Storing::Beschadigd;
 }
 
 QString DatabaseFout::Beschadigd(const QString& pad)
@@ -87,7 +169,8 @@ QString DatabaseFout::Beschadigd(const QString& pad)
 
 DatabaseFout DatabaseFout::Van(const QSqlError& fout, const QString& pad, const QString& tekst)
 {
-    return DatabaseFout(Beschadiging(fout) ? Beschadigd(pad) : tekst);
+    const Storing storing = Storing_Van(fout, pad);
+    return DatabaseFout(storing == Storing::Geen ? tekst : Storing_Tekst(storing, pad), storing);
 }
 
 void DatabaseFout::Herstelwijzer_Zetten(std::function<QString(const QString&, const QString&)> wijzer)
@@ -127,20 +210,24 @@ void Database::openenMet(const QString& pad, bool alleenLezen)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding_);
         db.setDatabaseName(pad);
-        db.setConnectOptions(alleenLezen ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
-                                         : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        const QString wachten = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wachttijd);
+        db.setConnectOptions(alleenLezen ? wachten + QStringLiteral(";QSQLITE_OPEN_READONLY") : wachten);
         if (!db.open()) {
-            const QString fout = db.lastError().text();
+            const QSqlError fout = db.lastError();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(verbinding_);
-            throw DatabaseFout(QStringLiteral("De database %1 kan niet worden geopend: %2").arg(pad, fout));
+            throw DatabaseFout::Van(
+                fout, pad, QStringLiteral("De database %1 kan niet worden geopend: %2").arg(pad, fout.text()));
         }
     }
     // A file that is not a database only shows itself on the first read.
+    // One that another workplace holds is sound, and said to be busy.
     try {
         uitvoeren(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    } catch (const DatabaseFout&) {
+    } catch (const DatabaseFout& fout) {
         sluiten();
+        if (fout.Bestandsbreed())
+            throw;
         throw DatabaseFout(QStringLiteral("Het bestand %1 is geen geldige database.").arg(pad));
     }
     // SQLite's own cache of 2 MB is far smaller than the pages that removing
@@ -318,37 +405,66 @@ bool Database::kolomBestaat(const QString& tabel, const QString& kolom) const
     return kolommen(tabel).contains(kolom, Qt::CaseInsensitive);
 }
 
-Transactie::Transactie(const Database& database) : db_(database.qt())
+void Database::Wachttijd_Zetten(int milliseconden)
 {
-    if (!db_.transaction())
-        throw DatabaseFout::Van(db_.lastError(), db_.databaseName(),
-                                QStringLiteral("Een transactie kan niet worden gestart: %1").arg(db_.lastError().text()));
+    wachttijd = milliseconden;
+}
+
+int Database::Wachttijd()
+{
+    return wachttijd;
+}
+
+Transactie::Transactie(const Database& database) : db_(database)
+{
+    if (!db_.isOpen())
+        throw DatabaseFout(QStringLiteral("Er is geen database geopend."));
+    // Run as a statement of its own rather than through Qt's transaction,
+    // which begins deferred and passes on no result code of SQLite.
+    QSqlQuery query(db_.qt());
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        throw DatabaseFout::Van(query.lastError(), db_.pad(),
+                                QStringLiteral("Een transactie kan niet worden gestart: %1").arg(query.lastError().text()));
     open_ = true;
+    lopend().insert(db_.verbinding());
 }
 
 Transactie::~Transactie()
 {
-    if (open_)
-        db_.rollback();
+    if (!open_)
+        return;
+    lopend().remove(db_.verbinding());
+    if (db_.isOpen())
+        db_.qt().rollback();
 }
 
 void Transactie::bevestigen()
 {
-    if (!db_.commit())
-        throw DatabaseFout::Van(db_.lastError(), db_.databaseName(),
-                                QStringLiteral("De wijzigingen kunnen niet worden opgeslagen: %1").arg(db_.lastError().text()));
+    QSqlQuery query(db_.qt());
+    if (!query.exec(QStringLiteral("COMMIT")))
+        throw DatabaseFout::Van(query.lastError(), db_.pad(),
+                                QStringLiteral("De wijzigingen kunnen niet worden opgeslagen: %1").arg(query.lastError().text()));
     open_ = false;
+    lopend().remove(db_.verbinding());
+}
+
+bool Transactie::Lopend(const QString& verbinding)
+{
+    return lopend().contains(verbinding);
 }
 
 Bewaarpunt::Bewaarpunt(const Database& database, const QString& naam) : db_(database), naam_(naam)
 {
-    db_.uitvoeren(QStringLiteral("SAVEPOINT ") + naam_);
+    if (Transactie::Lopend(db_.verbinding()))
+        db_.uitvoeren(QStringLiteral("SAVEPOINT ") + naam_);
+    else
+        eigen_.emplace(db_);
 }
 
 Bewaarpunt::~Bewaarpunt()
 {
-    if (!open_)
-        return;
+    if (!open_ || eigen_)
+        return;  // a transaction of its own rolls back by itself
     try {
         db_.uitvoeren(QStringLiteral("ROLLBACK TO ") + naam_);
         db_.uitvoeren(QStringLiteral("RELEASE ") + naam_);
@@ -360,6 +476,9 @@ Bewaarpunt::~Bewaarpunt()
 
 void Bewaarpunt::bevestigen()
 {
-    db_.uitvoeren(QStringLiteral("RELEASE ") + naam_);
+    if (eigen_)
+        eigen_->bevestigen();
+    else
+        db_.uitvoeren(QStringLiteral("RELEASE ") + naam_);
     open_ = false;
 }

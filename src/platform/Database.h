@@ -41,13 +41,42 @@ Q_DECLARE_METATYPE(Zoekvraag)
 
 class DatabaseFout : public std::runtime_error {
 public:
-    explicit DatabaseFout(const QString& melding);
+    // What a failure met. A statement of its own (Geen) is one thing; the
+    // others concern the database file as a whole, whatever statement ran
+    // into them, and are told as such, not as a fault of what was written.
+    enum class Storing {
+        Geen,
+        Bezet,             // another connection (another workplace) holds the file
+        Vol,               // the disk of the file is full
+        Geen_Toegang,      // a read-only disk, a read-only file or missing rights
+        Verdwenen,         // the file was renamed or deleted since it was opened
+        Beschadigd,        // the file is not as SQLite wrote it
+    };
+
+    explicit DatabaseFout(const QString& melding, Storing storing = Storing::Geen);
     QString melding() const { return melding_; }
+    Storing storing() const { return storing_; }
+    // A failure of the file as a whole that leaves the file sound: busy,
+    // a full disk, no rights, gone. No repair is called for.
+    bool Bestandsbreed() const;
+
+    // What the failure fout of a statement on the database file at pad met:
+    // SQLite's result code (SQLITE_BUSY, SQLITE_FULL, SQLITE_READONLY,
+    // SQLITE_CANTOPEN, SQLITE_PERM, SQLITE_CORRUPT, SQLITE_NOTADB; an
+    // extended code carries it in its lowest byte), or, where Qt passes on
+    // no code, SQLite's own words for it. A read-only refusal of a file that
+    // no longer stands at pad is one that was moved away under the open
+    // connection.
+    static Storing Storing_Van(const QSqlError& fout, const QString& pad);
+    // What the user is told of a failure of the file at pad as a whole;
+    // empty for Geen.
+    static QString Storing_Tekst(Storing storing, const QString& pad);
 
     // The failure of a statement on the database file at pad: tekst, which
     // says what failed. But when SQLite found the file damaged (its pages
     // or its header not as SQLite wrote them), wherever that is met, the
-    // words that name the damaged file (Beschadigd).
+    // words that name the damaged file (Beschadigd); and for any other
+    // failure of the file as a whole, its words (Storing_Tekst).
     static DatabaseFout Van(const QSqlError& fout, const QString& pad, const QString& tekst);
     static bool Beschadiging(const QSqlError& fout);
     // What the user is told of the damaged file at pad: "Het bestand ... is
@@ -59,6 +88,7 @@ public:
 
 private:
     QString melding_;
+    Storing storing_ = Storing::Geen;
 };
 
 class Database {
@@ -110,6 +140,12 @@ public:
     // How many prepared statements this connection keeps now.
     int bewaardeOpdrachten() const;
 
+    // How long a statement waits for another connection that holds the
+    // file (another workplace writing) before it fails as busy; for the
+    // connections opened after the call. Five seconds unless set.
+    static void Wachttijd_Zetten(int milliseconden);
+    static int Wachttijd();
+
 private:
     void openenMet(const QString& pad, bool alleenLezen);
     QSqlQuery voorbereiden(const QString& sql, qsizetype aantalWaarden) const;
@@ -122,8 +158,12 @@ private:
     quint64 generatie_ = 0;
 };
 
-// A transaction on one connection: rolled back on destruction unless
+// A write transaction on one connection: rolled back on destruction unless
 // bevestigen() was called, so an exception leaves the database as it was.
+// It takes the file for writing at its start, waiting the busy time-out
+// for another writer to finish: begun for reading and read from first, it
+// would be refused the write at once while another writes, without
+// waiting.
 class Transactie {
 public:
     explicit Transactie(const Database& database);
@@ -131,17 +171,20 @@ public:
     Transactie(const Transactie&) = delete;
     Transactie& operator=(const Transactie&) = delete;
     void bevestigen();
+    // Whether a Transactie (or the outermost Bewaarpunt) is open on the
+    // connection of this name.
+    static bool Lopend(const QString& verbinding);
 
 private:
-    QSqlDatabase db_;
+    Database db_;
     bool open_ = false;
 };
 
-// A savepoint on one connection: a transaction of its own when none is
-// open, a part of the open one otherwise, so a write of several statements
-// lands whole also when a caller has its own transaction around it. Rolled
-// back to on destruction unless bevestigen() was called. The name is a fixed
-// word of the program.
+// A savepoint on one connection: a write transaction of its own
+// (Transactie) when none is open, a part of the open one otherwise, so a
+// write of several statements lands whole also when a caller has its own
+// transaction around it. Rolled back to on destruction unless bevestigen()
+// was called. The name is a fixed word of the program.
 class Bewaarpunt {
 public:
     Bewaarpunt(const Database& database, const QString& naam);
@@ -153,5 +196,6 @@ public:
 private:
     Database db_;
     QString naam_;
+    std::optional<Transactie> eigen_;
     bool open_ = true;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
+#include "platform/Schijf.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,14 @@ std::optional<std::vector<quint32>> vrijeLijst(const QString& pad, quint32 pagin
     return lijst;
 }
 
+DatabaseFout nietVastgelegd(const QString& doel, int fout)
+{
+    return DatabaseFout(QStringLiteral("Het bestand %1 kan niet op de schijf worden vastgelegd: %2")
+                            .arg(QDir::toNativeSeparators(doel), Schijf::Reden(fout)));
+}
+
+int slotnummer = 0;
+
 }  // namespace
 
 QString Tijdelijk_Aanmaken(const QString& doel)
@@ -146,6 +155,64 @@ void Kopieren(const QString& bron, const QString& doel)
     }
     if (::close(uit) != 0)
         throw DatabaseFout(Bestandsopslag::Melding(errno, doel));
+}
+
+void Kopie_Schrijven(const Database& bron, const QString& doel)
+{
+    try {
+        bron.uitvoeren(QStringLiteral("VACUUM INTO ?"), {doel});
+    } catch (const DatabaseFout& fout) {
+        // What SQLite could not write is the copy: a full disk or missing
+        // rights are those of its folder, not of the file copied.
+        const DatabaseFout::Storing storing = fout.storing();
+        if (storing == DatabaseFout::Storing::Vol || storing == DatabaseFout::Storing::Geen_Toegang)
+            throw DatabaseFout(DatabaseFout::Storing_Tekst(storing, doel), storing);
+        throw;
+    }
+}
+
+Slot::Slot(const QString& pad) : db_(QStringLiteral("slot_%1").arg(++slotnummer))
+{
+    if (!QFile::exists(pad))
+        throw DatabaseFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(pad)));
+    db_.openen(pad);
+    try {
+        // Taken whole as any writer takes it, waiting for one that writes
+        // now; in the exclusive locking mode set meanwhile the lock stays
+        // with this connection after the (empty) transaction until it
+        // closes. Set before, the mode would keep the lock of the first
+        // read while waiting, and the writer waited for could not finish.
+        try {
+            db_.uitvoeren(QStringLiteral("BEGIN EXCLUSIVE"));
+            db_.uitvoeren(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+            db_.uitvoeren(QStringLiteral("COMMIT"));
+        } catch (const DatabaseFout& fout) {
+            if (fout.storing() != DatabaseFout::Storing::Geen_Toegang)
+                throw;
+            // A file this program may only read: the lock it reads under
+            // stays in that mode, and no other writer can complete a write.
+            db_.uitvoeren(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+            db_.waarde(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        }
+    } catch (...) {
+        db_.sluiten();
+        throw;
+    }
+}
+
+Slot::~Slot()
+{
+    Loslaten();
+}
+
+void Slot::Kopieren(const QString& doel) const
+{
+    Kopie_Schrijven(db_, doel);
+}
+
+void Slot::Loslaten()
+{
+    db_.sluiten();
 }
 
 void Controleren(const QString& pad)
@@ -216,6 +283,9 @@ void Paginas_Controleren(const Database& db)
 void Plaatsen(const QString& tijdelijk, const QString& doel)
 {
     Controleren(tijdelijk);
+    int fout = 0;
+    if (!Schijf::Pad_Vastleggen(tijdelijk, fout))
+        throw nietVastgelegd(doel, fout);
     // A journal left beside an earlier file of this name would be played
     // back onto the new one.
     if (!Verwijderen(doel))
@@ -224,6 +294,8 @@ void Plaatsen(const QString& tijdelijk, const QString& doel)
     if (!QFile::rename(tijdelijk, doel))
         throw DatabaseFout(
             QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(QDir::toNativeSeparators(doel)));
+    if (!Schijf::Pad_Vastleggen(QFileInfo(doel).absolutePath(), fout))
+        throw nietVastgelegd(doel, fout);
 }
 
 void Plaatsen_Zonder_Vervangen(const QString& tijdelijk, const QString& doel)
@@ -239,6 +311,9 @@ void Plaatsen_Zonder_Vervangen(const QString& tijdelijk, const QString& doel)
     // back onto the new one.
     for (const char* achtervoegsel : metgezellen)
         QFile::remove(doel + QLatin1String(achtervoegsel));
+    int fout = 0;
+    if (!Schijf::Pad_Vastleggen(tijdelijk, fout))
+        throw nietVastgelegd(doel, fout);
     // QFile::rename never replaces an existing file, also not one that came
     // after the look above.
     if (!QFile::rename(tijdelijk, doel)) {
@@ -246,6 +321,13 @@ void Plaatsen_Zonder_Vervangen(const QString& tijdelijk, const QString& doel)
             throw bestaatAl();
         throw DatabaseFout(
             QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(QDir::toNativeSeparators(doel)));
+    }
+    // The new name is on the disk before the caller removes what it
+    // replaces (an administration's file under its old number); when it
+    // cannot be, the file goes back to its temporary name.
+    if (!Schijf::Pad_Vastleggen(QFileInfo(doel).absolutePath(), fout)) {
+        QFile::rename(doel, tijdelijk);
+        throw nietVastgelegd(doel, fout);
     }
 }
 

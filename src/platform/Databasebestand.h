@@ -9,9 +9,9 @@
 // attempt left is removed together with its companions.
 #pragma once
 
-#include <QString>
+#include "platform/Database.h"
 
-class Database;
+#include <QString>
 
 namespace Databasebestand {
 
@@ -33,6 +33,36 @@ bool Verwijderen(const QString& pad);
 // open for writing. Throws DatabaseFout.
 void Kopieren(const QString& bron, const QString& doel);
 
+// Writes a consistent copy of the open database bron into the empty file
+// doel (made by Tijdelijk_Aanmaken) through SQLite, which keeps doel's
+// mode; what another connection writes meanwhile is in it whole or not at
+// all. A full disk or missing rights are told of doel's folder. Throws
+// DatabaseFout.
+void Kopie_Schrijven(const Database& bron, const QString& doel);
+
+// Holds the database file at pad against every other connection, of this
+// copy of the program and of any other (another workplace on a shared
+// folder), from its making until it goes: none reads or writes the file
+// meanwhile. Waits the busy time-out for a writer to finish; throws
+// DatabaseFout (Storing::Bezet) when the file stays held, and does not make
+// a missing file. A file deleted or renamed while held stays held until the
+// Slot goes: a connection that had it open finds it gone at its next write.
+class Slot {
+public:
+    explicit Slot(const QString& pad);
+    ~Slot();
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+
+    // A copy of the held file into doel (Kopie_Schrijven).
+    void Kopieren(const QString& doel) const;
+    // Lets go of the file now rather than at the end.
+    void Loslaten();
+
+private:
+    Database db_;
+};
+
 // Checks a closed database file with SQLite's integrity check. Throws
 // DatabaseFout naming the file when it is damaged or no database.
 void Controleren(const QString& pad);
@@ -46,13 +76,16 @@ void Controleren(const QString& pad);
 void Paginas_Controleren(const Database& db);
 
 // Checks the finished temporary file and puts it in place of doel: an
-// earlier doel goes with its companions, then tijdelijk is renamed. Throws
-// DatabaseFout; tijdelijk then stays for the caller to remove.
+// earlier doel goes with its companions, then tijdelijk is renamed. The
+// file's content and its new name are on the disk when it returns, so that
+// a file it replaces elsewhere may go. Throws DatabaseFout; tijdelijk then
+// stays for the caller to remove.
 void Plaatsen(const QString& tijdelijk, const QString& doel);
 
 // As Plaatsen, but only where no file of the name doel stands: a file that
 // is there (or appears meanwhile) is never replaced or removed. Throws
-// DatabaseFout naming doel; tijdelijk then stays for the caller to remove.
+// DatabaseFout naming doel; tijdelijk then stays for the caller to remove
+// (also when the new name could not be made lasting: it is undone).
 void Plaatsen_Zonder_Vervangen(const QString& tijdelijk, const QString& doel);
 
 }  // namespace Databasebestand

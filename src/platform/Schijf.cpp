@@ -59,7 +59,12 @@ bool Bestand_Vastleggen(QFileDevice& bestand, int& fout)
 
 bool Map_Vastleggen(const QString& map, int& fout)
 {
-    const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return Pad_Vastleggen(map, fout);
+}
+
+bool Pad_Vastleggen(const QString& pad, int& fout)
+{
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         fout = errno;
         return false;

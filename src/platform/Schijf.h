@@ -24,4 +24,7 @@ bool Bestand_Vastleggen(QFileDevice& bestand, int& fout);
 // under its name after a power loss.
 bool Map_Vastleggen(const QString& map, int& fout);
 
+// The same for a file or folder that is not open, by its path.
+bool Pad_Vastleggen(const QString& pad, int& fout);
+
 }  // namespace Schijf

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace Administraties {
 namespace {
@@ -566,9 +567,13 @@ bool openen(int nummer)
         Init::Klantnr = nummer;
         Administratie::Administratie_Openen(nummer);
         return true;
+    } catch (const DatabaseFout& fout) {
+        Administratie::Geen_Huidige_Administratie();
+        Administratie::Melding_Niet_Geopend(nummer, fout);
+        return false;
     } catch (const std::runtime_error& fout) {
         Administratie::Geen_Huidige_Administratie();
-        Administratie::Melding_Niet_Geopend(nummer, foutTekst(fout));
+        Administratie::Melding_Niet_Geopend(nummer, DatabaseFout(foutTekst(fout)));
         return false;
     }
 }
@@ -584,7 +589,7 @@ void heropenen(int nummer)
         Init::Pad_Administratie = Init::Pad_Van_Administratie(nummer);
     } catch (const DatabaseFout& fout) {
         Administratie::Geen_Huidige_Administratie();
-        Administratie::Melding_Niet_Geopend(nummer, fout.melding());
+        Administratie::Melding_Niet_Geopend(nummer, fout);
     }
 }
 
@@ -642,11 +647,18 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
 
     if (huidig)
         Administratie::Sluiten_Administratie();
+    // The old file is held against every other writer (another workplace on
+    // the same folder) from before the copy until it is gone: what another
+    // writes lands in the copy, or waits and is then refused as written to
+    // a file that is gone; never in a file about to be deleted.
+    std::optional<Databasebestand::Slot> slot;
     QString tijdelijk;
     try {
+        slot.emplace(oudBestand);
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(nieuwBestand);
-        Databasebestand::Kopieren(oudBestand, tijdelijk);
+        slot->Kopieren(tijdelijk);
         herstempelen(tijdelijk, oud, nieuw, naam, huidig);
+        // Lasting under its new name before the old file goes.
         Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, nieuwBestand);
         try {
             hoofdrij();
@@ -655,6 +667,7 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
             throw;
         }
     } catch (const std::runtime_error& fout) {
+        slot.reset();
         if (!tijdelijk.isEmpty())
             Databasebestand::Verwijderen(tijdelijk);
         if (huidig)
@@ -663,13 +676,17 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
         return false;
     }
 
-    if (huidig)
-        heropenen(nieuw);
+    QString nietVerwijderd;
     try {
         Utility::Bestand_Verwijderen_Indien_Aanwezig(oudBestand);
     } catch (const BestandFout& fout) {
-        Melding::Toon(fout.melding(), Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+        nietVerwijderd = fout.melding();
     }
+    slot.reset();
+    if (huidig)
+        heropenen(nieuw);
+    if (!nietVerwijderd.isEmpty())
+        Melding::Toon(nietVerwijderd, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
     return true;
 }
 
@@ -863,33 +880,49 @@ bool Verwijderen_Administratie(int relatieId)
     }
 
     // The file is first put aside, so that it can come back when the rows
-    // cannot be deleted.
+    // cannot be deleted. It is held against every other writer (another
+    // workplace) until it is gone: what another writes meanwhile waits and
+    // is then refused as written to a file that is gone.
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     const QString apart = bestand + QStringLiteral(".verwijderd");
     const bool metBestand = QFile::exists(bestand);
+    std::optional<Databasebestand::Slot> slot;
     if (metBestand) {
-        QFile::remove(apart);
-        if (!QFile::rename(bestand, apart)) {
+        const auto nietVerwijderd = [&](const QString& reden) {
+            slot.reset();
             if (huidig)
                 heropenen(nummer);
-            melden(QStringLiteral("De administratie ") + naam + QStringLiteral(" is niet verwijderd.\r\n") +
-                       QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(bestand),
+            melden(QStringLiteral("De administratie ") + naam + QStringLiteral(" is niet verwijderd.\r\n") + reden,
                    Melding::Stijl::Kritiek);
             return false;
+        };
+        try {
+            slot.emplace(bestand);
+        } catch (const DatabaseFout& fout) {
+            // A file that is no sound database is one no other workplace
+            // writes in either: it goes as it is.
+            if (fout.Bestandsbreed())
+                return nietVerwijderd(fout.melding());
         }
+        QFile::remove(apart);
+        if (!QFile::rename(bestand, apart))
+            return nietVerwijderd(QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(bestand));
     }
     try {
         hoofdrijenVerwijderen(nummer, relatieId);
     } catch (const DatabaseFout& fout) {
         if (metBestand)
             QFile::rename(apart, bestand);
+        slot.reset();
         if (huidig)
             heropenen(nummer);
         melden(QStringLiteral("Er is een fout opgetreden tijdens het verwijderen van gegevens.\n") + fout.melding(),
                Melding::Stijl::Kritiek);
         return false;
     }
-    if (metBestand && !QFile::remove(apart))
+    const bool apartWeg = !metBestand || QFile::remove(apart);
+    slot.reset();
+    if (!apartWeg)
         melden(QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(apart), Melding::Stijl::Uitroep);
     melden(QStringLiteral("De gegevens van administratie ") + naam + QStringLiteral(" zijn verwijderd."));
 

@@ -85,7 +85,7 @@ void frmSelecterenOvz::Selecteren()
         Administratie::Wisselen(nummer);
     } catch (const DatabaseFout& fout) {
         Administratie_Gekozen = false;
-        Administratie::Melding_Niet_Geopend(nummer, fout.melding(), this);
+        Administratie::Melding_Niet_Geopend(nummer, fout, this);
         return;
     }
     accept();

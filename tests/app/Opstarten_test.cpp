@@ -1,4 +1,5 @@
 // Start-up on an empty program folder, in each kind of installation.
+#include "common/AndereWerkplek.h"
 #include "common/Schrijffout.h"
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
@@ -731,6 +732,42 @@ TEST_F(OpstartenTest, BeschadigdeAdministratieHoudtDeGebruikerNietBuiten)
         }
     }
     Init::Klok_Zetten({});
+}
+
+// A start while another workplace writes in the administration waits for
+// that write; when the file stays busy the user is told that it is in use
+// elsewhere, without the advice to repair it, and the program goes on.
+TEST_F(OpstartenTest, BezetteAdministratieIsNietBeschadigd)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    const QString bestand = Init::Pad_Van_Administratie(1);
+    afsluiten();
+    meldingen.berichten.clear();
+    {
+        AndereWerkplek andere(bestand);
+        andere.Schrijven_In_Draad(300);
+        ASSERT_TRUE(Init::Opstarten());
+        EXPECT_TRUE(andere.Wachten());
+        EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+        EXPECT_EQ(Init::Klantnr, 1);
+        EXPECT_TRUE(Init::Database_Administratie.isOpen());
+    }
+    afsluiten();
+    Database::Wachttijd_Zetten(50);
+    for (const bool exclusief : {false, true}) {
+        SCOPED_TRACE(exclusief ? "gelezen noch geschreven" : "niet geschreven");
+        AndereWerkplek andere(bestand);
+        andere.Schrijven(exclusief);
+        meldingen.berichten.clear();
+        ASSERT_TRUE(Init::Opstarten());
+        EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("De administratie kan niet worden geopend.\n") +
+                                                   DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Bezet, bestand)});
+        EXPECT_EQ(Init::Klantnr, 0);
+        EXPECT_FALSE(Programma::Beeindigd());
+        andere.Beeindigen(false);
+        afsluiten();
+    }
 }
 
 // With several administrations: choosing the damaged one, at the start and

@@ -22,6 +22,7 @@
 void TalloTest::SetUp()
 {
     ASSERT_TRUE(map_.isValid());
+    wachttijd_ = Database::Wachttijd();
     qputenv("TALLO_MAP", map_.path().toLocal8Bit());
     // The per-user settings store of this test, never the user's own.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, map_.path() + QStringLiteral("/gebruiker"));
@@ -50,6 +51,7 @@ void TalloTest::TearDown()
     Init::Klantnr = 0;
     Programma::Herstellen();
     Bestandsopslag::Testfout::Opheffen();
+    Database::Wachttijd_Zetten(wachttijd_);
 }
 
 QString TalloTest::pad(const QString& naam) const

@@ -66,4 +66,5 @@ protected:
 
 private:
     QTemporaryDir map_;
+    int wachttijd_ = 0;  // restored after a test that shortens the busy time-out
 };

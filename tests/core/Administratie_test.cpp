@@ -1,5 +1,6 @@
 // Administration files: conversion, backup, emptying, deletion question,
 // journals of a new administration, and the check before a command.
+#include "common/AndereWerkplek.h"
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
 #include "core/Init.h"
@@ -444,6 +445,59 @@ TEST_F(AdministratieTest, BeveiligdeAdministratieZonderWachtwoordBlijftDicht)
     EXPECT_EQ(meldingen.modaleVensters, QStringList{QStringLiteral("frmPassword")});
     EXPECT_EQ(Init::Klantnr, 0);
     EXPECT_FALSE(Init::Database_Administratie.isOpen());
+}
+
+// An administration that another workplace writes in is busy, not
+// damaged: opening it (at start-up, at a switch) waits for that write, and
+// when it stays busy the user is told so, without the advice to repair it.
+TEST_F(AdministratieTest, BezetOpEenAndereWerkplekIsNietBeschadigd)
+{
+    Administratie_Maken(4, QStringLiteral("Vier"));
+    Administratie_Maken(5, QStringLiteral("Vijf"));
+    Administratie::Geen_Huidige_Administratie();
+    const QString bestand = Init::Pad_Van_Administratie(4);
+    {
+        // A write of the other that ends: opened after it.
+        AndereWerkplek andere(bestand);
+        andere.Schrijven_In_Draad(300);
+        EXPECT_TRUE(Administratie::Activeren(4));
+        EXPECT_TRUE(andere.Wachten());
+        EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+        EXPECT_EQ(Init::Klantnr, 4);
+        Administratie::Geen_Huidige_Administratie();
+    }
+    Database::Wachttijd_Zetten(50);
+    const QString bezet = QStringLiteral("De administratie kan niet worden geopend.\n") +
+                          DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Bezet, bestand);
+    for (const bool exclusief : {false, true}) {
+        SCOPED_TRACE(exclusief ? "gelezen noch geschreven" : "niet geschreven");
+        AndereWerkplek andere(bestand);
+        andere.Schrijven(exclusief);
+        meldingen.berichten.clear();
+        EXPECT_FALSE(Administratie::Activeren(4));
+        EXPECT_EQ(meldingen.teksten(), QStringList{bezet});
+        EXPECT_EQ(Init::Klantnr, 0);
+        EXPECT_FALSE(Init::Database_Administratie.isOpen());
+
+        // A switch from another administration keeps that one current.
+        ASSERT_TRUE(Administratie::Activeren(5));
+        try {
+            Administratie::Wisselen(4);
+            ADD_FAILURE() << "gewisseld";
+        } catch (const DatabaseFout& fout) {
+            EXPECT_EQ(fout.storing(), DatabaseFout::Storing::Bezet);
+            EXPECT_TRUE(fout.Bestandsbreed());
+        }
+        EXPECT_EQ(Init::Klantnr, 5);
+        EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(5));
+        Administratie::Geen_Huidige_Administratie();
+        andere.Beeindigen(true);
+    }
+    // Once the other is done it opens, with the other's lines.
+    EXPECT_TRUE(Administratie::Activeren(4));
+    EXPECT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblKop"),
+                  QStringLiteral("Omschrijving = 'Andere werkplek'")),
+              3);
 }
 
 }  // namespace

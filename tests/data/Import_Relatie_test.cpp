@@ -1,10 +1,12 @@
 // Import of debtors and creditors, and the eleven-proof.
+#include "common/AndereWerkplek.h"
 #include "common/TalloTest.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
 #include "data/Import_Relatie.h"
 #include "platform/Database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -72,6 +74,37 @@ const QStringList twaalfDebiteuren = {
     "110|De Vries|0",
     "111|Bosch €uro’s|0",
 };
+
+// A failure of the administration's file as a whole (another workplace
+// that keeps writing; a full disk, for which the file's page limit stands
+// in) is told as such, blames no line of the file, and writes nothing.
+TEST_F(ImportRelatieTest, EenStoringVanDeAdministratieIsGeenRegelVanHetBestand)
+{
+    const QString administratie = Init::Pad_Van_Administratie(1);
+    Database::Wachttijd_Zetten(50);
+    Init::Database_Administratie.openen(administratie);
+    const QString bestand = fixture("debiteuren_komma.csv");
+    const QString niets = QStringLiteral("Het bestand %1 kan niet worden geïmporteerd.\n%2\nEr is niets geïmporteerd.")
+                              .arg(QDir::toNativeSeparators(bestand));
+    {
+        AndereWerkplek andere(administratie);
+        andere.Schrijven();
+        debiteuren(bestand);
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{niets.arg(DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Bezet, administratie))});
+        andere.Beeindigen(false);
+    }
+    meldingen.berichten.clear();
+    const Database& db = Init::Database_Administratie;
+    db.uitvoeren(QStringLiteral("VACUUM"));
+    db.uitvoeren(QStringLiteral("PRAGMA max_page_count = %1").arg(db.waarde(QStringLiteral("PRAGMA page_count")).toInt()));
+    db.uitvoeren(QStringLiteral("CREATE TRIGGER groot AFTER INSERT ON tblRelatie BEGIN "
+                                "UPDATE tblRelatie SET Naam = NEW.Naam || printf('%.5000c', 'x') WHERE RelatieId = NEW.RelatieId; END"));
+    debiteuren(bestand);
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{niets.arg(DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Vol, administratie))});
+    EXPECT_EQ(relaties(0), QStringList{});
+}
 
 TEST_F(ImportRelatieTest, DebiteurenUitEenKommabestand)
 {

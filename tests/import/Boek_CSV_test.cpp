@@ -5,6 +5,8 @@
 // server-installation export.
 #include "data/DataTest.h"
 
+#include "common/AndereWerkplek.h"
+
 #include "core/Teksten.h"
 #include "data/Import_Bestand.h"
 #include "data/Journaal.h"
@@ -17,6 +19,7 @@
 #include "platform/Vensters.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -94,6 +97,38 @@ TEST_F(BoekCsvTest, VerkoopbestandKomtTerugEnEenTweedeKeerNiets)
     importeren("mnuImportVerkoopboek", verkoop);
     EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn 0 Verkoopfacturen geimporteerd.")});
     EXPECT_EQ(kop(QStringLiteral("KopId"), QStringLiteral("V")).size(), 3);
+}
+
+// A failure of the administration's file as a whole (another workplace
+// that keeps writing; a full disk, for which the file's page limit stands
+// in) is told as such, blames no line of the journal file, and writes
+// nothing.
+TEST_F(BoekCsvTest, EenStoringVanDeAdministratieIsGeenRegelVanHetBestand)
+{
+    const QString administratie = Init::Pad_Van_Administratie(1);
+    Database::Wachttijd_Zetten(50);
+    Init::Database_Administratie.openen(administratie);
+    const QString niets = QStringLiteral("Het bestand %1 kan niet worden geïmporteerd.\n%2\nEr is niets geïmporteerd.")
+                              .arg(QDir::toNativeSeparators(pad(QStringLiteral("journaal.csv"))));
+    {
+        AndereWerkplek andere(administratie);
+        andere.Schrijven();
+        importeren("mnuImportVerkoopboek", verkoop);
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{niets.arg(DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Bezet, administratie))});
+        andere.Beeindigen(false);
+    }
+    meldingen.berichten.clear();
+    db().uitvoeren(QStringLiteral("VACUUM"));
+    db().uitvoeren(QStringLiteral("PRAGMA max_page_count = %1").arg(db().waarde(QStringLiteral("PRAGMA page_count")).toInt()));
+    QByteArray veel;
+    for (int i = 0; i < 40; ++i)
+        veel += verkoop.left(verkoop.size() - 2).replace("Levering brood", "Levering brood " + QByteArray::number(i) + " "
+                                                         + QByteArray(200, 'x'));
+    importeren("mnuImportVerkoopboek", veel + "\r\n");
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{niets.arg(DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Vol, administratie))});
+    EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0);
 }
 
 TEST_F(BoekCsvTest, WeigeringenEnFoutenSchrijvenNiets)

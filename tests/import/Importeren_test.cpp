@@ -4,6 +4,8 @@
 // import of every layout that adds nothing.
 #include "data/DataTest.h"
 
+#include "common/AndereWerkplek.h"
+
 #include "core/Init.h"
 #include "data/Import_Bestand.h"
 #include "core/Programma.h"
@@ -278,6 +280,80 @@ TEST_F(ImporterenTest, EenGeweigerdeRijNoemtZijnBestandsregel)
             << meldingen.berichten[0].tekst.toStdString();
         EXPECT_TRUE(meldingen.berichten[0].tekst.contains(QStringLiteral("geweigerd")));
         EXPECT_EQ(bankregels(), 0) << geweigerd;
+    }
+}
+
+// A failure of the administration's file as a whole blames no line of the
+// statement: another workplace's write is waited for; one that stays, a
+// full disk (the file's page limit stands in for it), a file the program
+// may not write (a read-only connection stands in for it) and a file
+// renumbered or deleted elsewhere meanwhile are each named as such, and
+// nothing of the statement is written.
+TEST_F(ImporterenTest, EenStoringVanDeAdministratieIsGeenRegelVanHetBestand)
+{
+    QByteArray csv;
+    for (int i = 1; i <= 140; ++i)
+        csv += "\"0001234567\",\"EUR\",\"201201" + QByteArray::number(10 + i % 20) + "\",\"D\",\"" +
+               QByteArray::number(i) + ".25\",\"\",\"WINKEL " + QByteArray::number(i) +
+               "\",\"\",\"\",\"EEN OMSCHRIJVING DIE DE REGEL WAT LANGER MAAKT\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    const QString pad = bestand(csv);
+    const QString administratie = Init::Pad_Van_Administratie(1);
+    const auto importeren = [&] {
+        meldingen.berichten.clear();
+        meldingen.invoerAntwoorden << QStringLiteral("1");
+        return Importeren(*Formaat_Van(QStringLiteral("mnuRabobankMut")), pad);
+    };
+    const auto andereRegels = [] {
+        return tel(db(), QStringLiteral("tblKop"), QStringLiteral("Omschrijving = 'Andere werkplek'"));
+    };
+
+    // Another workplace writing for a while: waited for, both complete.
+    {
+        AndereWerkplek andere(administratie);
+        andere.Schrijven_In_Draad(300);
+        EXPECT_EQ(importeren().gelezen, 140);
+        EXPECT_TRUE(andere.Wachten());
+    }
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+    EXPECT_EQ(bankregels(), 140);
+    EXPECT_EQ(andereRegels(), 1);
+    db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+
+    const QString niets = QStringLiteral("Het bestand %1 kan niet worden geïmporteerd.\n%2\nEr is niets geïmporteerd.");
+    const auto geweigerd = [&](const QString& reden) {
+        EXPECT_EQ(importeren().gelezen, 0);
+        EXPECT_EQ(meldingen.teksten(), QStringList{niets.arg(QDir::toNativeSeparators(pad), reden)});
+        EXPECT_EQ(bankregels(), 0);
+    };
+    // Another workplace that keeps writing.
+    Database::Wachttijd_Zetten(50);
+    Init::Database_Administratie.openen(administratie);  // with the short wait
+    {
+        SCOPED_TRACE("bezet");
+        AndereWerkplek andere(administratie);
+        andere.Schrijven();
+        geweigerd(DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Bezet, administratie));
+        andere.Beeindigen(false);
+    }
+    {
+        SCOPED_TRACE("vol");
+        db().uitvoeren(QStringLiteral("VACUUM"));  // no free pages left
+        const int paginas = db().waarde(QStringLiteral("PRAGMA page_count")).toInt();
+        db().uitvoeren(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas));
+        geweigerd(DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Vol, administratie));
+        db().uitvoeren(QStringLiteral("PRAGMA max_page_count = 1000000"));
+    }
+    {
+        SCOPED_TRACE("alleen lezen");
+        db().uitvoeren(QStringLiteral("PRAGMA query_only = 1"));
+        geweigerd(DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Geen_Toegang, administratie));
+        db().uitvoeren(QStringLiteral("PRAGMA query_only = 0"));
+    }
+    {
+        SCOPED_TRACE("elders hernummerd");
+        ASSERT_TRUE(QFile::rename(administratie, Init::Pad_Van_Administratie(2)));
+        geweigerd(DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Verdwenen, administratie));
+        EXPECT_EQ(tel(db(), QStringLiteral("tblKop")), 0);
     }
 }
 

@@ -2,6 +2,7 @@
 // other values, a second use of a text while the first still reads gets its
 // own statement, nothing kept holds the database, and nothing kept outlives
 // its connection or the schema it was prepared against.
+#include "common/AndereWerkplek.h"
 #include "common/TalloTest.h"
 
 #include "platform/Database.h"
@@ -13,6 +14,7 @@
 #include <QSqlQuery>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -281,6 +283,214 @@ TEST_F(DatabaseTest, WatAlsBeschadigdGeldt)
                              QSqlError::TransactionError, QLatin1String(g.code));
         EXPECT_EQ(DatabaseFout::Beschadiging(fout), g.beschadigd);
     }
+}
+
+// What a failure of the file as a whole is: SQLite's codes (also extended)
+// or, without a code, its own words; a read-only refusal of a file that is
+// gone from its place is one moved away under the connection. The words
+// the user reads are the program's own and name the file or its folder.
+TEST_F(DatabaseTest, WatAlsStoringVanHetBestandGeldt)
+{
+    using S = DatabaseFout::Storing;
+    const QString bestaand = pad(QStringLiteral("een.mdb"));
+    const QString weg = pad(QStringLiteral("weg.mdb"));
+    const struct {
+        const char* code;
+        const char* tekst;
+        QString pad;
+        S storing;
+    } gevallen[] = {
+        {"5", "database is locked", bestaand, S::Bezet},
+        {"517", "database is locked", bestaand, S::Bezet},  // SQLITE_BUSY_SNAPSHOT
+        {"", "database is locked", bestaand, S::Bezet},
+        {"13", "database or disk is full", bestaand, S::Vol},
+        {"", "database or disk is full", bestaand, S::Vol},
+        {"8", "attempt to write a readonly database", bestaand, S::Geen_Toegang},
+        {"14", "unable to open database file", bestaand, S::Geen_Toegang},
+        {"3", "access permission denied", bestaand, S::Geen_Toegang},
+        {"8", "attempt to write a readonly database", weg, S::Verdwenen},
+        {"1032", "attempt to write a readonly database", weg, S::Verdwenen},  // SQLITE_READONLY_DBMOVED
+        {"11", "database disk image is malformed", bestaand, S::Beschadigd},
+        {"1", "no such column: geen", bestaand, S::Geen},
+        {"19", "UNIQUE constraint failed: t.n", bestaand, S::Geen},
+        {"6", "database table is locked", bestaand, S::Geen},  // one connection's own statements
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.code + std::string(" ") + g.tekst);
+        const QSqlError fout(QStringLiteral("Unable to fetch row"), QLatin1String(g.tekst),
+                             QSqlError::StatementError, QLatin1String(g.code));
+        EXPECT_EQ(DatabaseFout::Storing_Van(fout, g.pad), g.storing);
+        const DatabaseFout van = DatabaseFout::Van(fout, g.pad, QStringLiteral("De opdracht faalt."));
+        EXPECT_EQ(van.storing(), g.storing);
+        EXPECT_EQ(van.Bestandsbreed(), g.storing != S::Geen && g.storing != S::Beschadigd);
+        if (g.storing == S::Geen)
+            EXPECT_EQ(van.melding(), QStringLiteral("De opdracht faalt."));
+        else
+            EXPECT_FALSE(van.melding().contains(QLatin1String(g.tekst))) << van.melding().toStdString();
+    }
+    const QString folder = QDir::toNativeSeparators(QDir(map()).absolutePath());
+    EXPECT_EQ(DatabaseFout::Storing_Tekst(S::Bezet, bestaand),
+              QStringLiteral("De administratie is in gebruik op een andere werkplek (het bestand %1). Probeer het over "
+                             "enige tijd opnieuw.")
+                  .arg(QDir::toNativeSeparators(bestaand)));
+    EXPECT_EQ(DatabaseFout::Storing_Tekst(S::Vol, bestaand),
+              QStringLiteral("De schijf van de map %1 is vol. Maak ruimte vrij op die schijf en probeer het opnieuw.")
+                  .arg(folder));
+    EXPECT_TRUE(DatabaseFout::Storing_Tekst(S::Geen_Toegang, bestaand).contains(folder));
+    EXPECT_TRUE(DatabaseFout::Storing_Tekst(S::Verdwenen, weg)
+                    .startsWith(QStringLiteral("Het bestand %1 bestaat niet meer: de administratie is op een andere "
+                                               "werkplek hernummerd of verwijderd.")
+                                    .arg(QDir::toNativeSeparators(weg))));
+    EXPECT_EQ(DatabaseFout::Storing_Tekst(S::Geen, bestaand), QString());
+}
+
+// Real failures of the file as a whole, met by a statement: a full file
+// (its page limit stands in for a full disk), a connection that may not
+// write, and a file deleted under an open connection.
+TEST_F(DatabaseTest, StoringenVanEenEchtBestand)
+{
+    using S = DatabaseFout::Storing;
+    const auto storing = [](const std::function<void()>& stap) {
+        try {
+            stap();
+        } catch (const DatabaseFout& fout) {
+            return fout.storing();
+        }
+        return S::Geen;
+    };
+    db.uitvoeren(invoegen, {1, QStringLiteral("een")});
+    const int paginas = db.waarde(QStringLiteral("PRAGMA page_count")).toInt();
+    db.uitvoeren(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas));
+    EXPECT_EQ(storing([&] { db.uitvoeren(invoegen, {2, QString(20000, u'x')}); }), S::Vol);
+    EXPECT_EQ(storing([&] {
+                  Transactie t(db);
+                  db.uitvoeren(invoegen, {2, QString(20000, u'x')});
+                  t.bevestigen();
+              }),
+              S::Vol);
+    db.uitvoeren(QStringLiteral("PRAGMA max_page_count = 1000000"));
+    db.uitvoeren(QStringLiteral("PRAGMA query_only = 1"));
+    EXPECT_EQ(storing([&] { db.uitvoeren(invoegen, {2, QStringLiteral("twee")}); }), S::Geen_Toegang);
+    db.uitvoeren(QStringLiteral("PRAGMA query_only = 0"));
+
+    ander.openen(pad(QStringLiteral("een.mdb")));
+    ASSERT_TRUE(QFile::remove(pad(QStringLiteral("een.mdb"))));
+    EXPECT_EQ(rijen(ander, QStringLiteral("SELECT naam FROM t")), QStringList{QStringLiteral("een")});
+    const QString verdwenen = melding([&] {
+        Transactie t(ander);
+        ander.uitvoeren(invoegen, {3, QStringLiteral("drie")});
+        t.bevestigen();
+    });
+    EXPECT_TRUE(verdwenen.contains(QStringLiteral("bestaat niet meer: de administratie is op een andere werkplek "
+                                                  "hernummerd of verwijderd")))
+        << verdwenen.toStdString();
+}
+
+// A write transaction takes the file at its start: a second writer that
+// reads first and writes then waits for the first to finish instead of
+// being refused at once, as a savepoint without a transaction around it
+// does. When the wait runs out it says that the file is busy elsewhere.
+TEST_F(DatabaseTest, EenTweedeSchrijverWachtOpDeEerste)
+{
+    const QString bestand = pad(QStringLiteral("een.mdb"));
+    db.uitvoeren(QStringLiteral("CREATE TABLE tblKop (Dagboektype TEXT, Datum TEXT, Omschrijving TEXT, Klantnr INTEGER)"));
+    for (const bool bewaarpunt : {false, true}) {
+        SCOPED_TRACE(bewaarpunt ? "Bewaarpunt" : "Transactie");
+        AndereWerkplek andere(bestand);
+        andere.Schrijven_In_Draad(300);
+        const QString fout = melding([&] {
+            std::optional<Transactie> t;
+            std::optional<Bewaarpunt> b;
+            if (bewaarpunt)
+                b.emplace(db, QStringLiteral("proef"));
+            else
+                t.emplace(db);
+            const int n = db.waarde(QStringLiteral("SELECT count(*) FROM tblKop")).toInt();
+            db.uitvoeren(invoegen, {n, QStringLiteral("na de andere")});
+            if (b)
+                b->bevestigen();
+            else
+                t->bevestigen();
+        });
+        EXPECT_EQ(fout, QStringLiteral("(geen fout)"));
+        EXPECT_TRUE(andere.Wachten());
+    }
+    // Both lines of the other and both of this connection, each counted
+    // after the other's commit.
+    EXPECT_EQ(rijen(db, QStringLiteral("SELECT n, naam FROM t ORDER BY n")),
+              (QStringList{QStringLiteral("1|na de andere"), QStringLiteral("2|na de andere")}));
+
+    Database::Wachttijd_Zetten(50);
+    db.openen(bestand);
+    AndereWerkplek andere(bestand);
+    andere.Schrijven();
+    const QString bezet = DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Bezet, bestand);
+    EXPECT_EQ(melding([&] { Transactie t(db); }), bezet);
+    EXPECT_EQ(melding([&] { Bewaarpunt b(db, QStringLiteral("proef")); }), bezet);
+    EXPECT_EQ(melding([&] { db.uitvoeren(invoegen, {9, QStringLiteral("negen")}); }), bezet);
+    EXPECT_FALSE(Transactie::Lopend(db.verbinding()));
+    // Held for writing only, the file still reads and opens; held whole
+    // (the other commits), it opens as busy, not as no database.
+    EXPECT_EQ(db.waarde(QStringLiteral("SELECT count(*) FROM tblKop")).toInt(), 2);
+    andere.Beeindigen(false);
+    andere.Schrijven(true);
+    EXPECT_EQ(melding([&] { ander.openen(bestand); }), bezet);
+    EXPECT_EQ(melding([&] { db.waarde(QStringLiteral("SELECT count(*) FROM t")); }), bezet);
+    andere.Beeindigen(false);
+    EXPECT_EQ(melding([&] { ander.openen(bestand); }), QStringLiteral("(geen fout)"));
+}
+
+// A Slot holds the file against every other connection until it goes, and
+// copies it through SQLite: a writer that was first is waited for and is
+// in the copy whole; one that stays is refused as busy; once the Slot is
+// gone the others write again.
+TEST_F(DatabaseTest, EenSlotHoudtHetBestandVastEnKopieertHetHeel)
+{
+    const QString bestand = pad(QStringLiteral("een.mdb"));
+    db.uitvoeren(QStringLiteral("CREATE TABLE tblKop (Dagboektype TEXT, Datum TEXT, Omschrijving TEXT, Klantnr INTEGER)"));
+    db.uitvoeren(invoegen, {1, QStringLiteral("een")});
+    const int wachttijd = Database::Wachttijd();
+    Database::Wachttijd_Zetten(50);
+    db.openen(bestand);  // this side waits briefly, the Slot as long as ever
+    Database::Wachttijd_Zetten(wachttijd);
+    {
+        AndereWerkplek andere(bestand);
+        andere.Schrijven_In_Draad(300);
+        Databasebestand::Slot slot(bestand);
+        EXPECT_TRUE(andere.Wachten());
+        Database::Wachttijd_Zetten(50);
+        const QString bezet = DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Bezet, bestand);
+        EXPECT_EQ(melding([&] { db.uitvoeren(invoegen, {2, QStringLiteral("twee")}); }), bezet);
+        EXPECT_EQ(melding([&] { db.waarde(QStringLiteral("SELECT count(*) FROM t")); }), bezet);
+        EXPECT_EQ(melding([&] { Databasebestand::Slot tweede(bestand); }), bezet);
+
+        const QString kopie = Databasebestand::Tijdelijk_Aanmaken(pad(QStringLiteral("kopie.mdb")));
+        slot.Kopieren(kopie);
+        Database k(QStringLiteral("kopie"));
+        k.openen(kopie);
+        EXPECT_EQ(rijen(k, QStringLiteral("SELECT naam FROM t")), QStringList{QStringLiteral("een")});
+        EXPECT_EQ(rijen(k, QStringLiteral("SELECT Omschrijving FROM tblKop")),
+                  QStringList{QStringLiteral("Andere werkplek")});
+        k.sluiten();
+    }
+    db.uitvoeren(invoegen, {2, QStringLiteral("twee")});
+    EXPECT_EQ(tel(db, QStringLiteral("t")), 2);
+    // A missing file is not made.
+    EXPECT_NE(melding([&] { Databasebestand::Slot slot(pad(QStringLiteral("geen.mdb"))); }),
+              QStringLiteral("(geen fout)"));
+    EXPECT_FALSE(QFile::exists(pad(QStringLiteral("geen.mdb"))));
+}
+
+// A copy that cannot be written names the copy's folder in the program's
+// own words, not SQLite's English.
+TEST_F(DatabaseTest, EenKopieOpEenVolleSchijf)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "geen /dev/full";
+    const QString fout = melding([&] { Databasebestand::Kopie_Schrijven(db, QStringLiteral("/dev/full")); });
+    EXPECT_EQ(fout, QStringLiteral("De schijf van de map %1 is vol. Maak ruimte vrij op die schijf en probeer het "
+                                   "opnieuw.")
+                        .arg(QDir::toNativeSeparators(QStringLiteral("/dev"))));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Creating, activating, renumbering and deleting administrations.
+#include "common/AndereWerkplek.h"
 #include "common/Schrijffout.h"
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
@@ -748,6 +749,72 @@ TEST_F(AdministratiesTest, HernummerenWeigertEnLaatAllesStaan)
     EXPECT_TRUE(QDir(Init::Map_Backup).entryList(QDir::Files).isEmpty());
 }
 
+// Another workplace writes in the administration that is renumbered. Its
+// write under way when the renumbering starts is waited for and is in the
+// renumbered file; one that stays makes the renumbering refuse plainly and
+// leave everything as it was; and the other, with the old file still open,
+// is told at its next write that the file is gone, instead of writing into
+// a file that is deleted.
+TEST_F(AdministratiesTest, HernummerenTerwijlEenAndereWerkplekSchrijft)
+{
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    Administratie_Maken(1, QStringLiteral("Een"));
+    const QString drie = Init::Pad_Van_Administratie(3);
+    const int wachttijd = Database::Wachttijd();
+    const auto andereRegels = [](const Database& db) {
+        return tel(db, QStringLiteral("tblKop"), QStringLiteral("Omschrijving = 'Andere werkplek'"));
+    };
+
+    // A write that stays: refused, nothing moved.
+    Database::Wachttijd_Zetten(50);
+    {
+        AndereWerkplek andere(drie);
+        andere.Schrijven();
+        EXPECT_FALSE(Administraties::Wijzigen_Administratie(relatieId(3), 4, QStringLiteral("Vier")));
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De administratie kan niet worden hernummerd.\n") +
+                              DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Bezet, drie)});
+        EXPECT_TRUE(QFile::exists(drie));
+        EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(4)));
+        EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer FROM tblRelatie ORDER BY Nummer")),
+                  (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+        andere.Beeindigen(true);
+    }
+    EXPECT_EQ(andereRegels(bestand(3)), 1);
+    controle.sluiten();
+
+    // A write that ends: waited for, and in the renumbered file. The other
+    // copy keeps the old file open.
+    Database::Wachttijd_Zetten(wachttijd);
+    Database oud(QStringLiteral("andere_werkplek_oud"));
+    oud.openen(drie);
+    meldingen.berichten.clear();
+    {
+        AndereWerkplek andere(drie);
+        andere.Schrijven_In_Draad(300);
+        EXPECT_TRUE(Administraties::Wijzigen_Administratie(relatieId(3), 4, QStringLiteral("Vier")));
+        EXPECT_TRUE(andere.Wachten());
+    }
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(drie));
+    EXPECT_EQ(andereRegels(bestand(4)), 2);
+    controle.sluiten();
+
+    // The other's next write through the old file.
+    try {
+        Transactie transactie(oud);
+        oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Klantnr) VALUES ('V', 3)"));
+        transactie.bevestigen();
+        ADD_FAILURE() << "geschreven in een verwijderd bestand";
+    } catch (const DatabaseFout& fout) {
+        EXPECT_EQ(fout.storing(), DatabaseFout::Storing::Verdwenen);
+        EXPECT_EQ(fout.melding(), DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Verdwenen, drie));
+    }
+    oud.sluiten();
+    EXPECT_FALSE(QFile::exists(drie));
+    EXPECT_EQ(tel(bestand(4), QStringLiteral("tblKop"), QStringLiteral("Dagboektype = 'V'")), 0);
+}
+
 // A step that fails halfway: the administration stays open under its old
 // number and the main database keeps its row.
 TEST_F(AdministratiesTest, MislukteHernummeringLaatDeAdministratieStaan)
@@ -1025,6 +1092,46 @@ TEST_F(VerwijderenTest, NietsVerwijderdAlsIetsWeigert)
                                                            "Het bestand %1 kan niet worden verwijderd.")
                                                 .arg(Init::Pad_Van_Administratie(3)));
     EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Kritiek);
+}
+
+// Another workplace that writes in the administration to be deleted: the
+// deletion is refused while that write stays, and leaves everything; once
+// done the deletion goes, and the other is told at its next write that the
+// file is gone.
+TEST_F(VerwijderenTest, TerwijlEenAndereWerkplekSchrijft)
+{
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    Administratie_Maken(1, QStringLiteral("Een"));
+    const QString drie = Init::Pad_Van_Administratie(3);
+    Database::Wachttijd_Zetten(50);
+    Database oud(QStringLiteral("andere_werkplek_oud"));
+    oud.openen(drie);
+    {
+        AndereWerkplek andere(drie);
+        andere.Schrijven();
+        meldingen.antwoorden << Melding::Antwoord::Ja;
+        EXPECT_FALSE(Administraties::Verwijderen_Administratie(relatieId(3)));
+        ASSERT_EQ(meldingen.berichten.size(), 2);
+        EXPECT_EQ(meldingen.berichten[1].tekst,
+                  QStringLiteral("De administratie Drie is niet verwijderd.\r\n") +
+                      DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Bezet, drie));
+        EXPECT_TRUE(QFile::exists(drie));
+        EXPECT_FALSE(QFile::exists(drie + QStringLiteral(".verwijderd")));
+        EXPECT_EQ(tel(Init::Database_Centraal, QStringLiteral("tblRelatie")), 2);
+        EXPECT_EQ(Init::Klantnr, 1);
+        andere.Beeindigen(false);
+    }
+    meldingen.antwoorden << Melding::Antwoord::Ja;
+    EXPECT_TRUE(Administraties::Verwijderen_Administratie(relatieId(3)));
+    EXPECT_FALSE(QFile::exists(drie));
+    try {
+        oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Klantnr) VALUES ('V', 3)"));
+        ADD_FAILURE() << "geschreven in een verwijderd bestand";
+    } catch (const DatabaseFout& fout) {
+        EXPECT_EQ(fout.storing(), DatabaseFout::Storing::Verdwenen);
+    }
+    oud.sluiten();
+    EXPECT_FALSE(QFile::exists(drie));
 }
 
 }  // namespace
