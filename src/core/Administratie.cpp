@@ -99,12 +99,23 @@ void Administratie_Omzetten(int nummer)
     if (QFile::exists(bestand))
         return;
     // Without the folder of the administrations (a share not mounted, a
-    // stick not plugged in) the file is missing, not still to be made:
-    // nothing is made in its place.
-    if (!QFileInfo(QFileInfo(bestand).absolutePath()).isDir())
+    // stick not plugged in), or without rows in the main database to move,
+    // the file is missing, not still to be made: nothing is made in its
+    // place. A file of this version comes only from a new administration
+    // or from the conversion of rows an older version left.
+    bool rijen = false;
+    for (const char* tabel : administratieTabellen)
+        rijen = rijen || Init::Database_Centraal.heeftRij(
+                             QStringLiteral("SELECT 1 FROM %1 WHERE Klantnr = ?").arg(QLatin1String(tabel)), {nummer});
+    if (!rijen || !QFileInfo(QFileInfo(bestand).absolutePath()).isDir())
         throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.")
                                .arg(QDir::toNativeSeparators(bestand)));
+    Bestand_Uit_Hoofddatabase(nummer);
+}
 
+void Bestand_Uit_Hoofddatabase(int nummer)
+{
+    const QString bestand = Init::Pad_Van_Administratie(nummer);
     const QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(bestand);
     try {
         Databasebestand::Kopieren(Init::Pad_Van_Administratie(0), tijdelijk);

@@ -13,11 +13,22 @@ class QWidget;
 
 namespace Administratie {
 
-// Gives administration n a file of its own when it has none: the template
-// copied, its rows moved out of the main database and the month, quarter
-// and period lists added. The new file is built under a temporary name and
-// only put in place when the conversion succeeded. Throws DatabaseFout.
+// Gives administration n of an older version, whose rows still live in the
+// main database, a file of its own (Bestand_Uit_Hoofddatabase). Does
+// nothing when the file exists. Throws DatabaseFout when the file is
+// missing and there is nothing to convert: the folder of the
+// administrations is gone, or the main database holds no row of n. Such an
+// administration had a file, which is named; an empty one in its place
+// would show the books as lost and take new work where the user never
+// finds it.
 void Administratie_Omzetten(int nummer);
+
+// Makes the file of administration n: the template copied, n's rows moved
+// out of the main database (none or more) and the month, quarter and
+// period lists added. The new file is built under a temporary name and
+// only put in place when all of it succeeded; a file of that name that
+// appeared meanwhile is never replaced. Throws DatabaseFout.
+void Bestand_Uit_Hoofddatabase(int nummer);
 
 // Adds the month, quarter and period lists to an administration's file (db)
 // unless it holds the month list already.

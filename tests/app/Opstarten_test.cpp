@@ -256,8 +256,12 @@ TEST_F(OpstartenTest, BijMeerAdministratiesKiestDeGebruiker)
 {
     nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
     ASSERT_TRUE(Init::Opstarten());
+    // An administration of an older version, still in the main database.
     Init::Database_Centraal.uitvoeren(
         QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (2, 'Twee', 3, 0)"));
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblDefault (Dagboektype, Grootboekrekening, BTWId, Periode, Klantnr) "
+                       "VALUES ('V', -1, -1, 1, 2)"));
     Vensters::Alle_Verwijderen();
     Verwerken();
     Init::Database_Centraal.sluiten();

@@ -111,7 +111,7 @@ void TalloTest::Administratie_Maken(int nummer, const QString& naam)
     Init::Database_Centraal.uitvoeren(
         QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (?, ?, 3, 0)"), {nummer, naam});
     Init::Klantnr = nummer;
-    Administratie::Administratie_Omzetten(nummer);
+    Administratie::Bestand_Uit_Hoofddatabase(nummer);
     Administratie::Administratie_Openen(nummer);
 }
 

@@ -193,6 +193,30 @@ TEST_F(AdministratieTest, ZonderMapVanDeAdministratiesWordtNietsGemaakt)
     EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(7)));
 }
 
+// An administration whose rows the main database no longer holds had a
+// file: when that is gone (moved, deleted), it is named, and no empty file
+// takes its place, neither at opening nor when a new administration takes
+// it over as the lowest.
+TEST_F(AdministratieTest, EenVerdwenenBestandWordtGenoemdEnNietLeegGemaakt)
+{
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    Administratie::Sluiten_Administratie();
+    const QString bestand = Init::Pad_Van_Administratie(3);
+    ASSERT_TRUE(QFile::rename(bestand, pad(QStringLiteral("elders.mdb"))));
+
+    try {
+        Administratie::Administratie_Omzetten(3);
+        ADD_FAILURE() << "geen fout";
+    } catch (const DatabaseFout& fout) {
+        EXPECT_EQ(fout.melding(), QStringLiteral("Het bestand %1 van de administratie bestaat niet.")
+                                      .arg(QDir::toNativeSeparators(bestand)));
+    }
+    EXPECT_FALSE(Administratie::Activeren(3));
+    EXPECT_FALSE(QFileInfo::exists(bestand));
+    ASSERT_EQ(meldingen.teksten().size(), 1);
+    EXPECT_TRUE(meldingen.teksten().at(0).contains(QStringLiteral("bestaat niet")));
+}
+
 // A column name in the main database is data, never SQL: one crafted to
 // rewrite the copy (leaving out account 1000) is refused, and one with a
 // keyword for a name is copied like any other known column.
@@ -420,8 +444,12 @@ TEST_F(AdministratieTest, DagboekenVanEenNieuweAdministratie)
 
 TEST_F(AdministratieTest, ControleMetEenAdministratieMaaktDieVolledigHuidig)
 {
+    // An administration of an older version, still in the main database.
     Init::Database_Centraal.uitvoeren(
         QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (4, 'Vier', 3, 0)"));
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblDefault (Dagboektype, Grootboekrekening, BTWId, Periode, Klantnr) "
+                       "VALUES ('V', -1, -1, 1, 4)"));
     ASSERT_EQ(Init::Klantnr, 0);
 
     Administratie::Controleer_Administratie();

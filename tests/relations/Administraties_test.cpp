@@ -280,8 +280,12 @@ TEST_F(AdministratiesTest, LatereAdministratieNeemtDeLaagsteOver)
     a.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, Klantnr) "
                                "VALUES ('Eigen lijst', 1, 'Weg', 3)"));
     a.uitvoeren(QStringLiteral("UPDATE tblDagboeknummer SET Omschrijving = 'Kas bron' WHERE DagboekType = 'K'"));
+    // An administration of an older version, still in the main database.
     Init::Database_Centraal.uitvoeren(
         QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (9, 'Open', 3, 0)"));
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblDefault (Dagboektype, Grootboekrekening, BTWId, Periode, Klantnr) "
+                       "VALUES ('V', -1, -1, 1, 9)"));
     ASSERT_TRUE(Administraties::Activeren_Administratie(9));
     Init::Database_Administratie.uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Klantnr) "
                                                           "VALUES ('Grootboekrekening', 1234, 9)"));
