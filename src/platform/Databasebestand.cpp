@@ -162,10 +162,12 @@ void Kopie_Schrijven(const Database& bron, const QString& doel)
     try {
         bron.uitvoeren(QStringLiteral("VACUUM INTO ?"), {doel});
     } catch (const DatabaseFout& fout) {
-        // What SQLite could not write is the copy: a full disk or missing
-        // rights are those of its folder, not of the file copied.
+        // What SQLite could not write is the copy: a full disk, missing
+        // rights or a write the disk refused are those of its folder or
+        // file, not of the file copied.
         const DatabaseFout::Storing storing = fout.storing();
-        if (storing == DatabaseFout::Storing::Vol || storing == DatabaseFout::Storing::Geen_Toegang)
+        if (storing == DatabaseFout::Storing::Vol || storing == DatabaseFout::Storing::Geen_Toegang ||
+            storing == DatabaseFout::Storing::Schrijffout)
             throw DatabaseFout(DatabaseFout::Storing_Tekst(storing, doel), storing);
         throw;
     }

@@ -1,5 +1,6 @@
 // Creating, activating, renumbering and deleting administrations.
 #include "common/AndereWerkplek.h"
+#include "common/Schijfweigering.h"
 #include "common/Schrijffout.h"
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
@@ -834,6 +835,60 @@ TEST_F(AdministratiesTest, MislukteHernummeringLaatDeAdministratieStaan)
     EXPECT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblOmschrijving"), QStringLiteral("Klantnr = 1")), 7);
     EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie")),
               QStringList{QStringLiteral("1|Een")});
+}
+
+// A disk that will not sync the new file, or the folder it is renamed in:
+// the renumbering does not count on a new name that a power loss could
+// take back. The administration stays open under its old number with its
+// old file whole, and the user reads why, naming the file he knows.
+TEST_F(AdministratiesTest, HernummerenDatNietOpDeSchijfKomtLaatDeAdministratieStaan)
+{
+    Administratie_Maken(1, QStringLiteral("Een"));
+    Init::Database_Administratie.uitvoeren(
+        QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Omschrijving, Klantnr) VALUES (1, 'V', 'Eerste', 1)"));
+    const QString nieuw = Init::Pad_Van_Administratie(2);
+    const QString map = QDir::cleanPath(Init::Map_Administraties);
+    const struct {
+        const char* wat;
+        std::function<bool(const QString&)> weigeren;
+    } gevallen[] = {
+        {"het nieuwe bestand",
+         [nieuw](const QString& pad) { return pad.startsWith(nieuw + QStringLiteral(".nieuw")); }},
+        {"de map", [map](const QString& pad) { return pad == map; }},
+    };
+    for (const auto& geval : gevallen) {
+        meldingen.berichten.clear();
+        Schijfweigering::Zetten(geval.weigeren);
+        const bool gelukt = Administraties::Wijzigen_Administratie(relatieId(1), 2, QStringLiteral("Twee"));
+        Schijfweigering::Zetten(nullptr);
+        EXPECT_FALSE(gelukt) << geval.wat;
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De administratie kan niet worden hernummerd.\nHet bestand %1 kan niet "
+                                             "op de schijf worden vastgelegd: de schijf geeft een schrijffout.")
+                                  .arg(QDir::toNativeSeparators(nieuw))})
+            << geval.wat;
+        EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}))
+            << geval.wat;
+        EXPECT_EQ(Init::Klantnr, 1) << geval.wat;
+        ASSERT_TRUE(Init::Database_Administratie.isOpen()) << geval.wat;
+        EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(1)) << geval.wat;
+        EXPECT_EQ(rijen(Init::Database_Administratie, QStringLiteral("SELECT Omschrijving FROM tblKop WHERE Klantnr = 1")),
+                  QStringList{QStringLiteral("Eerste")})
+            << geval.wat;
+        EXPECT_EQ(Init::Database_Administratie.waarde(QStringLiteral("PRAGMA integrity_check")),
+                  QVariant(QStringLiteral("ok")))
+            << geval.wat;
+        EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie")),
+                  QStringList{QStringLiteral("1|Een")})
+            << geval.wat;
+    }
+    // With a disk that syncs again the same renumbering goes through.
+    meldingen.berichten.clear();
+    EXPECT_TRUE(Administraties::Wijzigen_Administratie(relatieId(1), 2, QStringLiteral("Twee")));
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+    EXPECT_EQ(rijen(bestand(2), QStringLiteral("SELECT Omschrijving FROM tblKop WHERE Klantnr = 2")),
+              QStringList{QStringLiteral("Eerste")});
 }
 
 // A renumbering killed while it writes its new file, then a change and a
