@@ -5,6 +5,7 @@
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
 #include "core/Init.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/Vensters.h"
 #include "relations/Administraties.h"
 
@@ -14,15 +15,20 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <dirent.h>
 #include <signal.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -516,6 +522,80 @@ TEST_F(AdministratiesTest, AanmaakOpEenVolleOfAlleenLezenSchijfZegtWaarom)
             << geval.wat;
         EXPECT_FALSE(Init::Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie")));
     }
+}
+
+// The administrations folder on a small disk of its own that fills up at
+// some point of the making of a new administration: while the template is
+// copied, or while SQLite fills the copy with the starting data. Whatever
+// the point, the user reads that the disk is full, naming the file he
+// asked for or its folder, never SQLite's English or a temporary name, and
+// nothing is left behind. Needs a tmpfs mount; skipped where the tests may
+// not mount.
+TEST_F(AdministratiesTest, AanmaakOpEenSchijfDieVolRaaktZegtWaarom)
+{
+    const QString map = QDir::cleanPath(Init::Map_Administraties);
+    QFile sjabloonbestand(Init::Pad_Van_Administratie(0));
+    ASSERT_TRUE(sjabloonbestand.open(QIODevice::ReadOnly));
+    const QByteArray sjabloon = sjabloonbestand.readAll();
+    sjabloonbestand.close();
+    if (::mount("tmpfs", QFile::encodeName(map).constData(), "tmpfs", 0, "size=8m") != 0)
+        GTEST_SKIP() << "tmpfs kan niet worden aangekoppeld: " << std::strerror(errno);
+    struct Afkoppelen {
+        QByteArray map;
+        ~Afkoppelen() { ::umount2(map.constData(), MNT_DETACH); }
+    } afkoppelen{QFile::encodeName(map)};
+    {
+        QFile kopie(Init::Pad_Van_Administratie(0));
+        ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
+        ASSERT_EQ(kopie.write(sjabloon), sjabloon.size());
+    }
+    const QString vulsel = map + QStringLiteral("/vulsel");
+    const auto vrij = [&map] {
+        struct statvfs schijf {};
+        ::statvfs(QFile::encodeName(map).constData(), &schijf);
+        return qint64(schijf.f_bavail) * qint64(schijf.f_frsize);
+    };
+
+    const QString begin = QStringLiteral("De administratie kan niet worden aangemaakt.\n");
+    const QStringList vol{
+        begin + Bestandsopslag::Melding(ENOSPC, Init::Pad_Van_Administratie(3)),
+        begin + DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Vol, Init::Pad_Van_Administratie(3))};
+    QSet<QString> gezien;
+    // The room left beyond the template's copy, in pages of the disk.
+    bool gemaakt = false;
+    for (const qint64 ruimte : {-1, 0, 1, 2, 4, 8, 16, 32, 64, 128, 256}) {
+        SCOPED_TRACE(ruimte);
+        QFile::remove(vulsel);
+        {
+            QFile vul(vulsel);
+            ASSERT_TRUE(vul.open(QIODevice::WriteOnly));
+            const qint64 over = vrij() - sjabloon.size() - ruimte * 4096;
+            ASSERT_GT(over, 0);
+            ASSERT_TRUE(vul.resize(0));
+            ASSERT_EQ(::posix_fallocate(vul.handle(), 0, over), 0);
+        }
+        meldingen.berichten.clear();
+        gemaakt = Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")) != 0;
+        if (gemaakt)
+            break;  // room enough: the smaller rooms were tried
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+        EXPECT_TRUE(vol.contains(meldingen.berichten[0].tekst)) << meldingen.berichten[0].tekst.toStdString();
+        gezien << meldingen.berichten[0].tekst;
+        EXPECT_EQ(QDir(map).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("vulsel")}));
+        EXPECT_FALSE(Init::Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie")));
+    }
+    // Both the copy and SQLite's filling met the full disk.
+    EXPECT_EQ(gezien, QSet<QString>(vol.begin(), vol.end()));
+
+    // With room again the administration is made.
+    QFile::remove(vulsel);
+    meldingen.berichten.clear();
+    if (!gemaakt) {
+        EXPECT_TRUE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")));
+    }
+    EXPECT_EQ(tel(bestand(3), QStringLiteral("tblDefault")), 7);
+    controle.sluiten();
 }
 
 // A failure halfway leaves neither a file nor a row.
