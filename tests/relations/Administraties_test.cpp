@@ -598,6 +598,37 @@ TEST_F(AdministratiesTest, AanmaakOpEenSchijfDieVolRaaktZegtWaarom)
     controle.sluiten();
 }
 
+// A template that is gone, or cannot be read: the user reads which file
+// and why in the program's own words, not the system's English.
+TEST_F(AdministratiesTest, AanmaakZonderLeesbaarSjabloonZegtWaarom)
+{
+    const QString sjabloon = Init::Pad_Van_Administratie(0);
+    ASSERT_TRUE(QFile::rename(sjabloon, sjabloon + QStringLiteral(".weg")));
+    const struct {
+        const char* wat;
+        std::function<void()> zetten;
+        QString reden;
+    } gevallen[] = {
+        {"geen sjabloon", [] {}, QStringLiteral("het bestand bestaat niet.")},
+        {"een map als sjabloon", [sjabloon] { QDir().mkdir(sjabloon); },
+         QStringLiteral("het systeem meldt fout %1.").arg(EISDIR)},
+    };
+    for (const auto& geval : gevallen) {
+        geval.zetten();
+        meldingen.berichten.clear();
+        EXPECT_FALSE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie"))) << geval.wat;
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De administratie kan niet worden aangemaakt.\nHet bestand %1 kan niet "
+                                             "worden gelezen: %2")
+                                  .arg(QDir::toNativeSeparators(sjabloon), geval.reden)})
+            << geval.wat;
+        EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(3))) << geval.wat;
+        EXPECT_TRUE(QDir(Init::Map_Administraties).entryList({QStringLiteral("*.nieuw*")}, QDir::Files).isEmpty())
+            << geval.wat;
+        EXPECT_FALSE(Init::Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie"))) << geval.wat;
+    }
+}
+
 // A failure halfway leaves neither a file nor a row.
 TEST_F(AdministratiesTest, MislukteAanmaakLaatNietsAchter)
 {
