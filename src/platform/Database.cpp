@@ -1,6 +1,8 @@
 #include "platform/Database.h"
 
+#include "platform/Bestandsopslag.h"
 #include "platform/Bestandsrechten.h"
+#include "platform/Schijf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +10,10 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
+
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
 
 namespace {
 
@@ -69,6 +75,9 @@ QSet<QString>& lopend()
 
 // SQLite's primary result codes that concern the file as a whole.
 enum Code { Perm = 3, Busy = 5, Readonly = 8, Corrupt = 11, Full = 13, Cantopen = 14, Notadb = 26 };
+// SQLite's extended I/O errors of a write or a sync (SQLITE_IOERR_WRITE,
+// _FSYNC, _DIR_FSYNC, _TRUNCATE); a bare I/O error may be a read's.
+constexpr int Schrijffouten[] = {10 | 3 << 8, 10 | 4 << 8, 10 | 5 << 8, 10 | 6 << 8};
 
 }  // namespace
 
@@ -85,7 +94,10 @@ bool DatabaseFout::Bestandsbreed() const
 DatabaseFout::Storing DatabaseFout::Storing_Van(const QSqlError& fout, const QString& pad)
 {
     bool getal = false;
-    int code = fout.nativeErrorCode().toInt(&getal) & 0xff;
+    const int volledig = fout.nativeErrorCode().toInt(&getal);
+    if (getal && std::ranges::find(Schrijffouten, volledig) != std::end(Schrijffouten))
+        return Storing::Schrijffout;
+    int code = volledig & 0xff;
     if (!getal) {
         // Qt passes on no code for some failures (a failed open of a
         // transaction by Qt itself), only SQLite's own words for them.
@@ -150,6 +162,11 @@ QString DatabaseFout::Storing_Tekst(Storing storing, const QString& pad)
         return QStringLiteral("Het bestand %1 bestaat niet meer: de administratie is op een andere werkplek "
                               "hernummerd of verwijderd. Kies opnieuw een administratie.")
             .arg(bestand);
+    case Storing::Schrijffout:
+        // A file built under a temporary name is named by the file it is
+        // to become.
+        return QStringLiteral("Het bestand %1 kan niet op de schijf worden vastgelegd: %2")
+            .arg(QDir::toNativeSeparators(Bestandsopslag::Getoonde_Naam(pad)), Schijf::Reden(EIO));
     case Storing::Beschadigd:
         return Beschadigd(pad);
     }

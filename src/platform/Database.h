@@ -50,6 +50,7 @@ public:
         Vol,               // the disk of the file is full
         Geen_Toegang,      // a read-only disk, a read-only file or missing rights
         Verdwenen,         // the file was renamed or deleted since it was opened
+        Schrijffout,       // the disk refused to write the file or to sync it
         Beschadigd,        // the file is not as SQLite wrote it
     };
 
@@ -63,7 +64,8 @@ public:
     // What the failure fout of a statement on the database file at pad met:
     // SQLite's result code (SQLITE_BUSY, SQLITE_FULL, SQLITE_READONLY,
     // SQLITE_CANTOPEN, SQLITE_PERM, SQLITE_CORRUPT, SQLITE_NOTADB; an
-    // extended code carries it in its lowest byte), or, where Qt passes on
+    // extended code carries it in its lowest byte; of the I/O errors only
+    // the extended ones of a write or a sync), or, where Qt passes on
     // no code, SQLite's own words for it. A read-only refusal of a file that
     // no longer stands at pad is one that was moved away under the open
     // connection.

@@ -129,30 +129,40 @@ bool Verwijderen(const QString& pad)
 
 void Kopieren(const QString& bron, const QString& doel)
 {
-    QFile in(bron);
-    if (!in.open(QIODevice::ReadOnly))
-        throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
-                               .arg(QDir::toNativeSeparators(bron), in.errorString()));
+    const auto leesfout = [&bron](int fout) {
+        return DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
+                                .arg(QDir::toNativeSeparators(bron), Schijf::Reden(fout, Schijf::Handeling::Lezen)));
+    };
+    const int in = ::open(QFile::encodeName(bron).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        throw leesfout(errno);
     // Written straight to the system, every write checked: a full disk is
     // told as such, with the name of the file the copy is to become.
     const int uit = ::open(QFile::encodeName(doel).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (uit < 0)
-        throw DatabaseFout(Bestandsopslag::Melding(errno, doel));
-    const auto schrijffout = [uit, &doel](int fout) {
+    if (uit < 0) {
+        const int fout = errno;
+        ::close(in);
+        throw DatabaseFout(Bestandsopslag::Melding(fout, doel));
+    }
+    const auto mislukt = [in, uit](DatabaseFout fout) {
+        ::close(in);
         ::close(uit);
-        return DatabaseFout(Bestandsopslag::Melding(fout, doel));
+        return fout;
     };
-    QByteArray blok;
-    while (!(blok = in.read(1 << 20)).isEmpty()) {
+    QByteArray blok(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t gelezen = ::read(in, blok.data(), size_t(blok.size()));
+        if (gelezen < 0 && errno == EINTR)
+            continue;
+        if (gelezen < 0)
+            throw mislukt(leesfout(errno));
+        if (gelezen == 0)
+            break;
         int fout = 0;
-        if (!Bestandsopslag::Alles_Schrijven(uit, doel, blok, fout))
-            throw schrijffout(fout);
+        if (!Bestandsopslag::Alles_Schrijven(uit, doel, QByteArrayView(blok.constData(), gelezen), fout))
+            throw mislukt(DatabaseFout(Bestandsopslag::Melding(fout, doel)));
     }
-    if (in.error() != QFileDevice::NoError) {
-        ::close(uit);
-        throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
-                               .arg(QDir::toNativeSeparators(bron), in.errorString()));
-    }
+    ::close(in);
     if (::close(uit) != 0)
         throw DatabaseFout(Bestandsopslag::Melding(errno, doel));
 }
@@ -162,10 +172,12 @@ void Kopie_Schrijven(const Database& bron, const QString& doel)
     try {
         bron.uitvoeren(QStringLiteral("VACUUM INTO ?"), {doel});
     } catch (const DatabaseFout& fout) {
-        // What SQLite could not write is the copy: a full disk or missing
-        // rights are those of its folder, not of the file copied.
+        // What SQLite could not write is the copy: a full disk, missing
+        // rights or a write the disk refused are those of its folder or
+        // file, not of the file copied.
         const DatabaseFout::Storing storing = fout.storing();
-        if (storing == DatabaseFout::Storing::Vol || storing == DatabaseFout::Storing::Geen_Toegang)
+        if (storing == DatabaseFout::Storing::Vol || storing == DatabaseFout::Storing::Geen_Toegang ||
+            storing == DatabaseFout::Storing::Schrijffout)
             throw DatabaseFout(DatabaseFout::Storing_Tekst(storing, doel), storing);
         throw;
     }

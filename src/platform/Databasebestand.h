@@ -36,8 +36,8 @@ void Kopieren(const QString& bron, const QString& doel);
 // Writes a consistent copy of the open database bron into the empty file
 // doel (made by Tijdelijk_Aanmaken) through SQLite, which keeps doel's
 // mode; what another connection writes meanwhile is in it whole or not at
-// all. A full disk or missing rights are told of doel's folder. Throws
-// DatabaseFout.
+// all. A full disk, missing rights or a write the disk refuses are told of
+// doel. Throws DatabaseFout.
 void Kopie_Schrijven(const Database& bron, const QString& doel);
 
 // Holds the database file at pad against every other connection, of this

@@ -9,8 +9,21 @@
 
 namespace Schijf {
 
-QString Reden(int fout)
+QString Reden(int fout, Handeling handeling)
 {
+    if (handeling == Handeling::Lezen) {
+        switch (fout) {
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("het programma mag het niet lezen.");
+        case ENOENT:
+            return QStringLiteral("het bestand bestaat niet.");
+        case EIO:
+            return QStringLiteral("de schijf geeft een leesfout.");
+        default:
+            break;
+        }
+    }
     switch (fout) {
     case ENOSPC:
     case EDQUOT:

@@ -9,11 +9,16 @@ class QFileDevice;
 
 namespace Schijf {
 
+// What the disk was asked for: the same refusal reads differently for a
+// write and for a read.
+enum class Handeling { Schrijven, Lezen };
+
 // Why the disk refused a write, as a sentence the user can act on: the
 // disk is full, the program may not write there, the disk can only be read,
-// the folder does not exist; otherwise the error number. fout is an
-// errno value.
-QString Reden(int fout);
+// the folder does not exist; otherwise the error number. For a read: the
+// program may not read it, the file does not exist, the disk gives a read
+// error. fout is an errno value.
+QString Reden(int fout, Handeling handeling = Handeling::Schrijven);
 
 // Waits until what was written to the open file is on the disk itself, not
 // only in the system's memory, so that a power loss cannot take it back.

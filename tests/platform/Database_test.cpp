@@ -3,6 +3,7 @@
 // own statement, nothing kept holds the database, and nothing kept outlives
 // its connection or the schema it was prepared against.
 #include "common/AndereWerkplek.h"
+#include "common/Schijfweigering.h"
 #include "common/TalloTest.h"
 
 #include "platform/Database.h"
@@ -314,6 +315,10 @@ TEST_F(DatabaseTest, WatAlsStoringVanHetBestandGeldt)
         {"1", "no such column: geen", bestaand, S::Geen},
         {"19", "UNIQUE constraint failed: t.n", bestaand, S::Geen},
         {"6", "database table is locked", bestaand, S::Geen},  // one connection's own statements
+        {"1034", "disk I/O error", bestaand, S::Schrijffout},  // SQLITE_IOERR_FSYNC
+        {"778", "disk I/O error", bestaand, S::Schrijffout},   // SQLITE_IOERR_WRITE
+        {"266", "disk I/O error", bestaand, S::Geen},          // SQLITE_IOERR_READ
+        {"10", "disk I/O error", bestaand, S::Geen},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.code + std::string(" ") + g.tekst);
@@ -491,6 +496,49 @@ TEST_F(DatabaseTest, EenKopieOpEenVolleSchijf)
     EXPECT_EQ(fout, QStringLiteral("De schijf van de map %1 is vol. Maak ruimte vrij op die schijf en probeer het "
                                    "opnieuw.")
                         .arg(QDir::toNativeSeparators(QStringLiteral("/dev"))));
+}
+
+// A new database file that the disk will not sync, by SQLite while it is
+// written or by the program once it is whole, or whose folder will not
+// sync after the rename: nothing stands under its final name, the
+// temporary file stays for the caller to remove, and the message names
+// the final file in the program's own words.
+TEST_F(DatabaseTest, EenNieuwBestandDatNietOpDeSchijfKomtStaatNietOnderZijnNaam)
+{
+    db.uitvoeren(invoegen, {1, QStringLiteral("een")});
+    const QString doel = pad(QStringLiteral("twee.mdb"));
+    const QString map = QDir::cleanPath(QFileInfo(doel).absolutePath());
+    const QString vastleggen = QStringLiteral("Het bestand %1 kan niet op de schijf worden vastgelegd: de schijf geeft "
+                                              "een schrijffout.")
+                                   .arg(QDir::toNativeSeparators(doel));
+    const auto nieuw = [&doel](const QString& p) { return p.startsWith(doel + QStringLiteral(".nieuw")); };
+
+    QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(doel);
+    Schijfweigering::Zetten(nieuw);
+    EXPECT_EQ(melding([&] { Databasebestand::Kopie_Schrijven(db, tijdelijk); }), vastleggen);
+    Schijfweigering::Zetten(nullptr);
+    EXPECT_TRUE(Databasebestand::Verwijderen(tijdelijk));
+
+    tijdelijk = Databasebestand::Tijdelijk_Aanmaken(doel);
+    Databasebestand::Kopie_Schrijven(db, tijdelijk);
+    const struct {
+        const char* wat;
+        std::function<bool(const QString&)> weigeren;
+    } gevallen[] = {
+        {"het bestand", nieuw},
+        {"de map", [map](const QString& p) { return p == map; }},
+    };
+    for (const auto& geval : gevallen) {
+        Schijfweigering::Zetten(geval.weigeren);
+        const QString fout = melding([&] { Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, doel); });
+        Schijfweigering::Zetten(nullptr);
+        EXPECT_EQ(fout, vastleggen) << geval.wat;
+        EXPECT_FALSE(QFile::exists(doel)) << geval.wat;
+        EXPECT_TRUE(QFile::exists(tijdelijk)) << geval.wat;
+    }
+    Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, doel);
+    ander.openen(doel);
+    EXPECT_EQ(ander.waarde(naamVan, {1}), QVariant(QStringLiteral("een")));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Creating, activating, renumbering and deleting administrations.
 #include "common/AndereWerkplek.h"
+#include "common/Schijfweigering.h"
 #include "common/Schrijffout.h"
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
 #include "core/Init.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/Vensters.h"
 #include "relations/Administraties.h"
 
@@ -13,15 +15,20 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <dirent.h>
 #include <signal.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -521,6 +528,111 @@ TEST_F(AdministratiesTest, AanmaakOpEenVolleOfAlleenLezenSchijfZegtWaarom)
     }
 }
 
+// The administrations folder on a small disk of its own that fills up at
+// some point of the making of a new administration: while the template is
+// copied, or while SQLite fills the copy with the starting data. Whatever
+// the point, the user reads that the disk is full, naming the file he
+// asked for or its folder, never SQLite's English or a temporary name, and
+// nothing is left behind. Needs a tmpfs mount; skipped where the tests may
+// not mount.
+TEST_F(AdministratiesTest, AanmaakOpEenSchijfDieVolRaaktZegtWaarom)
+{
+    const QString map = QDir::cleanPath(Init::Map_Administraties);
+    QFile sjabloonbestand(Init::Pad_Van_Administratie(0));
+    ASSERT_TRUE(sjabloonbestand.open(QIODevice::ReadOnly));
+    const QByteArray sjabloon = sjabloonbestand.readAll();
+    sjabloonbestand.close();
+    if (::mount("tmpfs", QFile::encodeName(map).constData(), "tmpfs", 0, "size=8m") != 0)
+        GTEST_SKIP() << "tmpfs kan niet worden aangekoppeld: " << std::strerror(errno);
+    struct Afkoppelen {
+        QByteArray map;
+        ~Afkoppelen() { ::umount2(map.constData(), MNT_DETACH); }
+    } afkoppelen{QFile::encodeName(map)};
+    {
+        QFile kopie(Init::Pad_Van_Administratie(0));
+        ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
+        ASSERT_EQ(kopie.write(sjabloon), sjabloon.size());
+    }
+    const QString vulsel = map + QStringLiteral("/vulsel");
+    const auto vrij = [&map] {
+        struct statvfs schijf {};
+        ::statvfs(QFile::encodeName(map).constData(), &schijf);
+        return qint64(schijf.f_bavail) * qint64(schijf.f_frsize);
+    };
+
+    const QString begin = QStringLiteral("De administratie kan niet worden aangemaakt.\n");
+    const QStringList vol{
+        begin + Bestandsopslag::Melding(ENOSPC, Init::Pad_Van_Administratie(3)),
+        begin + DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Vol, Init::Pad_Van_Administratie(3))};
+    QSet<QString> gezien;
+    // The room left beyond the template's copy, in pages of the disk.
+    bool gemaakt = false;
+    for (const qint64 ruimte : {-1, 0, 1, 2, 4, 8, 16, 32, 64, 128, 256}) {
+        SCOPED_TRACE(ruimte);
+        QFile::remove(vulsel);
+        {
+            QFile vul(vulsel);
+            ASSERT_TRUE(vul.open(QIODevice::WriteOnly));
+            const qint64 over = vrij() - sjabloon.size() - ruimte * 4096;
+            ASSERT_GT(over, 0);
+            ASSERT_TRUE(vul.resize(0));
+            ASSERT_EQ(::posix_fallocate(vul.handle(), 0, over), 0);
+        }
+        meldingen.berichten.clear();
+        gemaakt = Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")) != 0;
+        if (gemaakt)
+            break;  // room enough: the smaller rooms were tried
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+        EXPECT_TRUE(vol.contains(meldingen.berichten[0].tekst)) << meldingen.berichten[0].tekst.toStdString();
+        gezien << meldingen.berichten[0].tekst;
+        EXPECT_EQ(QDir(map).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("vulsel")}));
+        EXPECT_FALSE(Init::Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie")));
+    }
+    // Both the copy and SQLite's filling met the full disk.
+    EXPECT_EQ(gezien, QSet<QString>(vol.begin(), vol.end()));
+
+    // With room again the administration is made.
+    QFile::remove(vulsel);
+    meldingen.berichten.clear();
+    if (!gemaakt) {
+        EXPECT_TRUE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")));
+    }
+    EXPECT_EQ(tel(bestand(3), QStringLiteral("tblDefault")), 7);
+    controle.sluiten();
+}
+
+// A template that is gone, or cannot be read: the user reads which file
+// and why in the program's own words, not the system's English.
+TEST_F(AdministratiesTest, AanmaakZonderLeesbaarSjabloonZegtWaarom)
+{
+    const QString sjabloon = Init::Pad_Van_Administratie(0);
+    ASSERT_TRUE(QFile::rename(sjabloon, sjabloon + QStringLiteral(".weg")));
+    const struct {
+        const char* wat;
+        std::function<void()> zetten;
+        QString reden;
+    } gevallen[] = {
+        {"geen sjabloon", [] {}, QStringLiteral("het bestand bestaat niet.")},
+        {"een map als sjabloon", [sjabloon] { QDir().mkdir(sjabloon); },
+         QStringLiteral("het systeem meldt fout %1.").arg(EISDIR)},
+    };
+    for (const auto& geval : gevallen) {
+        geval.zetten();
+        meldingen.berichten.clear();
+        EXPECT_FALSE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie"))) << geval.wat;
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De administratie kan niet worden aangemaakt.\nHet bestand %1 kan niet "
+                                             "worden gelezen: %2")
+                                  .arg(QDir::toNativeSeparators(sjabloon), geval.reden)})
+            << geval.wat;
+        EXPECT_FALSE(QFile::exists(Init::Pad_Van_Administratie(3))) << geval.wat;
+        EXPECT_TRUE(QDir(Init::Map_Administraties).entryList({QStringLiteral("*.nieuw*")}, QDir::Files).isEmpty())
+            << geval.wat;
+        EXPECT_FALSE(Init::Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie"))) << geval.wat;
+    }
+}
+
 // A failure halfway leaves neither a file nor a row.
 TEST_F(AdministratiesTest, MislukteAanmaakLaatNietsAchter)
 {
@@ -838,6 +950,60 @@ TEST_F(AdministratiesTest, MislukteHernummeringLaatDeAdministratieStaan)
     EXPECT_EQ(tel(Init::Database_Administratie, QStringLiteral("tblOmschrijving"), QStringLiteral("Klantnr = 1")), 7);
     EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie")),
               QStringList{QStringLiteral("1|Een")});
+}
+
+// A disk that will not sync the new file, or the folder it is renamed in:
+// the renumbering does not count on a new name that a power loss could
+// take back. The administration stays open under its old number with its
+// old file whole, and the user reads why, naming the file he knows.
+TEST_F(AdministratiesTest, HernummerenDatNietOpDeSchijfKomtLaatDeAdministratieStaan)
+{
+    Administratie_Maken(1, QStringLiteral("Een"));
+    Init::Database_Administratie.uitvoeren(
+        QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Omschrijving, Klantnr) VALUES (1, 'V', 'Eerste', 1)"));
+    const QString nieuw = Init::Pad_Van_Administratie(2);
+    const QString map = QDir::cleanPath(Init::Map_Administraties);
+    const struct {
+        const char* wat;
+        std::function<bool(const QString&)> weigeren;
+    } gevallen[] = {
+        {"het nieuwe bestand",
+         [nieuw](const QString& pad) { return pad.startsWith(nieuw + QStringLiteral(".nieuw")); }},
+        {"de map", [map](const QString& pad) { return pad == map; }},
+    };
+    for (const auto& geval : gevallen) {
+        meldingen.berichten.clear();
+        Schijfweigering::Zetten(geval.weigeren);
+        const bool gelukt = Administraties::Wijzigen_Administratie(relatieId(1), 2, QStringLiteral("Twee"));
+        Schijfweigering::Zetten(nullptr);
+        EXPECT_FALSE(gelukt) << geval.wat;
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De administratie kan niet worden hernummerd.\nHet bestand %1 kan niet "
+                                             "op de schijf worden vastgelegd: de schijf geeft een schrijffout.")
+                                  .arg(QDir::toNativeSeparators(nieuw))})
+            << geval.wat;
+        EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}))
+            << geval.wat;
+        EXPECT_EQ(Init::Klantnr, 1) << geval.wat;
+        ASSERT_TRUE(Init::Database_Administratie.isOpen()) << geval.wat;
+        EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(1)) << geval.wat;
+        EXPECT_EQ(rijen(Init::Database_Administratie, QStringLiteral("SELECT Omschrijving FROM tblKop WHERE Klantnr = 1")),
+                  QStringList{QStringLiteral("Eerste")})
+            << geval.wat;
+        EXPECT_EQ(Init::Database_Administratie.waarde(QStringLiteral("PRAGMA integrity_check")),
+                  QVariant(QStringLiteral("ok")))
+            << geval.wat;
+        EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie")),
+                  QStringList{QStringLiteral("1|Een")})
+            << geval.wat;
+    }
+    // With a disk that syncs again the same renumbering goes through.
+    meldingen.berichten.clear();
+    EXPECT_TRUE(Administraties::Wijzigen_Administratie(relatieId(1), 2, QStringLiteral("Twee")));
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+    EXPECT_EQ(rijen(bestand(2), QStringLiteral("SELECT Omschrijving FROM tblKop WHERE Klantnr = 2")),
+              QStringList{QStringLiteral("Eerste")});
 }
 
 // A renumbering killed while it writes its new file, then a change and a
