@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <functional>
 
 namespace {
@@ -275,6 +277,44 @@ TEST_F(ExportopdrachtenTest, EenDownloadDieNietOpDeSchijfStaatBlijftOpDeServer)
                               .arg(QDir::toNativeSeparators(importmap))});
     EXPECT_EQ(opServer(), QStringList{QStringLiteral("a.csv")});
     EXPECT_TRUE(QDir(importmap).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A download into an Import folder whose disk is full says so, naming the
+// file, and leaves it on the server. Needs a tmpfs mount; skipped where the
+// tests may not mount.
+TEST_F(ExportopdrachtenTest, EenDownloadOpEenVolleSchijfZegtHetEnLaatHetBestandStaan)
+{
+    Ftp_Starten();
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    const QString importmap = Export::Importmap();
+    ASSERT_TRUE(QDir().mkpath(importmap));
+    if (::mount("tmpfs", QFile::encodeName(importmap).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "tmpfs kan niet worden aangekoppeld: " << std::strerror(errno);
+    struct Afkoppelen {
+        QByteArray map;
+        ~Afkoppelen() { ::umount2(map.constData(), MNT_DETACH); }
+    } afkoppelen{QFile::encodeName(importmap)};
+    {
+        QFile vuller(importmap + QStringLiteral("vuller"));
+        ASSERT_TRUE(vuller.open(QIODevice::WriteOnly));
+        const QByteArray blok(4096, 'x');
+        while (vuller.write(blok) == blok.size() && vuller.flush()) {
+        }
+    }
+    QFile f(server + QStringLiteral("a.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(20000, 'a'));
+    f.close();
+
+    Export::Bestanden_Downloaden({});
+
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Er is geen bestand opgehaald.\r\n\r\nNiet opgehaald (deze bestanden "
+                                         "blijven op de server staan):\r\na.csv: Het bestand %1a.csv kan niet worden "
+                                         "opgeslagen: de schijf is vol.\r\n")
+                              .arg(QDir::toNativeSeparators(importmap))});
+    EXPECT_EQ(opServer(), QStringList{QStringLiteral("a.csv")});
+    EXPECT_EQ(QDir(importmap).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vuller")});
 }
 
 // A fetched file that the server will not remove, refusing it, never

@@ -2,6 +2,7 @@
 
 #include "core/Init.h"
 #include "data/Import_Bestand.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/Bestandsrechten.h"
 #include "platform/Curlbibliotheek.h"
 #include "platform/Locale.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -617,10 +619,20 @@ bool Is_Uploadnaam_Onderweg(const QString& naam)
 
 namespace {
 
+// The file a download writes, with the system's reason when a write fails
+// (curl's own report of it says only that the write failed).
+struct Downloaddoel {
+    QFile* bestand;
+    int fout = 0;
+};
+
 size_t Schrijven_Bestand(char* bron, size_t grootte, size_t aantal, void* gebruiker)
 {
-    auto* f = static_cast<QFile*>(gebruiker);
-    const qint64 n = f->write(bron, static_cast<qint64>(grootte * aantal));
+    auto* doel = static_cast<Downloaddoel*>(gebruiker);
+    errno = 0;
+    const qint64 n = doel->bestand->write(bron, static_cast<qint64>(grootte * aantal));
+    if (n != static_cast<qint64>(grootte * aantal))
+        doel->fout = errno ? errno : EIO;
     return n < 0 ? 0 : static_cast<size_t>(n);
 }
 
@@ -770,16 +782,25 @@ public:
         // program that is stopped, never leaves half a file under the name
         // the import reads.
         QTemporaryFile tijdelijk(QFileInfo(lokaal).absolutePath() + QStringLiteral("/.ophalen-XXXXXX"));
+        // Qt keeps the reason of a failed open, write or rename only as its
+        // own English text; the system's code is still there.
+        const auto nietOpgeslagen = [&getoond](int fout) {
+            return Bestandsopslag::Melding(fout ? fout : EIO, getoond);
+        };
+        errno = 0;
         if (!tijdelijk.open()) {
-            fout_ = QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2").arg(getoond, tijdelijk.errorString());
+            fout_ = nietOpgeslagen(errno);
             return Ophalen::Lokaal_Mislukt;
         }
         Instellen(account, Url(account, naam, true), &voortgang, false);
         CURL_ZETTEN(c_, CURLOPT_WRITEFUNCTION, Schrijven_Bestand);
-        CURL_ZETTEN(c_, CURLOPT_WRITEDATA, &tijdelijk);
+        Downloaddoel doel{&tijdelijk};
+        CURL_ZETTEN(c_, CURLOPT_WRITEDATA, &doel);
         if (!Uitvoeren(Handeling::Download, account, naam)) {
             switch (code_) {
             case CURLE_WRITE_ERROR:
+                if (doel.fout)
+                    fout_ = nietOpgeslagen(doel.fout);
                 return Ophalen::Lokaal_Mislukt;
             // The server answered RETR for this one file with a refusal
             // (550 and the like); the connection itself is fine.
@@ -790,8 +811,9 @@ public:
                 return Ophalen::Mislukt;
             }
         }
+        errno = 0;
         if (!tijdelijk.flush()) {
-            fout_ = QStringLiteral("Het bestand %1 kan niet worden geschreven: %2").arg(getoond, tijdelijk.errorString());
+            fout_ = nietOpgeslagen(errno);
             return Ophalen::Lokaal_Mislukt;
         }
         Bestandsrechten::Alleen_Eigenaar(tijdelijk);
@@ -805,8 +827,9 @@ public:
             return Ophalen::Lokaal_Mislukt;
         }
         // Never over a file that appeared meanwhile.
+        errno = 0;
         if (!tijdelijk.rename(lokaal)) {
-            fout_ = QStringLiteral("Het bestand %1 kan niet worden opgeslagen: %2").arg(getoond, tijdelijk.errorString());
+            fout_ = nietOpgeslagen(errno);
             return Ophalen::Lokaal_Mislukt;
         }
         tijdelijk.setAutoRemove(false);
