@@ -115,11 +115,13 @@ private:
 
     static bool isAscii(QByteArrayView bytes)
     {
-        for (const char c : bytes) {
-            if (static_cast<unsigned char>(c) >= 0x80)
-                return false;
-        }
-        return true;
+        // Every byte of every line passes here: without an early exit the
+        // compiler folds the loop into wide instructions, where a test byte
+        // by byte would cost a fair share of the time to read a file.
+        unsigned char alle = 0;
+        for (const char c : bytes)
+            alle |= static_cast<unsigned char>(c);
+        return alle < 0x80;
     }
 
     QString utf8(QByteArrayView bytes) const
