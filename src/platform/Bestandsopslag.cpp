@@ -111,9 +111,6 @@ QString Melding(int fout, const QString& pad, Plaats plaats)
     case ENOTDIR:
         reden = QStringLiteral("de map %1 bestaat niet").arg(map(pad));
         break;
-    case EISDIR:
-        reden = QStringLiteral("er staat een map met die naam");
-        break;
     default:
         // Without the folder, the same words as everywhere the disk refuses.
         reden = Schijf::Reden(fout).chopped(1);

@@ -36,6 +36,8 @@ QString Reden(int fout, Handeling handeling)
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("de map bestaat niet.");
+    case EISDIR:
+        return QStringLiteral("er staat een map met die naam.");
     case EFBIG:
         return QStringLiteral("het bestand is te groot voor de schijf.");
     case EIO:

@@ -615,7 +615,7 @@ TEST_F(AdministratiesTest, AanmaakZonderLeesbaarSjabloonZegtWaarom)
     } gevallen[] = {
         {"geen sjabloon", [] {}, QStringLiteral("het bestand bestaat niet.")},
         {"een map als sjabloon", [sjabloon] { QDir().mkdir(sjabloon); },
-         QStringLiteral("het systeem meldt fout %1.").arg(EISDIR)},
+         QStringLiteral("er staat een map met die naam.")},
     };
     for (const auto& geval : gevallen) {
         geval.zetten();
