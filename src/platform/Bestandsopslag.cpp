@@ -245,8 +245,8 @@ bool Opslag::Vastleggen()
     if (fd_ < 0)
         return fout_.isEmpty() ? mislukt(EBADF) : false;
     int fout = testfout(Testfout::Stap::Synchroniseren, doel_);
-    if (fout != 0 || ::fsync(fd_) != 0)
-        return mislukt(fout ? fout : errno);
+    if (fout != 0 || !Schijf::Vastleggen(fd_, fout))
+        return mislukt(fout);
     // Some file systems (NFS) report a lost write only when the file is
     // closed.
     const int fd = fd_;
@@ -263,7 +263,7 @@ bool Opslag::Vastleggen()
     // back the older file after a power loss, so it is not a failure of the
     // save.
     int mapfout = 0;
-    Schijf::Map_Vastleggen(QFileInfo(doel_).absolutePath(), mapfout);
+    Schijf::Pad_Vastleggen(QFileInfo(doel_).absolutePath(), mapfout);
     return true;
 }
 

@@ -165,8 +165,7 @@ QString DatabaseFout::Storing_Tekst(Storing storing, const QString& pad)
     case Storing::Schrijffout:
         // A file built under a temporary name is named by the file it is
         // to become.
-        return QStringLiteral("Het bestand %1 kan niet op de schijf worden vastgelegd: %2")
-            .arg(QDir::toNativeSeparators(Bestandsopslag::Getoonde_Naam(pad)), Schijf::Reden(EIO));
+        return Schijf::Niet_Vastgelegd(QDir::toNativeSeparators(Bestandsopslag::Getoonde_Naam(pad)), EIO);
     case Storing::Beschadigd:
         return Beschadigd(pad);
     }

@@ -86,8 +86,7 @@ std::optional<std::vector<quint32>> vrijeLijst(const QString& pad, quint32 pagin
 
 DatabaseFout nietVastgelegd(const QString& doel, int fout)
 {
-    return DatabaseFout(QStringLiteral("Het bestand %1 kan niet op de schijf worden vastgelegd: %2")
-                            .arg(QDir::toNativeSeparators(doel), Schijf::Reden(fout)));
+    return DatabaseFout(Schijf::Niet_Vastgelegd(QDir::toNativeSeparators(doel), fout));
 }
 
 int slotnummer = 0;

@@ -47,9 +47,12 @@ QString Reden(int fout, Handeling handeling)
     }
 }
 
-namespace {
+QString Niet_Vastgelegd(const QString& getoond, int fout)
+{
+    return QStringLiteral("Het bestand %1 kan niet op de schijf worden vastgelegd: %2").arg(getoond, Reden(fout));
+}
 
-bool vastleggen(int fd, int& fout)
+bool Vastleggen(int fd, int& fout)
 {
     int uitkomst;
     do {
@@ -59,8 +62,6 @@ bool vastleggen(int fd, int& fout)
     return uitkomst == 0;
 }
 
-}  // namespace
-
 bool Bestand_Vastleggen(QFileDevice& bestand, int& fout)
 {
     errno = 0;
@@ -69,12 +70,7 @@ bool Bestand_Vastleggen(QFileDevice& bestand, int& fout)
         fout = errno ? errno : EIO;
         return false;
     }
-    return vastleggen(bestand.handle(), fout);
-}
-
-bool Map_Vastleggen(const QString& map, int& fout)
-{
-    return Pad_Vastleggen(map, fout);
+    return Vastleggen(bestand.handle(), fout);
 }
 
 bool Pad_Vastleggen(const QString& pad, int& fout)
@@ -84,7 +80,7 @@ bool Pad_Vastleggen(const QString& pad, int& fout)
         fout = errno;
         return false;
     }
-    const bool gelukt = vastleggen(fd, fout);
+    const bool gelukt = Vastleggen(fd, fout);
     ::close(fd);
     return gelukt;
 }

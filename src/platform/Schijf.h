@@ -20,16 +20,22 @@ enum class Handeling { Schrijven, Lezen };
 // exist, the disk gives a read error. fout is an errno value.
 QString Reden(int fout, Handeling handeling = Handeling::Schrijven);
 
-// Waits until what was written to the open file is on the disk itself, not
-// only in the system's memory, so that a power loss cannot take it back.
-// False with the errno value in fout when the disk refused.
+// "Het bestand <getoond> kan niet op de schijf worden vastgelegd: <reden>"
+// for a sync the disk refused (fout an errno value); getoond is the name
+// as the user is to read it.
+QString Niet_Vastgelegd(const QString& getoond, int fout);
+
+// Waits until what was written to the open file descriptor fd is on the
+// disk itself, not only in the system's memory, so that a power loss cannot
+// take it back. False with the errno value in fout when the disk refused.
+bool Vastleggen(int fd, int& fout);
+
+// The same for a Qt file, after handing Qt's buffer to the system.
 bool Bestand_Vastleggen(QFileDevice& bestand, int& fout);
 
-// The same for the names in a folder: a file made or renamed there stays
-// under its name after a power loss.
-bool Map_Vastleggen(const QString& map, int& fout);
-
-// The same for a file or folder that is not open, by its path.
+// The same for a file or folder that is not open, by its path. For a
+// folder: a file made or renamed there stays under its name after a power
+// loss.
 bool Pad_Vastleggen(const QString& pad, int& fout);
 
 }  // namespace Schijf

@@ -88,7 +88,7 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
     // program folder's list of names holds the folder: before that, no
     // file may leave the server for it.
     int schijffout = 0;
-    if (nieuweMap && !Schijf::Map_Vastleggen(QFileInfo(QDir::cleanPath(map)).absolutePath(), schijffout)) {
+    if (nieuweMap && !Schijf::Pad_Vastleggen(QFileInfo(QDir::cleanPath(map)).absolutePath(), schijffout)) {
         Melding::Toon(QStringLiteral("De map %1 kan niet op de schijf worden vastgelegd: %2\r\nEr is geen bestand "
                                      "opgehaald; de bestanden blijven op de server staan.")
                           .arg(QDir::toNativeSeparators(map), Schijf::Reden(schijffout)),

@@ -823,7 +823,7 @@ public:
         // only other copy is gone.
         int schijffout = 0;
         if (!Schijf::Bestand_Vastleggen(tijdelijk, schijffout)) {
-            fout_ = Niet_Vastgelegd(getoond, schijffout);
+            fout_ = Schijf::Niet_Vastgelegd(getoond, schijffout);
             return Ophalen::Lokaal_Mislukt;
         }
         // Never over a file that appeared meanwhile.
@@ -836,8 +836,8 @@ public:
         // Its name too: without the folder on the disk the file could be
         // gone after a power loss. Then it goes again, and stays on the
         // server to be fetched by a later download.
-        if (!Schijf::Map_Vastleggen(QFileInfo(lokaal).absolutePath(), schijffout)) {
-            fout_ = Niet_Vastgelegd(getoond, schijffout);
+        if (!Schijf::Pad_Vastleggen(QFileInfo(lokaal).absolutePath(), schijffout)) {
+            fout_ = Schijf::Niet_Vastgelegd(getoond, schijffout);
             QFile::remove(lokaal);
             return Ophalen::Lokaal_Mislukt;
         }
@@ -867,12 +867,6 @@ public:
     QString Foutmelding() const override { return fout_; }
 
 private:
-    static QString Niet_Vastgelegd(const QString& getoond, int schijffout)
-    {
-        return QStringLiteral("Het bestand %1 kan niet op de schijf worden vastgelegd: %2")
-            .arg(getoond, Schijf::Reden(schijffout));
-    }
-
     bool Naam_Goed(const QString& naam)
     {
         if (Is_Veilige_Bestandsnaam(naam))
