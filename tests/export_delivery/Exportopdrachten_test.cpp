@@ -2,6 +2,7 @@
 // download against the local FTP server and the "_Globe.csv" conversion.
 #include "export_delivery/ExportrunTest.h"
 
+#include "common/KleineSchijf.h"
 #include "common/Schrijffout.h"
 #include "common/Schijfweigering.h"
 
@@ -25,8 +26,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <sys/mount.h>
 #include <functional>
 
 namespace {
@@ -288,19 +287,10 @@ TEST_F(ExportopdrachtenTest, EenDownloadOpEenVolleSchijfZegtHetEnLaatHetBestandS
     const QString server = pad(QStringLiteral("server/export/bestanden/"));
     const QString importmap = Export::Importmap();
     ASSERT_TRUE(QDir().mkpath(importmap));
-    if (::mount("tmpfs", QFile::encodeName(importmap).constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "tmpfs kan niet worden aangekoppeld: " << std::strerror(errno);
-    struct Afkoppelen {
-        QByteArray map;
-        ~Afkoppelen() { ::umount2(map.constData(), MNT_DETACH); }
-    } afkoppelen{QFile::encodeName(importmap)};
-    {
-        QFile vuller(importmap + QStringLiteral("vuller"));
-        ASSERT_TRUE(vuller.open(QIODevice::WriteOnly));
-        const QByteArray blok(4096, 'x');
-        while (vuller.write(blok) == blok.size() && vuller.flush()) {
-        }
-    }
+    KleineSchijf schijf(importmap, "size=64k");
+    if (!schijf.Aangekoppeld())
+        GTEST_SKIP() << schijf.Fout().toStdString();
+    ASSERT_TRUE(schijf.Vullen());
     QFile f(server + QStringLiteral("a.csv"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(20000, 'a'));
@@ -314,7 +304,7 @@ TEST_F(ExportopdrachtenTest, EenDownloadOpEenVolleSchijfZegtHetEnLaatHetBestandS
                                          "opgeslagen: de schijf is vol.\r\n")
                               .arg(QDir::toNativeSeparators(importmap))});
     EXPECT_EQ(opServer(), QStringList{QStringLiteral("a.csv")});
-    EXPECT_EQ(QDir(importmap).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vuller")});
+    EXPECT_EQ(QDir(importmap).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(schijf.Vulsel()).fileName()});
 }
 
 // A fetched file that the server will not remove, refusing it, never

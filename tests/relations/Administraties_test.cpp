@@ -1,5 +1,6 @@
 // Creating, activating, renumbering and deleting administrations.
 #include "common/AndereWerkplek.h"
+#include "common/KleineSchijf.h"
 #include "common/Schijfweigering.h"
 #include "common/Schrijffout.h"
 #include "common/TalloTest.h"
@@ -21,14 +22,10 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <dirent.h>
 #include <signal.h>
 #include <string>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -542,23 +539,14 @@ TEST_F(AdministratiesTest, AanmaakOpEenSchijfDieVolRaaktZegtWaarom)
     ASSERT_TRUE(sjabloonbestand.open(QIODevice::ReadOnly));
     const QByteArray sjabloon = sjabloonbestand.readAll();
     sjabloonbestand.close();
-    if (::mount("tmpfs", QFile::encodeName(map).constData(), "tmpfs", 0, "size=8m") != 0)
-        GTEST_SKIP() << "tmpfs kan niet worden aangekoppeld: " << std::strerror(errno);
-    struct Afkoppelen {
-        QByteArray map;
-        ~Afkoppelen() { ::umount2(map.constData(), MNT_DETACH); }
-    } afkoppelen{QFile::encodeName(map)};
+    KleineSchijf schijf(map, "size=8m");
+    if (!schijf.Aangekoppeld())
+        GTEST_SKIP() << schijf.Fout().toStdString();
     {
         QFile kopie(Init::Pad_Van_Administratie(0));
         ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
         ASSERT_EQ(kopie.write(sjabloon), sjabloon.size());
     }
-    const QString vulsel = map + QStringLiteral("/vulsel");
-    const auto vrij = [&map] {
-        struct statvfs schijf {};
-        ::statvfs(QFile::encodeName(map).constData(), &schijf);
-        return qint64(schijf.f_bavail) * qint64(schijf.f_frsize);
-    };
 
     const QString begin = QStringLiteral("De administratie kan niet worden aangemaakt.\n");
     const QStringList vol{
@@ -569,15 +557,7 @@ TEST_F(AdministratiesTest, AanmaakOpEenSchijfDieVolRaaktZegtWaarom)
     bool gemaakt = false;
     for (const qint64 ruimte : {-1, 0, 1, 2, 4, 8, 16, 32, 64, 128, 256}) {
         SCOPED_TRACE(ruimte);
-        QFile::remove(vulsel);
-        {
-            QFile vul(vulsel);
-            ASSERT_TRUE(vul.open(QIODevice::WriteOnly));
-            const qint64 over = vrij() - sjabloon.size() - ruimte * 4096;
-            ASSERT_GT(over, 0);
-            ASSERT_TRUE(vul.resize(0));
-            ASSERT_EQ(::posix_fallocate(vul.handle(), 0, over), 0);
-        }
+        ASSERT_TRUE(schijf.Vullen(sjabloon.size() + ruimte * 4096));
         meldingen.berichten.clear();
         gemaakt = Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")) != 0;
         if (gemaakt)
@@ -593,7 +573,7 @@ TEST_F(AdministratiesTest, AanmaakOpEenSchijfDieVolRaaktZegtWaarom)
     EXPECT_EQ(gezien, QSet<QString>(vol.begin(), vol.end()));
 
     // With room again the administration is made.
-    QFile::remove(vulsel);
+    schijf.Leegmaken();
     meldingen.berichten.clear();
     if (!gemaakt) {
         EXPECT_TRUE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")));
