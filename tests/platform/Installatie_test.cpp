@@ -187,55 +187,6 @@ TEST_F(InstallatieTest, AlleenDeEigenHashParametersWordenAanvaard)
         EXPECT_EQ(Wachtwoord_Hash_Klopt(geval.hash, wachtwoord), geval.klopt) << geval.hash.toStdString();
 }
 
-// The set-up command: the password twice, only its hash stored, the file
-// owner-only; nothing stored when the two differ or the input is empty.
-TEST_F(InstallatieTest, WachtwoordInstellenSchrijftAlleenDeHash)
-{
-    const QString bestand = Installatie::Bestandsnaam(map());
-    const auto instellen = [this](const QByteArray& invoer, QByteArray& uitvoer) {
-        std::FILE* in = std::tmpfile();
-        std::FILE* uit = std::tmpfile();
-        std::fwrite(invoer.constData(), 1, static_cast<size_t>(invoer.size()), in);
-        std::rewind(in);
-        const int code = Toegangswachtwoord_Instellen(map(), in, uit);
-        std::rewind(uit);
-        char blok[512];
-        uitvoer.clear();
-        for (size_t n; (n = std::fread(blok, 1, sizeof blok, uit)) > 0;)
-            uitvoer.append(blok, static_cast<qsizetype>(n));
-        std::fclose(in);
-        std::fclose(uit);
-        return code;
-    };
-    const QByteArray vragen = "Nieuw toegangswachtwoord: Herhaal het toegangswachtwoord: ";
-    const struct {
-        QByteArray invoer;
-        int code;
-        QByteArray melding;
-    } geweigerd[] = {
-        {"geheim1234\ngeheim1235\n", 1, "Het wachtwoord is niet ingesteld: de twee invoeren verschillen.\n"},
-        {"\n\n", 1, "Het wachtwoord is niet ingesteld: het is leeg.\n"},
-        {"geheim1234\n", 1, "Het wachtwoord is niet ingesteld: de invoer is afgebroken.\n"},
-    };
-    QByteArray uitvoer;
-    for (const auto& geval : geweigerd) {
-        EXPECT_EQ(instellen(geval.invoer, uitvoer), geval.code) << geval.invoer.constData();
-        EXPECT_TRUE(uitvoer.endsWith(geval.melding)) << uitvoer.constData();
-        EXPECT_TRUE(Installatie::Lezen(map()).Toegangswachtwoord_Hash.isEmpty()) << geval.invoer.constData();
-    }
-
-    EXPECT_EQ(instellen("geheim1234\r\ngeheim1234\r\n", uitvoer), 0);
-    EXPECT_EQ(uitvoer, vragen + "Het toegangswachtwoord is ingesteld.\n");
-    const Installatie s = Installatie::Lezen(map());
-    EXPECT_TRUE(s.Toegangswachtwoord_Klopt(QStringLiteral("geheim1234")));
-    QFile f(bestand);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(f.readAll().contains("geheim1234"));
-    EXPECT_EQ(QFileInfo(bestand).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
-                                                  QFile::WriteOther),
-              QFile::Permissions());
-}
-
 // The set-up command with the given input; its exit code, and its output in
 // uitvoer.
 int wachtwoordInstellen(const QString& map, const QByteArray& invoer, QByteArray& uitvoer)
@@ -253,6 +204,40 @@ int wachtwoordInstellen(const QString& map, const QByteArray& invoer, QByteArray
     std::fclose(in);
     std::fclose(uit);
     return code;
+}
+
+// The set-up command: the password twice, only its hash stored, the file
+// owner-only; nothing stored when the two differ or the input is empty.
+TEST_F(InstallatieTest, WachtwoordInstellenSchrijftAlleenDeHash)
+{
+    const QString bestand = Installatie::Bestandsnaam(map());
+    const QByteArray vragen = "Nieuw toegangswachtwoord: Herhaal het toegangswachtwoord: ";
+    const struct {
+        QByteArray invoer;
+        int code;
+        QByteArray melding;
+    } geweigerd[] = {
+        {"geheim1234\ngeheim1235\n", 1, "Het wachtwoord is niet ingesteld: de twee invoeren verschillen.\n"},
+        {"\n\n", 1, "Het wachtwoord is niet ingesteld: het is leeg.\n"},
+        {"geheim1234\n", 1, "Het wachtwoord is niet ingesteld: de invoer is afgebroken.\n"},
+    };
+    QByteArray uitvoer;
+    for (const auto& geval : geweigerd) {
+        EXPECT_EQ(wachtwoordInstellen(map(), geval.invoer, uitvoer), geval.code) << geval.invoer.constData();
+        EXPECT_TRUE(uitvoer.endsWith(geval.melding)) << uitvoer.constData();
+        EXPECT_TRUE(Installatie::Lezen(map()).Toegangswachtwoord_Hash.isEmpty()) << geval.invoer.constData();
+    }
+
+    EXPECT_EQ(wachtwoordInstellen(map(), "geheim1234\r\ngeheim1234\r\n", uitvoer), 0);
+    EXPECT_EQ(uitvoer, vragen + "Het toegangswachtwoord is ingesteld.\n");
+    const Installatie s = Installatie::Lezen(map());
+    EXPECT_TRUE(s.Toegangswachtwoord_Klopt(QStringLiteral("geheim1234")));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("geheim1234"));
+    EXPECT_EQ(QFileInfo(bestand).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                                  QFile::WriteOther),
+              QFile::Permissions());
 }
 
 QByteArray inhoud(const QString& pad)
