@@ -508,28 +508,43 @@ private:
     // A line shorter than the export's forty fields, as a hand-made file
     // writes it, has no count that shows a stray comma when every line of
     // the file carries one: the fields after it are then each a place off.
-    // What lands where it does not belong refuses the line: an empty amount
-    // on a line of a numbered entry (",50" leaves the amount empty and "50"
-    // in the own account, a comma in the description before it the amount
-    // in the field after its own), and a value with digits where the layout
-    // has the currency, after the own account ("1,5" would leave the own
-    // account 1, "12," in the amount the own account empty).
+    // What lands where it does not belong refuses the line, with a statement
+    // number or without: an empty amount on a line of a numbered entry (",50"
+    // leaves the amount empty and "50" in the own account, a comma in the
+    // description, date or ledger account before it the amount in the field
+    // after its own); a value with digits where the layout has the currency,
+    // after the own account ("1,5" would leave the own account 1, "12," in
+    // the amount the own account empty); on a cash line, which has no own
+    // account, an empty amount beside a value in the own account's place;
+    // and letters a place after the currency's ("EUR" in field 16, where the
+    // layout has "1" or nothing), which any comma before the currency puts
+    // there. A bank or giro line without a number may leave its amount empty
+    // beside its own account: that line is read as it stands.
     template <typename Veld>
     void kortControleren(const Veld& veld) const
     {
-        if (const QStringView* f = veld(13); f && leeg(*f) && stand_.boekstuknr != 0)
+        const QStringView* bedrag = veld(13);
+        const QStringView* rekening = veld(14);
+        const QStringView* valuta = veld(15);
+        const QStringView* na = veld(16);
+        if (bedrag && leeg(*bedrag) && stand_.boekstuknr != 0)
             throw Regelfout{QStringLiteral("de regel van boekstuk %1 heeft geen bedrag in veld 13; een komma in "
                                            "een veld kan de velden een plaats hebben verschoven")
                                 .arg(stand_.boekstuknr)};
-        if (!bank_ || indeling_ != Boekindeling::Bank_Giro)
-            return;
-        const QStringView* rekening = veld(14);
-        const QStringView* valuta = veld(15);
         if (rekening && valuta &&
             std::any_of(valuta->cbegin(), valuta->cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             throw Regelfout{QStringLiteral("de eigen rekening \"%1\" wordt gevolgd door \"%2\" waar de valuta "
                                            "hoort; een komma in een veld heeft de velden een plaats verschoven")
                                 .arg(Importbestand::Citaat(rekening->trimmed()), Importbestand::Citaat(valuta->trimmed()))};
+        if (!bank_ && bedrag && leeg(*bedrag) && rekening && !leeg(*rekening))
+            throw Regelfout{QStringLiteral("de kasregel heeft geen bedrag in veld 13 maar wel \"%1\" in veld 14; een "
+                                           "komma in een veld kan de velden een plaats hebben verschoven")
+                                .arg(Importbestand::Citaat(rekening->trimmed()))};
+        if (const QStringView letters = na ? na->trimmed() : QStringView();
+            !letters.isEmpty() && std::all_of(letters.cbegin(), letters.cend(), [](QChar c) { return c.isLetter(); }))
+            throw Regelfout{QStringLiteral("de valuta \"%1\" staat in veld 16 en niet in veld 15; een komma in een "
+                                           "veld heeft de velden een plaats verschoven")
+                                .arg(Importbestand::Citaat(letters))};
     }
 
     // The own account in the form the statement readers of the journal

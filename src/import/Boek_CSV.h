@@ -12,9 +12,11 @@
 // not stand in their places after that, or whose amount a comma cut in two,
 // is refused with its line. A line shorter than the layout, as hand-made
 // files write it, shows no stray comma by its count where every line has
-// one: there a value that lands where it does not belong (an empty amount
-// on a line of a numbered entry, digits in the currency's place after the
-// own account) refuses the line.
+// one: there a value that lands where it does not belong refuses the line,
+// with a statement number or without (an empty amount on a line of a
+// numbered entry, digits in the currency's place after the own account, an
+// empty cash amount beside a value in the own account's place, letters in
+// the field after the currency's).
 //
 // The file is read whole before anything is written; the lines then land in
 // one transaction, all or none. Lines the journal already holds at the start

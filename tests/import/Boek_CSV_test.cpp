@@ -362,9 +362,9 @@ TEST_F(BoekCsvTest, EenKommaInElkeRegel)
 // Hand-made files of lines shorter than the export's layout (22 or 23
 // fields) with the same stray comma in every line: no count shows it, but
 // a value that lands where it does not belong refuses the line with its
-// number (an empty amount on a line of a numbered entry, a value with
-// digits in the currency's place after the own account), and nothing is
-// written. The same files without the comma are read as written.
+// number, whether it carries a statement number or not, and nothing is
+// written. The same files without the comma are read as written, cash and
+// bank lines without a number among them.
 TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
 {
     const auto geenBedrag = [](int boekstuk) {
@@ -447,6 +447,18 @@ TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
              opVelden(velden, {"0,G,20,3,2012,,Afschrift,01032012",
                                "1,G,20,3,2012,,Memo,01032012,4100,,,,,NL12INGB0001234567,EUR"}),
              {QStringLiteral("0|Memo|2012-03-01|0|0|4100|0001234567")}},
+            // Cash lines without a number, alone or after an entry line, and
+            // a bank line without a number or an own account.
+            {"mnuImporterenKasboek", "K", opVelden(velden, {"1,K,10,3,2012,,Koffie,05032012,4100,,,,-12.50,,EUR,1"}),
+             {QStringLiteral("0|Koffie|2012-03-05|0|12.5|4100|")}},
+            {"mnuImporterenKasboek", "K",
+             opVelden(velden, {"0,K,10,3,2012,,Koffie,05032012",
+                               "1,K,10,3,2012,0,Koffie,05032012,4100,,,,-12.50,,EUR,1",
+                               "1,K,10,3,2012,,Melk,06032012,4100,,,,+3.00"}),
+             {QStringLiteral("0|Koffie|2012-03-05|0|12.5|4100|"), QStringLiteral("0|Melk|2012-03-06|3|0|4100|")}},
+            {"mnuImporterenBankboek", "B",
+             opVelden(velden, {"0,B,20,3,2012,,Afschrift,01032012", "1,B,20,3,2012,,Rente,01032012,8900,,,,0.50,,EUR"}),
+             {QStringLiteral("0|Rente|2012-03-01|0.5|0|8900|0")}},
         };
         for (const auto& g : opgeslagen) {
             db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
@@ -454,6 +466,70 @@ TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
             importeren(g.item, g.inhoud);
             EXPECT_EQ(meldingen.berichten.size(), 1) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(kop(kolommen, QLatin1String(g.letter)), g.verwacht) << g.inhoud.toStdString();
+        }
+    }
+
+    // A comma ("~") in the description, the date, the ledger account, the
+    // amount or the own account of lines of 22 fields, with a statement
+    // number, with 0 or with none, in a file of one detail line or of an
+    // entry line and two detail lines, every line with the same comma. Cash
+    // has no own account, but a file may write one where bank has it.
+    const struct {
+        const char* item;
+        const char* regel;  // %1 line kind, %2 number, %3 description, %4 date, %5 ledger, %6 amount, %7 own account
+        const char* rekening;
+    } vormen[] = {
+        {"mnuImporterenKasboek", "%1,K,10,3,2012,%2,%3,%4,%5,,,,%6,%7,EUR,1", ""},
+        {"mnuImporterenKasboek", "%1,K,10,3,2012,%2,%3,%4,%5,,,,%6,%7", ""},
+        {"mnuImporterenBankboek", "%1,B,20,3,2012,%2,%3,%4,%5,,,,%6,%7,EUR", "0123456789"},
+        {"mnuImporterenBankboek", "%1,B,20,3,2012,%2,%3,%4,%5,,,,%6,%7,EUR", ""},
+        {"mnuImporterenGiroboek", "%1,G,20,3,2012,%2,%3,%4,%5,,,,%6,%7", "1234567"},
+        {"mnuImporterenGiroboek", "%1,G,20,3,2012,%2,%3,%4,%5,,,,%6,%7,EUR", ""},
+    };
+    const struct {
+        const char* omschrijving;
+        const char* datum;
+        const char* grootboek;
+        const char* bedrag;
+        const char* rekening = nullptr;  // the layout's own account when none
+    } kommas[] = {
+        {"Huur~06012012", "05032012", "4100", "-40.00"}, {"Huur", "050320~12", "4100", "-40.00"},
+        {"Huur", "05032012", "41~00", "-40.00"},         {"Huur", "05032012", "4100", "~50"},
+        {"Huur", "05032012", "4100", "-40.00", "01234~56789"},
+    };
+    db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+    for (const auto& v : vormen) {
+        for (const auto& k : kommas) {
+            for (const char* nummer : {"", "0", "7"}) {
+                for (const bool kop : {false, true}) {
+                    const auto regel = [&](const char* soort) {
+                        return QString::fromLatin1(v.regel)
+                            .arg(QLatin1String(soort), QLatin1String(nummer), QLatin1String(k.omschrijving),
+                                 QLatin1String(k.datum), QLatin1String(k.grootboek), QLatin1String(k.bedrag),
+                                 QLatin1String(k.rekening ? k.rekening : v.rekening))
+                            .toLatin1();
+                    };
+                    const QByteArray inhoud = kop ? opVelden(22, {regel("0").constData(), regel("1").constData(),
+                                                                      regel("2").constData()})
+                                                  : opVelden(22, {regel("1").constData()});
+                    SCOPED_TRACE(inhoud.toStdString());
+                    meldingen.berichten.clear();
+                    importeren(v.item, inhoud);
+                    // The line named, and a shift told as the reason.
+                    const QStringList rond = Importbestand::Melding_Regel(pad(QStringLiteral("journaal.csv")),
+                                                                          kop ? 2 : 1, QStringLiteral("|"))
+                                                 .split(QLatin1Char('|'));
+                    ASSERT_EQ(meldingen.berichten.size(), 1);
+                    const QString tekst = meldingen.berichten[0].tekst;
+                    EXPECT_TRUE(tekst.startsWith(rond[0]) && tekst.endsWith(rond[1]) &&
+                                tekst.contains(QLatin1String("een komma in een veld")))
+                        << tekst.toStdString();
+                    if (tel(db(), QStringLiteral("tblKop")) != 0) {
+                        ADD_FAILURE() << "regels geschreven";
+                        db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
+                    }
+                }
+            }
         }
     }
 }
