@@ -285,8 +285,10 @@ int Voortgang_Melden(void* gebruiker, curl_off_t dltotaal, curl_off_t dlnu, curl
         return 0;
     d->vorige = nu;
     // All bytes sent is not yet a file the server has taken: 100 waits for
-    // its confirmation.
-    const int procent = totaal > 0 ? static_cast<int>(std::min<curl_off_t>(klaar * 100 / totaal, 99)) : 0;
+    // its confirmation. An upload shows what the server has acknowledged,
+    // as the stall rule counts it, not what lies in the buffers here.
+    const curl_off_t ontvangen = std::max<curl_off_t>(klaar - onderweg, 0);
+    const int procent = totaal > 0 ? static_cast<int>(std::min<curl_off_t>(ontvangen * 100 / totaal, 99)) : 0;
     curl_off_t snelheid = 0;
     curl_easy_getinfo(d->h, d->upload ? CURLINFO_SPEED_UPLOAD_T : CURLINFO_SPEED_DOWNLOAD_T, &snelheid);
     if ((*d->voortgang)(procent, static_cast<qint64>(snelheid)))
