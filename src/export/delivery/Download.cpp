@@ -108,6 +108,13 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
         Melding::Toon(Downloadverslag(map, opgehaald, overgeslagen, nietVerwijderd, alOpgehaald),
                       Melding::Stijl::Informatie, Melding::Knoppen::OK, Titel);
     };
+    // A failure of the server or the way ends the run, after the report of
+    // what it did so far.
+    const auto afbreken = [&] {
+        fout();
+        if (!opgehaald.isEmpty() || !alOpgehaald.isEmpty() || !overgeslagen.isEmpty() || !nietVerwijderd.isEmpty())
+            verslag();
+    };
     // A file that this computer cannot take, or that the server will not
     // give, is passed over with its reason, so that it does not keep the
     // files after it from coming in, now or in any later download.
@@ -117,16 +124,10 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
             overgeslagen << getoond + QStringLiteral(": deze naam kan hier niet als bestandsnaam worden gebruikt.");
             continue;
         }
-        const auto afbreken = [&] {
-            fout();
-            if (!opgehaald.isEmpty() || !alOpgehaald.isEmpty() || !overgeslagen.isEmpty()
-                || !nietVerwijderd.isEmpty())
-                verslag();
-        };
         // A file of this name here may be the one a download fetched whole
         // before it was stopped, short of the server's removal: with the
-        // same bytes it is removed from the server now, as then. A
-        // different file stays on both sides.
+        // same bytes it is removed from the server now, as that download
+        // would have done. A different file stays on both sides.
         const bool alHier = QFileInfo::exists(map + naam);
         if (alHier) {
             switch (ftp->Vergelijken(account, naam, map + naam, voortgang)) {
