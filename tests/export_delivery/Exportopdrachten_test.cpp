@@ -384,6 +384,76 @@ TEST_F(ExportopdrachtenTest, EenBestandDatDeServerNietVerwijdertHoudtDeDownloadN
     }
 }
 
+// A download stopped after a file was here whole and before the server
+// removed it (here: a removal that the server leaves unanswered) leaves the
+// same bytes on both sides. The next download removes the server's copy, as
+// the first would have, and says so. A different file of that name stays on
+// both sides, one of the same size too; so does one that cannot be made
+// sure of on the disk here. Sizes that differ fetch nothing.
+TEST_F(ExportopdrachtenTest, EenAlOpgehaaldBestandGaatBijDeVolgendeDownloadVanDeServer)
+{
+    Levering::Stilstand_Zetten(2);
+    Ftp_Starten(QStringLiteral("geheim"), 0, {QStringLiteral("stildele=a.csv")});
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    const QString importmap = Export::Importmap();
+    const auto schrijf = [](const QString& pad, const QByteArray& inhoud) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(inhoud), inhoud.size());
+    };
+    schrijf(server + QStringLiteral("a.csv"), "inhoud van a.csv");
+    Export::Bestanden_Downloaden({});
+    ASSERT_EQ(opServer(), QStringList{QStringLiteral("a.csv")});
+    ASSERT_EQ(inhoud(importmap + QStringLiteral("a.csv")), QByteArray("inhoud van a.csv"));
+
+    const struct {
+        const char* naam;
+        QByteArray server;
+        QByteArray hier;  // "-": none
+    } bestanden[] = {
+        {"b.csv", "inhoud van b.csv", "inhoud van B.csv"},
+        {"c.csv", "inhoud van c.csv", "inhoud van c.csv en meer"},
+        {"d.csv", "inhoud van d.csv", "inhoud"},
+        {"e.csv", "", ""},
+        {"f.csv", "inhoud van f.csv", "-"},
+        {"g.csv", "inhoud van g.csv", "inhoud van g.csv"},
+    };
+    for (const auto& b : bestanden) {
+        schrijf(server + QLatin1String(b.naam), b.server);
+        if (b.hier != "-")
+            schrijf(importmap + QLatin1String(b.naam), b.hier);
+    }
+    // The server answers again.
+    Ftp_Starten();
+    const qsizetype opgehaald = ftp->opdrachten().count(QStringLiteral("RETR"));
+    meldingen.berichten.clear();
+    const QString g = importmap + QStringLiteral("g.csv");
+    Schijfweigering::Zetten([g](const QString& pad) { return pad == g; });
+    Export::Bestanden_Downloaden({});
+    Schijfweigering::Zetten(nullptr);
+
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Het volgende bestand is in de map %1 geplaatst:\r\n\r\nf.csv\r\n\r\n"
+                                         "Al eerder opgehaald en nu van de server verwijderd (deze bestanden stonden al "
+                                         "ongewijzigd in de map):\r\na.csv\r\ne.csv\r\n\r\n"
+                                         "Niet opgehaald (deze bestanden blijven op de server staan):\r\n"
+                                         "b.csv: er staat al een bestand met deze naam in de map.\r\n"
+                                         "c.csv: er staat al een bestand met deze naam in de map.\r\n"
+                                         "d.csv: er staat al een bestand met deze naam in de map.\r\n"
+                                         "g.csv: Het bestand %1g.csv kan niet op de schijf worden vastgelegd: de "
+                                         "schijf geeft een schrijffout.\r\n")
+                              .arg(QDir::toNativeSeparators(importmap))});
+    EXPECT_EQ(opServer(), (QStringList{QStringLiteral("b.csv"), QStringLiteral("c.csv"), QStringLiteral("d.csv"),
+                                       QStringLiteral("g.csv")}));
+    // Nothing here changed, and nothing was left beside it.
+    EXPECT_EQ(inhoud(importmap + QStringLiteral("a.csv")), QByteArray("inhoud van a.csv"));
+    for (const auto& b : bestanden)
+        EXPECT_EQ(inhoud(importmap + QLatin1String(b.naam)), b.hier == "-" ? b.server : b.hier) << b.naam;
+    EXPECT_EQ(QDir(importmap).entryList(QDir::Files | QDir::Hidden).size(), 7);
+    // Those of another size were not fetched to be compared.
+    EXPECT_EQ(ftp->opdrachten().count(QStringLiteral("RETR")) - opgehaald, 5);
+}
+
 TEST(Downloadverslag, LangeLijstenWordenIngekort)
 {
     QStringList veel;

@@ -2,6 +2,7 @@
 // local FTP and SMTP servers and the recording stand-in of the mail program.
 #include "export_delivery/ExportrunTest.h"
 
+#include "common/AndereWerkplek.h"
 #include "common/Schrijffout.h"
 
 #include "core/Teksten.h"
@@ -117,6 +118,129 @@ TEST_F(ExportrunTest, EenVolleExportmapLevertAlleenHeleBestandenEnHoudtDeMarkeri
     Exporteren(kwartaal1(QStringLiteral("K"), QStringLiteral("Kasboek")), {});
     EXPECT_EQ(inhoud(grb), grootboek);
     EXPECT_EQ(markeringen(), QStringList{QStringLiteral("REL 501")});
+}
+
+// The disk fills up after the journal file and the debtors' file of a
+// sales export: each failure is told where it happens, and the run ends by
+// saying which files went and which did not and that the rest goes with
+// the next export. All marks stay, in the export folder of a server
+// installation and on the upload route alike.
+TEST_F(ExportrunTest, EenDeelsGeleverdeExportZegtWatWelEnWatNietGing)
+{
+    verkoopregel(QStringLiteral("2012-03-01"), 501);
+    const QString exportmap = pad(QStringLiteral("export/"));
+    const QString journaal = QStringLiteral("000123_V_TUINEN_Kwartaal 12012.csv");
+    const QString deb = QStringLiteral("000123_DEB_TUINEN.csv");
+    const QString grb = QStringLiteral("000123_GRB_TUINEN.csv");
+    const auto opnieuw = [&] {
+        for (const QString& map : {exportmap, Init::Map_Programma})
+            for (const QString& naam : QDir(map).entryList({QStringLiteral("*.csv")}, QDir::Files))
+                QFile::remove(map + naam);
+        db().uitvoeren(QStringLiteral("UPDATE tblLijst SET DatumNieuw = '2012-01-05' WHERE WaardeNum = 8000"));
+        db().uitvoeren(QStringLiteral("UPDATE tblRelatie SET DatumWijz = '2012-01-06' WHERE Nummer = 501"));
+        meldingen.berichten.clear();
+    };
+    const QStringList gemarkeerd{QStringLiteral("GRB 8000"), QStringLiteral("REL 501")};
+
+    // Undisturbed, into the export folder: room for the first two files.
+    Init::Server_Installatie = true;
+    Exporteren(kwartaal1(QStringLiteral("V"), QStringLiteral("Verkoopboek")), {});
+    ASSERT_EQ(inMap(QStringLiteral("export")), (QStringList{deb, grb, journaal}));
+    const qint64 ruimte = QFileInfo(exportmap + journaal).size() + QFileInfo(exportmap + deb).size();
+
+    opnieuw();
+    {
+        Schrijffout vol(Schrijffout::Stap::Schrijven, ENOSPC, ruimte, exportmap);
+        Exporteren(kwartaal1(QStringLiteral("V"), QStringLiteral("Verkoopboek")), {});
+    }
+    EXPECT_EQ(meldingen.teksten(),
+              (QStringList{QStringLiteral("Bestand ") + journaal + QStringLiteral(" is opgeslagen in map ")
+                               + Init::Map_Export,
+                           Bestandsopslag::Melding(ENOSPC, exportmap + grb),
+                           QStringLiteral("Niet alle bestanden van deze export zijn opgeslagen in map %1.\r\n\r\n"
+                                          "Opgeslagen:\r\n%2\r\n%3\r\n\r\nNiet opgeslagen:\r\n%4\r\n\r\n"
+                                          "Wat niet is opgeslagen, gaat mee met de volgende export.")
+                               .arg(QDir::toNativeSeparators(QDir::cleanPath(Init::Map_Export)), journaal, deb, grb)}));
+    EXPECT_EQ(inMap(QStringLiteral("export")), (QStringList{deb, journaal}));
+    EXPECT_EQ(markeringen(), gemarkeerd);
+
+    // The upload route: the notice names what went up, and the closing
+    // word follows it.
+    Init::Server_Installatie = false;
+    Ftp_Starten();
+    Smtp_Starten();
+    opnieuw();
+    {
+        Schrijffout vol(Schrijffout::Stap::Schrijven, ENOSPC, ruimte, Init::Map_Programma);
+        Exporteren(kwartaal1(QStringLiteral("V"), QStringLiteral("Verkoopboek")), {});
+    }
+    EXPECT_EQ(meldingen.teksten(),
+              (QStringList{Bestandsopslag::Melding(ENOSPC, Init::Map_Programma + grb),
+                           QStringLiteral("E-mail is succesvol verzonden."),
+                           QStringLiteral("Niet alle bestanden van deze export zijn verstuurd.\r\n\r\n"
+                                          "Verstuurd:\r\n%1\r\n%2\r\n\r\nNiet verstuurd:\r\n%3\r\n\r\n"
+                                          "Wat niet is verstuurd, gaat mee met de volgende export.")
+                               .arg(journaal, deb, grb)}));
+    EXPECT_EQ(opServer(), (QStringList{deb, journaal}));
+    ASSERT_EQ(smtp->berichten().size(), 1);
+    EXPECT_TRUE(smtp->berichten()[0][QStringLiteral("data")].toString().endsWith(
+        QStringLiteral("De volgende bestanden zijn klaargezet:\r\n\r\n") + journaal + QStringLiteral("\r\n") + deb
+        + QStringLiteral("\r\n")));
+    EXPECT_EQ(markeringen(), gemarkeerd);
+    EXPECT_TRUE(inMap().isEmpty());
+
+    // The second journal file of a two-file layout does not go up: the
+    // journal goes only with a new export of the period.
+    opnieuw();
+    exportdoel(3);
+    const QString kop = QStringLiteral("000123_V_TUINEN_Kwartaal 12012_HEADER.csv");
+    const QString detail = QStringLiteral("000123_V_TUINEN_Kwartaal 12012_DETAIL.csv");
+    QDir(map()).mkpath(QStringLiteral("server/export/bestanden/") + detail);
+    Exporteren(kwartaal1(QStringLiteral("V"), QStringLiteral("Verkoopboek")), {});
+    ASSERT_FALSE(meldingen.teksten().isEmpty());
+    EXPECT_EQ(meldingen.teksten().last(),
+              QStringLiteral("Niet alle bestanden van deze export zijn verstuurd.\r\n\r\nVerstuurd:\r\n%1\r\n\r\n"
+                             "Niet verstuurd:\r\n%2\r\n\r\nWat niet is verstuurd, gaat mee als u deze periode "
+                             "opnieuw exporteert.")
+                  .arg(kop, detail));
+    EXPECT_EQ(markeringen(), gemarkeerd);
+    EXPECT_EQ(smtp->berichten().size(), 1);
+}
+
+// The other workplace holds the administration while the marks of the
+// delivered files are to be cleared: the user reads that the files went
+// and that the next export sends the changed rows again; the marks stay.
+TEST_F(ExportrunTest, EenGeweigerdWissenVanDeMarkeringenZegtDatDeBestandenZijnGeleverd)
+{
+    verkoopregel(QStringLiteral("2012-03-01"), 501);
+    // The wait for a busy file is taken at the opening.
+    Database::Wachttijd_Zetten(50);
+    Init::Database_Administratie.openen(db().pad());
+    const struct {
+        const char* route;
+        bool server;
+        QString hoe;
+    } gevallen[] = {
+        {"e-mailprogramma", false, QStringLiteral("klaargezet in uw e-mailprogramma")},
+        {"exportmap", true, QStringLiteral("opgeslagen in map ") + QDir::toNativeSeparators(pad(QStringLiteral("export")))},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.route);
+        Init::Server_Installatie = g.server;
+        meldingen.berichten.clear();
+        AndereWerkplek andere(db().pad());
+        andere.Schrijven();
+        Exporteren(kwartaal1(QStringLiteral("V"), QStringLiteral("Verkoopboek")), {});
+        andere.Beeindigen(false);
+        ASSERT_FALSE(meldingen.teksten().isEmpty());
+        EXPECT_EQ(meldingen.teksten().last(),
+                  DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Bezet, db().pad())
+                      + QStringLiteral("\r\n\r\nDe bestanden zijn ") + g.hoe
+                      + QStringLiteral(". Alleen kon niet worden vastgelegd dat de gewijzigde relaties en "
+                                       "grootboekrekeningen daarin zijn meegegaan: de volgende export neemt ze "
+                                       "opnieuw mee."));
+        EXPECT_EQ(markeringen(), (QStringList{QStringLiteral("GRB 8000"), QStringLiteral("REL 501")}));
+    }
 }
 
 TEST_F(ExportrunTest, ClientStuurtHetConceptMetAlleBijlagenNaarHetMailprogramma)

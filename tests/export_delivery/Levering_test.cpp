@@ -14,6 +14,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -231,7 +232,8 @@ TEST_F(FtpTest, EenServerDieDruppeltWordtNaDeStilstandstijdAfgebroken)
 // way are progress, not silence. The window shortened to 4 seconds and the
 // server taking 32 KB a second and holding little itself, as at the end of
 // a slow line: the file lies in the buffers here at once and needs some 6
-// seconds to reach the server.
+// seconds to reach the server. The progress shown is what the server has,
+// never what only lies in the buffers here.
 TEST_F(FtpTest, EenTrageServerDieGestaagOntvangtKrijgtHetHeleBestand)
 {
     Levering::Stilstand_Zetten(4);
@@ -246,9 +248,13 @@ TEST_F(FtpTest, EenTrageServerDieGestaagOntvangtKrijgtHetHeleBestand)
     via.server = langzaam.adres();
     auto ftp = Levering::Curl_FtpClient();
     QList<int> procenten;
+    // Each percentage shown, with what the server had written of the file
+    // just after.
+    QList<std::pair<int, qint64>> getoond;
     EXPECT_TRUE(ftp->Uploaden(via, pad(QStringLiteral("b.csv")), QStringLiteral("b.csv"),
-                              [&procenten](int procent, qint64) {
+                              [&](int procent, qint64) {
                                   procenten << procent;
+                                  getoond.append({procent, QFileInfo(opServer(QStringLiteral("b.csv.onderweg"))).size()});
                                   return true;
                               }))
         << ftp->Foutmelding().toStdString();
@@ -256,6 +262,16 @@ TEST_F(FtpTest, EenTrageServerDieGestaagOntvangtKrijgtHetHeleBestand)
     EXPECT_EQ(serverMap(), QStringList{QStringLiteral("b.csv")});
     ASSERT_FALSE(procenten.isEmpty());
     EXPECT_EQ(procenten.last(), 100);
+    // What the server has acknowledged but not yet written: its small
+    // receive buffer and the server's own write buffer.
+    constexpr qint64 Speling = 32 * 1024;
+    for (const auto& [procent, opServer] : getoond) {
+        if (procent < 100) {
+            EXPECT_LE(procent * inhoud.size() / 100, opServer + Speling) << procent << "% bij " << opServer;
+        }
+    }
+    // The bar moves along the way, not at once to the end.
+    EXPECT_TRUE(std::any_of(getoond.cbegin(), getoond.cend(), [](const auto& g) { return g.first > 20 && g.first < 80; }));
 }
 
 // An upload that the server stops taking midway, never confirms, or never

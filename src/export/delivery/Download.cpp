@@ -38,7 +38,7 @@ QString Importmap()
 }
 
 QString Downloadverslag(const QString& map, const QStringList& opgehaald, const QStringList& overgeslagen,
-                        const QStringList& nietVerwijderd)
+                        const QStringList& nietVerwijderd, const QStringList& alOpgehaald)
 {
     QString verslag;
     if (opgehaald.isEmpty())
@@ -47,6 +47,11 @@ QString Downloadverslag(const QString& map, const QStringList& opgehaald, const 
         verslag = (opgehaald.size() == 1 ? QStringLiteral("Het volgende bestand is in de map ")
                                          : QStringLiteral("De volgende bestanden zijn in de map "))
                   + QDir::toNativeSeparators(map) + QStringLiteral(" geplaatst:") + CRLF + CRLF + Ingekort(opgehaald);
+    if (!alOpgehaald.isEmpty())
+        verslag += CRLF
+                   + QStringLiteral("Al eerder opgehaald en nu van de server verwijderd (deze bestanden stonden al "
+                                    "ongewijzigd in de map):")
+                   + CRLF + Ingekort(alOpgehaald);
     if (!nietVerwijderd.isEmpty())
         verslag += CRLF
                    + QStringLiteral("Opgehaald, maar niet van de server verwijderd (deze bestanden blijven ook op de "
@@ -96,11 +101,19 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
         return;
     }
     QStringList opgehaald;
+    QStringList alOpgehaald;
     QStringList overgeslagen;
     QStringList nietVerwijderd;
     const auto verslag = [&] {
-        Melding::Toon(Downloadverslag(map, opgehaald, overgeslagen, nietVerwijderd), Melding::Stijl::Informatie,
-                      Melding::Knoppen::OK, Titel);
+        Melding::Toon(Downloadverslag(map, opgehaald, overgeslagen, nietVerwijderd, alOpgehaald),
+                      Melding::Stijl::Informatie, Melding::Knoppen::OK, Titel);
+    };
+    // A failure of the server or the way ends the run, after the report of
+    // what it did so far.
+    const auto afbreken = [&] {
+        fout();
+        if (!opgehaald.isEmpty() || !alOpgehaald.isEmpty() || !overgeslagen.isEmpty() || !nietVerwijderd.isEmpty())
+            verslag();
     };
     // A file that this computer cannot take, or that the server will not
     // give, is passed over with its reason, so that it does not keep the
@@ -111,24 +124,40 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
             overgeslagen << getoond + QStringLiteral(": deze naam kan hier niet als bestandsnaam worden gebruikt.");
             continue;
         }
-        if (QFileInfo::exists(map + naam)) {
-            overgeslagen << getoond + QStringLiteral(": er staat al een bestand met deze naam in de map.");
-            continue;
+        // A file of this name here may be the one a download fetched whole
+        // before it was stopped, short of the server's removal: with the
+        // same bytes it is removed from the server now, as that download
+        // would have done. A different file stays on both sides.
+        const bool alHier = QFileInfo::exists(map + naam);
+        if (alHier) {
+            switch (ftp->Vergelijken(account, naam, map + naam, voortgang)) {
+            case Levering::Vergelijking::Anders:
+                overgeslagen << getoond + QStringLiteral(": er staat al een bestand met deze naam in de map.");
+                continue;
+            case Levering::Vergelijking::Lokaal_Mislukt:
+            case Levering::Vergelijking::Geweigerd:
+                overgeslagen << getoond + QStringLiteral(": ") + ftp->Foutmelding();
+                continue;
+            case Levering::Vergelijking::Mislukt:
+                afbreken();
+                return;
+            case Levering::Vergelijking::Gelijk:
+                break;
+            }
+        } else {
+            switch (ftp->Downloaden(account, naam, map + naam, voortgang)) {
+            case Levering::Ophalen::Lokaal_Mislukt:
+            case Levering::Ophalen::Geweigerd:
+                overgeslagen << getoond + QStringLiteral(": ") + ftp->Foutmelding();
+                continue;
+            case Levering::Ophalen::Mislukt:
+                afbreken();
+                return;
+            case Levering::Ophalen::Gelukt:
+                opgehaald << naam;
+                break;
+            }
         }
-        switch (ftp->Downloaden(account, naam, map + naam, voortgang)) {
-        case Levering::Ophalen::Lokaal_Mislukt:
-        case Levering::Ophalen::Geweigerd:
-            overgeslagen << getoond + QStringLiteral(": ") + ftp->Foutmelding();
-            continue;
-        case Levering::Ophalen::Mislukt:
-            fout();
-            if (!opgehaald.isEmpty() || !overgeslagen.isEmpty())
-                verslag();
-            return;
-        case Levering::Ophalen::Gelukt:
-            break;
-        }
-        opgehaald << naam;
         // A file is removed from the server only once it is here, on the
         // disk itself (a sync that fails has passed it over above). One that
         // the server refuses to remove, leaves unanswered or drops the
@@ -136,10 +165,14 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
         // there; the files after it come in (after a silence or a dropped
         // connection over a new connection of the client). While
         // the copy here stays, a later download passes the file over
-        // rather than replace it.
+        // rather than replace it, and removes it from the server once it
+        // finds the same bytes here.
         const Levering::Verwijdering verwijderd = ftp->Verwijderen(account, naam);
-        if (verwijderd == Levering::Verwijdering::Gelukt)
+        if (verwijderd == Levering::Verwijdering::Gelukt) {
+            if (alHier)
+                alOpgehaald << getoond;
             continue;
+        }
         nietVerwijderd << getoond + QStringLiteral(": ") + ftp->Foutmelding();
         if (verwijderd == Levering::Verwijdering::Mislukt) {
             fout();

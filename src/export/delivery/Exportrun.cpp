@@ -311,24 +311,55 @@ bool Ontbreekt(const QString& waarde)
     return waarde == QLatin1String("?") || waarde.trimmed().isEmpty();
 }
 
+// How the files of a run went, for what the user reads at its end.
+const QString Verstuurd = QStringLiteral("verstuurd");
+const QString Opgeslagen = QStringLiteral("opgeslagen");
+
+QString In_De_Exportmap()
+{
+    return QStringLiteral(" in map ") + QDir::toNativeSeparators(QDir::cleanPath(Init::Map_Export));
+}
+
+// After a run that delivered some of its files and not others, each
+// failure told on its own: which files went and which did not, and how
+// the rest goes. The marks of the run all stay, so the changed relations
+// and ledger accounts go with the next export; a journal file only with
+// the next export of its period.
+void Melding_Deels_Geleverd(const QString& werkwoord, const QString& waar, const QStringList& gegaan,
+                            const QStringList& nietGegaan, bool journaalNiet)
+{
+    if (gegaan.isEmpty() || nietGegaan.isEmpty())
+        return;
+    QString tekst = QStringLiteral("Niet alle bestanden van deze export zijn ") + werkwoord + waar + QStringLiteral(".")
+                    + CRLF + CRLF;
+    tekst += werkwoord.left(1).toUpper() + werkwoord.mid(1) + QStringLiteral(":") + CRLF + gegaan.join(CRLF) + CRLF + CRLF;
+    tekst += QStringLiteral("Niet ") + werkwoord + QStringLiteral(":") + CRLF + nietGegaan.join(CRLF) + CRLF + CRLF;
+    tekst += QStringLiteral("Wat niet is ") + werkwoord
+             + (journaalNiet ? QStringLiteral(", gaat mee als u deze periode opnieuw exporteert.")
+                             : QStringLiteral(", gaat mee met de volgende export."));
+    Melding::Toon(tekst, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+}
+
 // Uploads the journal file(s) and the master-data files and sends the
 // notice; true when every file was written and delivered and the notice
-// went out.
+// went out. A run that delivered only some of them ends by saying which.
 bool Uploaden_En_Melden(const Exportkeuze& keuze, const Exportbestanden& bestanden,
                         const Levering::Voortgang& voortgang, QList<Geschreven_Rijen>& geleverd)
 {
-    for (const QString& pad : bestanden.journaal)
-        if (!Upload_File(pad, voortgang))
-            return false;
     QStringList namen;
     for (const QString& pad : bestanden.journaal)
         namen << QFileInfo(pad).fileName();
-    bool alles = true;
-    const QString lijst =
-        Klaar_Zetten_Bestanden_Rest(keuze.dagboektype, namen.join(CRLF), bestanden.administratieCode, voortgang, alles,
-                                    geleverd);
+    for (qsizetype i = 0; i < bestanden.journaal.size(); ++i)
+        if (!Upload_File(bestanden.journaal[i], voortgang)) {
+            Melding_Deels_Geleverd(Verstuurd, QString(), namen.mid(0, i), namen.mid(i), true);
+            return false;
+        }
+    QStringList nietGeleverd;
+    const QString lijst = Klaar_Zetten_Bestanden_Rest(keuze.dagboektype, namen.join(CRLF),
+                                                      bestanden.administratieCode, voortgang, nietGeleverd, geleverd);
     const bool gemeld = Sendmail(keuze, QStringLiteral("De volgende bestanden zijn klaargezet:") + CRLF + CRLF + lijst);
-    return alles && gemeld;
+    Melding_Deels_Geleverd(Verstuurd, QString(), lijst.split(CRLF, Qt::SkipEmptyParts), nietGeleverd, false);
+    return nietGeleverd.isEmpty() && gemeld;
 }
 
 }  // namespace
@@ -421,23 +452,24 @@ bool Upload_File(const QString& bestand, const Levering::Voortgang& voortgang)
 
 QString Klaar_Zetten_Bestanden_Rest(const QString& dagboektype, const QString& journaalbestand,
                                     const QString& code, const Levering::Voortgang& voortgang,
-                                    bool& alles_geleverd, QList<Geschreven_Rijen>& geleverd)
+                                    QStringList& niet_geleverd, QList<Geschreven_Rijen>& geleverd)
 {
-    alles_geleverd = true;
+    niet_geleverd.clear();
     if (!Is_Journaal(dagboektype))
         return QString();
     QString lijst = journaalbestand + CRLF;
     QList<Geschreven_Rijen> rijen;
     const auto leveren = [&](bool geschreven, bool mislukt, const QString& basis) {
-        if (mislukt)
-            alles_geleverd = false;
+        const QString naam = basis + QStringLiteral(".csv");
+        if (mislukt && !geschreven)
+            niet_geleverd << naam;
         if (!geschreven)
             return;
-        if (Upload_File(Init::Map_Programma + basis + QStringLiteral(".csv"), voortgang)) {
-            lijst += basis + QStringLiteral(".csv") + CRLF;
+        if (Upload_File(Init::Map_Programma + naam, voortgang)) {
+            lijst += naam + CRLF;
             geleverd << rijen;
         } else {
-            alles_geleverd = false;
+            niet_geleverd << naam;
         }
         rijen.clear();
     };
@@ -584,11 +616,18 @@ void Exporteren(const Exportkeuze& keuze, const Levering::Voortgang& voortgang)
                                              : Klaar_Zetten_Bestand(keuze, exactType);
     };
     QList<Geschreven_Rijen> geleverd;
-    const auto markeringen = [&] {
+    // The files went; that the rows in them went too is what the cleared
+    // marks record. A database that refuses it (the other workplace busy)
+    // keeps the marks, and the user learns that the next export sends
+    // those rows again.
+    const auto markeringen = [&](const QString& hoe) {
         try {
             Markeringen_Wissen(geleverd);
         } catch (const DatabaseFout& fout) {
-            Foutmelding(fout.melding());
+            Foutmelding(fout.melding() + CRLF + CRLF + QStringLiteral("De bestanden zijn ") + hoe
+                        + QStringLiteral(". Alleen kon niet worden vastgelegd dat de gewijzigde relaties en "
+                                         "grootboekrekeningen daarin zijn meegegaan: de volgende export neemt ze "
+                                         "opnieuw mee."));
         }
     };
 
@@ -598,13 +637,13 @@ void Exporteren(const Exportkeuze& keuze, const Levering::Voortgang& voortgang)
             return;
         if (Init::Installatie_Instellingen.Accountant()) {
             if (Uploaden_En_Melden(keuze, bestanden, voortgang, geleverd))
-                markeringen();
+                markeringen(Verstuurd);
             return;
         }
         // The mail program reads its attachments after it has taken the
         // message, so the files stay in the program folder.
         if (SendMail_Geen_Outlook_Client(keuze, bestanden.journaal, geleverd))
-            markeringen();
+            markeringen(QStringLiteral("klaargezet in uw e-mailprogramma"));
         return;
     }
 
@@ -619,26 +658,41 @@ void Exporteren(const Exportkeuze& keuze, const Levering::Voortgang& voortgang)
         return;
     if (Init::Exportbestand_Email) {
         if (Uploaden_En_Melden(keuze, bestanden, voortgang, geleverd))
-            markeringen();
+            markeringen(Verstuurd);
         return;
     }
 
     const QString& letter = keuze.dagboektype;
     if (!Is_Journaal(letter))
         return;
-    bool mislukt = false;
-    bool grbMislukt = false;
+    QStringList opgeslagen;
+    for (const QString& pad : bestanden.journaal)
+        opgeslagen << QFileInfo(pad).fileName();
+    QStringList nietOpgeslagen;
     const QString& code = bestanden.administratieCode;
+    const auto stamgegevens = [&](const QString& soort, const std::function<bool(const QString&, bool*)>& schrijven) {
+        const QString basis = Stamgegevens_Basisnaam(soort, code);
+        bool mislukt = false;
+        if (schrijven(basis, &mislukt))
+            opgeslagen << basis + QStringLiteral(".csv");
+        else if (mislukt)
+            nietOpgeslagen << basis + QStringLiteral(".csv");
+    };
     if (letter == QLatin1String("V"))
-        Exporteren_Relaties(0, Teksten::Tekst_Debiteuren, Stamgegevens_Basisnaam(QStringLiteral("DEB"), code),
-                            &mislukt, &geleverd);
+        stamgegevens(QStringLiteral("DEB"), [&](const QString& basis, bool* mislukt) {
+            return Exporteren_Relaties(0, Teksten::Tekst_Debiteuren, basis, mislukt, &geleverd);
+        });
     if (letter == QLatin1String("I"))
-        Exporteren_Relaties(1, Teksten::Tekst_Crediteuren, Stamgegevens_Basisnaam(QStringLiteral("CRED"), code),
-                            &mislukt, &geleverd);
-    Exporteren_Grootboekrekeningen(Teksten::Tekst_Grootboekrekening, Stamgegevens_Basisnaam(QStringLiteral("GRB"), code),
-                                   &grbMislukt, &geleverd);
-    if (!mislukt && !grbMislukt)
-        markeringen();
+        stamgegevens(QStringLiteral("CRED"), [&](const QString& basis, bool* mislukt) {
+            return Exporteren_Relaties(1, Teksten::Tekst_Crediteuren, basis, mislukt, &geleverd);
+        });
+    stamgegevens(QStringLiteral("GRB"), [&](const QString& basis, bool* mislukt) {
+        return Exporteren_Grootboekrekeningen(Teksten::Tekst_Grootboekrekening, basis, mislukt, &geleverd);
+    });
+    if (nietOpgeslagen.isEmpty())
+        markeringen(Opgeslagen + In_De_Exportmap());
+    else
+        Melding_Deels_Geleverd(Opgeslagen, In_De_Exportmap(), opgeslagen, nietOpgeslagen, false);
 }
 
 }  // namespace Export

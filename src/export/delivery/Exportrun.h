@@ -70,14 +70,14 @@ bool Controleer_FTP_Verbinding();
 // file still is. voortgang may be empty.
 bool Upload_File(const QString& bestand, const Levering::Voortgang& voortgang);
 
-// The master-data files of the journal, each uploaded. lijst gets the
+// The master-data files of the journal, each uploaded. The list holds the
 // journal file's name and every master-data file that was delivered, one
-// per line ending in CR LF; alles_geleverd is false when a file could not
-// be written or uploaded. geleverd gets the rows of each file that was
-// delivered.
+// per line ending in CR LF; niet_geleverd gets the name of each file that
+// could not be written or uploaded. geleverd gets the rows of each file
+// that was delivered.
 QString Klaar_Zetten_Bestanden_Rest(const QString& dagboektype, const QString& journaalbestand,
                                     const QString& code, const Levering::Voortgang& voortgang,
-                                    bool& alles_geleverd, QList<Geschreven_Rijen>& geleverd);
+                                    QStringList& niet_geleverd, QList<Geschreven_Rijen>& geleverd);
 
 // The notice of put-ready files: over SMTP when the settings name all of
 // "Email_Type", "SMTP_Server" and "Email_Afzender", else through the mail
@@ -104,7 +104,10 @@ bool SendMail_Outlook_Bestand(const QString& relatiewoord, const QString& basisn
 // it keeps its marks and goes with the next export. One transaction.
 void Markeringen_Wissen(const QList<Geschreven_Rijen>& geleverd);
 
-// The whole run after the dialog's period check, by installation.
+// The whole run after the dialog's period check, by installation. A run
+// that delivered some of its files and not others ends by saying which went
+// and how the rest goes; one whose marks could not be cleared says that the
+// files went and that the next export sends their rows again.
 void Exporteren(const Exportkeuze& keuze, const Levering::Voortgang& voortgang);
 
 }  // namespace Export

@@ -285,8 +285,10 @@ int Voortgang_Melden(void* gebruiker, curl_off_t dltotaal, curl_off_t dlnu, curl
         return 0;
     d->vorige = nu;
     // All bytes sent is not yet a file the server has taken: 100 waits for
-    // its confirmation.
-    const int procent = totaal > 0 ? static_cast<int>(std::min<curl_off_t>(klaar * 100 / totaal, 99)) : 0;
+    // its confirmation. An upload shows what the server has acknowledged,
+    // as the stall rule counts it, not what lies in the buffers here.
+    const curl_off_t ontvangen = std::max<curl_off_t>(klaar - onderweg, 0);
+    const int procent = totaal > 0 ? static_cast<int>(std::min<curl_off_t>(ontvangen * 100 / totaal, 99)) : 0;
     curl_off_t snelheid = 0;
     curl_easy_getinfo(d->h, d->upload ? CURLINFO_SPEED_UPLOAD_T : CURLINFO_SPEED_DOWNLOAD_T, &snelheid);
     if ((*d->voortgang)(procent, static_cast<qint64>(snelheid)))
@@ -636,6 +638,38 @@ size_t Schrijven_Bestand(char* bron, size_t grootte, size_t aantal, void* gebrui
     return n < 0 ? 0 : static_cast<size_t>(n);
 }
 
+size_t Weggooien(char*, size_t grootte, size_t aantal, void*)
+{
+    return grootte * aantal;
+}
+
+// The file here that a server's file is compared with, read as the
+// server's bytes come in; the first difference ends the transfer.
+struct Vergelijkdoel {
+    QFile* bestand;
+    QByteArray hier;       // the same stretch of the file here
+    bool anders = false;   // a byte differs, or the server's file is longer
+    int fout = 0;          // the file here could not be read
+};
+
+size_t Vergelijken_Bestand(char* bron, size_t grootte, size_t aantal, void* gebruiker)
+{
+    auto* doel = static_cast<Vergelijkdoel*>(gebruiker);
+    const auto n = static_cast<qint64>(grootte * aantal);
+    doel->hier.resize(n);
+    errno = 0;
+    const qint64 gelezen = doel->bestand->read(doel->hier.data(), n);
+    if (gelezen < 0) {
+        doel->fout = errno ? errno : EIO;
+        return 0;
+    }
+    if (gelezen != n || std::memcmp(doel->hier.constData(), bron, static_cast<size_t>(n)) != 0) {
+        doel->anders = true;
+        return 0;
+    }
+    return grootte * aantal;
+}
+
 // The file an upload reads, with the stall rule's view of its transfer.
 struct Uploadbron {
     QFile* bestand;
@@ -844,6 +878,76 @@ public:
         if (voortgang)
             voortgang(100, Snelheid(false));
         return Ophalen::Gelukt;
+    }
+
+    Vergelijking Vergelijken(const FtpAccount& account, const QString& naam, const QString& lokaal,
+                             const Voortgang& voortgang) override
+    {
+        if (!Naam_Goed(naam))
+            return Vergelijking::Lokaal_Mislukt;
+        const QString getoond = Getoonde_Naam(QDir::toNativeSeparators(lokaal));
+        // A folder or another kind of file under the name holds no bytes
+        // to compare.
+        if (!QFileInfo(lokaal).isFile())
+            return Vergelijking::Anders;
+        QFile hier(lokaal);
+        const auto onleesbaar = [&getoond](int fout) {
+            return QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
+                .arg(getoond, Schijf::Reden(fout ? fout : EIO, Schijf::Handeling::Lezen));
+        };
+        errno = 0;
+        if (!hier.open(QIODevice::ReadOnly)) {
+            fout_ = onleesbaar(errno);
+            return Vergelijking::Lokaal_Mislukt;
+        }
+        // The server's answer for this one file (550 and the like) is a
+        // refusal of the file; the connection itself is fine.
+        const auto mislukt = [this] {
+            return code_ == CURLE_REMOTE_FILE_NOT_FOUND || code_ == CURLE_FTP_COULDNT_RETR_FILE
+                       ? Vergelijking::Geweigerd
+                       : Vergelijking::Mislukt;
+        };
+        // The sizes first (SIZE): a file of another size is not fetched.
+        // A server that does not tell its size has the content compared.
+        Instellen(account, Url(account, naam, true), nullptr, false);
+        CURL_ZETTEN(c_, CURLOPT_NOBODY, 1L);
+        // libcurl hands the size on as lines of text as well, which are
+        // not wanted: the size is read below.
+        CURL_ZETTEN(c_, CURLOPT_HEADERFUNCTION, Weggooien);
+        CURL_ZETTEN(c_, CURLOPT_WRITEFUNCTION, Weggooien);
+        if (!Uitvoeren(Handeling::Download, account, naam))
+            return mislukt();
+        curl_off_t grootte = -1;
+        if (curl_easy_getinfo(c_.h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &grootte) == CURLE_OK && grootte >= 0
+            && grootte != hier.size())
+            return Vergelijking::Anders;
+        Instellen(account, Url(account, naam, true), &voortgang, false);
+        CURL_ZETTEN(c_, CURLOPT_WRITEFUNCTION, Vergelijken_Bestand);
+        Vergelijkdoel doel{&hier, {}};
+        CURL_ZETTEN(c_, CURLOPT_WRITEDATA, &doel);
+        if (!Uitvoeren(Handeling::Download, account, naam)) {
+            if (code_ != CURLE_WRITE_ERROR)
+                return mislukt();
+            if (doel.anders)
+                return Vergelijking::Anders;
+            fout_ = onleesbaar(doel.fout);
+            return Vergelijking::Lokaal_Mislukt;
+        }
+        // The file here is longer.
+        if (!hier.atEnd())
+            return Vergelijking::Anders;
+        // The copy here may be one that a download stopped before the
+        // server's removal, and not yet on the disk itself with its name:
+        // made sure of now, before the server's copy goes.
+        int schijffout = 0;
+        if (!Schijf::Pad_Vastleggen(lokaal, schijffout)
+            || !Schijf::Pad_Vastleggen(QFileInfo(lokaal).absolutePath(), schijffout)) {
+            fout_ = Schijf::Niet_Vastgelegd(getoond, schijffout);
+            return Vergelijking::Lokaal_Mislukt;
+        }
+        if (voortgang)
+            voortgang(100, Snelheid(false));
+        return Vergelijking::Gelijk;
     }
 
     Verwijdering Verwijderen(const FtpAccount& account, const QString& naam) override

@@ -109,6 +109,12 @@ bool Is_Uploadnaam_Onderweg(const QString& naam);
 // way.
 enum class Ophalen { Gelukt, Lokaal_Mislukt, Geweigerd, Mislukt };
 
+// What a comparison of a file here with the server's file of that name
+// found: the same bytes, other bytes, or no answer: the file here cannot be
+// read or made sure of on the disk, the server refused its file (the
+// connection goes on), or the server or the way failed.
+enum class Vergelijking { Gelijk, Anders, Lokaal_Mislukt, Geweigerd, Mislukt };
+
 // What became of a removal from the server: done, refused by the server for
 // this one file (the connection goes on), left unanswered until the stall
 // rule ended the wait or the server closed the connection (the client goes
@@ -135,6 +141,13 @@ public:
     // Lokaal_Mislukt and leaves nothing under the path.
     virtual Ophalen Downloaden(const FtpAccount& account, const QString& naam, const QString& lokaal,
                                const Voortgang& voortgang) = 0;
+    // Whether the file at lokaal holds the bytes of the server's file naam:
+    // the sizes first, then the content as it comes from the server, which
+    // is compared and stored nowhere. Gelijk only once the file and its
+    // name are on the disk itself, as after Downloaden, so that the
+    // server's copy may go.
+    virtual Vergelijking Vergelijken(const FtpAccount& account, const QString& naam, const QString& lokaal,
+                                     const Voortgang& voortgang) = 0;
     virtual Verwijdering Verwijderen(const FtpAccount& account, const QString& naam) = 0;
     // The description of the last failure: in Dutch what failed and with
     // which server, then the technical text.
