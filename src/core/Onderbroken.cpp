@@ -21,13 +21,6 @@
 namespace Onderbroken {
 namespace {
 
-const QString hernummeringTeken = QStringLiteral(".hernummering-");
-
-QString achtCijfers(int nummer)
-{
-    return QStringLiteral("%1").arg(nummer, 8, 10, QLatin1Char('0'));
-}
-
 bool genoemd(int nummer)
 {
     return Init::Database_Centraal.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"),
@@ -228,7 +221,7 @@ QString Apart(int nummer)
 
 QString Hernummering(int oud, int nieuw)
 {
-    return Init::Pad_Van_Administratie(oud) + hernummeringTeken + achtCijfers(nieuw);
+    return Init::Pad_Van_Administratie(oud) + QStringLiteral(".hernummering-%1").arg(nieuw, 8, 10, QLatin1Char('0'));
 }
 
 void Hernummering_Beginnen(int oud, int nieuw)

@@ -114,6 +114,18 @@ protected:
         meldingen.berichten.clear();
     }
 
+    // Afresh: administration 3 with a journal line, and 1 as the current
+    // one. Returns the key of 3's row.
+    int drieMetEenRegelEnEen()
+    {
+        leegmaken();
+        Administratie_Maken(3, QStringLiteral("Drie"));
+        Init::Database_Administratie.uitvoeren(
+            QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 3)"));
+        Administratie_Maken(1, QStringLiteral("Een"));
+        return relatieId(3);
+    }
+
     Database controle{QStringLiteral("controle")};
 };
 
@@ -1096,12 +1108,7 @@ TEST_F(AdministratiesTest, AfgebrokenHernummeringWordtAfgemaaktOfTeruggedraaid)
     for (const auto& geval : gevallen) {
         for (const bool start : {true, false}) {
             SCOPED_TRACE(std::string(geval.punt) + (start ? ", start" : ", nieuwe poging"));
-            leegmaken();
-            Administratie_Maken(3, QStringLiteral("Drie"));
-            Init::Database_Administratie.uitvoeren(
-                QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 3)"));
-            Administratie_Maken(1, QStringLiteral("Een"));
-            const int id = relatieId(3);
+            const int id = drieMetEenRegelEnEen();
             ASSERT_TRUE(Afgebroken_Bij(QLatin1String(geval.punt), [id] {
                 Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee"));
             }));
@@ -1473,12 +1480,7 @@ TEST_F(VerwijderenTest, AfgebrokenVerwijderingWordtAfgemaaktOfTeruggedraaid)
     for (const auto& geval : gevallen) {
         for (const bool start : {true, false}) {
             SCOPED_TRACE(std::string(geval.punt) + (start ? ", start" : ", nieuwe poging"));
-            leegmaken();
-            Administratie_Maken(3, QStringLiteral("Drie"));
-            Init::Database_Administratie.uitvoeren(
-                QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 3)"));
-            Administratie_Maken(1, QStringLiteral("Een"));
-            const int id = relatieId(3);
+            const int id = drieMetEenRegelEnEen();
             meldingen.antwoorden << Melding::Antwoord::Ja;
             ASSERT_TRUE(Afgebroken_Bij(QLatin1String(geval.punt),
                                        [id] { Administraties::Verwijderen_Administratie(id); }));
