@@ -282,12 +282,6 @@ bool Achtergelaten_Verwijderen(const QString& pad)
     return weg;
 }
 
-void Restanten_Opruimen(const QString& pad)
-{
-    const QFileInfo info(pad);
-    restantenOpruimen(info.absolutePath(), info.fileName());
-}
-
 void Restanten_In_Map_Opruimen(const QString& map)
 {
     restantenOpruimen(map, QString());
@@ -361,7 +355,7 @@ bool Opslag::Openen()
     if (bestaat && ::access(doel.constData(), W_OK) != 0)
         return mislukt(errno, Plaats::Bestand);
     // What earlier saves of this file that were cut off left beside it.
-    Restanten_Opruimen(doel_);
+    restantenOpruimen(QFileInfo(doel_).absolutePath(), QFileInfo(doel_).fileName());
     int fout = 0;
     const mode_t modus = rechten_ == Rechten::Alleen_Eigenaar ? mode_t(S_IRUSR | S_IWUSR) : mode_t(0666);
     fd_ = nieuwBestand(doel_, modus, tijdelijk_, fout);

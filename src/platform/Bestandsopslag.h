@@ -116,9 +116,8 @@ bool Is_Tijdelijk(const QString& pad);
 // longer: a save cut off by a kill or a power cut left it. One that cannot
 // be looked at, or on a disk that keeps no locks, stays. True when it went.
 bool Achtergelaten_Verwijderen(const QString& pad);
-// Removes what cut-off saves of the file pad left beside it.
-void Restanten_Opruimen(const QString& pad);
-// The same for every file in the folder map.
+// Removes what cut-off saves of every file in the folder map left beside
+// it; a save removes those of its own file first.
 void Restanten_In_Map_Opruimen(const QString& map);
 
 // The name the user knows for a file: a temporary file made beside its
