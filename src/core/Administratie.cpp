@@ -12,6 +12,7 @@
 #include "platform/Databasebestand.h"
 #include "platform/LopendWerk.h"
 #include "platform/Melding.h"
+#include "platform/Testpunt.h"
 #include "platform/Vensters.h"
 
 #include <QDialog>
@@ -308,7 +309,7 @@ bool Backup_Maken_Administratie(bool melding, int nummer)
     const QString naam = Init::Map_Backup + QStringLiteral("%1_%2")
                                                 .arg(nummer, 8, 10, QLatin1Char('0'))
                                                 .arg(Init::Nu().toString(QStringLiteral("yyyyMMddHHmmss")));
-    const QString pad = naam + QStringLiteral(".mdb");
+    QString pad = naam + QStringLiteral(".mdb");
     const QString bronpad = Init::Pad_Van_Administratie(nummer);
     QString tijdelijk;
     try {
@@ -317,11 +318,10 @@ bool Backup_Maken_Administratie(bool melding, int nummer)
             throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.")
                                    .arg(QDir::toNativeSeparators(bronpad)));
         // Written beside its place and put there only when whole: a copy
-        // that fails (a damaged file) leaves no empty or half backup behind,
-        // and an earlier backup of the same name stays until then. The
-        // temporary file is empty and the owner's only; SQLite fills it and
-        // keeps its mode. The file may be open: SQLite writes a consistent
-        // copy of it.
+        // that fails (a damaged file) leaves no empty or half backup behind.
+        // The temporary file is empty and the owner's only; SQLite fills it
+        // and keeps its mode. The file may be open: SQLite writes a
+        // consistent copy of it.
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(pad);
         Database bron(QStringLiteral("backup"));
         bron.openen(bronpad);
@@ -332,7 +332,11 @@ bool Backup_Maken_Administratie(bool melding, int nummer)
             throw;
         }
         bron.sluiten();
-        Databasebestand::Plaatsen(tijdelijk, pad);
+        Testpunt::Bereikt("backup: kopie geschreven");
+        // A backup of the same second (two in a row, the hour of the change
+        // to winter time, a clock set back, another workplace) keeps its
+        // place: this one takes the next free name.
+        pad = Databasebestand::Plaatsen_Onder_Vrije_Naam(tijdelijk, pad);
     } catch (const std::runtime_error& fout) {
         if (!tijdelijk.isEmpty())
             Databasebestand::Verwijderen(tijdelijk);
@@ -341,7 +345,7 @@ bool Backup_Maken_Administratie(bool melding, int nummer)
         return false;
     }
     if (melding)
-        Melding::Toon(QStringLiteral("Backup ") + naam + QStringLiteral(".mdb is gemaakt."));
+        Melding::Toon(QStringLiteral("Backup ") + pad + QStringLiteral(" is gemaakt."));
     return true;
 }
 

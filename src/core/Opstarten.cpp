@@ -6,11 +6,13 @@
 #include "core/Bijwerken.h"
 #include "core/Default.h"
 #include "core/Init.h"
+#include "core/Onderbroken.h"
 #include "core/Programma.h"
 #include "core/Relatie.h"
 #include "core/Schema.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/Databasebestand.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/Installatie.h"
@@ -301,6 +303,12 @@ void hoofddatabaseOpenen()
             throw;
         }
     }
+    // A delete or renumbering that a kill cut off is finished or undone
+    // before any administration is listed or opened; the user hears of the
+    // work he asked for that was undone.
+    if (const QStringList onderbroken = Onderbroken::Afmaken(); !onderbroken.isEmpty())
+        Melding::Toon(onderbroken.join(QLatin1Char('\n')), Melding::Stijl::Informatie, Melding::Knoppen::OK,
+                      Programma_Titel);
     if (!Relatie::Administratie_Aanwezig())
         administratiesOpnemen(!nieuw ? Hoofddatabase::Zonder_Administraties
                                      : bestond ? Hoofddatabase::Leeg : Hoofddatabase::Ontbrak);
@@ -599,8 +607,13 @@ bool Opstarten()
     // folder is named, so that a moved program folder shows as one.
     if (std::any_of(ontbrekend.cbegin(), ontbrekend.cend(), [](const Mapsleutel* m) { return m->nodig; }))
         throw DatabaseFout(mappenTekst(ontbrekend) + QStringLiteral("\nStart Tallo Account daarna opnieuw."));
-    // What a backup killed halfway left beside its place.
+    // What a backup killed halfway left beside its place, and a save of
+    // the settings or of an export file.
     Databasebestand::Restanten_Opruimen(Map_Backup);
+    for (const QString& map : {Map_Programma, mapVan(Map_Export)}) {
+        if (!map.isEmpty())
+            Bestandsopslag::Restanten_In_Map_Opruimen(map);
+    }
     hoofddatabaseOpenen();
 
     if (Server_Installatie) {

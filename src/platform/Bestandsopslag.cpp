@@ -1,11 +1,14 @@
 #include "platform/Bestandsopslag.h"
 
 #include "platform/Schijf.h"
+#include "platform/Testpunt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -55,9 +58,45 @@ QString map(const QString& pad)
     return QDir::toNativeSeparators(QFileInfo(pad).absolutePath());
 }
 
-// A new file under a fresh name beside doel, opened for writing; -1 with the
-// error code in fout when it cannot be made. O_EXCL: never a file that is
-// there already, also not one an attacker put in the way.
+// The byte a copy of the program locks to hold a new file: far beyond any
+// content, so that the lock never meets a read or write (a disk that
+// enforces locks, as a Windows share does) nor SQLite's own locks near the
+// first gigabyte.
+constexpr off_t slotplek = off_t(1) << 40;
+
+// Takes (soort F_WRLCK, on a file open for writing) or tests (F_RDLCK) the
+// hold on the open file fd. The lock belongs to the open file, not to the
+// process: another open of the same file in this process meets it too, and
+// it goes with the last descriptor of that open, at the latest when the
+// process ends, also by a kill.
+bool slotNemen(int fd, short soort, int& fout)
+{
+    struct flock slot{};
+    slot.l_type = soort;
+    slot.l_whence = SEEK_SET;
+    slot.l_start = slotplek;
+    slot.l_len = 1;
+    int uitkomst;
+    do
+        uitkomst = ::fcntl(fd, F_OFD_SETLK, &slot);
+    while (uitkomst != 0 && errno == EINTR);
+    fout = uitkomst == 0 ? 0 : errno;
+    return uitkomst == 0;
+}
+
+// Whether the open file fd is still the one named pad.
+bool nogDaar(int fd, const QString& pad)
+{
+    struct stat open{}, genoemd{};
+    return ::fstat(fd, &open) == 0 && ::lstat(naam(pad).constData(), &genoemd) == 0 && open.st_dev == genoemd.st_dev &&
+           open.st_ino == genoemd.st_ino;
+}
+
+// A new file under a fresh name beside doel, opened for writing and held;
+// -1 with the error code in fout when it cannot be made. O_EXCL: never a
+// file that is there already, also not one an attacker put in the way. A
+// name that the cleaning of another copy took between the making and the
+// hold is given up for another.
 int nieuwBestand(const QString& doel, mode_t modus, QString& pad, int& fout)
 {
     if ((fout = testfout(Testfout::Stap::Openen, doel)) != 0)
@@ -71,17 +110,45 @@ int nieuwBestand(const QString& doel, mode_t modus, QString& pad, int& fout)
         do
             fd = ::open(naam(kandidaat).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
         while (fd < 0 && errno == EINTR);
-        if (fd >= 0) {
+        if (fd < 0) {
+            if (errno != EEXIST) {
+                fout = errno;
+                return -1;
+            }
+            continue;
+        }
+        int slotfout = 0;
+        const bool vast = slotNemen(fd, F_WRLCK, slotfout);
+        // On a disk that keeps no locks the file is written unheld.
+        if ((vast || (slotfout != EAGAIN && slotfout != EACCES)) && nogDaar(fd, kandidaat)) {
             pad = kandidaat;
             return fd;
         }
-        if (errno != EEXIST) {
-            fout = errno;
-            return -1;
-        }
+        ::close(fd);
     }
     fout = EEXIST;
     return -1;
+}
+
+// Removes the new files in map that no save holds any longer: those of
+// the file named bestand, or of every file when bestand is empty.
+void restantenOpruimen(const QString& map, const QString& bestand)
+{
+    const QDir dir(map);
+    const QString begin = bestand + QStringLiteral(".nieuw-");
+    for (const QString& rest :
+         dir.entryList({QStringLiteral("*.nieuw-??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if ((bestand.isEmpty() || (rest.size() == begin.size() + 6 && rest.startsWith(begin))) && Is_Tijdelijk(rest))
+            Achtergelaten_Verwijderen(dir.filePath(rest));
+    }
+}
+
+// The files made by Tijdelijk_Aanmaken, each with the descriptor that holds
+// it.
+QHash<QString, int>& gehouden()
+{
+    static QHash<QString, int> h;
+    return h;
 }
 
 // The file a symbolic link leads to, as a save through the link would
@@ -180,8 +247,77 @@ QString Tijdelijk_Aanmaken(const QString& doel, QString& fout)
     }
     // Owner-only whatever the umask did; O_CREAT could only take rights off.
     ::fchmod(fd, S_IRUSR | S_IWUSR);
-    ::close(fd);
+    gehouden().insert(pad, fd);
     return pad;
+}
+
+void Tijdelijk_Loslaten(const QString& pad)
+{
+    const auto plek = gehouden().constFind(pad);
+    if (plek == gehouden().cend())
+        return;
+    ::close(plek.value());
+    gehouden().erase(plek);
+}
+
+bool Is_Tijdelijk(const QString& pad)
+{
+    static const QRegularExpression vorm(QStringLiteral("\\.nieuw-[A-Za-z0-9]{6}$"));
+    return vorm.match(QFileInfo(pad).fileName()).hasMatch();
+}
+
+bool Achtergelaten_Verwijderen(const QString& pad)
+{
+    const int fd = ::open(naam(pad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Only when no save holds it, and while it is still the file of that
+    // name. The lock of this look keeps a save that starts meanwhile from
+    // taking the file: that save takes another name.
+    int fout = 0;
+    struct stat info{};
+    const bool weg = slotNemen(fd, F_RDLCK, fout) && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                     nogDaar(fd, pad) && ::unlink(naam(pad).constData()) == 0;
+    ::close(fd);
+    return weg;
+}
+
+void Restanten_In_Map_Opruimen(const QString& map)
+{
+    restantenOpruimen(map, QString());
+}
+
+bool Hernoemen(const QString& van, const QString& naar, Vervangen vervangen, int& fout)
+{
+    if ((fout = testfout(Testfout::Stap::Hernoemen, naar)) != 0)
+        return false;
+    const QByteArray oud = naam(van);
+    const QByteArray nieuw = naam(naar);
+    if (vervangen == Vervangen::Ja) {
+        if (std::rename(oud.constData(), nieuw.constData()) == 0)
+            return true;
+        fout = errno;
+        return false;
+    }
+    if (::renameat2(AT_FDCWD, oud.constData(), AT_FDCWD, nieuw.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    fout = errno;
+    // A file system that knows no rename without replacing (an older
+    // network share): a second name that cannot be made over an existing
+    // one, then the first one taken off.
+    if (fout != EINVAL && fout != ENOSYS && fout != EOPNOTSUPP)
+        return false;
+    if (::link(oud.constData(), nieuw.constData()) != 0) {
+        fout = errno;
+        return false;
+    }
+    if (::unlink(oud.constData()) != 0) {
+        fout = errno;
+        ::unlink(nieuw.constData());
+        return false;
+    }
+    fout = 0;
+    return true;
 }
 
 // ---- Opslag -------------------------------------------------------------------
@@ -218,6 +354,8 @@ bool Opslag::Openen()
         return mislukt(EISDIR, Plaats::Bestand);
     if (bestaat && ::access(doel.constData(), W_OK) != 0)
         return mislukt(errno, Plaats::Bestand);
+    // What earlier saves of this file that were cut off left beside it.
+    restantenOpruimen(QFileInfo(doel_).absolutePath(), QFileInfo(doel_).fileName());
     int fout = 0;
     const mode_t modus = rechten_ == Rechten::Alleen_Eigenaar ? mode_t(S_IRUSR | S_IWUSR) : mode_t(0666);
     fd_ = nieuwBestand(doel_, modus, tijdelijk_, fout);
@@ -248,16 +386,20 @@ bool Opslag::Vastleggen()
     if (fout != 0 || !Schijf::Vastleggen(fd_, fout))
         return mislukt(fout);
     // Some file systems (NFS) report a lost write only when the file is
-    // closed.
+    // closed. A second descriptor of the same open keeps the hold until the
+    // file has its name.
+    slot_ = ::dup(fd_);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
         return mislukt(errno);
-    fout = testfout(Testfout::Stap::Hernoemen, doel_);
-    if (fout != 0 || std::rename(naam(tijdelijk_).constData(), naam(doel_).constData()) != 0)
-        return mislukt(fout ? fout : errno);
+    Testpunt::Bereikt("opslaan: geschreven");
+    if (!Hernoemen(tijdelijk_, doel_, Vervangen::Ja, fout))
+        return mislukt(fout);
     tijdelijk_.clear();
     vastgelegd_ = true;
+    ::close(slot_);
+    slot_ = -1;
     // The rename itself reaches the disk with the folder. The file is whole
     // and in place either way: a failed sync of the folder at worst brings
     // back the older file after a power loss, so it is not a failure of the
@@ -276,6 +418,10 @@ void Opslag::Annuleren()
     if (!tijdelijk_.isEmpty()) {
         ::unlink(naam(tijdelijk_).constData());
         tijdelijk_.clear();
+    }
+    if (slot_ >= 0) {
+        ::close(slot_);
+        slot_ = -1;
     }
 }
 

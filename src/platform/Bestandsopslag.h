@@ -11,6 +11,13 @@
 //
 // Writes are handed to the system as they come, without a buffer of their
 // own: a caller that writes many small pieces gathers them first.
+//
+// The new file is held, by a lock on it, from its making until it is in
+// place or gone. A save that a kill or a power cut broke off leaves it
+// without a holder; the program removes such leftovers at its start and at
+// the next save of that file, and passes over the new files that another
+// copy of the program (another workplace on a shared folder) is still
+// writing.
 #pragma once
 
 #include <QByteArrayView>
@@ -32,6 +39,18 @@ enum class Plaats { Map, Bestand };
 // the folder or the file, the folder does not exist, a folder stands under
 // the file's name, or another fault.
 QString Melding(int fout, const QString& pad, Plaats plaats = Plaats::Map);
+
+// How Hernoemen puts a file in place: over a file of that name, or only
+// where none stands.
+enum class Vervangen { Ja, Nee };
+
+// Gives the file van the name naar with the system's rename, in one step:
+// never by a copy, which would stand unsynced, readable by others, and be
+// reported as made. A disk that cannot rename there refuses. With
+// Vervangen::Nee never over a file or link of that name, also not one that
+// appears meanwhile (EEXIST then). False with the system's error code in
+// fout; van then stays as it was.
+bool Hernoemen(const QString& van, const QString& naar, Vervangen vervangen, int& fout);
 
 class Opslag {
 public:
@@ -66,6 +85,7 @@ private:
     QString tijdelijk_;
     Rechten rechten_;
     int fd_ = -1;
+    int slot_ = -1;  // holds the new file until it is in place or gone
     bool vastgelegd_ = false;
     int foutcode_ = 0;
     QString fout_;
@@ -82,8 +102,23 @@ bool Alles_Schrijven(int fd, const QString& pad, QByteArrayView bytes, int& fout
 
 // Creates a new, empty file readable and writable by the owner only, under a
 // fresh name beside doel ("<doel>.nieuw-XXXXXX"), and gives its name. When
-// it cannot be made: "" and the message (naming doel) in fout.
+// it cannot be made: "" and the message (naming doel) in fout. The file is
+// held until Tijdelijk_Loslaten: no cleaning removes it meanwhile.
 QString Tijdelijk_Aanmaken(const QString& doel, QString& fout);
+// Lets go of a file made by Tijdelijk_Aanmaken, once it is in place or
+// gone; nothing for any other path.
+void Tijdelijk_Loslaten(const QString& pad);
+
+// Whether pad has the name of a new file beside its final place
+// ("<naam>.nieuw-XXXXXX").
+bool Is_Tijdelijk(const QString& pad);
+// Removes the new file at pad when no copy of the program holds it any
+// longer: a save cut off by a kill or a power cut left it. One that cannot
+// be looked at, or on a disk that keeps no locks, stays. True when it went.
+bool Achtergelaten_Verwijderen(const QString& pad);
+// Removes what cut-off saves of every file in the folder map left beside
+// it; a save removes those of its own file first.
+void Restanten_In_Map_Opruimen(const QString& map);
 
 // The name the user knows for a file: a temporary file made beside its
 // final place is named by the file it is to become.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <iterator>
 #include <optional>
 #include <unistd.h>
 #include <vector>
@@ -22,12 +23,34 @@ namespace {
 
 const char* const metgezellen[] = {"-journal", "-wal", "-shm"};
 
-// Removes every file in map whose name matches the pattern.
+// Removes the files in map whose name matches the pattern and that no
+// attempt to build a file holds: one of the fresh names that another copy
+// of the program (another workplace) still builds in stays, with its
+// journal. A name of another form (an older version's fixed ".nieuw") is
+// no file any copy builds in now. The companions of a file that went go
+// too, as do those whose file is gone.
 void opruimen(const QString& map, const QString& patroon)
 {
-    QDir dir(map);
-    for (const QString& naam : dir.entryList({patroon}, QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(dir.filePath(naam));
+    const QDir dir(map);
+    const QStringList namen = dir.entryList({patroon}, QDir::Files | QDir::Hidden | QDir::System);
+    const auto isMetgezel = [](const QString& naam) {
+        return std::any_of(std::begin(metgezellen), std::end(metgezellen),
+                           [&naam](const char* achtervoegsel) { return naam.endsWith(QLatin1String(achtervoegsel)); });
+    };
+    for (const QString& naam : namen) {
+        if (isMetgezel(naam))
+            continue;
+        const QString pad = dir.filePath(naam);
+        if (Bestandsopslag::Is_Tijdelijk(naam) ? Bestandsopslag::Achtergelaten_Verwijderen(pad) : QFile::remove(pad))
+            Verwijderen(pad);
+    }
+    for (const QString& naam : namen) {
+        if (!isMetgezel(naam))
+            continue;
+        const QString bestand = naam.left(naam.lastIndexOf(QLatin1Char('-')));
+        if (!QFileInfo::exists(dir.filePath(bestand)))
+            QFile::remove(dir.filePath(naam));
+    }
 }
 
 // The pages on the free list of the database file at pad, whose pages are
@@ -89,6 +112,55 @@ DatabaseFout nietVastgelegd(const QString& doel, int fout)
     return DatabaseFout(Schijf::Niet_Vastgelegd(QDir::toNativeSeparators(doel), fout));
 }
 
+DatabaseFout nietAangemaakt(const QString& doel, int fout)
+{
+    return DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2")
+                            .arg(QDir::toNativeSeparators(doel), Schijf::Reden(fout)));
+}
+
+DatabaseFout bestaatAl(const QString& doel)
+{
+    return DatabaseFout(
+        QStringLiteral("Het bestand %1 bestaat al en wordt niet vervangen.").arg(QDir::toNativeSeparators(doel)));
+}
+
+// The checked and synced file tijdelijk under the first of the names that
+// no file or link has: renamed in one step that never replaces, with its
+// name then on the disk. Throws DatabaseFout naming the name that failed;
+// tijdelijk then stays.
+QString zonderVervangenPlaatsen(const QString& tijdelijk, const QStringList& namen)
+{
+    for (const QString& doel : namen) {
+        int fout = EEXIST;
+        if (!QFileInfo::exists(doel) && !QFileInfo(doel).isSymLink()) {
+            // Journals without their file belong to nothing; SQLite would
+            // play them back onto the new one.
+            for (const char* achtervoegsel : metgezellen)
+                QFile::remove(doel + QLatin1String(achtervoegsel));
+            if (Bestandsopslag::Hernoemen(tijdelijk, doel, Bestandsopslag::Vervangen::Nee, fout)) {
+                // The new name is on the disk before the caller counts on
+                // it (and removes what it replaces, an administration's
+                // file under its old number); when it cannot be, the file
+                // goes back to its temporary name.
+                if (!Schijf::Pad_Vastleggen(QFileInfo(doel).absolutePath(), fout)) {
+                    int terug = 0;
+                    Bestandsopslag::Hernoemen(doel, tijdelijk, Bestandsopslag::Vervangen::Nee, terug);
+                    throw nietVastgelegd(doel, fout);
+                }
+                Bestandsopslag::Tijdelijk_Loslaten(tijdelijk);
+                return doel;
+            }
+        }
+        // Taken, also by a file that came after the look above: the next
+        // name, if any.
+        if (fout != EEXIST)
+            throw nietAangemaakt(doel, fout);
+        if (doel == namen.last())
+            throw bestaatAl(doel);
+    }
+    throw bestaatAl(tijdelijk);
+}
+
 int slotnummer = 0;
 
 }  // namespace
@@ -123,6 +195,7 @@ bool Verwijderen(const QString& pad)
         if (QFile::exists(bestand) && !QFile::remove(bestand))
             weg = false;
     }
+    Bestandsopslag::Tijdelijk_Loslaten(pad);
     return weg;
 }
 
@@ -302,9 +375,9 @@ void Plaatsen(const QString& tijdelijk, const QString& doel)
     if (!Verwijderen(doel))
         throw DatabaseFout(
             QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(QDir::toNativeSeparators(doel)));
-    if (!QFile::rename(tijdelijk, doel))
-        throw DatabaseFout(
-            QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(QDir::toNativeSeparators(doel)));
+    if (!Bestandsopslag::Hernoemen(tijdelijk, doel, Bestandsopslag::Vervangen::Ja, fout))
+        throw nietAangemaakt(doel, fout);
+    Bestandsopslag::Tijdelijk_Loslaten(tijdelijk);
     if (!Schijf::Pad_Vastleggen(QFileInfo(doel).absolutePath(), fout))
         throw nietVastgelegd(doel, fout);
 }
@@ -312,34 +385,27 @@ void Plaatsen(const QString& tijdelijk, const QString& doel)
 void Plaatsen_Zonder_Vervangen(const QString& tijdelijk, const QString& doel)
 {
     Controleren(tijdelijk);
-    const auto bestaatAl = [&doel] {
-        return DatabaseFout(QStringLiteral("Het bestand %1 bestaat al en wordt niet vervangen.")
-                                .arg(QDir::toNativeSeparators(doel)));
-    };
     if (QFileInfo::exists(doel) || QFileInfo(doel).isSymLink())
-        throw bestaatAl();
-    // Journals without their file belong to nothing; SQLite would play them
-    // back onto the new one.
-    for (const char* achtervoegsel : metgezellen)
-        QFile::remove(doel + QLatin1String(achtervoegsel));
+        throw bestaatAl(doel);
     int fout = 0;
     if (!Schijf::Pad_Vastleggen(tijdelijk, fout))
         throw nietVastgelegd(doel, fout);
-    // QFile::rename never replaces an existing file, also not one that came
-    // after the look above.
-    if (!QFile::rename(tijdelijk, doel)) {
-        if (QFileInfo::exists(doel))
-            throw bestaatAl();
-        throw DatabaseFout(
-            QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(QDir::toNativeSeparators(doel)));
-    }
-    // The new name is on the disk before the caller removes what it
-    // replaces (an administration's file under its old number); when it
-    // cannot be, the file goes back to its temporary name.
-    if (!Schijf::Pad_Vastleggen(QFileInfo(doel).absolutePath(), fout)) {
-        QFile::rename(doel, tijdelijk);
+    zonderVervangenPlaatsen(tijdelijk, {doel});
+}
+
+QString Plaatsen_Onder_Vrije_Naam(const QString& tijdelijk, const QString& doel)
+{
+    Controleren(tijdelijk);
+    int fout = 0;
+    if (!Schijf::Pad_Vastleggen(tijdelijk, fout))
         throw nietVastgelegd(doel, fout);
-    }
+    const QString achtervoegsel = QFileInfo(doel).suffix();
+    const QString extensie = achtervoegsel.isEmpty() ? QString() : QLatin1Char('.') + achtervoegsel;
+    const QString stam = doel.chopped(extensie.size());
+    QStringList namen{doel};
+    for (int volgnummer = 2; volgnummer <= 1000; ++volgnummer)
+        namen << QStringLiteral("%1_%2%3").arg(stam).arg(volgnummer).arg(extensie);
+    return zonderVervangenPlaatsen(tijdelijk, namen);
 }
 
 }  // namespace Databasebestand

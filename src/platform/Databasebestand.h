@@ -17,15 +17,19 @@ namespace Databasebestand {
 
 // Creates an empty file readable by the owner only under a fresh name
 // beside doel ("<doel>.nieuw-XXXXXX"), after removing the leftovers of
-// earlier attempts at doel. Throws DatabaseFout when it cannot be made.
+// earlier attempts at doel. The file is held (Bestandsopslag) until it is
+// placed or removed (Verwijderen): the cleaning of another copy of the
+// program passes over it. Throws DatabaseFout when it cannot be made.
 QString Tijdelijk_Aanmaken(const QString& doel);
 
 // Removes the leftovers of earlier attempts to build a file in map: every
-// "*.mdb.nieuw*" with its companions. What cannot be removed stays.
+// "*.mdb.nieuw*" with its companions, but for the files another copy of the
+// program is still building. What cannot be removed stays.
 void Restanten_Opruimen(const QString& map);
 
 // Removes the file at pad with its journal and WAL companions; harmless when
-// none exists. False when one of them stays.
+// none exists. False when one of them stays. A file made by
+// Tijdelijk_Aanmaken is let go.
 bool Verwijderen(const QString& pad);
 
 // Copies the content of the database file bron into the existing file doel
@@ -78,8 +82,9 @@ void Paginas_Controleren(const Database& db);
 // Checks the finished temporary file and puts it in place of doel: an
 // earlier doel goes with its companions, then tijdelijk is renamed. The
 // file's content and its new name are on the disk when it returns, so that
-// a file it replaces elsewhere may go. Throws DatabaseFout; tijdelijk then
-// stays for the caller to remove.
+// a file it replaces elsewhere may go. A disk that cannot rename there
+// refuses: the file is never copied. Throws DatabaseFout with the disk's
+// reason; tijdelijk then stays for the caller to remove.
 void Plaatsen(const QString& tijdelijk, const QString& doel);
 
 // As Plaatsen, but only where no file of the name doel stands: a file that
@@ -87,5 +92,10 @@ void Plaatsen(const QString& tijdelijk, const QString& doel);
 // DatabaseFout naming doel; tijdelijk then stays for the caller to remove
 // (also when the new name could not be made lasting: it is undone).
 void Plaatsen_Zonder_Vervangen(const QString& tijdelijk, const QString& doel);
+
+// As Plaatsen_Zonder_Vervangen, but where a file of the name doel stands
+// (or appears meanwhile), under the first free one of "<doel>_2", "_3", …
+// before its extension. Returns the name the file got.
+QString Plaatsen_Onder_Vrije_Naam(const QString& tijdelijk, const QString& doel);
 
 }  // namespace Databasebestand

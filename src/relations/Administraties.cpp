@@ -2,14 +2,17 @@
 
 #include "core/Administratie.h"
 #include "core/Init.h"
+#include "core/Onderbroken.h"
 #include "core/Programma.h"
 #include "core/Relatie.h"
 #include "core/Teksten.h"
 #include "core/Utility.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 #include "platform/Databasebestand.h"
 #include "platform/LopendWerk.h"
 #include "platform/Melding.h"
+#include "platform/Testpunt.h"
 
 #include <QDir>
 #include <QFile>
@@ -320,6 +323,9 @@ void nummerOnjuist()
 // an administration whose row was lost, perhaps. It is never replaced.
 bool bestandAanwezig(int nummer, const QString& melding)
 {
+    // A file that work cut off at this number left (the old file of a
+    // renumbering, the copy of one) is finished or undone first.
+    Onderbroken::Afmaken(nummer);
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     // Anything else in the way refuses the placing of the new file.
     if (!QFileInfo(bestand).isFile())
@@ -650,26 +656,35 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
     // The old file is held against every other writer (another workplace on
     // the same folder) from before the copy until it is gone: what another
     // writes lands in the copy, or waits and is then refused as written to
-    // a file that is gone; never in a file about to be deleted.
+    // a file that is gone; never in a file about to be deleted. While both
+    // files may stand, a mark says whose they are: cut off by a kill, the
+    // renumbering is finished or undone at the next start or attempt.
     std::optional<Databasebestand::Slot> slot;
     QString tijdelijk;
+    bool gemarkeerd = false;
     try {
         slot.emplace(oudBestand);
+        Onderbroken::Hernummering_Beginnen(oud, nieuw);
+        gemarkeerd = true;
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(nieuwBestand);
         slot->Kopieren(tijdelijk);
         herstempelen(tijdelijk, oud, nieuw, naam, huidig);
         // Lasting under its new name before the old file goes.
         Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, nieuwBestand);
+        Testpunt::Bereikt("hernummeren: nieuw bestand geplaatst");
         try {
             hoofdrij();
         } catch (...) {
             Databasebestand::Verwijderen(nieuwBestand);
             throw;
         }
+        Testpunt::Bereikt("hernummeren: hoofddatabase bijgewerkt");
     } catch (const std::runtime_error& fout) {
         slot.reset();
         if (!tijdelijk.isEmpty())
             Databasebestand::Verwijderen(tijdelijk);
+        if (gemarkeerd)
+            Onderbroken::Hernummering_Beeindigen(oud, nieuw);
         if (huidig)
             heropenen(oud);
         Melding::Toon(melding + foutTekst(fout), Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
@@ -679,7 +694,10 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
     QString nietVerwijderd;
     try {
         Utility::Bestand_Verwijderen_Indien_Aanwezig(oudBestand);
+        Testpunt::Bereikt("hernummeren: oud bestand verwijderd");
+        Onderbroken::Hernummering_Beeindigen(oud, nieuw);
     } catch (const BestandFout& fout) {
+        // The mark stays: the next start removes the old file.
         nietVerwijderd = fout.melding();
     }
     slot.reset();
@@ -822,6 +840,9 @@ bool Wijzigen_Administratie(int relatieId, int nummer, const QString& naam)
             // the current number: that number stays until it has ended.
             if (huidig && LopendWerk::Weigeren(Init::Programma_Titel))
                 return false;
+            // A renumbering of it that was cut off is finished or undone
+            // first.
+            Onderbroken::Afmaken(oud);
             if (bestaat(nummer)) {
                 melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Reeds_Aanwezig);
                 return false;
@@ -884,7 +905,10 @@ bool Verwijderen_Administratie(int relatieId)
     // workplace) until it is gone: what another writes meanwhile waits and
     // is then refused as written to a file that is gone.
     const QString bestand = Init::Pad_Van_Administratie(nummer);
-    const QString apart = bestand + QStringLiteral(".verwijderd");
+    const QString apart = Onderbroken::Apart(nummer);
+    // A delete of it that was cut off put the file aside already: it comes
+    // back first, to go as any file goes.
+    Onderbroken::Afmaken(nummer);
     const bool metBestand = QFile::exists(bestand);
     std::optional<Databasebestand::Slot> slot;
     if (metBestand) {
@@ -905,14 +929,18 @@ bool Verwijderen_Administratie(int relatieId)
                 return nietVerwijderd(fout.melding());
         }
         QFile::remove(apart);
-        if (!QFile::rename(bestand, apart))
+        // Put aside by a rename, never by a copy of the file held.
+        if (int fout = 0; !Bestandsopslag::Hernoemen(bestand, apart, Bestandsopslag::Vervangen::Nee, fout))
             return nietVerwijderd(QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(bestand));
     }
+    Testpunt::Bereikt("verwijderen: bestand apart gezet");
     try {
         hoofdrijenVerwijderen(nummer, relatieId);
     } catch (const DatabaseFout& fout) {
-        if (metBestand)
-            QFile::rename(apart, bestand);
+        if (metBestand) {
+            int terug = 0;
+            Bestandsopslag::Hernoemen(apart, bestand, Bestandsopslag::Vervangen::Nee, terug);
+        }
         slot.reset();
         if (huidig)
             heropenen(nummer);
@@ -920,6 +948,7 @@ bool Verwijderen_Administratie(int relatieId)
                Melding::Stijl::Kritiek);
         return false;
     }
+    Testpunt::Bereikt("verwijderen: rijen verwijderd");
     const bool apartWeg = !metBestand || QFile::remove(apart);
     slot.reset();
     if (!apartWeg)

@@ -1,4 +1,5 @@
 // Start-up on an empty program folder, in each kind of installation.
+#include "common/Afbreken.h"
 #include "common/AndereWerkplek.h"
 #include "common/Schrijffout.h"
 #include "common/TalloTest.h"
@@ -10,6 +11,7 @@
 #include "core/Schema.h"
 #include "export/formats/Exportbestand.h"
 #include "export/formats/Spreadsheet.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/Formulier.h"
 #include "platform/IniBestand.h"
@@ -531,24 +533,62 @@ TEST_F(OpstartenTest, EenAchtergeblevenSlotHoudtDeStartNietTegen)
     EXPECT_EQ(Init::Klantnr, 1);
 }
 
-// What a start-up or renumbering that was killed halfway left beside the
-// administration files goes at the next start.
+// What a start-up, renumbering, backup or save that was killed halfway
+// left beside its file goes at the next start: in the folders of the
+// administrations and the backups, the program folder (the settings, the
+// installation settings with the password's hash, exports) and the export
+// folder. A file that a save under way is still writing stays.
 TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
 {
     const QString administraties = pad(QStringLiteral("administraties/"));
-    QDir().mkpath(administraties);
-    const QStringList resten = {"00000000.mdb.nieuw", "00000000.mdb.nieuw-journal", "00000002.mdb.nieuw-x1Y2z3",
-                                "00000002.mdb.nieuw-x1Y2z3-journal"};
-    for (const QString& rest : resten) {
-        QFile f(administraties + rest);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    for (const char* m : {"administraties", "Backup", "Export"})
+        QDir().mkpath(pad(QLatin1String(m)));
+    const QStringList resten = {"administraties/00000000.mdb.nieuw", "administraties/00000000.mdb.nieuw-journal",
+                                "administraties/00000002.mdb.nieuw-x1Y2z3",
+                                "administraties/00000002.mdb.nieuw-x1Y2z3-journal",
+                                "Backup/00000001_20190101120000.mdb.nieuw-Ab12Cd",
+                                "talloaccount.ini.nieuw-Cd34Ef", "installatie.ini.nieuw-Ef56Gh",
+                                "000001_V_X_0119.csv.nieuw-Gh78Ij", "Export/000001_V_X_0119.csv.nieuw-Ij90Kl"};
+    for (const QString& rest : resten)
+        schrijven(pad(rest), "rest");
+    Bestandsopslag::Opslag bezig(pad(QStringLiteral("Export/000001_K_X_0119.csv")));
+    ASSERT_TRUE(bezig.Openen());
     nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
 
     ASSERT_TRUE(Init::Opstarten());
 
     EXPECT_EQ(QDir(administraties).entryList(QDir::Files),
               (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}));
+    EXPECT_EQ(QDir(pad(QStringLiteral("Backup"))).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(map()).entryList({QStringLiteral("*.nieuw*")}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(pad(QStringLiteral("Export"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    bezig.Annuleren();
+}
+
+// A renumbering killed while both files stood: the start undoes it, says
+// so, and opens the administration under its number; nothing of the copy
+// stays.
+TEST_F(OpstartenTest, AfgebrokenHernummeringWordtBijDeStartTeruggedraaid)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    const int id = Init::Database_Centraal
+                       .waarde(QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Rol = 3 AND Nummer = 1"))
+                       .toInt();
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: nieuw bestand geplaatst"),
+                               [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+    afsluiten();
+    meldingen.berichten.clear();
+
+    ASSERT_TRUE(Init::Opstarten());
+
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Het hernummeren van administratie Een naar nummer 2 "
+                                                              "is onderbroken; de administratie heeft nog nummer 1.")});
+    EXPECT_EQ(meldingen.berichten.value(0).stijl, Melding::Stijl::Informatie);
+    EXPECT_EQ(QDir(pad(QStringLiteral("administraties"))).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}));
+    EXPECT_EQ(Init::Klantnr, 1);
+    EXPECT_TRUE(Init::Database_Administratie.isOpen());
 }
 
 TEST_F(OpstartenTest, NieuweAdministratieWeigerenEnVerlaten)

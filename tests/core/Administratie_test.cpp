@@ -5,6 +5,8 @@
 #include "core/Administratie.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "platform/Databasebestand.h"
+#include "platform/Testpunt.h"
 #include "platform/Vensters.h"
 
 #include <QDir>
@@ -279,25 +281,74 @@ TEST_F(AdministratieTest, DagboekenKopierenMetVreemdeKolommen)
     db.sluiten();
 }
 
+// A backup is named by its administration and the second it was made. One
+// under a name that a backup holds already (two in one second with an
+// import between them, the hour that comes twice when summer time ends, a
+// clock set back) takes a name of its own, and each message names the
+// file it made.
 TEST_F(AdministratieTest, BackupNaamEnMelding)
 {
     Administratie_Maken(42, QStringLiteral("Tweeënveertig"));
-    Init::Database_Administratie.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 42)"));
+    const auto regelErbij = [] {
+        Init::Database_Administratie.uitvoeren(
+            QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 42)"));
+    };
+    regelErbij();
     Init::Klok_Zetten([] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7, 9)); });
 
     EXPECT_TRUE(Administratie::Backup_Maken(true));
-    EXPECT_TRUE(Administratie::Backup_Maken_Administratie(false, 42));  // same second: overwritten
+    regelErbij();
+    EXPECT_TRUE(Administratie::Backup_Maken(true));
+    regelErbij();
+    EXPECT_TRUE(Administratie::Backup_Maken_Administratie(false, 42));
     Init::Klok_Zetten({});
 
     const QString naam = Init::Map_Backup + QStringLiteral("00000042_20130305140709");
-    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Backup ") + naam + QStringLiteral(".mdb is gemaakt.")});
+    EXPECT_EQ(meldingen.teksten(), (QStringList{QStringLiteral("Backup ") + naam + QStringLiteral(".mdb is gemaakt."),
+                                                QStringLiteral("Backup ") + naam + QStringLiteral("_2.mdb is gemaakt.")}));
     EXPECT_EQ(meldingen.berichten[0].stijl, Melding::Stijl::Geen);
     EXPECT_EQ(meldingen.berichten[0].titel, QStringLiteral("Tallo Account"));
-    Database kopie(QStringLiteral("controle"));
-    kopie.openen(naam + QStringLiteral(".mdb"));
-    EXPECT_EQ(tel(kopie, QStringLiteral("tblKop")), 1);
-    kopie.sluiten();
-    EXPECT_EQ(QDir(Init::Map_Backup).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(Init::Map_Backup).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("00000042_20130305140709.mdb"), QStringLiteral("00000042_20130305140709_2.mdb"),
+                           QStringLiteral("00000042_20130305140709_3.mdb")}));
+    int regels = 0;
+    for (const char* achtervoegsel : {".mdb", "_2.mdb", "_3.mdb"}) {
+        Database kopie(QStringLiteral("controle"));
+        kopie.openen(naam + QLatin1String(achtervoegsel));
+        EXPECT_EQ(tel(kopie, QStringLiteral("tblKop")), ++regels) << achtervoegsel;
+        kopie.sluiten();
+    }
+}
+
+// Two copies of the program back up one administration into one folder at
+// once, in the same second, while a third starts: the file the first is
+// building is neither removed nor replaced, and both backups stand.
+TEST_F(AdministratieTest, TweeBackupsTegelijk)
+{
+    Administratie_Maken(42, QStringLiteral("Tweeënveertig"));
+    Init::Klok_Zetten([] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7, 9)); });
+    bool tweede = false;
+    Testpunt::Zetten([&tweede](const QString& punt) {
+        if (punt != QLatin1String("backup: kopie geschreven") || tweede)
+            return;
+        tweede = true;
+        Databasebestand::Restanten_Opruimen(Init::Map_Backup);
+        EXPECT_TRUE(Administratie::Backup_Maken(true));
+    });
+    const bool eerste = Administratie::Backup_Maken(true);
+    Testpunt::Zetten({});
+    Init::Klok_Zetten({});
+
+    EXPECT_TRUE(eerste);
+    EXPECT_TRUE(tweede);
+    const QString naam = Init::Map_Backup + QStringLiteral("00000042_20130305140709");
+    EXPECT_EQ(meldingen.teksten(), (QStringList{QStringLiteral("Backup ") + naam + QStringLiteral(".mdb is gemaakt."),
+                                                QStringLiteral("Backup ") + naam + QStringLiteral("_2.mdb is gemaakt.")}));
+    EXPECT_EQ(QDir(Init::Map_Backup).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("00000042_20130305140709.mdb"),
+                           QStringLiteral("00000042_20130305140709_2.mdb")}));
+    for (const char* achtervoegsel : {".mdb", "_2.mdb"})
+        EXPECT_NO_THROW(Databasebestand::Controleren(naam + QLatin1String(achtervoegsel))) << achtervoegsel;
 }
 
 // A backup that cannot be made (a damaged or missing file) leaves nothing

@@ -2,6 +2,7 @@
 // may not write, a failed sync or rename leave the old file as it was and
 // nothing under its name when there was none, with a message that names the
 // file the user knows.
+#include "common/Afbreken.h"
 #include "common/Schrijffout.h"
 #include "common/TalloTest.h"
 #include "platform/Bestandsopslag.h"
@@ -222,12 +223,91 @@ TEST_F(BestandsopslagTest, TijdelijkBestandHeeftAltijdEenNaam)
     EXPECT_EQ(rechtenVan(tijdelijk), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(Bestandsopslag::Getoonde_Naam(tijdelijk), doel);
     QFile::remove(tijdelijk);
+    Bestandsopslag::Tijdelijk_Loslaten(tijdelijk);
 
     Schrijffout schijf(Stap::Openen, EACCES);
     EXPECT_TRUE(Bestandsopslag::Tijdelijk_Aanmaken(doel, fout).isEmpty());
     EXPECT_EQ(fout, QStringLiteral("Het bestand %1 kan niet worden opgeslagen: het programma mag niet schrijven in de map %2.")
                         .arg(QDir::toNativeSeparators(doel), QDir::toNativeSeparators(map())));
     EXPECT_EQ(bestanden(), QStringList());
+}
+
+// Saves killed halfway (of the settings and of an export file) leave
+// their new file beside the file. It goes at the next save of that file and
+// at the cleaning of its folder at the start; the new file of a save still
+// under way stays (also one of this copy of the program), as does a file
+// whose name only looks like a leftover.
+TEST_F(BestandsopslagTest, RestantenVanEenAfgebrokenOpslagGaanWeg)
+{
+    const QString ini = pad(QStringLiteral("talloaccount.ini"));
+    const QString csv = pad(QStringLiteral("000001_V_X_0119.csv"));
+    for (const QString& bestand : {ini, csv})
+        ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("opslaan: geschreven"),
+                                   [bestand] { Bestandsopslag::Schrijven(bestand, "[Settings]\nBackup=/b/\n"); }));
+    const auto resten = [this](const QString& bestand) {
+        return QDir(map()).entryList({QFileInfo(bestand).fileName() + QStringLiteral(".nieuw-*")},
+                                     QDir::Files | QDir::Hidden);
+    };
+    ASSERT_EQ(resten(ini).size(), 1);
+    ASSERT_EQ(resten(csv).size(), 1);
+    for (const char* lijkt : {"talloaccount.ini.nieuw-lang123", "notities.nieuw", "talloaccount.ini.nieuw-a.b"})
+        schrijven(pad(QLatin1String(lijkt)), "van de gebruiker");
+    Bestandsopslag::Opslag bezig(pad(QStringLiteral("000001_K_X_0119.csv")));
+    ASSERT_TRUE(bezig.Openen());
+    ASSERT_TRUE(bezig.Schrijven("1;2\r\n"));
+    const QStringList bezigRest = resten(bezig.pad());
+    ASSERT_EQ(bezigRest.size(), 1);
+
+    EXPECT_TRUE(Bestandsopslag::Schrijven(ini, "[Settings]\n"));
+    EXPECT_EQ(resten(ini), (QStringList{QStringLiteral("talloaccount.ini.nieuw-a.b"),
+                                        QStringLiteral("talloaccount.ini.nieuw-lang123")}));
+    EXPECT_EQ(resten(csv).size(), 1);
+    Bestandsopslag::Restanten_In_Map_Opruimen(map());
+    EXPECT_EQ(resten(csv), QStringList());
+    EXPECT_EQ(resten(bezig.pad()), bezigRest);
+
+    EXPECT_TRUE(bezig.Vastleggen());
+    EXPECT_EQ(bestanden(), (QStringList{QStringLiteral("000001_K_X_0119.csv"), QStringLiteral("notities.nieuw"),
+                                        QStringLiteral("talloaccount.ini"), QStringLiteral("talloaccount.ini.nieuw-a.b"),
+                                        QStringLiteral("talloaccount.ini.nieuw-lang123")}));
+    EXPECT_EQ(inhoud(ini), QByteArray("[Settings]\n"));
+    EXPECT_EQ(inhoud(bezig.pad()), QByteArray("1;2\r\n"));
+}
+
+// A file is given its name by the system's rename or not at all: without
+// replacing never over a file or link that stands there, and a rename the
+// system refuses leaves both names as they were, never a copy.
+TEST_F(BestandsopslagTest, HernoemenInEenStapOfNiet)
+{
+    using Bestandsopslag::Vervangen;
+    const QString a = pad(QStringLiteral("a")), b = pad(QStringLiteral("b")), c = pad(QStringLiteral("c"));
+    schrijven(a, "a");
+    schrijven(c, "c");
+    int fout = 0;
+    EXPECT_TRUE(Bestandsopslag::Hernoemen(a, b, Vervangen::Nee, fout));
+    EXPECT_EQ(inhoud(b), QByteArray("a"));
+    EXPECT_FALSE(QFile::exists(a));
+
+    EXPECT_FALSE(Bestandsopslag::Hernoemen(c, b, Vervangen::Nee, fout));
+    EXPECT_EQ(fout, EEXIST);
+    const QString koppeling = pad(QStringLiteral("koppeling"));
+    ASSERT_TRUE(QFile::link(pad(QStringLiteral("nergens")), koppeling));
+    EXPECT_FALSE(Bestandsopslag::Hernoemen(c, koppeling, Vervangen::Nee, fout));
+    EXPECT_EQ(fout, EEXIST);
+    EXPECT_TRUE(QFileInfo(koppeling).isSymLink());
+    {
+        Schrijffout weigering(Stap::Hernoemen, EXDEV);
+        EXPECT_FALSE(Bestandsopslag::Hernoemen(c, pad(QStringLiteral("d")), Vervangen::Nee, fout));
+        EXPECT_EQ(fout, EXDEV);
+        EXPECT_FALSE(Bestandsopslag::Hernoemen(c, b, Vervangen::Ja, fout));
+    }
+    EXPECT_EQ(inhoud(b), QByteArray("a"));
+    EXPECT_EQ(inhoud(c), QByteArray("c"));
+
+    EXPECT_TRUE(Bestandsopslag::Hernoemen(c, b, Vervangen::Ja, fout));
+    EXPECT_EQ(inhoud(b), QByteArray("c"));
+    EXPECT_EQ(bestanden(), QStringList{QStringLiteral("b")});
+    EXPECT_TRUE(QFileInfo(koppeling).isSymLink());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/Schijfweigering.h"
 #include "common/TalloTest.h"
 
+#include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 #include "platform/Databasebestand.h"
 
@@ -539,6 +540,48 @@ TEST_F(DatabaseTest, EenNieuwBestandDatNietOpDeSchijfKomtStaatNietOnderZijnNaam)
     Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, doel);
     ander.openen(doel);
     EXPECT_EQ(ander.waarde(naamVan, {1}), QVariant(QStringLiteral("een")));
+}
+
+// The cleaning of what attempts to build a database file left: the file
+// another attempt (another workplace, the same second) is still building
+// stays with its journal, whether a new attempt at the same file or the
+// start cleans; what no attempt holds any longer goes with its companions,
+// as do companions without their file.
+TEST_F(DatabaseTest, RestantenGaanWegMaarEenBestandInAanbouwBlijft)
+{
+    const QString doel = pad(QStringLiteral("00000001_20130305140709.mdb"));
+    const QString bezig = Databasebestand::Tijdelijk_Aanmaken(doel);
+    Databasebestand::Kopie_Schrijven(db, bezig);
+    const auto maken = [](const QString& bestand) {
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("rest");
+    };
+    maken(bezig + QStringLiteral("-journal"));
+    // Left by a kill: a file no one holds any longer.
+    const QString achtergelaten = Databasebestand::Tijdelijk_Aanmaken(doel);
+    Bestandsopslag::Tijdelijk_Loslaten(achtergelaten);
+    maken(achtergelaten + QStringLiteral("-journal"));
+    for (const char* rest : {".nieuw", ".nieuw-journal", ".nieuw-Zz99Yy-wal"})
+        maken(doel + QLatin1String(rest));
+    const auto bestanden = [this] {
+        return QDir(map()).entryList({QStringLiteral("*.mdb.nieuw*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    const QStringList vasthouden{QFileInfo(bezig).fileName(), QFileInfo(bezig).fileName() + QStringLiteral("-journal")};
+
+    const QString tweede = Databasebestand::Tijdelijk_Aanmaken(doel);
+    QStringList verwacht = vasthouden;
+    verwacht << QFileInfo(tweede).fileName();
+    verwacht.sort();
+    EXPECT_EQ(bestanden(), verwacht);
+    Databasebestand::Verwijderen(tweede);
+    Databasebestand::Restanten_Opruimen(map());
+    EXPECT_EQ(bestanden(), vasthouden);
+
+    // Once that attempt lets go (failed, or killed), its file goes too.
+    Bestandsopslag::Tijdelijk_Loslaten(bezig);
+    Databasebestand::Restanten_Opruimen(map());
+    EXPECT_EQ(bestanden(), QStringList());
 }
 
 }  // namespace

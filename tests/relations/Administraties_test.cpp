@@ -1,4 +1,5 @@
 // Creating, activating, renumbering and deleting administrations.
+#include "common/Afbreken.h"
 #include "common/AndereWerkplek.h"
 #include "common/KleineSchijf.h"
 #include "common/Schijfweigering.h"
@@ -6,6 +7,7 @@
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
 #include "core/Init.h"
+#include "core/Onderbroken.h"
 #include "platform/Bestandsopslag.h"
 #include "platform/Vensters.h"
 #include "relations/Administraties.h"
@@ -91,6 +93,37 @@ protected:
             prompt->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
             return prompt->result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
         };
+    }
+
+    // The files in the folder of the administrations.
+    static QStringList administratiebestanden()
+    {
+        return QDir(Init::Map_Administraties).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // No administration, as before the first one was made.
+    void leegmaken()
+    {
+        controle.sluiten();
+        Administratie::Geen_Huidige_Administratie();
+        for (const QString& naam : administratiebestanden()) {
+            if (naam != QLatin1String("00000000.mdb"))
+                QFile::remove(Init::Map_Administraties + naam);
+        }
+        Init::Database_Centraal.uitvoeren(QStringLiteral("DELETE FROM tblRelatie"));
+        meldingen.berichten.clear();
+    }
+
+    // Afresh: administration 3 with a journal line, and 1 as the current
+    // one. Returns the key of 3's row.
+    int drieMetEenRegelEnEen()
+    {
+        leegmaken();
+        Administratie_Maken(3, QStringLiteral("Drie"));
+        Init::Database_Administratie.uitvoeren(
+            QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 3)"));
+        Administratie_Maken(1, QStringLiteral("Een"));
+        return relatieId(3);
     }
 
     Database controle{QStringLiteral("controle")};
@@ -1055,6 +1088,151 @@ TEST_F(AdministratiesTest, HernummerenNaEenAfgebrokenPoging)
                            QStringLiteral("00000003.mdb")}));
 }
 
+// A renumbering killed at each point from where its new file stands: the
+// next start undoes it while the main database lists the old number, and
+// tells the user so, and finishes it once the main database lists the new
+// one. So does the next attempt at either number without a start (another
+// workplace). After the renumbering is tried again where it was undone,
+// everything is as after one that ran undisturbed: the new file with every
+// line, nothing else.
+TEST_F(AdministratiesTest, AfgebrokenHernummeringWordtAfgemaaktOfTeruggedraaid)
+{
+    const struct {
+        const char* punt;
+        bool gedaan;  // the main database lists the new number
+    } gevallen[] = {
+        {"hernummeren: nieuw bestand geplaatst", false},
+        {"hernummeren: hoofddatabase bijgewerkt", true},
+        {"hernummeren: oud bestand verwijderd", true},
+    };
+    for (const auto& geval : gevallen) {
+        for (const bool start : {true, false}) {
+            SCOPED_TRACE(std::string(geval.punt) + (start ? ", start" : ", nieuwe poging"));
+            const int id = drieMetEenRegelEnEen();
+            ASSERT_TRUE(Afgebroken_Bij(QLatin1String(geval.punt), [id] {
+                Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee"));
+            }));
+            EXPECT_TRUE(QFile::exists(Onderbroken::Hernummering(3, 2)));
+
+            QStringList verwacht{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                 QStringLiteral("00000002.mdb")};
+            if (start) {
+                EXPECT_EQ(Onderbroken::Afmaken(),
+                          geval.gedaan ? QStringList()
+                                       : QStringList{QStringLiteral("Het hernummeren van administratie Drie naar "
+                                                                    "nummer 2 is onderbroken; de administratie heeft "
+                                                                    "nog nummer 3.")});
+                EXPECT_EQ(administratiebestanden(),
+                          (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                       QLatin1String(geval.gedaan ? "00000002.mdb" : "00000003.mdb")}));
+            }
+            if (!geval.gedaan) {
+                // Tried again: not refused for the copy under number 2.
+                EXPECT_TRUE(Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")));
+            } else if (!start) {
+                // A new administration under the old number: not refused
+                // for the old file.
+                EXPECT_NE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Nieuw")), 0);
+                verwacht << QStringLiteral("00000003.mdb");
+            }
+            EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+            EXPECT_EQ(administratiebestanden(), verwacht);
+            EXPECT_EQ(rijen(Init::Database_Centraal,
+                            QStringLiteral("SELECT Nummer, Naam FROM tblRelatie WHERE RelatieId = ?"), {id}),
+                      QStringList{QStringLiteral("2|Twee")});
+            EXPECT_EQ(rijen(bestand(2), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("2")});
+            EXPECT_EQ(rijen(bestand(2), QStringLiteral("SELECT Nummer, Naam FROM tblRelatie WHERE Rol = 3")),
+                      QStringList{QStringLiteral("2|Twee")});
+            controle.sluiten();
+        }
+    }
+}
+
+// The mark of a renumbering that was cut off, beside a file under the
+// other number that is not its copy: another administration (its own row
+// of another day, or of another number). That file is never removed; the
+// mark goes.
+TEST_F(AdministratiesTest, AfgebrokenHernummeringVerwijdertGeenAnderBestand)
+{
+    const struct {
+        const char* wat;
+        int genoemd;  // the number the main database lists
+        int los;      // the number of the file it does not list
+        const char* eigenRij;
+    } gevallen[] = {
+        {"niet gedaan, ander bestand onder het nieuwe nummer", 3, 2,
+         "UPDATE tblRelatie SET DatumNieuw = '2001-01-01' WHERE Rol = 3"},
+        {"gedaan, ander bestand onder het oude nummer", 2, 3,
+         "UPDATE tblRelatie SET DatumNieuw = '2001-01-01' WHERE Rol = 3"},
+        {"niet gedaan, bestand van een ander nummer", 3, 2, "UPDATE tblRelatie SET Nummer = 7 WHERE Rol = 3"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        leegmaken();
+        Administratie_Maken(geval.los, QStringLiteral("Los"));
+        Init::Database_Administratie.uitvoeren(QLatin1String(geval.eigenRij));
+        Administratie_Maken(geval.genoemd, QStringLiteral("Genoemd"));
+        Administratie::Geen_Huidige_Administratie();
+        Init::Database_Centraal.uitvoeren(QStringLiteral("DELETE FROM tblRelatie WHERE Nummer = ?"), {geval.los});
+        QFile teken(Onderbroken::Hernummering(3, 2));
+        ASSERT_TRUE(teken.open(QIODevice::WriteOnly));
+        teken.close();
+
+        Onderbroken::Afmaken();
+
+        EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000002.mdb"),
+                                                         QStringLiteral("00000003.mdb")}));
+        EXPECT_EQ(rijen(bestand(geval.los), QStringLiteral("SELECT Naam FROM tblRelatie WHERE Rol = 3")),
+                  QStringList{QStringLiteral("Los")});
+        controle.sluiten();
+    }
+}
+
+// Where the system refuses to rename (another file system, a share that
+// cannot): a new administration, a renumbering and a backup are refused
+// with the disk's reason, and no copy stands in place of the rename.
+TEST_F(AdministratiesTest, GeweigerdHernoemenLaatGeenKopie)
+{
+    Administratie_Maken(1, QStringLiteral("Een"));
+    const QString twee = QDir::toNativeSeparators(Init::Pad_Van_Administratie(2));
+    Init::Klok_Zetten([] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7, 9)); });
+    const QString backup = QDir::toNativeSeparators(Init::Map_Backup + QStringLiteral("00000001_20130305140709.mdb"));
+    const QString reden = QStringLiteral(" kan niet worden aangemaakt: het systeem meldt fout %1.").arg(EXDEV);
+    const struct {
+        const char* wat;
+        QString map;
+        std::function<bool()> doen;
+        QString melding;
+        QStringList backups;
+    } gevallen[] = {
+        {"nieuwe administratie", Init::Map_Administraties,
+         [] { return Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")) != 0; },
+         QStringLiteral("De administratie kan niet worden aangemaakt.\nHet bestand ") + twee + reden, {}},
+        {"hernummeren", Init::Map_Administraties,
+         [this] { return Administraties::Wijzigen_Administratie(relatieId(1), 2, QStringLiteral("Twee")); },
+         QStringLiteral("De administratie kan niet worden hernummerd.\nHet bestand ") + twee + reden,
+         {QStringLiteral("00000001_20130305140709.mdb")}},
+        {"backup", Init::Map_Backup, [] { return Administratie::Backup_Maken(true); },
+         QStringLiteral("De backup kan niet worden gemaakt.\nHet bestand ") + backup + reden, {}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        for (const QString& naam : QDir(Init::Map_Backup).entryList(QDir::Files))
+            QFile::remove(Init::Map_Backup + naam);
+        meldingen.berichten.clear();
+        {
+            Schrijffout weigering(Schrijffout::Stap::Hernoemen, EXDEV, 0, geval.map);
+            EXPECT_FALSE(geval.doen());
+        }
+        EXPECT_EQ(meldingen.teksten(), QStringList{geval.melding});
+        EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}));
+        EXPECT_EQ(QDir(Init::Map_Backup).entryList(QDir::Files | QDir::Hidden), geval.backups);
+        EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer, Naam FROM tblRelatie")),
+                  QStringList{QStringLiteral("1|Een")});
+        EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(1));
+    }
+}
+
 // A file that a killed start of the program left half made goes at the
 // next attempt, journal and all; the new file is made owner-only.
 TEST_F(AdministratiesTest, AanmakenRuimtRestenOpEnIsAlleenVoorDeEigenaar)
@@ -1282,6 +1460,66 @@ TEST_F(VerwijderenTest, TerwijlEenAndereWerkplekSchrijft)
     }
     oud.sluiten();
     EXPECT_FALSE(QFile::exists(drie));
+}
+
+// A delete killed after the file was put aside, before or after its rows
+// left the main database: the next start puts the file back while the main
+// database lists the administration, and tells the user so, and removes it
+// once it does not; so does the next attempt without a start (another
+// workplace). After the delete is tried again where it was undone, nothing
+// of the administration stays, as after a delete that ran undisturbed.
+TEST_F(VerwijderenTest, AfgebrokenVerwijderingWordtAfgemaaktOfTeruggedraaid)
+{
+    const struct {
+        const char* punt;
+        bool gedaan;  // the rows left the main database
+    } gevallen[] = {
+        {"verwijderen: bestand apart gezet", false},
+        {"verwijderen: rijen verwijderd", true},
+    };
+    for (const auto& geval : gevallen) {
+        for (const bool start : {true, false}) {
+            SCOPED_TRACE(std::string(geval.punt) + (start ? ", start" : ", nieuwe poging"));
+            const int id = drieMetEenRegelEnEen();
+            meldingen.antwoorden << Melding::Antwoord::Ja;
+            ASSERT_TRUE(Afgebroken_Bij(QLatin1String(geval.punt),
+                                       [id] { Administraties::Verwijderen_Administratie(id); }));
+            meldingen.antwoorden.clear();
+            EXPECT_TRUE(QFile::exists(Onderbroken::Apart(3)));
+
+            QStringList verwacht{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")};
+            if (start) {
+                EXPECT_EQ(Onderbroken::Afmaken(),
+                          geval.gedaan ? QStringList()
+                                       : QStringList{QStringLiteral("Het verwijderen van administratie Drie is "
+                                                                    "onderbroken; de administratie is niet "
+                                                                    "verwijderd.")});
+                if (!geval.gedaan) {
+                    EXPECT_EQ(rijen(bestand(3), QStringLiteral("SELECT Klantnr FROM tblKop")),
+                              QStringList{QStringLiteral("3")});
+                    controle.sluiten();
+                }
+            }
+            if (!geval.gedaan) {
+                meldingen.antwoorden << Melding::Antwoord::Ja;
+                EXPECT_TRUE(Administraties::Verwijderen_Administratie(id));
+                ASSERT_EQ(meldingen.berichten.size(), 2);
+                EXPECT_EQ(meldingen.berichten[1].tekst,
+                          QStringLiteral("De gegevens van administratie Drie zijn verwijderd."));
+            } else if (!start) {
+                // A new administration under its number: its file put aside
+                // does not stay beside it.
+                EXPECT_NE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Nieuw")), 0);
+                verwacht << QStringLiteral("00000003.mdb");
+                EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+            }
+            EXPECT_EQ(administratiebestanden(), verwacht);
+            EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer FROM tblRelatie WHERE RelatieId = ?"),
+                            {id}),
+                      QStringList());
+            EXPECT_EQ(Init::Klantnr, 1);
+        }
+    }
 }
 
 }  // namespace

@@ -860,10 +860,10 @@ public:
             fout_ = Schijf::Niet_Vastgelegd(getoond, schijffout);
             return Ophalen::Lokaal_Mislukt;
         }
-        // Never over a file that appeared meanwhile.
-        errno = 0;
-        if (!tijdelijk.rename(lokaal)) {
-            fout_ = nietOpgeslagen(errno);
+        // Never over a file that appeared meanwhile, and never as a copy.
+        if (int fout = 0;
+            !Bestandsopslag::Hernoemen(tijdelijk.fileName(), lokaal, Bestandsopslag::Vervangen::Nee, fout)) {
+            fout_ = nietOpgeslagen(fout);
             return Ophalen::Lokaal_Mislukt;
         }
         tijdelijk.setAutoRemove(false);
