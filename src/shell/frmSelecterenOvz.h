@@ -41,4 +41,5 @@ private:
     bool verlatenGevraagd();
 
     bool Administratie_Gekozen = false;
+    bool toevoegen_ = false;  // the entry form of a new administration is open
 };

@@ -1048,12 +1048,13 @@ TEST_F(OpstartenTest, OntbrekendBestandVanDeEnigeAdministratieOpentDeKeuze)
     meldingen.modaleHandelingen << [&](QDialog* venster) {
         EXPECT_EQ(meldingen.teksten(),
                   QStringList{bericht + QStringLiteral("Er staat geen backup van dit bestand in de map %1.").arg(backups)});
-        frmSelecterenOvz* v = keuze(venster);
-        v->Toolbar1->Klikken(QStringLiteral("Toevoegen"));
-        if (Vensters::Zoeken(QStringLiteral("frmSelecterenOvz")) == venster) {
-            v->DBGrid1->Zet_Huidige_Rij(1);
-            v->Selecteren();
-        }
+        // On screen, as the user sees it: the new administration, made
+        // current, is the choice, and the window closes without asking
+        // whether to leave.
+        venster->show();
+        keuze(venster)->Toolbar1->Klikken(QStringLiteral("Toevoegen"));
+        EXPECT_EQ(Init::Klantnr, 2);
+        EXPECT_FALSE(venster->isVisible());
         return venster->result();
     };
     nieuweAdministratie(QStringLiteral("2"), QStringLiteral("Twee"));
