@@ -516,8 +516,6 @@ void accountantGegevensInvoegen(const Database& db, int nummer)
 const QString eigenRijInvoegen = QStringLiteral(
     "INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr) VALUES (?, ?, 3, ?, 0)");
 
-// Fills the copy of the template at pad with the administration's starting
-// data.
 // The administration whose VAT codes, ledger accounts and journals a new
 // one takes over: the lowest-numbered one that has its file, or rows of an
 // older version that Administratie_Omzetten makes its file from first. One
@@ -545,6 +543,8 @@ std::optional<int> bronadministratie()
     return std::nullopt;
 }
 
+// Fills the copy of the template at pad with the administration's starting
+// data.
 void vullen(const QString& pad, int nummer, const QString& naam)
 {
     const std::optional<int> laagste = bronadministratie();

@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <optional>
 #include <signal.h>
 #include <string>
 #include <sys/stat.h>
@@ -91,6 +92,21 @@ protected:
             prompt->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
             return prompt->result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
         };
+    }
+
+    // Another workplace's write of a sales line in administration n through
+    // the connection oud it opened earlier, as its next save does: the
+    // failure it meets, none when it was written.
+    static std::optional<DatabaseFout> schrijvenDoor(const Database& oud, int nummer)
+    {
+        try {
+            Transactie transactie(oud);
+            oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Klantnr) VALUES ('V', ?)"), {nummer});
+            transactie.bevestigen();
+        } catch (const DatabaseFout& fout) {
+            return fout;
+        }
+        return std::nullopt;
     }
 
     Database controle{QStringLiteral("controle")};
@@ -936,15 +952,10 @@ TEST_F(AdministratiesTest, HernummerenTerwijlEenAndereWerkplekSchrijft)
     controle.sluiten();
 
     // The other's next write through the old file.
-    try {
-        Transactie transactie(oud);
-        oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Klantnr) VALUES ('V', 3)"));
-        transactie.bevestigen();
-        ADD_FAILURE() << "geschreven in een verwijderd bestand";
-    } catch (const DatabaseFout& fout) {
-        EXPECT_EQ(fout.storing(), DatabaseFout::Storing::Verdwenen);
-        EXPECT_EQ(fout.melding(), DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Verdwenen, drie));
-    }
+    const std::optional<DatabaseFout> fout = schrijvenDoor(oud, 3);
+    ASSERT_TRUE(fout) << "geschreven in een verwijderd bestand";
+    EXPECT_EQ(fout->storing(), DatabaseFout::Storing::Verdwenen);
+    EXPECT_EQ(fout->melding(), DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Verdwenen, drie));
     oud.sluiten();
     EXPECT_FALSE(QFile::exists(drie));
     EXPECT_EQ(tel(bestand(4), QStringLiteral("tblKop"), QStringLiteral("Dagboektype = 'V'")), 0);
@@ -1299,17 +1310,12 @@ TEST_F(VerwijderenTest, VerwijderdEnHetNummerElders)
     ASSERT_TRUE(Administraties::Wijzigen_Administratie(relatieId(2), 1, QStringLiteral("Twee")));
     ASSERT_TRUE(QFile::exists(een));
 
-    try {
-        Transactie transactie(oud);
-        oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Klantnr) VALUES ('V', 1)"));
-        transactie.bevestigen();
-        ADD_FAILURE() << "geschreven in een verwijderd bestand";
-    } catch (const DatabaseFout& fout) {
-        EXPECT_EQ(fout.storing(), DatabaseFout::Storing::Verdwenen);
-        EXPECT_EQ(fout.melding(), QStringLiteral("Het bestand %1 bestaat niet meer: de administratie is op een andere "
-                                                 "werkplek hernummerd of verwijderd. Kies opnieuw een administratie.")
-                                      .arg(een));
-    }
+    const std::optional<DatabaseFout> fout = schrijvenDoor(oud, 1);
+    ASSERT_TRUE(fout) << "geschreven in een verwijderd bestand";
+    EXPECT_EQ(fout->storing(), DatabaseFout::Storing::Verdwenen);
+    EXPECT_EQ(fout->melding(), QStringLiteral("Het bestand %1 bestaat niet meer: de administratie is op een andere "
+                                              "werkplek hernummerd of verwijderd. Kies opnieuw een administratie.")
+                                   .arg(een));
     oud.sluiten();
     EXPECT_EQ(tel(bestand(1), QStringLiteral("tblKop")), 0);
 }
