@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -94,21 +95,29 @@ void Lijsten_Toevoegen(const Database& db)
         db.uitvoeren(invoegen, {p, QString::fromLatin1(perioden[p - 1]), Teksten::Tekst_Periode});
 }
 
-void Administratie_Omzetten(int nummer)
+bool Om_Te_Zetten(int nummer)
 {
-    const QString bestand = Init::Pad_Van_Administratie(nummer);
-    if (QFile::exists(bestand))
-        return;
     // Without the folder of the administrations (a share not mounted, a
     // stick not plugged in), or without rows in the main database to move,
     // the file is missing, not still to be made: nothing is made in its
     // place. A file of this version comes only from a new administration
     // or from the conversion of rows an older version left.
-    bool rijen = false;
-    for (const char* tabel : administratieTabellen)
-        rijen = rijen || Init::Database_Centraal.heeftRij(
-                             QStringLiteral("SELECT 1 FROM %1 WHERE Klantnr = ?").arg(QLatin1String(tabel)), {nummer});
-    if (!rijen || !QFileInfo(QFileInfo(bestand).absolutePath()).isDir())
+    if (!QFileInfo(QFileInfo(Init::Pad_Van_Administratie(nummer)).absolutePath()).isDir())
+        return false;
+    for (const char* tabel : administratieTabellen) {
+        if (Init::Database_Centraal.heeftRij(
+                QStringLiteral("SELECT 1 FROM %1 WHERE Klantnr = ?").arg(QLatin1String(tabel)), {nummer}))
+            return true;
+    }
+    return false;
+}
+
+void Administratie_Omzetten(int nummer)
+{
+    const QString bestand = Init::Pad_Van_Administratie(nummer);
+    if (QFile::exists(bestand))
+        return;
+    if (!Om_Te_Zetten(nummer))
         throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.")
                                .arg(QDir::toNativeSeparators(bestand)));
     Bestand_Uit_Hoofddatabase(nummer);
@@ -184,10 +193,29 @@ void Geen_Huidige_Administratie()
     Init::Pad_Administratie.clear();
 }
 
+namespace {
+
+// Where the user finds a backup of the file bestand: the backup folder, but
+// only when it holds one. A backup of 00000001.mdb is named
+// 00000001_<date and time>.mdb, perhaps with a further suffix before .mdb.
+QString backupzin(const QString& bestand)
+{
+    const QString map = QDir::toNativeSeparators(Init::Map_Backup);
+    const QString begin = QFileInfo(bestand).completeBaseName() + QLatin1Char('_');
+    const QStringList namen = QDir(Init::Map_Backup).entryList(QDir::Files);
+    const bool aanwezig = std::any_of(namen.cbegin(), namen.cend(), [&begin](const QString& naam) {
+        return naam.startsWith(begin) && naam.endsWith(QStringLiteral(".mdb"));
+    });
+    return aanwezig ? QStringLiteral("\nDe backups staan in de map %1.").arg(map)
+                    : QStringLiteral("\nEr staat geen backup van dit bestand in de map %1.").arg(map);
+}
+
+}  // namespace
+
 QString Herstelwijzer(const QString& bestand, const QString& fout)
 {
     const QString naam = QDir::toNativeSeparators(bestand);
-    const QString backups = QStringLiteral("\nDe backups staan in de map %1.").arg(QDir::toNativeSeparators(Init::Map_Backup));
+    const QString backups = backupzin(bestand);
     // A damaged file met by the database layer is named so already.
     if (fout.endsWith(backups))
         return fout;

@@ -22,6 +22,10 @@ namespace Administratie {
 // would show the books as lost and take new work where the user never
 // finds it.
 void Administratie_Omzetten(int nummer);
+// Whether the missing file of administration n is still to be made by
+// Administratie_Omzetten: the main database holds rows of n and the folder
+// of the administrations is there.
+bool Om_Te_Zetten(int nummer);
 
 // Makes the file of administration n: the template copied, n's rows moved
 // out of the main database (none or more) and the month, quarter and
@@ -59,8 +63,9 @@ void Geen_Huidige_Administratie();
 
 // What the user is told of a database file that cannot be used: the reason
 // (fout), that the file is left as it is so that it may still be repaired,
-// and the folder of the backups. A reason that ends so already stays as it
-// is. The database layer words every damaged file it meets so.
+// and the folder of the backups when it holds a backup of that file, or
+// that it holds none. A reason that ends so already stays as it is. The
+// database layer words every damaged file it meets so.
 QString Herstelwijzer(const QString& bestand, const QString& fout);
 
 // Tells the user that administration n cannot be opened and why; with

@@ -188,9 +188,18 @@ QString mappenTekst(const QList<const Mapsleutel*>& ontbrekend)
 // What the user is told of a main database that cannot be used: the file
 // stays as it is. The backups hold the administrations' files, not the main
 // database; what brings the administrations back is a new main database,
-// which lists them again from their own files.
-QString hoofddatabaseHerstelwijzer(const QString& fout)
+// which lists them again from their own files. That advice is for a damaged
+// file, or one that is no main database, only: a sound file on a full disk,
+// without rights or busy elsewhere is named with what cures that, and a
+// new main database in its place would lose nothing but help nothing.
+QString hoofddatabaseHerstelwijzer(const DatabaseFout& storing)
 {
+    const QString fout = storing.melding();
+    if (storing.storing() == DatabaseFout::Storing::Geen_Toegang)
+        return fout + QStringLiteral("\nZorg dat het programma het bestand en de map mag lezen en schrijven, en start "
+                                     "Tallo Account opnieuw.");
+    if (storing.Bestandsbreed())
+        return fout;
     const QString bestand = QDir::toNativeSeparators(Pad_Database_Centraal);
     const QString map = QDir::toNativeSeparators(Map_Administraties);
     QString tekst = fout;
@@ -273,7 +282,7 @@ void hoofddatabaseOpenen()
         }
     } catch (const DatabaseFout& fout) {
         Database_Centraal.sluiten();
-        throw DatabaseFout(hoofddatabaseHerstelwijzer(fout.melding()));
+        throw DatabaseFout(hoofddatabaseHerstelwijzer(fout), fout.storing());
     }
 
     // What an attempt to build a file left when the program was killed
@@ -448,7 +457,9 @@ bool eersteAdministratieMaken()
 }
 
 // With one administration it becomes current; with several the user chooses
-// in the administration window.
+// in the administration window. So he does too when the file of the only
+// one is gone (a folder restored without it): he is told which file it is,
+// and chooses another, adds one or leaves.
 bool administratieKiezen()
 {
     Klantnr = Relatie::Bepaal_Administratie(0);
@@ -460,8 +471,14 @@ bool administratieKiezen()
             Programma::Beeindigen();
             return false;
         }
-        Administratie::Administratie_Omzetten(Klantnr);
-        return true;
+        try {
+            Administratie::Administratie_Omzetten(Klantnr);
+            return true;
+        } catch (const DatabaseFout& fout) {
+            const int nummer = Klantnr;
+            Administratie::Geen_Huidige_Administratie();
+            Administratie::Melding_Niet_Geopend(nummer, fout);
+        }
     }
     Administratie::Administratie_Venster(QStringLiteral("Administratie"), Teksten::Tekst_Nieuw);
     if (Programma::Beeindigd())

@@ -78,6 +78,9 @@ enum Code { Perm = 3, Busy = 5, Readonly = 8, Corrupt = 11, Full = 13, Cantopen 
 // SQLite's extended I/O errors of a write or a sync (SQLITE_IOERR_WRITE,
 // _FSYNC, _DIR_FSYNC, _TRUNCATE); a bare I/O error may be a read's.
 constexpr int Schrijffouten[] = {10 | 3 << 8, 10 | 4 << 8, 10 | 5 << 8, 10 | 6 << 8};
+// SQLite's extended read-only refusal of a file that no longer stands at its
+// path (SQLITE_READONLY_DBMOVED).
+constexpr int Verplaatst = 8 | 4 << 8;
 
 }  // namespace
 
@@ -128,8 +131,11 @@ DatabaseFout::Storing DatabaseFout::Storing_Van(const QSqlError& fout, const QSt
         return Storing::Vol;
     case Readonly:
         // SQLite refuses a write to a file that was deleted or renamed since
-        // it was opened as it refuses one to a read-only file.
-        if (!pad.isEmpty() && !QFileInfo::exists(pad))
+        // it was opened as it refuses one to a read-only file. It tells the
+        // two apart by the file the connection opened, not by whether some
+        // file stands at the path now: another administration renumbered to
+        // this number may stand there.
+        if ((getal && volledig == Verplaatst) || (!pad.isEmpty() && !QFileInfo::exists(pad)))
             return Storing::Verdwenen;
         return Storing::Geen_Toegang;
     case Cantopen:

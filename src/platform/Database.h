@@ -67,8 +67,9 @@ public:
     // extended code carries it in its lowest byte; of the I/O errors only
     // the extended ones of a write or a sync), or, where Qt passes on
     // no code, SQLite's own words for it. A read-only refusal of a file that
-    // no longer stands at pad is one that was moved away under the open
-    // connection.
+    // was moved away under the open connection (SQLITE_READONLY_DBMOVED, or
+    // without that code no file at pad) is Verdwenen, also where another
+    // file stands at pad now.
     static Storing Storing_Van(const QSqlError& fout, const QString& pad);
     // What the user is told of a failure of the file at pad as a whole;
     // empty for Geen.

@@ -522,22 +522,44 @@ void accountantGegevensInvoegen(const Database& db, int nummer)
 const QString eigenRijInvoegen = QStringLiteral(
     "INSERT INTO tblRelatie (Naam, Nummer, Rol, DatumNieuw, Klantnr) VALUES (?, ?, 3, ?, 0)");
 
+// The administration whose VAT codes, ledger accounts and journals a new
+// one takes over: the lowest-numbered one that has its file, or rows of an
+// older version that Administratie_Omzetten makes its file from first. One
+// whose file is gone (a folder restored without it) is passed over: a new
+// administration never waits for another's file. None when no
+// administration has one.
+std::optional<int> bronadministratie()
+{
+    QList<int> nummers;
+    {
+        QSqlQuery rijen = Init::Database_Centraal.uitvoeren(
+            QStringLiteral("SELECT Nummer FROM tblRelatie WHERE Rol = 3 ORDER BY Nummer"));
+        while (rijen.next())
+            nummers << rijen.value(0).toInt();
+    }
+    for (const int n : nummers) {
+        const QFileInfo bestand(Init::Pad_Van_Administratie(n));
+        if (bestand.isFile())
+            return n;
+        if (!bestand.exists() && Administratie::Om_Te_Zetten(n)) {
+            Administratie::Administratie_Omzetten(n);
+            return n;
+        }
+    }
+    return std::nullopt;
+}
+
 // Fills the copy of the template at pad with the administration's starting
 // data.
 void vullen(const QString& pad, int nummer, const QString& naam)
 {
-    const QVariant laagste = Init::Database_Centraal.waarde(
-        QStringLiteral("SELECT Nummer FROM tblRelatie WHERE Rol = 3 ORDER BY Nummer LIMIT 1"));
-    // The source is read from its own file; one of an older version that
-    // still lives in the main database gets that file first.
-    if (laagste.isValid())
-        Administratie::Administratie_Omzetten(laagste.toInt());
+    const std::optional<int> laagste = bronadministratie();
 
     Database db(QStringLiteral("aanmaken"));
     db.openen(pad);
     try {
-        if (laagste.isValid()) {
-            vanBronOvernemen(db, laagste.toInt(), nummer);
+        if (laagste) {
+            vanBronOvernemen(db, *laagste, nummer);
         } else {
             Transactie transactie(db);
             if (Init::Installatie_Instellingen.Accountant())

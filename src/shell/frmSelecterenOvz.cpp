@@ -61,7 +61,12 @@ void frmSelecterenOvz::Vernieuwen()
 
 void frmSelecterenOvz::Toevoegen()
 {
+    // With no administration current the entry form makes the new one
+    // current, closing every window: that is the choice, and this window
+    // closes without asking whether to leave.
+    toevoegen_ = true;
     Opdrachten::Nieuwe_Administratie();
+    toevoegen_ = false;
     Vernieuwen();
 }
 
@@ -108,7 +113,7 @@ bool frmSelecterenOvz::Mag_Eindigen()
 
 bool frmSelecterenOvz::Mag_Sluiten()
 {
-    if (Veld("txtSysteem") == Teksten::Tekst_Nieuw && !Administratie_Gekozen && !Programma::Beeindigd())
+    if (Veld("txtSysteem") == Teksten::Tekst_Nieuw && !Administratie_Gekozen && !toevoegen_ && !Programma::Beeindigd())
         return verlatenGevraagd();
     return true;
 }

@@ -5,7 +5,8 @@
 // "Nieuw" the program has no usable administration, so it asks whether to
 // leave the program, after the open forms have asked their questions as on
 // leaving through the main window; in "Wijzigen" the current administration
-// simply stays.
+// simply stays. A new administration added here that the entry form makes
+// current, none being so, is a choice too.
 // The tag is the caption of the number column.
 #pragma once
 
@@ -41,4 +42,5 @@ private:
     bool verlatenGevraagd();
 
     bool Administratie_Gekozen = false;
+    bool toevoegen_ = false;  // the entry form of a new administration is open
 };

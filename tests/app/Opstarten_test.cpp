@@ -1,6 +1,7 @@
 // Start-up on an empty program folder, in each kind of installation.
 #include "common/Afbreken.h"
 #include "common/AndereWerkplek.h"
+#include "common/KleineSchijf.h"
 #include "common/Schrijffout.h"
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
@@ -106,8 +107,9 @@ protected:
     }
 
     // The message of an administration file that cannot be opened: it names
-    // the file and the backup folder.
-    void verwachtMeldingOver(const QString& bestand) const
+    // the file and the backup folder, where it holds a backup of the file,
+    // or says that it holds none.
+    void verwachtMeldingOver(const QString& bestand, bool backup = false) const
     {
         ASSERT_FALSE(meldingen.berichten.isEmpty());
         const Melding::Bericht& bericht = meldingen.berichten.last();
@@ -117,8 +119,10 @@ protected:
         EXPECT_TRUE(bericht.tekst.contains(QStringLiteral(" blijft ongewijzigd bewaard, zodat het nog kan worden "
                                                           "hersteld.")))
             << bericht.tekst.toStdString();
-        EXPECT_TRUE(bericht.tekst.endsWith(QStringLiteral("\nDe backups staan in de map ") + Init::Map_Backup +
-                                           QLatin1Char('.')))
+        EXPECT_TRUE(bericht.tekst.endsWith(
+            (backup ? QStringLiteral("\nDe backups staan in de map %1.")
+                    : QStringLiteral("\nEr staat geen backup van dit bestand in de map %1."))
+                .arg(Init::Map_Backup)))
             << bericht.tekst.toStdString();
         EXPECT_EQ(bericht.stijl, Melding::Stijl::Kritiek);
     }
@@ -137,15 +141,17 @@ protected:
     }
 
     // The words every damaged file is named in: the file, that it is kept
-    // as it is, and the backup folder.
+    // as it is, and that the backup folder holds no backup of it (the
+    // tests that use this make none).
     void verwachtBeschadigd(const QString& tekst, const QString& bestand) const
     {
         EXPECT_TRUE(tekst.contains(QStringLiteral("Het bestand ") + bestand +
                                    QStringLiteral(" is beschadigd.\nHet bestand blijft ongewijzigd bewaard, zodat het "
-                                                  "nog kan worden hersteld.\nDe backups staan in de map ") +
+                                                  "nog kan worden hersteld.\nEr staat geen backup van dit bestand in "
+                                                  "de map ") +
                                    Init::Map_Backup + QLatin1Char('.')))
             << tekst.toStdString();
-        EXPECT_EQ(tekst.count(QStringLiteral("De backups staan")), 1) << tekst.toStdString();
+        EXPECT_EQ(tekst.count(QStringLiteral("backup van dit bestand")), 1) << tekst.toStdString();
     }
 
     // The start on the damaged file of the only administration: one message
@@ -741,7 +747,7 @@ TEST_F(OpstartenTest, BeschadigdeAdministratieHoudtDeGebruikerNietBuiten)
         ASSERT_TRUE(Init::Opstarten());
 
         ASSERT_EQ(meldingen.berichten.size(), 1);
-        verwachtMeldingOver(bestand);
+        verwachtMeldingOver(bestand, true);
         EXPECT_EQ(Init::Klantnr, 0);
         EXPECT_FALSE(Init::Database_Administratie.isOpen());
         auto* hoofd = qobject_cast<MDIHoofd*>(Vensters::Zoeken(QStringLiteral("MDIHoofd")));
@@ -754,7 +760,7 @@ TEST_F(OpstartenTest, BeschadigdeAdministratieHoudtDeGebruikerNietBuiten)
         // the backup it would make is not made.
         hoofd->Menu(QStringLiteral("mnuBackup"))->trigger();
         ASSERT_EQ(meldingen.berichten.size(), 2);
-        verwachtMeldingOver(bestand);
+        verwachtMeldingOver(bestand, true);
         EXPECT_EQ(Init::Klantnr, 0);
         EXPECT_EQ(QDir(backupMap).entryList(QDir::Files), backups);
         EXPECT_EQ(inhoud(bestand), kapot);
@@ -815,8 +821,9 @@ TEST_F(OpstartenTest, BezetteAdministratieIsNietBeschadigd)
 }
 
 // With several administrations: choosing the damaged one, at the start and
-// later as a switch, tells which file it is and leaves the choice or the
-// current administration as it was; the other one is chosen as ever.
+// later as a switch, tells which file it is, and that the backup folder
+// holds no backup of it, and leaves the choice or the current
+// administration as it was; the other one is chosen as ever.
 TEST_F(OpstartenTest, BeschadigdeAdministratieKiezenLaatDeKeuzeOpen)
 {
     nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
@@ -1028,6 +1035,124 @@ TEST_F(OpstartenTest, VerlorenHoofddatabaseKostGeenAdministratie)
         if (geval.vreemd) {
             EXPECT_EQ(inhoud(hoofddatabase + QStringLiteral(".beschadigd")), boeken);
         }
+    }
+}
+
+// The file of the only administration is gone (a folder restored without
+// it): the start names it, says whether the backup folder holds a backup
+// of it, and opens the administration window. There the user leaves, or
+// adds another administration and works in it. Nothing is made in the
+// missing file's place.
+TEST_F(OpstartenTest, OntbrekendBestandVanDeEnigeAdministratieOpentDeKeuze)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    ASSERT_TRUE(Administratie::Backup_Maken_Administratie(false, 1));
+    const QString bestand = Init::Pad_Van_Administratie(1);
+    const QString backups = Init::Map_Backup;
+    const QString backup = backups + QDir(backups).entryList(QDir::Files).value(0);
+    // A backup of another administration whose number begins alike.
+    QFile::copy(backup, backups + QStringLiteral("00000011_20260101120000.mdb"));
+    afsluiten();
+    ASSERT_TRUE(QFile::remove(bestand));
+    const QString bericht =
+        QStringLiteral("De administratie kan niet worden geopend.\nHet bestand %1 van de administratie bestaat niet.\n")
+            .arg(bestand);
+    const auto keuze = [this](QDialog* venster) {
+        EXPECT_EQ(Vensters::Veld(venster, "txtSysteem"), QStringLiteral("Nieuw"));
+        EXPECT_EQ(meldingen.berichten.size(), 1);
+        EXPECT_EQ(meldingen.berichten.value(0).stijl, Melding::Stijl::Kritiek);
+        return qobject_cast<frmSelecterenOvz*>(venster);
+    };
+
+    // With a backup of it: the backup folder is named, and the user leaves.
+    meldingen.berichten.clear();
+    meldingen.modaleVensters.clear();
+    meldingen.modaleHandelingen << [&](QDialog* venster) {
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{bericht + QStringLiteral("De backups staan in de map %1.").arg(backups)});
+        meldingen.antwoorden << Melding::Antwoord::Ja;
+        keuze(venster)->Toolbar1->Klikken(QStringLiteral("Annuleren"));
+        return venster->result();
+    };
+    EXPECT_FALSE(Init::Opstarten());
+    EXPECT_TRUE(Programma::Beeindigd());
+    EXPECT_EQ(meldingen.modaleVensters, QStringList{QStringLiteral("frmSelecterenOvz")});
+    EXPECT_FALSE(QFileInfo::exists(bestand));
+
+    // Without one: the user adds administration 2 and chooses it.
+    afsluiten();
+    ASSERT_TRUE(QFile::remove(backup));
+    meldingen.berichten.clear();
+    meldingen.modaleVensters.clear();
+    meldingen.modaleHandelingen << [&](QDialog* venster) {
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{bericht + QStringLiteral("Er staat geen backup van dit bestand in de map %1.").arg(backups)});
+        // On screen, as the user sees it: the new administration, made
+        // current, is the choice, and the window closes without asking
+        // whether to leave.
+        venster->show();
+        keuze(venster)->Toolbar1->Klikken(QStringLiteral("Toevoegen"));
+        EXPECT_EQ(Init::Klantnr, 2);
+        EXPECT_FALSE(venster->isVisible());
+        return venster->result();
+    };
+    nieuweAdministratie(QStringLiteral("2"), QStringLiteral("Twee"));
+    ASSERT_TRUE(Init::Opstarten());
+    EXPECT_EQ(meldingen.modaleVensters, (QStringList{QStringLiteral("frmSelecterenOvz"), QStringLiteral("frmRelatie")}));
+    EXPECT_EQ(meldingen.berichten.size(), 1) << meldingen.teksten().join(u'\n').toStdString();
+    EXPECT_EQ(Init::Klantnr, 2);
+    EXPECT_TRUE(Init::Database_Administratie.isOpen());
+    EXPECT_TRUE(Vensters::Zoeken(QStringLiteral("MDIHoofd"))->windowTitle().endsWith(QStringLiteral(" - Twee")));
+    EXPECT_FALSE(QFileInfo::exists(bestand));
+}
+
+// A first start whose main database cannot be made, on a full disk or a
+// read-only one, says so and what cures it; no advice to rename a file that
+// is not damaged. With room again the start goes on. Needs a tmpfs mount;
+// skipped where the tests may not mount.
+TEST_F(OpstartenTest, HoofddatabaseOpEenVolleOfAlleenLezenSchijf)
+{
+    const QString data = pad(QStringLiteral("data"));
+    const QString hoofddatabase = data + QStringLiteral("/talloaccount.mdb");
+    const struct {
+        const char* naam;
+        const char* opties;
+        DatabaseFout::Storing storing;
+        QString toevoeging;
+    } gevallen[] = {
+        {"vol", "size=256k", DatabaseFout::Storing::Vol, QString()},
+        {"alleen lezen", "size=256k,ro", DatabaseFout::Storing::Geen_Toegang,
+         QStringLiteral("\nZorg dat het programma het bestand en de map mag lezen en schrijven, en start Tallo "
+                        "Account opnieuw.")},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        ASSERT_TRUE(QDir().mkpath(data));
+        KleineSchijf schijf(data, geval.opties);
+        if (!schijf.Aangekoppeld())
+            GTEST_SKIP() << schijf.Fout().toStdString();
+        if (geval.storing == DatabaseFout::Storing::Vol) {
+            ASSERT_TRUE(schijf.Vullen());
+        }
+        meldingen.berichten.clear();
+        try {
+            Init::Opstarten();
+            ADD_FAILURE() << "de start ging door";
+        } catch (const DatabaseFout& fout) {
+            EXPECT_EQ(fout.melding(), DatabaseFout::Storing_Tekst(geval.storing, hoofddatabase) + geval.toevoeging);
+            EXPECT_FALSE(fout.melding().contains(QStringLiteral("andere naam"))) << fout.melding().toStdString();
+        }
+        EXPECT_EQ(Vensters::Zoeken(QStringLiteral("MDIHoofd")), nullptr);
+        EXPECT_FALSE(Init::Database_Centraal.isOpen());
+        if (geval.storing == DatabaseFout::Storing::Vol) {
+            schijf.Leegmaken();
+            nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+            ASSERT_TRUE(Init::Opstarten());
+            EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+            EXPECT_EQ(Init::Klantnr, 1);
+        }
+        afsluiten();
     }
 }
 

@@ -312,6 +312,8 @@ TEST_F(DatabaseTest, WatAlsStoringVanHetBestandGeldt)
         {"3", "access permission denied", bestaand, S::Geen_Toegang},
         {"8", "attempt to write a readonly database", weg, S::Verdwenen},
         {"1032", "attempt to write a readonly database", weg, S::Verdwenen},  // SQLITE_READONLY_DBMOVED
+        // Moved away, another file in its place: decided by the file opened.
+        {"1032", "attempt to write a readonly database", bestaand, S::Verdwenen},
         {"11", "database disk image is malformed", bestaand, S::Beschadigd},
         {"1", "no such column: geen", bestaand, S::Geen},
         {"19", "UNIQUE constraint failed: t.n", bestaand, S::Geen},
@@ -390,6 +392,24 @@ TEST_F(DatabaseTest, StoringenVanEenEchtBestand)
     EXPECT_TRUE(verdwenen.contains(QStringLiteral("bestaat niet meer: de administratie is op een andere werkplek "
                                                   "hernummerd of verwijderd")))
         << verdwenen.toStdString();
+    ander.sluiten();
+
+    // Another file put under the name meanwhile: still the file opened is
+    // gone, and the one now there gets nothing.
+    db.sluiten();
+    ander.openen(pad(QStringLiteral("een.mdb")));
+    ander.uitvoeren(QStringLiteral("CREATE TABLE t (n INTEGER, naam TEXT)"));
+    ASSERT_TRUE(QFile::rename(pad(QStringLiteral("een.mdb")), pad(QStringLiteral("een.mdb.weg"))));
+    ASSERT_TRUE(QFile::copy(pad(QStringLiteral("een.mdb.weg")), pad(QStringLiteral("een.mdb"))));
+    EXPECT_EQ(storing([&] {
+                  Transactie t(ander);
+                  ander.uitvoeren(invoegen, {4, QStringLiteral("vier")});
+                  t.bevestigen();
+              }),
+              S::Verdwenen);
+    ander.sluiten();
+    db.openen(pad(QStringLiteral("een.mdb")));
+    EXPECT_FALSE(db.heeftRij(QStringLiteral("SELECT 1 FROM t WHERE n = 4")));
 }
 
 // A write transaction takes the file at its start: a second writer that

@@ -25,6 +25,7 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <optional>
 #include <signal.h>
 #include <string>
 #include <sys/stat.h>
@@ -124,6 +125,21 @@ protected:
             QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 3)"));
         Administratie_Maken(1, QStringLiteral("Een"));
         return relatieId(3);
+    }
+
+    // Another workplace's write of a sales line in administration n through
+    // the connection oud it opened earlier, as its next save does: the
+    // failure it meets, none when it was written.
+    static std::optional<DatabaseFout> schrijvenDoor(const Database& oud, int nummer)
+    {
+        try {
+            Transactie transactie(oud);
+            oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Klantnr) VALUES ('V', ?)"), {nummer});
+            transactie.bevestigen();
+        } catch (const DatabaseFout& fout) {
+            return fout;
+        }
+        return std::nullopt;
     }
 
     Database controle{QStringLiteral("controle")};
@@ -346,6 +362,45 @@ TEST_F(AdministratiesTest, LatereAdministratieNeemtDeLaagsteOver)
                            QStringLiteral("K|03|Kas bron|5"), QStringLiteral("B|04|Bankboek|5"),
                            QStringLiteral("G|05|Giroboek|5")}));
     EXPECT_EQ(tel(db, QStringLiteral("tblDefault")), 7);
+}
+
+// Administrations whose files are gone (the folder restored empty, say): a
+// new one takes over from the lowest-numbered administration that still
+// has its file, or, when none has, gets the starting data of a first
+// administration. Nothing is made in the place of the missing files.
+TEST_F(AdministratiesTest, NieuweAdministratieZonderBestandVanDeLaagste)
+{
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(1, QStringLiteral("Een")));
+    ASSERT_TRUE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")));
+    bestand(2).uitvoeren(QStringLiteral("INSERT INTO tblLijst (Naam, WaardeNum, Omschrijving, Klantnr) "
+                                        "VALUES ('Grootboekrekening', 8000, 'Omzet twee', 2)"));
+    controle.sluiten();
+    const struct {
+        QList<int> weg;
+        int nieuw;
+        QStringList rekeningen;
+    } gevallen[] = {
+        {{1}, 3, {QStringLiteral("8000|Omzet twee|3")}},
+        {{2, 3}, 4, {}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.nieuw);
+        for (const int n : geval.weg)
+            ASSERT_TRUE(QFile::remove(Init::Pad_Van_Administratie(n)));
+        meldingen.berichten.clear();
+
+        EXPECT_NE(Administraties::Aanmaken_Administratie(geval.nieuw, QStringLiteral("Nieuw")), 0);
+
+        EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+        const Database& db = bestand(geval.nieuw);
+        EXPECT_EQ(rijen(db, QStringLiteral("SELECT WaardeNum, Omschrijving, Klantnr FROM tblLijst "
+                                           "WHERE Naam = 'Grootboekrekening'")),
+                  geval.rekeningen);
+        EXPECT_EQ(tel(db, QStringLiteral("tblBTW"), QStringLiteral("Klantnr = ?"), {geval.nieuw}), 6);
+        controle.sluiten();
+    }
+    EXPECT_EQ(QDir(Init::Map_Administraties).entryList(QDir::Files),
+              (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000004.mdb")}));
 }
 
 TEST_F(AdministratiesTest, LatereAdministratieVanDeEersteAccountantVariant)
@@ -930,15 +985,10 @@ TEST_F(AdministratiesTest, HernummerenTerwijlEenAndereWerkplekSchrijft)
     controle.sluiten();
 
     // The other's next write through the old file.
-    try {
-        Transactie transactie(oud);
-        oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Dagboektype, Klantnr) VALUES ('V', 3)"));
-        transactie.bevestigen();
-        ADD_FAILURE() << "geschreven in een verwijderd bestand";
-    } catch (const DatabaseFout& fout) {
-        EXPECT_EQ(fout.storing(), DatabaseFout::Storing::Verdwenen);
-        EXPECT_EQ(fout.melding(), DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Verdwenen, drie));
-    }
+    const std::optional<DatabaseFout> fout = schrijvenDoor(oud, 3);
+    ASSERT_TRUE(fout) << "geschreven in een verwijderd bestand";
+    EXPECT_EQ(fout->storing(), DatabaseFout::Storing::Verdwenen);
+    EXPECT_EQ(fout->melding(), DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Verdwenen, drie));
     oud.sluiten();
     EXPECT_FALSE(QFile::exists(drie));
     EXPECT_EQ(tel(bestand(4), QStringLiteral("tblKop"), QStringLiteral("Dagboektype = 'V'")), 0);
@@ -1420,6 +1470,32 @@ TEST_F(VerwijderenTest, NietsVerwijderdAlsIetsWeigert)
                                                            "Het bestand %1 kan niet worden verwijderd.")
                                                 .arg(Init::Pad_Van_Administratie(3)));
     EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Kritiek);
+}
+
+// Another workplace has administration 1 open while this one deletes it and
+// then renumbers 2 to 1: the other's next write goes nowhere and tells it
+// that the administration was renumbered or deleted elsewhere, although a
+// file stands under the name it opened.
+TEST_F(VerwijderenTest, VerwijderdEnHetNummerElders)
+{
+    Administratie_Maken(2, QStringLiteral("Twee"));
+    Administratie_Maken(1, QStringLiteral("Een"));
+    const QString een = Init::Pad_Van_Administratie(1);
+    Database oud(QStringLiteral("andere_werkplek_oud"));
+    oud.openen(een);
+    meldingen.antwoorden << Melding::Antwoord::Ja;
+    ASSERT_TRUE(Administraties::Verwijderen_Administratie(relatieId(1)));
+    ASSERT_TRUE(Administraties::Wijzigen_Administratie(relatieId(2), 1, QStringLiteral("Twee")));
+    ASSERT_TRUE(QFile::exists(een));
+
+    const std::optional<DatabaseFout> fout = schrijvenDoor(oud, 1);
+    ASSERT_TRUE(fout) << "geschreven in een verwijderd bestand";
+    EXPECT_EQ(fout->storing(), DatabaseFout::Storing::Verdwenen);
+    EXPECT_EQ(fout->melding(), QStringLiteral("Het bestand %1 bestaat niet meer: de administratie is op een andere "
+                                              "werkplek hernummerd of verwijderd. Kies opnieuw een administratie.")
+                                   .arg(een));
+    oud.sluiten();
+    EXPECT_EQ(tel(bestand(1), QStringLiteral("tblKop")), 0);
 }
 
 // Another workplace that writes in the administration to be deleted: the
