@@ -11,6 +11,7 @@
 #include "export/delivery/Exportopdrachten.h"
 #include "export/delivery/frmDownload.h"
 #include "export/delivery/frmExport.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/Opdrachtenregister.h"
 #include "platform/Vensters.h"
 #include "core/Programma.h"
@@ -129,6 +130,38 @@ TEST_F(ExportopdrachtenTest, DownloadVanKlaargezetteBestanden)
     meldingen.berichten.clear();
     v->Command1_Click();
     EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("Er zijn geen bestanden gevonden.")});
+}
+
+// A download cut off by a kill leaves its new file beside the name it was
+// to get, held by nobody: the next download removes it. One that another
+// download is still writing is held, and stays.
+TEST_F(ExportopdrachtenTest, EenAfgebrokenDownloadLaatNietsAchter)
+{
+    Ftp_Starten();
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    QFile f(server + QStringLiteral("a.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("inhoud van a.csv");
+    f.close();
+    const QString map = Export::Importmap();
+    ASSERT_TRUE(QDir().mkpath(map));
+    QFile achtergelaten(map + QStringLiteral("a.csv.nieuw-Ab12Cd"));
+    ASSERT_TRUE(achtergelaten.open(QIODevice::WriteOnly));
+    achtergelaten.write("half");
+    achtergelaten.close();
+    QString fout;
+    const QString bezig = Bestandsopslag::Tijdelijk_Aanmaken(map + QStringLiteral("b.csv"), fout);
+    ASSERT_FALSE(bezig.isEmpty()) << fout.toStdString();
+
+    kies("mnuBestanden_Klant");
+    auto* v = qobject_cast<frmDownload*>(Vensters::Zoeken(QStringLiteral("frmDownload")));
+    ASSERT_NE(v, nullptr);
+    v->Command1_Click();
+    EXPECT_EQ(QDir(map).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("a.csv"), QFileInfo(bezig).fileName()}));
+    EXPECT_EQ(inhoud(map + QStringLiteral("a.csv")), QByteArray("inhoud van a.csv"));
+    QFile::remove(bezig);
+    Bestandsopslag::Tijdelijk_Loslaten(bezig);
 }
 
 TEST_F(ExportopdrachtenTest, EenBestandDatHierNietKanSlaatDeDownloadOver)

@@ -19,7 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QScopeGuard>
 
 #include <curl/curl.h>
 #include <linux/sockios.h>
@@ -815,14 +815,30 @@ public:
         // only when it is complete: a transfer that breaks off, or a
         // program that is stopped, never leaves half a file under the name
         // the import reads.
-        QTemporaryFile tijdelijk(QFileInfo(lokaal).absolutePath() + QStringLiteral("/.ophalen-XXXXXX"));
+        // It is made as the program's other new files are, held until it is
+        // in place or gone: what a kill leaves of it is removed by the next
+        // download (Bestandsopslag::Restanten_In_Map_Opruimen).
+        QString nieuwFout;
+        const QString nieuw = Bestandsopslag::Tijdelijk_Aanmaken(lokaal, nieuwFout);
+        if (nieuw.isEmpty()) {
+            fout_ = nieuwFout;
+            return Ophalen::Lokaal_Mislukt;
+        }
+        QFile tijdelijk(nieuw);
+        bool geplaatst = false;
+        const auto opruimen = qScopeGuard([&] {
+            tijdelijk.close();
+            if (!geplaatst)
+                QFile::remove(nieuw);
+            Bestandsopslag::Tijdelijk_Loslaten(nieuw);
+        });
         // Qt keeps the reason of a failed open, write or rename only as its
         // own English text; the system's code is still there.
         const auto nietOpgeslagen = [&getoond](int fout) {
             return Bestandsopslag::Melding(fout ? fout : EIO, getoond);
         };
         errno = 0;
-        if (!tijdelijk.open()) {
+        if (!tijdelijk.open(QIODevice::WriteOnly)) {
             fout_ = nietOpgeslagen(errno);
             return Ophalen::Lokaal_Mislukt;
         }
@@ -866,7 +882,7 @@ public:
             fout_ = nietOpgeslagen(fout);
             return Ophalen::Lokaal_Mislukt;
         }
-        tijdelijk.setAutoRemove(false);
+        geplaatst = true;
         // Its name too: without the folder on the disk the file could be
         // gone after a power loss. Then it goes again, and stays on the
         // server to be fetched by a later download.
