@@ -362,7 +362,7 @@ const Gridmodel::Blad* Gridmodel::blad(int nummer) const
     QList<QVariantList> rijen = bladLezen(nummer, fout);
     if (fout.isValid()) {
         melden(fout);
-        if (!DatabaseFout::Beschadiging(fout) && opnieuw)
+        if (opnieuw && DatabaseFout::Storing_Van(fout, pad_) == DatabaseFout::Storing::Bezet)
             opnieuw();
         return nullptr;
     }
@@ -386,8 +386,8 @@ QVariant Gridmodel::waarde(int rij, int kolom) const
     const Blad* b = blad(rij / Pagina);
     if (!b)
         return {};
-    const QVariantList& waarden = b->rijen.value(rij % Pagina);
-    return waarden.value(kolom);
+    const qsizetype plek = rij % Pagina;
+    return plek < b->rijen.size() ? b->rijen.at(plek).value(kolom) : QVariant();
 }
 
 int Gridmodel::gelezen() const
