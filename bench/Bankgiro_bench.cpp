@@ -290,6 +290,7 @@ double Vloer(bool totHetEinde)
         query.exec();
         model.setQuery(std::move(query));
         lijst.setModel(&model);
+        lijst.setCurrentIndex(model.index(0, 0));
         lijst.resize(Lijstmaat);
         lijst.show();
         lijst.repaint();

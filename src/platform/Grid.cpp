@@ -36,16 +36,18 @@
 // So every read here runs its statement to the end, or lets it go, before
 // it returns.
 //
-// Binding reads how many rows there are, so that the scroll bar and Ctrl+End
-// reach the real end; the rows themselves are read a page at a time, each
-// page one statement, and the pages read are kept (the least recently shown
-// go first). Where the query selects the whole rows of one table with a key
-// of its own (SELECT * FROM tblKop WHERE ... ORDER BY ...), binding reads
-// the keys of all rows in the query's order, in one statement, and a page
-// is read by its keys from the table: any page costs the same, also of a
-// query sorted on a column without an index. Any other query is read by
-// position (LIMIT and OFFSET on the query), fine for the short lists such
-// queries give.
+// Binding reads the fields and the first page, so that a long list shows at
+// once. How many rows there are is read right after (aanvullen), in one
+// statement, once the grid has been painted, or at once where a caller or
+// the user needs it: the scroll bar and Ctrl+End then reach the real end.
+// The other rows are read a page at a time as they are shown, each page one
+// statement, and the pages read are kept (the least recently shown go
+// first). Where the query selects the whole rows of one table with a key of
+// its own (SELECT * FROM tblKop WHERE ... ORDER BY ...), the count is the
+// keys of all rows in the query's order, and a page is read by its keys
+// from the table: any page costs the same, also of a query sorted on a
+// column without an index. Any other query is read by position (LIMIT and
+// OFFSET on the query), fine for the short lists such queries give.
 class Gridmodel : public QAbstractTableModel {
 public:
     // Rows read in one statement.
@@ -67,6 +69,11 @@ public:
     // was; one that meets a damaged file keeps the rows before the damage.
     void binden(const Database& database, const QString& sql, const QVariantList& waarden);
     void leegmaken();
+    // Binding reads the first page only, so that a long list shows at once;
+    // this reads how many rows there are (the keys of all, where rows go by
+    // key), in one statement. False when the file cannot be read now.
+    bool aanvullen();
+    bool volledig() const { return volledig_; }
 
     const QSqlRecord& velden() const { return velden_; }
     // The stored value of a cell; an invalid QVariant when there is no such
@@ -81,6 +88,13 @@ public:
     int rijVan(int kolom, const QVariant& gezocht) const;
 
     int rowCount(const QModelIndex& ouder = {}) const override { return ouder.isValid() ? 0 : aantal_; }
+    // The view asks for more when it is scrolled to the last row known.
+    bool canFetchMore(const QModelIndex& ouder) const override { return !ouder.isValid() && !volledig_; }
+    void fetchMore(const QModelIndex& ouder) override
+    {
+        if (!ouder.isValid())
+            aanvullen();
+    }
     int columnCount(const QModelIndex& ouder = {}) const override { return ouder.isValid() ? 0 : velden_.count(); }
     QVariant data(const QModelIndex& index, int rol) const override;
     QVariant headerData(int sectie, Qt::Orientation richting, int rol = Qt::DisplayRole) const override;
@@ -137,6 +151,8 @@ private:
     QString tabel_;
     int sleutelkolom_ = -1;
     QList<qint64> sleutels_;
+    // Whether aantal_ (and the keys) are known; the first page is read.
+    bool volledig_ = true;
     mutable QHash<int, Blad> bladen_;
     mutable quint64 klok_ = 0;
     mutable bool gemeld_ = false;
@@ -217,72 +233,123 @@ void Gridmodel::binden(const Database& database, const QString& sql, const QVari
         vraag = vraag.chopped(1).trimmed();
     vraag = QLatin1Char('(') + vraag + QStringLiteral("\n)");
 
-    Gridmodel nieuw(nullptr);
-    nieuw.database_ = database;
-    nieuw.pad_ = database.pad();
-    nieuw.sql_ = vraag;
-    nieuw.waarden_ = waarden;
-    // The fields, without running the query: LIMIT 0 ends it before it
-    // looks for its first row (and before it sorts).
+    // The fields and the first page, and one row more to tell whether there
+    // are more.
+    QSqlRecord velden;
+    QList<QVariantList> eerste;
+    QSqlError fout;
     {
         QSqlQuery query(database.qt());
         query.setForwardOnly(true);
-        if (!query.prepare(QStringLiteral("SELECT * FROM ") + vraag + QStringLiteral(" LIMIT 0")))
+        if (!query.prepare(QStringLiteral("SELECT * FROM ") + vraag + QStringLiteral(" LIMIT ?")))
             throw DatabaseFout::Van(query.lastError(), database.pad(), fouttekst(query.lastError(), sql, true));
         for (const QVariant& waarde : waarden)
             query.addBindValue(waarde);
+        query.addBindValue(Pagina + 1);
         if (!query.exec())
             throw DatabaseFout::Van(query.lastError(), database.pad(), fouttekst(query.lastError(), sql, false));
-        nieuw.velden_ = query.record();
+        velden = query.record();
+        while (query.next())
+            eerste << rij(query, velden.count());
+        fout = query.lastError();
     }
-    nieuw.sleutelkolom_ = sleutelVan(database, nieuw.velden_, nieuw.tabel_);
+    // A damaged file shows the rows before the damage.
+    if (fout.isValid() && !DatabaseFout::Beschadiging(fout))
+        throw DatabaseFout::Van(fout, database.pad(), fouttekst(fout, sql, false));
+    QString tabel;
+    const int sleutelkolom = sleutelVan(database, velden, tabel);
 
+    beginResetModel();
+    database_ = database;
+    pad_ = database.pad();
+    sql_ = vraag;
+    waarden_ = waarden;
+    velden_ = velden;
+    koppen_.clear();
+    tabel_ = tabel;
+    sleutelkolom_ = sleutelkolom;
+    sleutels_.clear();
+    bladen_.clear();
+    gemeld_ = false;
+    volledig_ = eerste.size() <= Pagina || fout.isValid();
+    if (!volledig_)
+        eerste.removeLast();
+    aantal_ = int(eerste.size());
+    if (volledig_ && sleutelkolom_ >= 0)
+        for (const QVariantList& r : eerste)
+            sleutels_ << r.value(sleutelkolom_).toLongLong();
+    bladen_[0].rijen = std::move(eerste);
+    endResetModel();
+    if (fout.isValid())
+        melden(fout);
+}
+
+bool Gridmodel::aanvullen()
+{
+    if (volledig_)
+        return true;
+    if (pad_.isEmpty() || database_.pad() != pad_)
+        return false;
+    QList<qint64> sleutels;
+    int aantal = 0;
     QSqlError fout;
-    if (nieuw.sleutelkolom_ >= 0) {
-        fout = nieuw.lezen(QStringLiteral("SELECT ") + Database::naam(nieuw.velden_.fieldName(nieuw.sleutelkolom_)) +
-                               QStringLiteral(" FROM ") + vraag,
-                           waarden, [&nieuw](const QSqlQuery& q) {
-                               nieuw.sleutels_ << q.value(0).toLongLong();
-                               return true;
-                           });
-        nieuw.aantal_ = int(nieuw.sleutels_.size());
+    if (sleutelkolom_ >= 0) {
+        fout = lezen(QStringLiteral("SELECT ") + Database::naam(velden_.fieldName(sleutelkolom_)) +
+                         QStringLiteral(" FROM ") + sql_,
+                     waarden_, [&sleutels](const QSqlQuery& q) {
+                         sleutels << q.value(0).toLongLong();
+                         return true;
+                     });
+        aantal = int(sleutels.size());
     } else {
-        fout = nieuw.lezen(QStringLiteral("SELECT COUNT(*) FROM ") + vraag, waarden, [&nieuw](const QSqlQuery& q) {
-            nieuw.aantal_ = q.value(0).toInt();
+        fout = lezen(QStringLiteral("SELECT COUNT(*) FROM ") + sql_, waarden_, [&aantal](const QSqlQuery& q) {
+            aantal = q.value(0).toInt();
             return false;
         });
         // A damaged file counts no rows: as many as can be read before
         // the damage are shown.
         if (fout.isValid() && DatabaseFout::Beschadiging(fout)) {
-            nieuw.aantal_ = 0;
-            const int kolommen = nieuw.velden_.count();
-            fout = nieuw.lezen(QStringLiteral("SELECT * FROM ") + vraag, waarden, [&nieuw, kolommen](const QSqlQuery& q) {
-                if (nieuw.aantal_ < Pagina)
-                    nieuw.bladen_[0].rijen << rij(q, kolommen);
-                ++nieuw.aantal_;
+            aantal = 0;
+            fout = lezen(QStringLiteral("SELECT * FROM ") + sql_, waarden_, [&aantal](const QSqlQuery&) {
+                ++aantal;
                 return true;
             });
         }
     }
-    if (fout.isValid() && !DatabaseFout::Beschadiging(fout))
-        throw DatabaseFout::Van(fout, database.pad(), fouttekst(fout, sql, false));
-
-    beginResetModel();
-    database_ = nieuw.database_;
-    pad_ = nieuw.pad_;
-    sql_ = nieuw.sql_;
-    waarden_ = nieuw.waarden_;
-    velden_ = nieuw.velden_;
-    aantal_ = nieuw.aantal_;
-    koppen_.clear();
-    tabel_ = nieuw.tabel_;
-    sleutelkolom_ = nieuw.sleutelkolom_;
-    sleutels_ = std::move(nieuw.sleutels_);
-    bladen_ = std::move(nieuw.bladen_);
-    gemeld_ = false;
-    endResetModel();
+    if (fout.isValid() && !DatabaseFout::Beschadiging(fout)) {
+        // Read again a moment later, when another workplace lets go of
+        // the file.
+        if (opnieuw && DatabaseFout::Storing_Van(fout, pad_) == DatabaseFout::Storing::Bezet)
+            opnieuw();
+        return false;
+    }
+    volledig_ = true;
+    sleutels_ = std::move(sleutels);
+    // The first page as the keys order it: rows that sort alike may come
+    // in another order in a read of all of them.
+    if (sleutelkolom_ >= 0) {
+        const QList<QVariantList>& eerste = bladen_[0].rijen;
+        for (int r = 0; r < eerste.size(); ++r) {
+            if (r >= sleutels_.size() || eerste[r].value(sleutelkolom_).toLongLong() != sleutels_[r]) {
+                bladen_.remove(0);
+                Q_EMIT dataChanged(index(0, 0), index(aantal_ - 1, columnCount() - 1));
+                break;
+            }
+        }
+    }
+    if (aantal > aantal_) {
+        beginInsertRows({}, aantal_, aantal - 1);
+        aantal_ = aantal;
+        endInsertRows();
+    } else if (aantal < aantal_) {
+        beginRemoveRows({}, aantal, aantal_ - 1);
+        aantal_ = aantal;
+        bladen_.clear();
+        endRemoveRows();
+    }
     if (fout.isValid())
         melden(fout);
+    return true;
 }
 
 void Gridmodel::leegmaken()
@@ -299,6 +366,7 @@ void Gridmodel::leegmaken()
     sleutelkolom_ = -1;
     sleutels_.clear();
     bladen_.clear();
+    volledig_ = true;
     endResetModel();
 }
 
@@ -356,7 +424,8 @@ const Gridmodel::Blad* Gridmodel::blad(int nummer) const
     }
     // Another administration opened under the same connection since the
     // binding: its rows are not this grid's.
-    if (pad_.isEmpty() || database_.pad() != pad_)
+    // Only the first page is read before the count, and it is kept.
+    if (pad_.isEmpty() || database_.pad() != pad_ || !volledig_)
         return nullptr;
     QSqlError fout;
     QList<QVariantList> rijen = bladLezen(nummer, fout);
@@ -414,20 +483,25 @@ int Gridmodel::rijVan(int kolom, const QVariant& gezocht) const
     const bool tekst = gezocht.typeId() == QMetaType::QString;
     if (kolom == sleutelkolom_ && !tekst)
         return int(sleutels_.indexOf(gezocht.toLongLong()));
-    int rij = 0;
-    bool gevonden = false;
-    const QSqlError fout = lezen(QStringLiteral("SELECT ") + Database::naam(velden_.fieldName(kolom)) +
-                                     QStringLiteral(" FROM ") + sql_,
-                                 waarden_, [&](const QSqlQuery& q) {
-                                     const QVariant w = q.value(0);
-                                     gevonden = tekst ? w.toString().compare(gezocht.toString(), Qt::CaseInsensitive) == 0
-                                                      : w.toLongLong() == gezocht.toLongLong();
-                                     if (!gevonden)
-                                         ++rij;
-                                     return !gevonden;
-                                 });
+    // Read by key, the row found is told by its key: rows that sort alike
+    // may come in another order in a read of other columns.
+    const bool opSleutel = sleutelkolom_ >= 0;
+    QString sql = QStringLiteral("SELECT ") + Database::naam(velden_.fieldName(kolom));
+    if (opSleutel)
+        sql += QStringLiteral(", ") + Database::naam(velden_.fieldName(sleutelkolom_));
+    int rij = -1;
+    int gelezen = 0;
+    const QSqlError fout = lezen(sql + QStringLiteral(" FROM ") + sql_, waarden_, [&](const QSqlQuery& q) {
+        const QVariant w = q.value(0);
+        const bool gevonden = tekst ? w.toString().compare(gezocht.toString(), Qt::CaseInsensitive) == 0
+                                    : w.toLongLong() == gezocht.toLongLong();
+        if (gevonden)
+            rij = opSleutel ? int(sleutels_.indexOf(q.value(1).toLongLong())) : gelezen;
+        ++gelezen;
+        return !gevonden;
+    });
     melden(fout);
-    return gevonden && rij < aantal_ ? rij : -1;
+    return rij < aantal_ ? rij : -1;
 }
 
 QVariant Gridmodel::data(const QModelIndex& index, int rol) const
@@ -609,6 +683,7 @@ int Grid::Rijen_Geladen() const
 
 int Grid::Aantal_Rijen() const
 {
+    model_->aanvullen();
     return model_->rowCount();
 }
 
@@ -620,7 +695,11 @@ int Grid::Huidige_Rij() const
 
 bool Grid::Zet_Huidige_Rij(int rij)
 {
-    if (rij < 0 || rij >= model_->rowCount())
+    if (rij < 0)
+        return false;
+    if (rij >= model_->rowCount())
+        model_->aanvullen();
+    if (rij >= model_->rowCount())
         return false;
     int kolom = currentIndex().isValid() ? currentIndex().column() : -1;
     if (kolom < 0 || isColumnHidden(kolom))
@@ -643,11 +722,14 @@ QVariant Grid::Waarde(const QString& veld) const
 
 int Grid::Rij_Van(const QString& veld, const QVariant& waarde) const
 {
+    model_->aanvullen();
     return model_->rijVan(Kolom_Index(veld), waarde);
 }
 
 QVariant Grid::Waarde(int rij, const QString& veld) const
 {
+    if (rij >= model_->rowCount())
+        model_->aanvullen();
     return model_->waarde(rij, Kolom_Index(veld));
 }
 
@@ -656,7 +738,7 @@ QString Grid::Tekst(int rij, const QString& veld) const
     const int kolom = Kolom_Index(veld);
     if (kolom < 0)
         return {};
-    return Weergave(model_->waarde(rij, kolom), model_->opmaak.value(kolom));
+    return Weergave(Waarde(rij, veld), model_->opmaak.value(kolom));
 }
 
 // ---- columns ---------------------------------------------------------------
@@ -1016,6 +1098,19 @@ void Grid::showEvent(QShowEvent* tonen)
     Breedtes_Passend();
 }
 
+void Grid::paintEvent(QPaintEvent* verf)
+{
+    QTableView::paintEvent(verf);
+    // The first page is on screen: now the rest of the list is counted.
+    if (!model_->volledig() && !aanvullenGepland_) {
+        aanvullenGepland_ = true;
+        QTimer::singleShot(0, this, [this] {
+            aanvullenGepland_ = false;
+            model_->aanvullen();
+        });
+    }
+}
+
 void Grid::resizeEvent(QResizeEvent* maat)
 {
     QTableView::resizeEvent(maat);
@@ -1040,6 +1135,8 @@ void Grid::keyPressEvent(QKeyEvent* toets)
         toets->accept();
         return;
     }
+    // Ctrl+End, Page Down and the like go by every row of the list.
+    model_->aanvullen();
     // Nothing of a grid goes to the clipboard: cutting or copying there
     // leaves it empty.
     if (toets->matches(QKeySequence::Copy) || toets->matches(QKeySequence::Cut)) {

@@ -5,9 +5,10 @@
 // field, in the query's order. Rows are read a page at a time as the grid
 // needs them, so a journal of a million lines opens at once, and no
 // statement is left open between two calls: a window that only shows rows
-// holds no lock on the file, and other workplaces write while it is open. A column can be captioned,
-// hidden, given a width in twips and a display format ("###,###,##0.00",
-// "0000"); numbers and dates show the Dutch way (1.234,56 and 31-12-2012).
+// holds no lock on the file, and other workplaces write while it is open.
+// A column can be captioned, hidden, given a width in twips and a display
+// format ("###,###,##0.00", "0000"); numbers and dates show the Dutch way
+// (1.234,56 and 31-12-2012).
 // Reading a field of a row gives the stored value, never the display text.
 //
 // The width of a column can be remembered per form and field in the per-user
@@ -61,8 +62,7 @@ public:
 
     // ---- rows ----
     bool Leeg() const;
-    // The rows read and kept so far, and all rows of the query (counted on
-    // binding).
+    // The rows read and kept so far, and all rows of the query.
     int Rijen_Geladen() const;
     int Aantal_Rijen() const;
     // The current row, counted from 0; -1 when there is none.
@@ -163,6 +163,7 @@ protected:
     void focusInEvent(QFocusEvent* focus) override;
     void focusOutEvent(QFocusEvent* focus) override;
     void showEvent(QShowEvent* tonen) override;
+    void paintEvent(QPaintEvent* verf) override;
     void resizeEvent(QResizeEvent* maat) override;
 
 private:
@@ -189,6 +190,8 @@ private:
     Gridmodel* model_;
     // A repaint is planned for rows that could not be read.
     bool opnieuwGepland_ = false;
+    // The count of the rows is planned, after the first page was painted.
+    bool aanvullenGepland_ = false;
     // Set while the grid itself changes column widths: only the user's
     // resizing is stored.
     int zelf_ = 0;

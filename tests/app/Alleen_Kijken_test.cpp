@@ -169,12 +169,12 @@ TEST_F(AlleenKijkenTest, EenOpenOverzichtHoudtGeenAndereWerkplekOp)
         Grid* grid = venster.openen();
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(grid->isVisible());
-        ASSERT_GT(grid->Aantal_Rijen(), 256);
         QApplication::setActiveWindow(grid->window());
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
         QCoreApplication::processEvents();
         // The real end, not the end of what was read first.
+        EXPECT_GT(grid->Aantal_Rijen(), 256);
         EXPECT_EQ(grid->Huidige_Rij(), grid->Aantal_Rijen() - 1);
         EXPECT_EQ(grid->verticalScrollBar()->value(), grid->verticalScrollBar()->maximum());
         EXPECT_TRUE(grid->Waarde(grid->Aantal_Rijen() - 1, grid->Veld(0)).isValid());

@@ -203,10 +203,25 @@ TEST_F(GridTest, EenGetoondeLijstHoudtHetBestandNietVast)
         Grid* grid = nieuweGrid();
         grid->resize(500, 300);
         grid->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid));
         QApplication::setActiveWindow(grid);
         grid->Binden(db, sql);
-        const int aantal = grid->Aantal_Rijen();
+        // The first page shows at once; the rest is counted once it is on
+        // screen, and the scroll bar dragged to the bottom shows the last
+        // row.
+        EXPECT_EQ(grid->model()->rowCount(), 256);
+        grid->repaint();
+        QTest::qWait(0);
+        const int aantal = grid->model()->rowCount();
         ASSERT_GT(aantal, 3000);
+        QScrollBar* balk = grid->verticalScrollBar();
+        balk->setSliderDown(true);
+        balk->setSliderPosition(balk->maximum());
+        balk->setSliderDown(false);
+        grid->repaint();
+        const int onderste = grid->rowAt(grid->viewport()->height() - 2);
+        EXPECT_EQ(onderste, aantal - 1);
+        EXPECT_TRUE(grid->model()->index(onderste, 0).data(Qt::EditRole).isValid());
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
         QCoreApplication::processEvents();
