@@ -254,20 +254,27 @@ Zoekvraag Lijst()
 
 constexpr QSize Lijstmaat(1100, 520);
 
+// The list painted, as the screen shows it (offscreen, a window need not
+// wait to be exposed).
+void Tekenen(QTableView& lijst)
+{
+    benchmark::DoNotOptimize(lijst.grab());
+}
+
 // What the user does to see the end of a list: Ctrl+End, and the scroll
 // bar dragged to the bottom; each painted.
 void Naar_Het_Einde(QTableView& lijst)
 {
     QKeyEvent einde(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
     QCoreApplication::sendEvent(&lijst, &einde);
-    lijst.repaint();
+    Tekenen(lijst);
     QScrollBar* balk = lijst.verticalScrollBar();
     balk->setValue(0);
-    lijst.repaint();
+    Tekenen(lijst);
     balk->setSliderDown(true);
     balk->setSliderPosition(balk->maximum());
     balk->setSliderDown(false);
-    lijst.repaint();
+    Tekenen(lijst);
 }
 
 // The floor: Qt's table view over its query model on the same query,
@@ -293,7 +300,7 @@ double Vloer(bool totHetEinde)
         lijst.setCurrentIndex(model.index(0, 0));
         lijst.resize(Lijstmaat);
         lijst.show();
-        lijst.repaint();
+        Tekenen(lijst);
         if (totHetEinde) {
             while (model.canFetchMore())
                 model.fetchMore();
@@ -318,7 +325,7 @@ double Programma(bool totHetEinde)
         lijst.resize(Lijstmaat);
         lijst.show();
         lijst.Binden(Init::Database_Administratie, vraag.sql, vraag.waarden);
-        lijst.repaint();
+        Tekenen(lijst);
         if (totHetEinde) {
             Naar_Het_Einde(lijst);
             if (lijst.Huidige_Rij() != regels[Midden] - 1)

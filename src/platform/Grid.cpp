@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
@@ -37,15 +38,16 @@
 // it returns.
 //
 // Binding reads the fields and the first page, so that a long list shows at
-// once. How many rows there are is read right after (aanvullen), in one
-// statement, once the grid has been painted, or at once where a caller or
-// the user needs it: the scroll bar and Ctrl+End then reach the real end.
-// The other rows are read a page at a time as they are shown, each page one
-// statement, and the pages read are kept (the least recently shown go
-// first). Where the query selects the whole rows of one table with a key of
-// its own (SELECT * FROM tblKop WHERE ... ORDER BY ...), the count is the
-// keys of all rows in the query's order, and a page is read by its keys
-// from the table: any page costs the same, also of a query sorted on a
+// once, also again after every insert. How many rows there are is read
+// (aanvullen), in one statement, once the user goes past the first page (a
+// key, the scroll bar taken, the list scrolled to its last row read) or a
+// caller asks for rows beyond it: Ctrl+End and the scroll bar then reach
+// the real end. The other rows are read a page at a time as they are shown,
+// each page one statement, and the pages read are kept (the least recently
+// shown go first). Where the query selects the whole rows of one table with
+// a key of its own (SELECT * FROM tblKop WHERE ... ORDER BY ...), the count
+// is the keys of all rows in the query's order, and a page is read by its
+// keys from the table: any page costs the same, also of a query sorted on a
 // column without an index. Any other query is read by position (LIMIT and
 // OFFSET on the query), fine for the short lists such queries give.
 class Gridmodel : public QAbstractTableModel {
@@ -69,9 +71,9 @@ public:
     // was; one that meets a damaged file keeps the rows before the damage.
     void binden(const Database& database, const QString& sql, const QVariantList& waarden);
     void leegmaken();
-    // Binding reads the first page only, so that a long list shows at once;
-    // this reads how many rows there are (the keys of all, where rows go by
-    // key), in one statement. False when the file cannot be read now.
+    // Binding reads the first page only; this reads how many rows there are
+    // (the keys of all, where rows go by key), in one statement. False when
+    // the file cannot be read now.
     bool aanvullen();
     bool volledig() const { return volledig_; }
 
@@ -598,6 +600,8 @@ Grid::Grid(QWidget* ouder) : QTableView(ouder), model_(new Gridmodel(this))
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::kolomGeresized);
     connect(this, &QAbstractItemView::clicked, this, [this] { Q_EMIT Click(); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Q_EMIT RowColChange(); });
+    // The scroll bar taken to be dragged spans every row of the list.
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { model_->aanvullen(); });
     // The view reads while it lays out or paints: the message waits until
     // that is done.
     model_->beschadigd = [this](const QString& pad) {
@@ -1096,19 +1100,6 @@ void Grid::showEvent(QShowEvent* tonen)
 {
     QTableView::showEvent(tonen);
     Breedtes_Passend();
-}
-
-void Grid::paintEvent(QPaintEvent* verf)
-{
-    QTableView::paintEvent(verf);
-    // The first page is on screen: now the rest of the list is counted.
-    if (!model_->volledig() && !aanvullenGepland_) {
-        aanvullenGepland_ = true;
-        QTimer::singleShot(0, this, [this] {
-            aanvullenGepland_ = false;
-            model_->aanvullen();
-        });
-    }
 }
 
 void Grid::resizeEvent(QResizeEvent* maat)

@@ -163,7 +163,6 @@ protected:
     void focusInEvent(QFocusEvent* focus) override;
     void focusOutEvent(QFocusEvent* focus) override;
     void showEvent(QShowEvent* tonen) override;
-    void paintEvent(QPaintEvent* verf) override;
     void resizeEvent(QResizeEvent* maat) override;
 
 private:
@@ -190,8 +189,6 @@ private:
     Gridmodel* model_;
     // A repaint is planned for rows that could not be read.
     bool opnieuwGepland_ = false;
-    // The count of the rows is planned, after the first page was painted.
-    bool aanvullenGepland_ = false;
     // Set while the grid itself changes column widths: only the user's
     // resizing is stored.
     int zelf_ = 0;

@@ -203,19 +203,19 @@ TEST_F(GridTest, EenGetoondeLijstHoudtHetBestandNietVast)
         Grid* grid = nieuweGrid();
         grid->resize(500, 300);
         grid->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid));
         QApplication::setActiveWindow(grid);
         grid->Binden(db, sql);
-        // The first page shows at once; the rest is counted once it is on
-        // screen, and the scroll bar dragged to the bottom shows the last
+        // The first page shows at once; the rest is counted once the user
+        // takes the scroll bar, and dragged to the bottom it shows the last
         // row.
-        EXPECT_EQ(grid->model()->rowCount(), 256);
         grid->repaint();
-        QTest::qWait(0);
-        const int aantal = grid->model()->rowCount();
-        ASSERT_GT(aantal, 3000);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->model()->rowCount(), 256);
         QScrollBar* balk = grid->verticalScrollBar();
         balk->setSliderDown(true);
+        QCoreApplication::processEvents();
+        const int aantal = grid->model()->rowCount();
+        ASSERT_GT(aantal, 3000);
         balk->setSliderPosition(balk->maximum());
         balk->setSliderDown(false);
         grid->repaint();
