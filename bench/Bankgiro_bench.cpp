@@ -347,9 +347,10 @@ void BM_Lijst_400000(benchmark::State& state)
         return;
     state.counters["vloer_ms"] = Mediaan(t.vloer);
     state.counters["regels"] = regels[Midden];
-    // Opening may cost the count of the rows (their keys, read once);
-    // the end must come far sooner than every row fetched.
-    Doelen_Melden(state, {{"x_vloer", Mediaan(t.programma) / Mediaan(t.vloer), einde ? 0.5 : 3.0}},
+    // Opening reads the first page, as the floor does, and lays out the
+    // grid's columns besides; the end, the keys of every row and a page
+    // or two, must come far sooner than every row fetched.
+    Doelen_Melden(state, {{"x_vloer", Mediaan(t.programma) / Mediaan(t.vloer), einde ? 0.5 : 2.0}},
                   einde ? "geopend en naar het einde" : "geopend tot getekend");
 }
 

@@ -66,9 +66,9 @@ public:
     // workplace): the rows shown empty are to be asked for again later.
     std::function<void()> opnieuw;
 
-    // Reads the fields and the number of rows (or the keys) of the query.
-    // A query that fails throws DatabaseFout and leaves the model as it
-    // was; one that meets a damaged file keeps the rows before the damage.
+    // Reads the fields and the first page of the query. A query that fails
+    // throws DatabaseFout and leaves the model as it was; one that meets a
+    // damaged file keeps the rows before the damage.
     void binden(const Database& database, const QString& sql, const QVariantList& waarden);
     void leegmaken();
     // Binding reads the first page only; this reads how many rows there are

@@ -41,6 +41,19 @@ protected:
         return grids.back().get();
     }
 
+    // Lines 0 to 2999 after the two of every test, many pages of them, in a
+    // table that also takes the line of another workplace (AndereWerkplek).
+    void veleRegels()
+    {
+        db.uitvoeren(QStringLiteral("ALTER TABLE tblKop ADD COLUMN Dagboektype TEXT"));
+        db.uitvoeren(QStringLiteral("ALTER TABLE tblKop ADD COLUMN Klantnr INTEGER"));
+        Transactie transactie(db);
+        for (int i = 0; i < 3000; ++i)
+            db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, BedragInclBTW, Omschrijving) VALUES (?, ?, ?)"),
+                         {i, (i * 7919) % 3001 + 0.5, QStringLiteral("Regel %1").arg(i)});
+        transactie.bevestigen();
+    }
+
     Database db{QStringLiteral("grid_test")};
     std::vector<std::unique_ptr<Grid>> grids;
 };
@@ -183,15 +196,7 @@ TEST_F(GridTest, HaaltRijenOpWanneerNodig)
 // (any other query).
 TEST_F(GridTest, EenGetoondeLijstHoudtHetBestandNietVast)
 {
-    db.uitvoeren(QStringLiteral("ALTER TABLE tblKop ADD COLUMN Dagboektype TEXT"));
-    db.uitvoeren(QStringLiteral("ALTER TABLE tblKop ADD COLUMN Klantnr INTEGER"));
-    {
-        Transactie transactie(db);
-        for (int i = 0; i < 3000; ++i)
-            db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, BedragInclBTW, Omschrijving) VALUES (?, ?, ?)"),
-                         {i, (i * 7919) % 3001 + 0.5, QStringLiteral("Regel %1").arg((i * 104729) % 3000)});
-        transactie.bevestigen();
-    }
+    veleRegels();
     const char* vragen[] = {
         "SELECT * FROM tblKop ORDER BY BedragInclBTW DESC, KopId",
         "SELECT KopId, Boekstuknr, Omschrijving FROM tblKop ORDER BY Omschrijving, KopId",
@@ -248,15 +253,7 @@ TEST_F(GridTest, EenGetoondeLijstHoudtHetBestandNietVast)
 // empty, without a word, and is read once the file is free.
 TEST_F(GridTest, RijenDieEenAndereWerkplekWeghaaltOfVasthoudt)
 {
-    db.uitvoeren(QStringLiteral("ALTER TABLE tblKop ADD COLUMN Dagboektype TEXT"));
-    db.uitvoeren(QStringLiteral("ALTER TABLE tblKop ADD COLUMN Klantnr INTEGER"));
-    {
-        Transactie transactie(db);
-        for (int i = 0; i < 3000; ++i)
-            db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Omschrijving) VALUES (?, ?)"),
-                         {i, QStringLiteral("Regel %1").arg(i)});
-        transactie.bevestigen();
-    }
+    veleRegels();
     Database::Wachttijd_Zetten(50);
     db.openen(db.pad());
     Grid* grid = nieuweGrid();
