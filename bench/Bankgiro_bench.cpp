@@ -6,8 +6,15 @@
 // refresh and new prefill that follow. Each must come well within 100 ms,
 // and memory must not grow with the journal or its descriptions.
 //
-// Two administrations are made once per run, in a temporary folder: a
-// large one (1,000,000 bank lines) and one a tenth of its size, to compare.
+// The overview's grid on a journal of 400,000 lines beside the plainest way
+// of showing such a list before it (a table view over Qt's query model,
+// which fetched rows as they were shown and kept its statement, and so the
+// file's lock, for the window's life): the list opened until painted, and
+// scrolled to its very end.
+//
+// Three administrations are made once per run, in a temporary folder: a
+// large one (1,000,000 bank lines), one of 400,000 and one a tenth of the
+// large one, to compare.
 #include "journals/bank_giro/frmBankboekOvz.h"
 
 #include "BenchHulp.h"
@@ -28,8 +35,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -41,8 +52,9 @@ namespace {
 
 constexpr int Groot = 1;
 constexpr int Klein = 2;
+constexpr int Midden = 3;
 constexpr int Relaties = 20000;
-int regels[3] = {0, 0, 0};
+int regels[4] = {0, 0, 0, 0};
 const char* const rekeningen[] = {"NL12BANK0123456789", "NL34BANK0987654321", "NL56BANK0555555555"};
 
 // Ten years of statements of three own accounts: a statement per account
@@ -233,9 +245,119 @@ void BM_Regel_Toevoegen(benchmark::State& state)
     state.counters["regels"] = regels[state.range(0)];
 }
 
+// The list of the overview as the menu opens it, in a window of the size
+// it has on a screen of 1366 by 768.
+Zoekvraag Lijst()
+{
+    return *Bankgiro::Overzicht{Bankgiro::Bank().dagboektype, QString(), false, QString(), false}.Zoekvraag_();
+}
+
+constexpr QSize Lijstmaat(1100, 520);
+
+// The list painted, as the screen shows it (offscreen, a window need not
+// wait to be exposed).
+void Tekenen(QTableView& lijst)
+{
+    benchmark::DoNotOptimize(lijst.grab());
+}
+
+// What the user does to see the end of a list: Ctrl+End, and the scroll
+// bar dragged to the bottom; each painted.
+void Naar_Het_Einde(QTableView& lijst)
+{
+    QKeyEvent einde(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&lijst, &einde);
+    Tekenen(lijst);
+    QScrollBar* balk = lijst.verticalScrollBar();
+    balk->setValue(0);
+    Tekenen(lijst);
+    balk->setSliderDown(true);
+    balk->setSliderPosition(balk->maximum());
+    balk->setSliderDown(false);
+    Tekenen(lijst);
+}
+
+// The floor: Qt's table view over its query model on the same query,
+// shown and painted; to its end, every row fetched first, as reaching the
+// last row of such a model asks. The time in ms, negative when the list
+// did not reach its last row.
+double Vloer(bool totHetEinde)
+{
+    const Zoekvraag vraag = Lijst();
+    QElapsedTimer klok;
+    klok.start();
+    double ms = 0;
+    {
+        QTableView lijst;
+        QSqlQueryModel model;
+        QSqlQuery query(Init::Database_Administratie.qt());
+        query.prepare(vraag.sql);
+        for (const QVariant& waarde : vraag.waarden)
+            query.addBindValue(waarde);
+        query.exec();
+        model.setQuery(std::move(query));
+        lijst.setModel(&model);
+        lijst.setCurrentIndex(model.index(0, 0));
+        lijst.resize(Lijstmaat);
+        lijst.show();
+        Tekenen(lijst);
+        if (totHetEinde) {
+            while (model.canFetchMore())
+                model.fetchMore();
+            Naar_Het_Einde(lijst);
+            if (lijst.currentIndex().row() != regels[Midden] - 1)
+                return -1;
+        }
+        ms = klok.nsecsElapsed() / 1e6;
+    }
+    return ms;
+}
+
+// The program's grid on the same query, shown and painted; to its end.
+double Programma(bool totHetEinde)
+{
+    const Zoekvraag vraag = Lijst();
+    QElapsedTimer klok;
+    klok.start();
+    double ms = 0;
+    {
+        Grid lijst(QStringLiteral("DBGrid1"), nullptr);
+        lijst.resize(Lijstmaat);
+        lijst.show();
+        lijst.Binden(Init::Database_Administratie, vraag.sql, vraag.waarden);
+        Tekenen(lijst);
+        if (totHetEinde) {
+            Naar_Het_Einde(lijst);
+            if (lijst.Huidige_Rij() != regels[Midden] - 1)
+                return -1;
+        }
+        ms = klok.nsecsElapsed() / 1e6;
+    }
+    return ms;
+}
+
+// Opening the list until painted (argument 0), and opening it and going to
+// its end (1), beside the floor in alternation.
+void BM_Lijst_400000(benchmark::State& state)
+{
+    Administratie_Openen(Midden);
+    const bool einde = state.range(0) == 1;
+    const Tijden t = Naast_De_Vloer(state, [einde] { return Vloer(einde); }, [einde] { return Programma(einde); });
+    if (t.vloer.empty())
+        return;
+    state.counters["vloer_ms"] = Mediaan(t.vloer);
+    state.counters["regels"] = regels[Midden];
+    // Opening reads the first page, as the floor does, and lays out the
+    // grid's columns besides; the end, the keys of every row and a page
+    // or two, must come far sooner than every row fetched.
+    Doelen_Melden(state, {{"x_vloer", Mediaan(t.programma) / Mediaan(t.vloer), einde ? 0.5 : 2.0}},
+                  einde ? "geopend en naar het einde" : "geopend tot getekend");
+}
+
 }  // namespace
 
-BENCHMARK(BM_Bankboek_Openen)->Arg(Klein)->Arg(Groot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lijst_400000)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_Bankboek_Openen)->Arg(Klein)->Arg(Midden)->Arg(Groot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rekening_Wisselen)->Arg(Klein)->Arg(Groot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Saldo_Onderste_Regel)->Arg(Klein)->Arg(Groot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Regel_Toevoegen)->Arg(Klein)->Arg(Groot)->Unit(benchmark::kMillisecond);
@@ -252,7 +374,8 @@ int main(int argc, char** argv)
     Melding::Installeren(&meldingen);
     Programma_Zetten(tijdelijk.path());
     try {
-        for (const auto& [klantnr, aantal] : {std::pair{Groot, 1000000}, std::pair{Klein, 100000}}) {
+        for (const auto& [klantnr, aantal] :
+             {std::pair{Groot, 1000000}, std::pair{Midden, 400000}, std::pair{Klein, 100000}}) {
             QElapsedTimer klok;
             klok.start();
             Maken(klantnr, aantal);

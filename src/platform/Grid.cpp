@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "platform/controls/Toetsen.h"
 
+#include <QAbstractTableModel>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -13,51 +14,97 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 #include <algorithm>
 #include <functional>
 
-// The query model with the display of the grid: formats per column and the
-// Dutch form of numbers and dates. Other roles give the stored value.
-class Gridmodel : public QSqlQueryModel {
+// The rows of the grid's query, read as the view asks for them, with the
+// display of the grid: formats per column and the Dutch form of numbers and
+// dates. Other roles give the stored value.
+//
+// No statement stays open between two calls. SQLite keeps a shared lock on
+// the file for as long as a statement has rows left to give, and while one
+// is held no other workplace can commit a write: a window that only showed
+// rows would hold up every save and import elsewhere until it was closed.
+// So every read here runs its statement to the end, or lets it go, before
+// it returns.
+//
+// Binding reads the fields and the first page, so that a long list shows at
+// once, also again after every insert. How many rows there are is read
+// (aanvullen), in one statement, once the user goes past the first page (a
+// key, the scroll bar taken, the list scrolled to its last row read) or a
+// caller asks for rows beyond it: Ctrl+End and the scroll bar then reach
+// the real end. The other rows are read a page at a time as they are shown,
+// each page one statement, and the pages read are kept (the least recently
+// shown go first). Where the query selects the whole rows of one table with
+// a key of its own (SELECT * FROM tblKop WHERE ... ORDER BY ...), the count
+// is the keys of all rows in the query's order, and a page is read by its
+// keys from the table: any page costs the same, also of a query sorted on a
+// column without an index. Any other query is read by position (LIMIT and
+// OFFSET on the query), fine for the short lists such queries give.
+class Gridmodel : public QAbstractTableModel {
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    // Rows read in one statement.
+    static constexpr int Pagina = 256;
+    // Pages kept.
+    static constexpr int Bewaard = 64;
+
+    explicit Gridmodel(QObject* ouder) : QAbstractTableModel(ouder) {}
 
     QHash<int, QString> opmaak;
-    // Told when a fetch of rows met a damaged file; once per binding.
-    std::function<void()> beschadigd;
-    bool gemeld = false;
+    // Told the file's path when a read met a damaged file; once per binding.
+    std::function<void(const QString& pad)> beschadigd;
+    // Told when a page could not be read (the file busy at another
+    // workplace): the rows shown empty are to be asked for again later.
+    std::function<void()> opnieuw;
 
-    // Rows are fetched as they are shown; a fetch that fails ends the rows
-    // there without a word from Qt.
-    void fetchMore(const QModelIndex& ouder = QModelIndex()) override
-    {
-        QSqlQueryModel::fetchMore(ouder);
-        if (!gemeld && beschadigd && DatabaseFout::Beschadiging(query().lastError())) {
-            gemeld = true;
-            beschadigd();
-        }
-    }
+    // Reads the fields and the first page of the query. A query that fails
+    // throws DatabaseFout and leaves the model as it was; one that meets a
+    // damaged file keeps the rows before the damage.
+    void binden(const Database& database, const QString& sql, const QVariantList& waarden);
+    void leegmaken();
+    // Binding reads the first page only; this reads how many rows there are
+    // (the keys of all, where rows go by key), in one statement. False when
+    // the file cannot be read now.
+    bool aanvullen();
+    bool volledig() const { return volledig_; }
 
-    QVariant data(const QModelIndex& index, int rol) const override
+    const QSqlRecord& velden() const { return velden_; }
+    // The stored value of a cell; an invalid QVariant when there is no such
+    // row or its page cannot be read.
+    QVariant waarde(int rij, int kolom) const;
+    // The rows read and kept.
+    int gelezen() const;
+    // The texts shown in a column by the rows read and kept.
+    QStringList gelezenTeksten(int kolom) const;
+    // The first row whose field in kolom holds the value (texts without
+    // regard to case, numbers as whole numbers), -1 when none does.
+    int rijVan(int kolom, const QVariant& gezocht) const;
+
+    int rowCount(const QModelIndex& ouder = {}) const override { return ouder.isValid() ? 0 : aantal_; }
+    // The view asks for more when it is scrolled to the last row known.
+    bool canFetchMore(const QModelIndex& ouder) const override { return !ouder.isValid() && !volledig_; }
+    void fetchMore(const QModelIndex& ouder) override
     {
-        if (rol == Qt::DisplayRole)
-            return Grid::Weergave(QSqlQueryModel::data(index, Qt::DisplayRole), opmaak.value(index.column()));
-        if (rol == Qt::TextAlignmentRole) {
-            if (isGetal(QSqlQueryModel::data(index, Qt::DisplayRole)))
-                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        return QSqlQueryModel::data(index, rol);
+        if (!ouder.isValid())
+            aanvullen();
     }
+    int columnCount(const QModelIndex& ouder = {}) const override { return ouder.isValid() ? 0 : velden_.count(); }
+    QVariant data(const QModelIndex& index, int rol) const override;
+    QVariant headerData(int sectie, Qt::Orientation richting, int rol = Qt::DisplayRole) const override;
+    bool setHeaderData(int sectie, Qt::Orientation richting, const QVariant& waarde, int rol = Qt::EditRole) override;
+    // The view's search as the user types looks through the rows read,
+    // never through every row of a long journal.
+    QModelIndexList match(const QModelIndex& begin, int rol, const QVariant& waarde, int aantal,
+                          Qt::MatchFlags vlaggen) const override;
 
     static bool isGetal(const QVariant& waarde)
     {
@@ -78,7 +125,453 @@ public:
     {
         return isGetal(waarde) && waarde.typeId() != QMetaType::Double && waarde.typeId() != QMetaType::Float;
     }
+
+private:
+    struct Blad {
+        QList<QVariantList> rijen;  // an empty row: gone since the keys were read
+        quint64 gebruikt = 0;
+    };
+
+    // Runs sql and hands each row to elke until it returns false, in one
+    // statement that is finished when this returns. The error met, if any.
+    QSqlError lezen(const QString& sql, const QVariantList& waarden,
+                    const std::function<bool(const QSqlQuery&)>& elke) const;
+    // The page, read when it is not kept; nullptr when it cannot be read.
+    const Blad* blad(int nummer) const;
+    QList<QVariantList> bladLezen(int nummer, QSqlError& fout) const;
+    void melden(const QSqlError& fout) const;
+    static QVariantList rij(const QSqlQuery& query, int kolommen);
+
+    Database database_;
+    QString pad_;
+    QString sql_;  // the query as a subquery: "(...)"
+    QVariantList waarden_;
+    QSqlRecord velden_;
+    int aantal_ = 0;
+    QHash<int, QVariant> koppen_;
+    // By key: the table, its key's column and the keys of the rows.
+    QString tabel_;
+    int sleutelkolom_ = -1;
+    QList<qint64> sleutels_;
+    // Whether aantal_ (and the keys) are known; the first page is read.
+    bool volledig_ = true;
+    mutable QHash<int, Blad> bladen_;
+    mutable quint64 klok_ = 0;
+    mutable bool gemeld_ = false;
 };
+
+namespace {
+
+QString fouttekst(const QSqlError& fout, const QString& sql, bool voorbereiden)
+{
+    return (voorbereiden ? QStringLiteral("Fout in opdracht aan de database: %1\n%2")
+                         : QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: %1\n%2"))
+        .arg(fout.text(), sql);
+}
+
+// The key of a table whose rows are the rows of the query: the query's
+// fields are the table's columns, in their order, and the table has a whole
+// number of its own as key. -1 when it has none or the fields are others.
+int sleutelVan(const Database& database, const QSqlRecord& velden, QString& tabel)
+{
+    if (velden.isEmpty())
+        return -1;
+    tabel = velden.field(0).tableName();
+    for (int k = 0; k < velden.count(); ++k)
+        if (tabel.isEmpty() || velden.field(k).tableName().compare(tabel, Qt::CaseInsensitive) != 0)
+            return -1;
+    QSqlQuery kolommen =
+        database.uitvoeren(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {tabel});
+    int sleutel = -1;
+    int k = 0;
+    for (; kolommen.next(); ++k) {
+        if (k >= velden.count() || kolommen.value(0).toString().compare(velden.fieldName(k), Qt::CaseInsensitive) != 0)
+            return -1;
+        if (kolommen.value(2).toInt() == 0)
+            continue;
+        // A key of more columns names no row by one of them.
+        if (sleutel >= 0 || kolommen.value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) != 0)
+            return -1;
+        sleutel = k;
+    }
+    return k == velden.count() ? sleutel : -1;
+}
+
+}  // namespace
+
+QSqlError Gridmodel::lezen(const QString& sql, const QVariantList& waarden,
+                           const std::function<bool(const QSqlQuery&)>& elke) const
+{
+    QSqlQuery query(database_.qt());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return query.lastError();
+    for (const QVariant& waarde : waarden)
+        query.addBindValue(waarde);
+    if (!query.exec())
+        return query.lastError();
+    while (query.next()) {
+        if (!elke(query))
+            return {};
+    }
+    return query.lastError();
+}
+
+QVariantList Gridmodel::rij(const QSqlQuery& query, int kolommen)
+{
+    QVariantList waarden;
+    waarden.reserve(kolommen);
+    for (int k = 0; k < kolommen; ++k)
+        waarden << query.value(k);
+    return waarden;
+}
+
+void Gridmodel::binden(const Database& database, const QString& sql, const QVariantList& waarden)
+{
+    // A line end before the closing parenthesis ends a comment that may
+    // close the query.
+    QString vraag = sql.trimmed();
+    while (vraag.endsWith(QLatin1Char(';')))
+        vraag = vraag.chopped(1).trimmed();
+    vraag = QLatin1Char('(') + vraag + QStringLiteral("\n)");
+
+    // The fields and the first page, and one row more to tell whether there
+    // are more.
+    QSqlRecord velden;
+    QList<QVariantList> eerste;
+    QSqlError fout;
+    {
+        QSqlQuery query(database.qt());
+        query.setForwardOnly(true);
+        if (!query.prepare(QStringLiteral("SELECT * FROM ") + vraag + QStringLiteral(" LIMIT ?")))
+            throw DatabaseFout::Van(query.lastError(), database.pad(), fouttekst(query.lastError(), sql, true));
+        for (const QVariant& waarde : waarden)
+            query.addBindValue(waarde);
+        query.addBindValue(Pagina + 1);
+        if (!query.exec())
+            throw DatabaseFout::Van(query.lastError(), database.pad(), fouttekst(query.lastError(), sql, false));
+        velden = query.record();
+        while (query.next())
+            eerste << rij(query, velden.count());
+        fout = query.lastError();
+    }
+    // A damaged file shows the rows before the damage.
+    if (fout.isValid() && !DatabaseFout::Beschadiging(fout))
+        throw DatabaseFout::Van(fout, database.pad(), fouttekst(fout, sql, false));
+    QString tabel;
+    const int sleutelkolom = sleutelVan(database, velden, tabel);
+
+    beginResetModel();
+    database_ = database;
+    pad_ = database.pad();
+    sql_ = vraag;
+    waarden_ = waarden;
+    velden_ = velden;
+    koppen_.clear();
+    tabel_ = tabel;
+    sleutelkolom_ = sleutelkolom;
+    sleutels_.clear();
+    bladen_.clear();
+    gemeld_ = false;
+    volledig_ = eerste.size() <= Pagina || fout.isValid();
+    if (!volledig_)
+        eerste.removeLast();
+    aantal_ = int(eerste.size());
+    if (volledig_ && sleutelkolom_ >= 0)
+        for (const QVariantList& r : eerste)
+            sleutels_ << r.value(sleutelkolom_).toLongLong();
+    bladen_[0].rijen = std::move(eerste);
+    endResetModel();
+    if (fout.isValid())
+        melden(fout);
+}
+
+bool Gridmodel::aanvullen()
+{
+    if (volledig_)
+        return true;
+    if (pad_.isEmpty() || database_.pad() != pad_)
+        return false;
+    QList<qint64> sleutels;
+    int aantal = 0;
+    QSqlError fout;
+    if (sleutelkolom_ >= 0) {
+        fout = lezen(QStringLiteral("SELECT ") + Database::naam(velden_.fieldName(sleutelkolom_)) +
+                         QStringLiteral(" FROM ") + sql_,
+                     waarden_, [&sleutels](const QSqlQuery& q) {
+                         sleutels << q.value(0).toLongLong();
+                         return true;
+                     });
+        aantal = int(sleutels.size());
+    } else {
+        fout = lezen(QStringLiteral("SELECT COUNT(*) FROM ") + sql_, waarden_, [&aantal](const QSqlQuery& q) {
+            aantal = q.value(0).toInt();
+            return false;
+        });
+        // A damaged file counts no rows: as many as can be read before
+        // the damage are shown.
+        if (fout.isValid() && DatabaseFout::Beschadiging(fout)) {
+            aantal = 0;
+            fout = lezen(QStringLiteral("SELECT * FROM ") + sql_, waarden_, [&aantal](const QSqlQuery&) {
+                ++aantal;
+                return true;
+            });
+        }
+    }
+    if (fout.isValid() && !DatabaseFout::Beschadiging(fout)) {
+        // Read again a moment later, when another workplace lets go of
+        // the file.
+        if (opnieuw && DatabaseFout::Storing_Van(fout, pad_) == DatabaseFout::Storing::Bezet)
+            opnieuw();
+        return false;
+    }
+    volledig_ = true;
+    sleutels_ = std::move(sleutels);
+    // The first page as the keys order it: rows that sort alike may come
+    // in another order in a read of all of them.
+    if (sleutelkolom_ >= 0) {
+        const QList<QVariantList>& eerste = bladen_[0].rijen;
+        for (int r = 0; r < eerste.size(); ++r) {
+            if (r >= sleutels_.size() || eerste[r].value(sleutelkolom_).toLongLong() != sleutels_[r]) {
+                bladen_.remove(0);
+                Q_EMIT dataChanged(index(0, 0), index(aantal_ - 1, columnCount() - 1));
+                break;
+            }
+        }
+    }
+    if (aantal > aantal_) {
+        beginInsertRows({}, aantal_, aantal - 1);
+        aantal_ = aantal;
+        endInsertRows();
+    } else if (aantal < aantal_) {
+        beginRemoveRows({}, aantal, aantal_ - 1);
+        aantal_ = aantal;
+        bladen_.clear();
+        endRemoveRows();
+    }
+    if (fout.isValid())
+        melden(fout);
+    return true;
+}
+
+void Gridmodel::leegmaken()
+{
+    beginResetModel();
+    database_ = Database();
+    pad_.clear();
+    sql_.clear();
+    waarden_.clear();
+    velden_ = QSqlRecord();
+    aantal_ = 0;
+    koppen_.clear();
+    tabel_.clear();
+    sleutelkolom_ = -1;
+    sleutels_.clear();
+    bladen_.clear();
+    volledig_ = true;
+    endResetModel();
+}
+
+void Gridmodel::melden(const QSqlError& fout) const
+{
+    if (!gemeld_ && beschadigd && DatabaseFout::Beschadiging(fout)) {
+        gemeld_ = true;
+        beschadigd(pad_);
+    }
+}
+
+QList<QVariantList> Gridmodel::bladLezen(int nummer, QSqlError& fout) const
+{
+    const int begin = nummer * Pagina;
+    const int einde = std::min(aantal_, begin + Pagina);
+    const int kolommen = velden_.count();
+    QList<QVariantList> rijen;
+    if (sleutelkolom_ < 0) {
+        fout = lezen(QStringLiteral("SELECT * FROM ") + sql_ + QStringLiteral(" LIMIT ? OFFSET ?"),
+                     waarden_ + QVariantList{einde - begin, begin}, [&](const QSqlQuery& q) {
+                         rijen << rij(q, kolommen);
+                         return true;
+                     });
+        // Rows gone since the count show empty.
+        rijen.resize(einde - begin);
+        return rijen;
+    }
+    // The rows by their keys, in the query's order; a key twice (a row
+    // the query gives twice) is the same row twice.
+    QVariantList sleutels;
+    QStringList plaatsen;
+    for (int r = begin; r < einde; ++r) {
+        sleutels << sleutels_[r];
+        plaatsen << QStringLiteral("?");
+    }
+    QHash<qint64, QVariantList> opSleutel;
+    fout = lezen(QStringLiteral("SELECT * FROM ") + Database::naam(tabel_) + QStringLiteral(" WHERE ") +
+                     Database::naam(velden_.fieldName(sleutelkolom_)) + QStringLiteral(" IN (") +
+                     plaatsen.join(QLatin1Char(',')) + QLatin1Char(')'),
+                 sleutels, [&](const QSqlQuery& q) {
+                     opSleutel.insert(q.value(sleutelkolom_).toLongLong(), rij(q, kolommen));
+                     return true;
+                 });
+    rijen.reserve(einde - begin);
+    for (int r = begin; r < einde; ++r)
+        rijen << opSleutel.value(sleutels_[r]);
+    return rijen;
+}
+
+const Gridmodel::Blad* Gridmodel::blad(int nummer) const
+{
+    if (const auto bewaard = bladen_.find(nummer); bewaard != bladen_.end()) {
+        bewaard->gebruikt = ++klok_;
+        return &*bewaard;
+    }
+    // Another administration opened under the same connection since the
+    // binding: its rows are not this grid's.
+    // Only the first page is read before the count, and it is kept.
+    if (pad_.isEmpty() || database_.pad() != pad_ || !volledig_)
+        return nullptr;
+    QSqlError fout;
+    QList<QVariantList> rijen = bladLezen(nummer, fout);
+    if (fout.isValid()) {
+        melden(fout);
+        if (opnieuw && DatabaseFout::Storing_Van(fout, pad_) == DatabaseFout::Storing::Bezet)
+            opnieuw();
+        return nullptr;
+    }
+    if (bladen_.size() >= Bewaard) {
+        auto oudste = bladen_.begin();
+        for (auto b = bladen_.begin(); b != bladen_.end(); ++b)
+            if (b->gebruikt < oudste->gebruikt)
+                oudste = b;
+        bladen_.erase(oudste);
+    }
+    Blad& nieuw = bladen_[nummer];
+    nieuw.rijen = std::move(rijen);
+    nieuw.gebruikt = ++klok_;
+    return &nieuw;
+}
+
+QVariant Gridmodel::waarde(int rij, int kolom) const
+{
+    if (rij < 0 || rij >= aantal_ || kolom < 0 || kolom >= velden_.count())
+        return {};
+    const Blad* b = blad(rij / Pagina);
+    if (!b)
+        return {};
+    const qsizetype plek = rij % Pagina;
+    return plek < b->rijen.size() ? b->rijen.at(plek).value(kolom) : QVariant();
+}
+
+int Gridmodel::gelezen() const
+{
+    int aantal = 0;
+    for (const Blad& b : bladen_)
+        aantal += int(b.rijen.size());
+    return aantal;
+}
+
+QStringList Gridmodel::gelezenTeksten(int kolom) const
+{
+    QStringList teksten;
+    for (const Blad& b : bladen_)
+        for (const QVariantList& r : b.rijen)
+            teksten << Grid::Weergave(r.value(kolom), opmaak.value(kolom));
+    return teksten;
+}
+
+int Gridmodel::rijVan(int kolom, const QVariant& gezocht) const
+{
+    if (kolom < 0 || kolom >= velden_.count() || pad_.isEmpty() || database_.pad() != pad_)
+        return -1;
+    const bool tekst = gezocht.typeId() == QMetaType::QString;
+    if (kolom == sleutelkolom_ && !tekst)
+        return int(sleutels_.indexOf(gezocht.toLongLong()));
+    // Read by key, the row found is told by its key: rows that sort alike
+    // may come in another order in a read of other columns.
+    const bool opSleutel = sleutelkolom_ >= 0;
+    QString sql = QStringLiteral("SELECT ") + Database::naam(velden_.fieldName(kolom));
+    if (opSleutel)
+        sql += QStringLiteral(", ") + Database::naam(velden_.fieldName(sleutelkolom_));
+    int rij = -1;
+    int gelezen = 0;
+    const QSqlError fout = lezen(sql + QStringLiteral(" FROM ") + sql_, waarden_, [&](const QSqlQuery& q) {
+        const QVariant w = q.value(0);
+        const bool gevonden = tekst ? w.toString().compare(gezocht.toString(), Qt::CaseInsensitive) == 0
+                                    : w.toLongLong() == gezocht.toLongLong();
+        if (gevonden)
+            rij = opSleutel ? int(sleutels_.indexOf(q.value(1).toLongLong())) : gelezen;
+        ++gelezen;
+        return !gevonden;
+    });
+    melden(fout);
+    return rij < aantal_ ? rij : -1;
+}
+
+QVariant Gridmodel::data(const QModelIndex& index, int rol) const
+{
+    if (!index.isValid())
+        return {};
+    switch (rol) {
+    case Qt::DisplayRole:
+        return Grid::Weergave(waarde(index.row(), index.column()), opmaak.value(index.column()));
+    case Qt::EditRole:
+        return waarde(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        if (isGetal(waarde(index.row(), index.column())))
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant Gridmodel::headerData(int sectie, Qt::Orientation richting, int rol) const
+{
+    if (richting == Qt::Horizontal && (rol == Qt::DisplayRole || rol == Qt::EditRole) && sectie >= 0 &&
+        sectie < velden_.count())
+        return koppen_.value(sectie, velden_.fieldName(sectie));
+    return QAbstractTableModel::headerData(sectie, richting, rol);
+}
+
+bool Gridmodel::setHeaderData(int sectie, Qt::Orientation richting, const QVariant& waarde, int rol)
+{
+    if (richting != Qt::Horizontal || (rol != Qt::DisplayRole && rol != Qt::EditRole) || sectie < 0 ||
+        sectie >= velden_.count())
+        return false;
+    koppen_.insert(sectie, waarde);
+    Q_EMIT headerDataChanged(richting, sectie, sectie);
+    return true;
+}
+
+QModelIndexList Gridmodel::match(const QModelIndex& begin, int rol, const QVariant& waarde, int aantal,
+                                 Qt::MatchFlags vlaggen) const
+{
+    QModelIndexList gevonden;
+    if (!begin.isValid() || rol != Qt::DisplayRole)
+        return gevonden;
+    QList<int> rijen;
+    for (auto b = bladen_.cbegin(); b != bladen_.cend(); ++b)
+        for (int r = 0; r < b->rijen.size(); ++r)
+            rijen << b.key() * Pagina + r;
+    std::sort(rijen.begin(), rijen.end());
+    // From the start row on, and past the end from the top when asked.
+    std::stable_partition(rijen.begin(), rijen.end(), [&](int r) { return r >= begin.row(); });
+    if (!(vlaggen & Qt::MatchWrap))
+        rijen.erase(std::remove_if(rijen.begin(), rijen.end(), [&](int r) { return r < begin.row(); }), rijen.end());
+    const QString gezocht = waarde.toString();
+    const Qt::CaseSensitivity hoofdletters = (vlaggen & Qt::MatchCaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (int r : rijen) {
+        const QModelIndex i = index(r, begin.column());
+        const QString tekst = data(i, rol).toString();
+        const bool past = (vlaggen & Qt::MatchStartsWith) ? tekst.startsWith(gezocht, hoofdletters)
+                                                          : tekst.compare(gezocht, hoofdletters) == 0;
+        if (past) {
+            gevonden << i;
+            if (aantal > 0 && gevonden.size() >= aantal)
+                break;
+        }
+    }
+    return gevonden;
+}
 
 namespace {
 
@@ -86,18 +579,6 @@ namespace {
 int celmarge(const QTableView& grid)
 {
     return 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 6;
-}
-
-// The widest text a column of the grid shows in the rows fetched so far.
-int breedsteGelezen(const QTableView& grid, int kolom)
-{
-    const QAbstractItemModel* model = grid.model();
-    int breedte = 0;
-    for (int rij = 0; rij < model->rowCount(); ++rij)
-        breedte = std::max(breedte, grid.fontMetrics().horizontalAdvance(model->index(rij, kolom).data().toString()));
-    if (breedte == 0)
-        return 0;
-    return breedte + celmarge(grid);
 }
 
 }  // namespace
@@ -119,11 +600,24 @@ Grid::Grid(QWidget* ouder) : QTableView(ouder), model_(new Gridmodel(this))
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::kolomGeresized);
     connect(this, &QAbstractItemView::clicked, this, [this] { Q_EMIT Click(); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Q_EMIT RowColChange(); });
-    // The view fetches while it lays out or paints: the message waits until
+    // The scroll bar taken to be dragged spans every row of the list.
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { model_->aanvullen(); });
+    // The view reads while it lays out or paints: the message waits until
     // that is done.
-    model_->beschadigd = [this] {
-        QTimer::singleShot(0, this, [tekst = DatabaseFout::Beschadigd(database_.pad())] {
+    model_->beschadigd = [this](const QString& pad) {
+        QTimer::singleShot(0, this, [tekst = DatabaseFout::Beschadigd(pad)] {
             Melding::Toon(tekst, Melding::Stijl::Kritiek);
+        });
+    };
+    // Rows another workplace kept from being read (while it commits) are
+    // asked for again a moment later, once.
+    model_->opnieuw = [this] {
+        if (opnieuwGepland_)
+            return;
+        opnieuwGepland_ = true;
+        QTimer::singleShot(1000, this, [this] {
+            opnieuwGepland_ = false;
+            viewport()->update();
         });
     };
 }
@@ -135,9 +629,7 @@ Grid::Grid(const QString& naam, QWidget* ouder) : Grid(ouder)
 
 Grid::~Grid()
 {
-    // No resizing while the columns go counts as the user's. The query is
-    // not cleared here: its connection may have been closed already, and
-    // QSqlQueryModel::clear would reach for its driver.
+    // No resizing while the columns go counts as the user's.
     ++zelf_;
 }
 
@@ -147,30 +639,17 @@ void Grid::Binden(const Database& database, const QString& sql, const QVariantLi
 {
     if (!database.isOpen())
         throw DatabaseFout(QStringLiteral("Er is geen database geopend."));
-    // Not forward-only: the grid goes back and forth through the rows.
-    QSqlQuery query(database.qt());
-    if (!query.prepare(sql))
-        throw DatabaseFout::Van(query.lastError(), database.pad(),
-                                QStringLiteral("Fout in opdracht aan de database: %1\n%2").arg(query.lastError().text(), sql));
-    for (const QVariant& waarde : waarden)
-        query.addBindValue(waarde);
-    if (!query.exec())
-        throw DatabaseFout::Van(query.lastError(), database.pad(),
-                                QStringLiteral("Fout bij het uitvoeren van een opdracht op de database: %1\n%2")
-                                    .arg(query.lastError().text(), sql));
-
     ++zelf_;
+    try {
+        model_->binden(database, sql, waarden);
+    } catch (...) {
+        --zelf_;
+        throw;
+    }
     model_->opmaak.clear();
     breedste_.clear();
-    model_->gemeld = false;
-    database_ = database;
-    model_->setQuery(std::move(query));
-    sql_ = sql;
-    waarden_ = waarden;
-    aantal_ = -1;
-    const QSqlRecord velden = model_->record();
+    const QSqlRecord& velden = model_->velden();
     for (int k = 0; k < velden.count(); ++k) {
-        model_->setHeaderData(k, Qt::Horizontal, velden.fieldName(k));
         setColumnHidden(k, false);
         setColumnWidth(k, horizontalHeader()->defaultSectionSize());
         if (const Onthouden* o = onthouden(velden.fieldName(k))) {
@@ -189,14 +668,9 @@ void Grid::Binden(const Database& database, const QString& sql, const QVariantLi
 void Grid::Ontbinden()
 {
     ++zelf_;
-    // An empty query of no connection: the statement on the database goes.
-    model_->setQuery(QSqlQuery());
-    model_->opmaak.clear();
+    model_->leegmaken();
     breedste_.clear();
     --zelf_;
-    sql_.clear();
-    waarden_.clear();
-    aantal_ = -1;
 }
 
 // ---- rows ------------------------------------------------------------------
@@ -208,24 +682,13 @@ bool Grid::Leeg() const
 
 int Grid::Rijen_Geladen() const
 {
-    return model_->rowCount();
+    return model_->gelezen();
 }
 
-int Grid::Aantal_Rijen()
+int Grid::Aantal_Rijen() const
 {
-    if (!model_->canFetchMore())
-        return model_->rowCount();
-    if (aantal_ < 0) {
-        try {
-            aantal_ = database_.waarde(QStringLiteral("SELECT COUNT(*) FROM (") + sql_ + QStringLiteral(")"), waarden_)
-                          .toInt();
-        } catch (const DatabaseFout&) {
-            while (model_->canFetchMore())
-                model_->fetchMore();
-            aantal_ = model_->rowCount();
-        }
-    }
-    return aantal_;
+    model_->aanvullen();
+    return model_->rowCount();
 }
 
 int Grid::Huidige_Rij() const
@@ -238,15 +701,8 @@ bool Grid::Zet_Huidige_Rij(int rij)
 {
     if (rij < 0)
         return false;
-    // A model that says it can fetch more but brings no new row would keep
-    // this loop going for ever: a fetch that adds no row ends it, and the
-    // row is then not there.
-    while (rij >= model_->rowCount() && model_->canFetchMore()) {
-        const int geladen = model_->rowCount();
-        model_->fetchMore();
-        if (model_->rowCount() <= geladen)
-            break;
-    }
+    if (rij >= model_->rowCount())
+        model_->aanvullen();
     if (rij >= model_->rowCount())
         return false;
     int kolom = currentIndex().isValid() ? currentIndex().column() : -1;
@@ -265,39 +721,23 @@ bool Grid::Zet_Huidige_Rij(int rij)
 
 QVariant Grid::Waarde(const QString& veld) const
 {
-    const int rij = Huidige_Rij();
-    const int kolom = Kolom_Index(veld);
-    if (rij < 0 || kolom < 0)
-        return {};
-    return model_->QSqlQueryModel::data(model_->index(rij, kolom), Qt::EditRole);
+    return model_->waarde(Huidige_Rij(), Kolom_Index(veld));
 }
 
-int Grid::Rij_Van(const QString& veld, const QVariant& waarde)
+int Grid::Rij_Van(const QString& veld, const QVariant& waarde) const
 {
-    const bool tekst = waarde.typeId() == QMetaType::QString;
-    const int aantal = Aantal_Rijen();
-    for (int rij = 0; rij < aantal; ++rij) {
-        const QVariant gevonden = Waarde(rij, veld);
-        if (tekst ? gevonden.toString().compare(waarde.toString(), Qt::CaseInsensitive) == 0
-                  : gevonden.toLongLong() == waarde.toLongLong())
-            return rij;
-    }
-    return -1;
+    model_->aanvullen();
+    return model_->rijVan(Kolom_Index(veld), waarde);
 }
 
-QVariant Grid::Waarde(int rij, const QString& veld)
+QVariant Grid::Waarde(int rij, const QString& veld) const
 {
-    const int kolom = Kolom_Index(veld);
-    if (rij < 0 || kolom < 0)
-        return {};
-    while (rij >= model_->rowCount() && model_->canFetchMore())
-        model_->fetchMore();
     if (rij >= model_->rowCount())
-        return {};
-    return model_->QSqlQueryModel::data(model_->index(rij, kolom), Qt::EditRole);
+        model_->aanvullen();
+    return model_->waarde(rij, Kolom_Index(veld));
 }
 
-QString Grid::Tekst(int rij, const QString& veld)
+QString Grid::Tekst(int rij, const QString& veld) const
 {
     const int kolom = Kolom_Index(veld);
     if (kolom < 0)
@@ -309,7 +749,7 @@ QString Grid::Tekst(int rij, const QString& veld)
 
 int Grid::Kolom_Index(const QString& veld) const
 {
-    const QSqlRecord velden = model_->record();
+    const QSqlRecord& velden = model_->velden();
     for (int k = 0; k < velden.count(); ++k) {
         if (velden.fieldName(k).compare(veld, Qt::CaseInsensitive) == 0)
             return k;
@@ -319,7 +759,7 @@ int Grid::Kolom_Index(const QString& veld) const
 
 QString Grid::Veld(int kolom) const
 {
-    return model_->record().fieldName(kolom);
+    return model_->velden().fieldName(kolom);
 }
 
 int Grid::Aantal_Kolommen() const
@@ -543,8 +983,9 @@ QVariant Grid::Breedste_Waarde(int kolom) const
     const QString veld = Veld(kolom);
     QVariant waarde;
     if (model_->rowCount() > 0)
-        waarde = model_->QSqlQueryModel::data(model_->index(0, kolom), Qt::EditRole);
-    const QMetaType type = waarde.isValid() && !waarde.isNull() ? waarde.metaType() : model_->record().field(kolom).metaType();
+        waarde = model_->waarde(0, kolom);
+    const QMetaType type =
+        waarde.isValid() && !waarde.isNull() ? waarde.metaType() : model_->velden().field(kolom).metaType();
     static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
     const bool datum = veld.contains(QLatin1String("Datum"), Qt::CaseInsensitive) ||
                        (waarde.typeId() == QMetaType::QString && iso.match(waarde.toString()).hasMatch());
@@ -596,6 +1037,14 @@ int Grid::Leesbare_Breedte() const
     return fontMetrics().averageCharWidth() * 25;
 }
 
+int Grid::Breedste_Gelezen(int kolom) const
+{
+    int breedte = 0;
+    for (const QString& tekst : model_->gelezenTeksten(kolom))
+        breedte = std::max(breedte, fontMetrics().horizontalAdvance(tekst));
+    return breedte == 0 ? 0 : breedte + celmarge(*this);
+}
+
 QSize Grid::Benodigde_Grootte() const
 {
     const int rek = Rekkolom();
@@ -608,7 +1057,7 @@ QSize Grid::Benodigde_Grootte() const
             // already fetched, never the whole query), at least one of forty
             // characters, or the width the user chose.
             breedte += std::max({Minimale_Breedte(k), fontMetrics().averageCharWidth() * 40, gekozen_,
-                                 breedsteGelezen(*this, k)});
+                                 Breedste_Gelezen(k)});
         else
             breedte += std::max(columnWidth(k), Minimale_Breedte(k));
     }
@@ -677,6 +1126,8 @@ void Grid::keyPressEvent(QKeyEvent* toets)
         toets->accept();
         return;
     }
+    // Ctrl+End, Page Down and the like go by every row of the list.
+    model_->aanvullen();
     // Nothing of a grid goes to the clipboard: cutting or copying there
     // leaves it empty.
     if (toets->matches(QKeySequence::Copy) || toets->matches(QKeySequence::Cut)) {

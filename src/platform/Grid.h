@@ -2,10 +2,13 @@
 // query, with its columns addressed by field name.
 //
 // Binding runs the query with its bound values and shows one column per
-// field, in the query's order. Rows are fetched as the grid needs them, so a
-// journal of a million lines opens at once. A column can be captioned,
-// hidden, given a width in twips and a display format ("###,###,##0.00",
-// "0000"); numbers and dates show the Dutch way (1.234,56 and 31-12-2012).
+// field, in the query's order. Rows are read a page at a time as the grid
+// needs them, so a journal of a million lines opens at once, and no
+// statement is left open between two calls: a window that only shows rows
+// holds no lock on the file, and other workplaces write while it is open.
+// A column can be captioned, hidden, given a width in twips and a display
+// format ("###,###,##0.00", "0000"); numbers and dates show the Dutch way
+// (1.234,56 and 31-12-2012).
 // Reading a field of a row gives the stored value, never the display text.
 //
 // The width of a column can be remembered per form and field in the per-user
@@ -51,30 +54,33 @@ public:
     // Every field becomes a shown column captioned with its name, without a
     // format, at the default width or its remembered width. The first row
     // becomes current. A failing query throws DatabaseFout and leaves the
-    // grid as it was.
+    // grid as it was; one that meets a damaged file shows the rows before
+    // the damage and tells the user once.
     void Binden(const Database& database, const QString& sql, const QVariantList& waarden = {});
     // Lets go of the query (the grid shows nothing).
     void Ontbinden();
 
     // ---- rows ----
     bool Leeg() const;
-    // The rows fetched so far, and all rows of the query.
+    // The rows read and kept so far, and all rows of the query.
     int Rijen_Geladen() const;
-    int Aantal_Rijen();
+    int Aantal_Rijen() const;
     // The current row, counted from 0; -1 when there is none.
     int Huidige_Rij() const;
-    // Makes a row current (fetching up to it); false when the query has no
-    // such row, and the current row stays.
+    // Makes a row current; false when the query has no such row, and the
+    // current row stays.
     bool Zet_Huidige_Rij(int rij);
     // The stored value of a field in the current row or in a given row; an
-    // invalid QVariant when there is no such row or field.
+    // invalid QVariant when there is no such row or field, or its rows
+    // cannot be read.
     QVariant Waarde(const QString& veld) const;
-    QVariant Waarde(int rij, const QString& veld);
+    QVariant Waarde(int rij, const QString& veld) const;
     // The first row whose field holds the value (texts compare without
-    // regard to case, numbers as whole numbers); -1 when none does.
-    int Rij_Van(const QString& veld, const QVariant& waarde);
+    // regard to case, numbers as whole numbers); -1 when none does. The
+    // query is read through once for it, in one statement.
+    int Rij_Van(const QString& veld, const QVariant& waarde) const;
     // The text the grid shows for a field of a row.
-    QString Tekst(int rij, const QString& veld);
+    QString Tekst(int rij, const QString& veld) const;
 
     // ---- columns, by field name (without regard to case) ----
     int Kolom_Index(const QString& veld) const;  // -1 when the query has no such field
@@ -176,12 +182,13 @@ private:
     bool Is_Rekveld(const QString& veld) const;
     // The description's width for a line of text one can read.
     int Leesbare_Breedte() const;
+    // The widest text of a column in the rows read, with the room around
+    // it; 0 when none is read.
+    int Breedste_Gelezen(int kolom) const;
 
     Gridmodel* model_;
-    Database database_;
-    QString sql_;
-    QVariantList waarden_;
-    int aantal_ = -1;
+    // A repaint is planned for rows that could not be read.
+    bool opnieuwGepland_ = false;
     // Set while the grid itself changes column widths: only the user's
     // resizing is stored.
     int zelf_ = 0;

@@ -1,3 +1,4 @@
+#include "common/AndereWerkplek.h"
 #include "common/TalloTest.h"
 
 #include "platform/GebruikersInstellingen.h"
@@ -38,6 +39,19 @@ protected:
     {
         grids.push_back(std::make_unique<Grid>(QStringLiteral("DBGrid1"), nullptr));
         return grids.back().get();
+    }
+
+    // Lines 0 to 2999 after the two of every test, many pages of them, in a
+    // table that also takes the line of another workplace (AndereWerkplek).
+    void veleRegels()
+    {
+        db.uitvoeren(QStringLiteral("ALTER TABLE tblKop ADD COLUMN Dagboektype TEXT"));
+        db.uitvoeren(QStringLiteral("ALTER TABLE tblKop ADD COLUMN Klantnr INTEGER"));
+        Transactie transactie(db);
+        for (int i = 0; i < 3000; ++i)
+            db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, BedragInclBTW, Omschrijving) VALUES (?, ?, ?)"),
+                         {i, (i * 7919) % 3001 + 0.5, QStringLiteral("Regel %1").arg(i)});
+        transactie.bevestigen();
     }
 
     Database db{QStringLiteral("grid_test")};
@@ -172,6 +186,108 @@ TEST_F(GridTest, HaaltRijenOpWanneerNodig)
     ASSERT_TRUE(grid->Zet_Huidige_Rij(9999));
     EXPECT_EQ(grid->Waarde(QStringLiteral("Boekstuknr")).toInt(), 9999);
     EXPECT_FALSE(grid->Zet_Huidige_Rij(10000));
+}
+
+// Two workplaces on one file: the grid shows a list of many rows, is taken
+// to its end with Ctrl+End and then left alone, and the other workplace
+// writes a line and commits at once. Every row shows as the query gives
+// it, in its order, whether the grid reads its rows by key (the whole rows
+// of one table, here sorted on a column without an index) or by position
+// (any other query).
+TEST_F(GridTest, EenGetoondeLijstHoudtHetBestandNietVast)
+{
+    veleRegels();
+    const char* vragen[] = {
+        "SELECT * FROM tblKop ORDER BY BedragInclBTW DESC, KopId",
+        "SELECT KopId, Boekstuknr, Omschrijving FROM tblKop ORDER BY Omschrijving, KopId",
+        "SELECT KopId, Boekstuknr * 2 AS Dubbel FROM tblKop ORDER BY Dubbel DESC, KopId",
+    };
+    for (const char* vraag : vragen) {
+        const QString sql = QLatin1String(vraag);
+        SCOPED_TRACE(vraag);
+        Grid* grid = nieuweGrid();
+        grid->resize(500, 300);
+        grid->show();
+        QApplication::setActiveWindow(grid);
+        grid->Binden(db, sql);
+        // The first page shows at once; the rest is counted once the user
+        // takes the scroll bar, and dragged to the bottom it shows the last
+        // row.
+        grid->repaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->model()->rowCount(), 256);
+        QScrollBar* balk = grid->verticalScrollBar();
+        balk->setSliderDown(true);
+        QCoreApplication::processEvents();
+        const int aantal = grid->model()->rowCount();
+        ASSERT_GT(aantal, 3000);
+        balk->setSliderPosition(balk->maximum());
+        balk->setSliderDown(false);
+        grid->repaint();
+        const int onderste = grid->rowAt(grid->viewport()->height() - 2);
+        EXPECT_EQ(onderste, aantal - 1);
+        EXPECT_TRUE(grid->model()->index(onderste, 0).data(Qt::EditRole).isValid());
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->Huidige_Rij(), aantal - 1);
+
+        AndereWerkplek andere(db.pad());
+        andere.Schrijven_In_Draad(0);
+        EXPECT_TRUE(andere.Wachten());
+
+        grid->Binden(db, sql);
+        const QStringList verwacht = rijen(db, QStringLiteral("SELECT KopId FROM (") + sql + QLatin1Char(')'));
+        ASSERT_EQ(grid->Aantal_Rijen(), aantal + 1);
+        ASSERT_EQ(grid->Aantal_Rijen(), verwacht.size());
+        QStringList getoond;
+        for (int rij = 0; rij < grid->Aantal_Rijen(); ++rij)
+            getoond << grid->Waarde(rij, QStringLiteral("KopId")).toString();
+        EXPECT_EQ(getoond, verwacht);
+    }
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+}
+
+// A row another workplace removed since the binding shows empty; a page
+// that another workplace keeps from being read (while it commits) shows
+// empty, without a word, and is read once the file is free.
+TEST_F(GridTest, RijenDieEenAndereWerkplekWeghaaltOfVasthoudt)
+{
+    veleRegels();
+    Database::Wachttijd_Zetten(50);
+    db.openen(db.pad());
+    Grid* grid = nieuweGrid();
+    grid->resize(500, 300);
+    grid->show();
+    grid->Binden(db, QStringLiteral("SELECT * FROM tblKop ORDER BY KopId DESC"));
+    ASSERT_EQ(grid->Aantal_Rijen(), 3002);
+    // A row of a page not read yet.
+    const QVariant weg = db.waarde(QStringLiteral("SELECT KopId FROM tblKop ORDER BY KopId DESC LIMIT 1 OFFSET 1000"));
+    EXPECT_EQ(grid->Rij_Van(QStringLiteral("KopId"), weg), 1000);
+    EXPECT_EQ(grid->Rij_Van(QStringLiteral("Omschrijving"), QStringLiteral("regel 5")), 2994);
+    {
+        Database ander(QStringLiteral("andere_werkplek"));
+        ander.openen(db.pad());
+        ander.uitvoeren(QStringLiteral("DELETE FROM tblKop WHERE KopId = ?"), {weg});
+        ander.sluiten();
+    }
+    EXPECT_FALSE(grid->Waarde(1000, QStringLiteral("KopId")).isValid());
+    EXPECT_EQ(grid->Tekst(1000, QStringLiteral("Omschrijving")), QString());
+    EXPECT_EQ(grid->Waarde(999, QStringLiteral("KopId")).toLongLong(), weg.toLongLong() + 1);
+    EXPECT_EQ(grid->Waarde(1001, QStringLiteral("KopId")).toLongLong(), weg.toLongLong() - 1);
+
+    {
+        AndereWerkplek andere(db.pad());
+        andere.Schrijven(true);
+        EXPECT_FALSE(grid->Waarde(2500, QStringLiteral("KopId")).isValid());
+        grid->Zet_Huidige_Rij(2500);
+        grid->viewport()->repaint();
+        andere.Beeindigen(false);
+    }
+    EXPECT_TRUE(grid->Waarde(2500, QStringLiteral("KopId")).isValid());
+    EXPECT_EQ(grid->Waarde(QStringLiteral("Boekstuknr")).toInt(), 499);
+    Verwerken();
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
 }
 
 TEST_F(GridTest, OnthoudtKolombreedtePerFormulier)
