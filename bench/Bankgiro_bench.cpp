@@ -10,7 +10,8 @@
 // of showing such a list before it (a table view over Qt's query model,
 // which fetched rows as they were shown and kept its statement, and so the
 // file's lock, for the window's life): the list opened until painted, and
-// scrolled to its very end.
+// scrolled to its very end; each warm, and cold as on the first opening of
+// the day (the file out of the system's cache, opened anew).
 //
 // Three administrations are made once per run, in a temporary folder: a
 // large one (1,000,000 bank lines), one of 400,000 and one a tenth of the
@@ -277,13 +278,29 @@ void Naar_Het_Einde(QTableView& lijst)
     Tekenen(lijst);
 }
 
+// Before a cold round: the administration opened anew, as by a program just
+// started (SQLite keeps no pages of the file), and the file's pages dropped
+// from the system's cache, as on the first opening of the day. The share
+// still in the cache afterwards.
+double nogInCache = 0;
+
+void Koud_Maken()
+{
+    Database& db = Init::Database_Administratie;
+    const QString pad = db.pad();
+    db.openen(pad);
+    nogInCache = std::max(nogInCache, Uit_Cache(pad));
+}
+
 // The floor: Qt's table view over its query model on the same query,
 // shown and painted; to its end, every row fetched first, as reaching the
 // last row of such a model asks. The time in ms, negative when the list
 // did not reach its last row.
-double Vloer(bool totHetEinde)
+double Vloer(bool totHetEinde, bool koud)
 {
     const Zoekvraag vraag = Lijst();
+    if (koud)
+        Koud_Maken();
     QElapsedTimer klok;
     klok.start();
     double ms = 0;
@@ -314,9 +331,11 @@ double Vloer(bool totHetEinde)
 }
 
 // The program's grid on the same query, shown and painted; to its end.
-double Programma(bool totHetEinde)
+double Programma(bool totHetEinde, bool koud)
 {
     const Zoekvraag vraag = Lijst();
+    if (koud)
+        Koud_Maken();
     QElapsedTimer klok;
     klok.start();
     double ms = 0;
@@ -336,27 +355,35 @@ double Programma(bool totHetEinde)
     return ms;
 }
 
-// Opening the list until painted (argument 0), and opening it and going to
-// its end (1), beside the floor in alternation.
+// Opening the list until painted (first argument 0), and opening it and
+// going to its end (1), beside the floor in alternation; with the second
+// argument 1 each side starts cold (Koud_Maken), with 0 the file is in the
+// cache from the round before.
 void BM_Lijst_400000(benchmark::State& state)
 {
     Administratie_Openen(Midden);
     const bool einde = state.range(0) == 1;
-    const Tijden t = Naast_De_Vloer(state, [einde] { return Vloer(einde); }, [einde] { return Programma(einde); });
+    const bool koud = state.range(1) == 1;
+    nogInCache = 0;
+    const Tijden t = Naast_De_Vloer(state, [einde, koud] { return Vloer(einde, koud); },
+                                    [einde, koud] { return Programma(einde, koud); });
     if (t.vloer.empty())
         return;
     state.counters["vloer_ms"] = Mediaan(t.vloer);
     state.counters["regels"] = regels[Midden];
+    if (koud)
+        state.counters["nog_in_cache"] = nogInCache;
     // Opening reads the first page, as the floor does, and lays out the
     // grid's columns besides; the end, the keys of every row and a page
     // or two, must come far sooner than every row fetched.
     Doelen_Melden(state, {{"x_vloer", Mediaan(t.programma) / Mediaan(t.vloer), einde ? 0.5 : 2.0}},
-                  einde ? "geopend en naar het einde" : "geopend tot getekend");
+                  std::string(koud ? "koud (uit de cache), " : "warm (in de cache), ") +
+                      (einde ? "geopend en naar het einde" : "geopend tot getekend"));
 }
 
 }  // namespace
 
-BENCHMARK(BM_Lijst_400000)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_Lijst_400000)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"einde", "koud"})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_Bankboek_Openen)->Arg(Klein)->Arg(Midden)->Arg(Groot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rekening_Wisselen)->Arg(Klein)->Arg(Groot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Saldo_Onderste_Regel)->Arg(Klein)->Arg(Groot)->Unit(benchmark::kMillisecond);

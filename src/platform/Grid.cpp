@@ -424,9 +424,9 @@ const Gridmodel::Blad* Gridmodel::blad(int nummer) const
         bewaard->gebruikt = ++klok_;
         return &*bewaard;
     }
-    // Another administration opened under the same connection since the
-    // binding: its rows are not this grid's.
-    // Only the first page is read before the count, and it is kept.
+    // Nothing is read for another administration opened under the same
+    // connection since the binding (its rows are not this grid's), nor
+    // before the count: until then only the first page is known, and kept.
     if (pad_.isEmpty() || database_.pad() != pad_ || !volledig_)
         return nullptr;
     QSqlError fout;
@@ -1126,8 +1126,19 @@ void Grid::keyPressEvent(QKeyEvent* toets)
         toets->accept();
         return;
     }
-    // Ctrl+End, Page Down and the like go by every row of the list.
-    model_->aanvullen();
+    // The keys that move down may go past the first page: they go by every
+    // row of the list (Ctrl+End to the real last one). Others leave a long
+    // list uncounted.
+    switch (toets->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+        model_->aanvullen();
+        break;
+    default:
+        break;
+    }
     // Nothing of a grid goes to the clipboard: cutting or copying there
     // leaves it empty.
     if (toets->matches(QKeySequence::Copy) || toets->matches(QKeySequence::Cut)) {

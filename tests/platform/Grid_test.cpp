@@ -248,6 +248,39 @@ TEST_F(GridTest, EenGetoondeLijstHoudtHetBestandNietVast)
     EXPECT_TRUE(meldingen.berichten.isEmpty());
 }
 
+// The keys that move down go past the first page of a long list; a key
+// that moves nowhere near its end (a letter, Up) leaves it uncounted, so
+// that it costs no read of every row.
+TEST_F(GridTest, ToetsenNaarBenedenGaanVoorbijDeEersteBladzijde)
+{
+    veleRegels();
+    const struct {
+        Qt::Key toets;
+        int van;
+        int aantal;  // presses
+    } gevallen[] = {
+        {Qt::Key_Down, 255, 1},
+        {Qt::Key_PageDown, 250, 30},
+        {Qt::Key_Tab, 255, 40},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.toets);
+        Grid* grid = nieuweGrid();
+        grid->resize(500, 300);
+        grid->show();
+        QApplication::setActiveWindow(grid);
+        grid->Binden(db, QStringLiteral("SELECT * FROM tblKop ORDER BY KopId"));
+        grid->setFocus();
+        for (const Qt::Key anders : {Qt::Key_A, Qt::Key_Up})
+            QTest::keyClick(grid, anders);
+        EXPECT_EQ(grid->model()->rowCount(), 256);
+        ASSERT_TRUE(grid->Zet_Huidige_Rij(g.van));
+        for (int i = 0; i < g.aantal; ++i)
+            QTest::keyClick(grid, g.toets);
+        EXPECT_GT(grid->Huidige_Rij(), 255);
+    }
+}
+
 // A row another workplace removed since the binding shows empty; a page
 // that another workplace keeps from being read (while it commits) shows
 // empty, without a word, and is read once the file is free.

@@ -3,7 +3,6 @@
 #include "core/Init.h"
 #include "data/Import_Bestand.h"
 #include "platform/Bestandsopslag.h"
-#include "platform/Bestandsrechten.h"
 #include "platform/Curlbibliotheek.h"
 #include "platform/Locale.h"
 #include "platform/Schijf.h"
@@ -866,7 +865,6 @@ public:
             fout_ = nietOpgeslagen(errno);
             return Ophalen::Lokaal_Mislukt;
         }
-        Bestandsrechten::Alleen_Eigenaar(tijdelijk);
         // The caller removes the server's copy once this says the file is
         // here: before that it is on the disk itself, not only in the
         // system's memory, where a power loss would take it back while the
