@@ -417,6 +417,34 @@ TEST_F(ExportopdrachtenTest, EenBestandDatDeServerNietVerwijdertHoudtDeDownloadN
     }
 }
 
+// A file here of the server's name and size is compared with the server's
+// as it comes in; a server that falls silent then ends the run by the stall
+// rule, as a silent download does, and both copies stay.
+TEST_F(ExportopdrachtenTest, EenVergelijkingMetEenStilleServerEindigtVanzelf)
+{
+    Levering::Stilstand_Zetten(2);
+    Ftp_Starten(QStringLiteral("geheim"), 0, {QStringLiteral("stilretr=a.csv")});
+    const QString server = pad(QStringLiteral("server/export/bestanden/"));
+    const QString importmap = Export::Importmap();
+    ASSERT_TRUE(QDir().mkpath(importmap));
+    for (const QString& map : {server, importmap}) {
+        QFile f(map + QStringLiteral("a.csv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("inhoud van a.csv");
+    }
+    QElapsedTimer klok;
+    klok.start();
+    Export::Bestanden_Downloaden({});
+    EXPECT_LT(klok.elapsed(), 15000);
+    ASSERT_EQ(meldingen.berichten.size(), 1) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(meldingen.teksten()[0].startsWith(
+        QStringLiteral("De server %1 heeft 2 seconden niets van zich laten horen; de overdracht is afgebroken.")
+            .arg(ftp->adres())))
+        << meldingen.teksten()[0].toStdString();
+    EXPECT_EQ(opServer(), QStringList{QStringLiteral("a.csv")});
+    EXPECT_EQ(inhoud(importmap + QStringLiteral("a.csv")), QByteArray("inhoud van a.csv"));
+}
+
 // A download stopped after a file was here whole and before the server
 // removed it (here: a removal that the server leaves unanswered) leaves the
 // same bytes on both sides. The next download removes the server's copy, as

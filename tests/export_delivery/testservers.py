@@ -5,7 +5,7 @@
                   [weigerdele=<name>/<name>...] [stildele=<name>/<name>...]
                   [wegdele=<name>/<name>...] [dele421=<name>/<name>...]
                   [stopupload=<bytes>] [geenbevestiging=1] [dodeupload=<bytes>]
-                  [stilstor=1]
+                  [stilstor=1] [stilretr=<name>/<name>...]
   testservers.py smtp <outbox>
   testservers.py stil
 
@@ -38,7 +38,7 @@ more on that connection. In both the server answers every other
 connection. With dodeupload= the whole server falls silent once an upload
 has brought that many bytes: it answers nothing and nobody from then on.
 With stilstor= an upload's STOR is never answered, nor is anything after it
-on that connection.
+on that connection; with stilretr= the same holds for RETR of those names.
 """
 import json
 import os
@@ -78,6 +78,7 @@ def ftp(home, gebruiker, wachtwoord, opties):
     eindeloos = int(opties.get("eindeloos", "0"))
     weigerdele = [n for n in opties.get("weigerdele", "").split("/") if n]
     stildele = [n for n in opties.get("stildele", "").split("/") if n]
+    stilretr = [n for n in opties.get("stilretr", "").split("/") if n]
     wegdele = [n for n in opties.get("wegdele", "").split("/") if n]
     dele421 = [n for n in opties.get("dele421", "").split("/") if n]
     stopupload = int(opties.get("stopupload", "0"))
@@ -103,6 +104,8 @@ def ftp(home, gebruiker, wachtwoord, opties):
             if cmd == "DELE" and arg in stildele:
                 self.stil = True
             if cmd == "STOR" and "stilstor" in opties:
+                self.stil = True
+            if cmd == "RETR" and arg in stilretr:
                 self.stil = True
             if getattr(self, "stil", False):
                 return
