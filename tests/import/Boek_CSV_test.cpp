@@ -430,11 +430,13 @@ TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
             {"mnuImporterenBankboek", opVelden(velden, {"1,B,20,3,2012,,Rente,01032012,8900,,,,~50"}), 1,
              korteRekening("50")},
             {"mnuImporterenBankboek",
-             opVelden(velden, {"0,B,20,3,2012,0,Afschrift,01032012,,,,,~50", "1,B,20,3,2012,0,Rente,01032012,8900,,,,~50"}), 2,
-             korteRekening("50")},
+             opVelden(velden, {"0,B,20,3,2012,0,Afschrift,01032012,,,,,~50",
+                               "1,B,20,3,2012,0,Rente,01032012,8900,,,,~50"}),
+             2, korteRekening("50")},
             {"mnuImporterenGiroboek",
-             opVelden(velden, {"0,G,20,3,2012,,Afschrift,01032012,,,,,~5", "1,G,20,3,2012,,Rente,01032012,8900,,,,~5"}), 2,
-             korteRekening("5")},
+             opVelden(velden, {"0,G,20,3,2012,,Afschrift,01032012,,,,,~5",
+                               "1,G,20,3,2012,,Rente,01032012,8900,,,,~5"}),
+             2, korteRekening("5")},
             {"mnuImportInkoopboek",
              opVelden(velden, {"0,I,70,3,12,9,Meel,10032012,,,10000,,~50", "1,I,70,3,12,9,Meel,10032012,7000,,,9,~50,,EUR"}),
              2, QStringLiteral("het bedrag \"\" is geen bedrag")},
@@ -494,9 +496,10 @@ TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
                                "1,K,10,3,2012,3,Huur,05032012,4100,,,125,-40.00,4.171.643.00",
                                "1,K,10,3,2012,3,Huur,05032012,4100,,,126,12.50,+417164300"}),
              {QStringLiteral("3|Huur|2012-03-05|0|40|4100|123|"), QStringLiteral("3|Huur|2012-03-05|0|40|4100|124|"),
-              QStringLiteral("3|Huur|2012-03-05|0|40|4100|125|"), QStringLiteral("3|Huur|2012-03-05|12.5|0|4100|126|")}},
-            // Zero lines without a number whose own account is one: nine or
-            // ten digits, a giro number of seven.
+              QStringLiteral("3|Huur|2012-03-05|0|40|4100|125|"),
+              QStringLiteral("3|Huur|2012-03-05|12.5|0|4100|126|")}},
+            // Zero lines without a number beside a real own account: nine or
+            // ten digits, or with a plus; a giro number of seven.
             {"mnuImporterenBankboek", "B",
              opVelden(velden, {"1,B,20,3,2012,,Rente,01032012,8900,,,,,417164300",
                                "1,B,20,3,2012,,Rente,02032012,8900,,,,,0417164300",
