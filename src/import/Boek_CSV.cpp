@@ -97,6 +97,28 @@ bool andereDatumvorm(QStringView veld)
     return vorm.match(veld.trimmed()).hasMatch();
 }
 
+// A field written the way an amount is: a decimal point with one or two
+// decimals, or a minus in front. An account number is never written so
+// ("+417164300" and "4.171.643.00" are accounts), so in a cash line's own
+// account field such a text is an amount a place after its own.
+bool bedragvorm(QStringView veld)
+{
+    const QStringView t = veld.trimmed();
+    if (!Importbestand::Bedrag(Geleend(t)))
+        return false;
+    const qsizetype decimalen = t.size() - 1 - t.indexOf(u'.');
+    return t.startsWith(u'-') || (t.contains(u'.') && decimalen >= 1 && decimalen <= 2);
+}
+
+// An own account of one to three digits: no bank or giro account is that
+// short, but the decimals of an amount whose comma split it are.
+bool korteRekening(QStringView veld)
+{
+    const QStringView t = veld.trimmed();
+    return !t.isEmpty() && t.size() <= 3 &&
+           std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // The amounts of a detail line (from field 1) and their names.
 struct Bedragveld {
     int nummer;
@@ -516,10 +538,15 @@ private:
     // after the own account ("1,5" would leave the own account 1, "12," in
     // the amount the own account empty); on a cash line, which has no own
     // account, an empty amount beside a value in the own account's place;
-    // and letters a place after the currency's ("EUR" in field 16, where the
+    // letters a place after the currency's ("EUR" in field 16, where the
     // layout has "1" or nothing), which any comma before the currency puts
-    // there. A bank or giro line without a number may leave its amount empty
-    // beside its own account: that line is read as it stands.
+    // there; on a bank or giro line, an empty amount beside an own account of
+    // one to three digits (",50" leaves "50" there); and on a cash line, an
+    // amount in the own account's place (a comma before the invoice number
+    // moves that number into the amount's field, where it passes as a whole
+    // amount, and the amount into field 14). A bank or giro line without a
+    // number may leave its amount empty beside an account: that line is read
+    // as it stands.
     template <typename Veld>
     void kortControleren(const Veld& veld) const
     {
@@ -545,6 +572,15 @@ private:
             throw Regelfout{QStringLiteral("de valuta \"%1\" staat in veld 16 en niet in veld 15; een komma in een "
                                            "veld heeft de velden een plaats verschoven")
                                 .arg(Importbestand::Citaat(letters))};
+        if (bank_ && bedrag && leeg(*bedrag) && rekening && korteRekening(*rekening))
+            throw Regelfout{QStringLiteral("de regel heeft geen bedrag in veld 13 en als eigen rekening \"%1\", te "
+                                           "kort voor een rekeningnummer; een komma in een veld heeft de velden een "
+                                           "plaats verschoven")
+                                .arg(Importbestand::Citaat(rekening->trimmed()))};
+        if (!bank_ && rekening && bedragvorm(*rekening))
+            throw Regelfout{QStringLiteral("veld 14 van de kasregel bevat het bedrag \"%1\", dat in veld 13 hoort; "
+                                           "een komma in een veld heeft de velden een plaats verschoven")
+                                .arg(Importbestand::Citaat(rekening->trimmed()))};
     }
 
     // The own account in the form the statement readers of the journal

@@ -16,7 +16,9 @@
 // with a statement number or without (an empty amount on a line of a
 // numbered entry, digits in the currency's place after the own account, an
 // empty cash amount beside a value in the own account's place, letters in
-// the field after the currency's).
+// the field after the currency's, an empty bank or giro amount beside an
+// own account of one to three digits, an amount in a cash line's own
+// account field).
 //
 // The file is read whole before anything is written; the lines then land in
 // one transaction, all or none. Lines the journal already holds at the start

@@ -377,6 +377,16 @@ TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
                               "in een veld heeft de velden een plaats verschoven")
             .arg(QLatin1String(rekening), QLatin1String(valuta));
     };
+    const auto korteRekening = [](const char* rekening) {
+        return QStringLiteral("de regel heeft geen bedrag in veld 13 en als eigen rekening \"%1\", te kort voor een "
+                              "rekeningnummer; een komma in een veld heeft de velden een plaats verschoven")
+            .arg(QLatin1String(rekening));
+    };
+    const auto kasbedrag = [](const char* bedrag) {
+        return QStringLiteral("veld 14 van de kasregel bevat het bedrag \"%1\", dat in veld 13 hoort; een komma in "
+                              "een veld heeft de velden een plaats verschoven")
+            .arg(QLatin1String(bedrag));
+    };
     for (const int velden : {22, 23}) {
         const struct {
             const char* item;
@@ -411,6 +421,22 @@ TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
             // 06-01-2012, the ledger account 5032012 and the amount 0.00.
             {"mnuImporterenKasboek", opVelden(velden, {"1,K,10,3,2012,3,Huur~06012012,05032012,4100,,,,-12.50,,EUR,1"}),
              1, geenBedrag(3)},
+            // With an invoice number the same comma puts 123 in the amount's
+            // field, where it passes, and the amount after it.
+            {"mnuImporterenKasboek",
+             opVelden(velden, {"1,K,10,3,2012,3,Huur~06012012,05032012,4100,,,123,-40.00"}), 1, kasbedrag("-40.00")},
+            // A zero line without a number whose own account is ",50"'s
+            // decimals, alone or after an entry line, numbered 0 or not.
+            {"mnuImporterenBankboek", opVelden(velden, {"1,B,20,3,2012,,Rente,01032012,8900,,,,~50"}), 1,
+             korteRekening("50")},
+            {"mnuImporterenBankboek",
+             opVelden(velden, {"0,B,20,3,2012,0,Afschrift,01032012,,,,,~50",
+                               "1,B,20,3,2012,0,Rente,01032012,8900,,,,~50"}),
+             2, korteRekening("50")},
+            {"mnuImporterenGiroboek",
+             opVelden(velden, {"0,G,20,3,2012,,Afschrift,01032012,,,,,~5",
+                               "1,G,20,3,2012,,Rente,01032012,8900,,,,~5"}),
+             2, korteRekening("5")},
             {"mnuImportInkoopboek",
              opVelden(velden, {"0,I,70,3,12,9,Meel,10032012,,,10000,,~50", "1,I,70,3,12,9,Meel,10032012,7000,,,9,~50,,EUR"}),
              2, QStringLiteral("het bedrag \"\" is geen bedrag")},
@@ -426,7 +452,7 @@ TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
         }
 
         const QString kolommen = QStringLiteral("Boekstuknr, Omschrijving, Datum, BedragInclBTW, BedragInclBTWUitgave, "
-                                                "Grootboekrekening, IFNULL(Hoofdreknr, '')");
+                                                "Grootboekrekening, Factuurnr, IFNULL(Hoofdreknr, '')");
         const struct {
             const char* item;
             const char* letter;
@@ -435,30 +461,54 @@ TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
         } opgeslagen[] = {
             {"mnuImporterenKasboek", "K",
              opVelden(velden, {"1,K,10,3,2012,3,Huur,05032012,4100,,,,-12.50,,EUR,1"}),
-             {QStringLiteral("3|Huur|2012-03-05|0|12.5|4100|")}},
+             {QStringLiteral("3|Huur|2012-03-05|0|12.5|4100|0|")}},
             {"mnuImporterenBankboek", "B",
              opVelden(velden, {"0,B,20,3,2012,7,Afschrift,01032012,,,,,-40.00,0123456789",
                                "1,B,20,3,2012,7,Huur,01032012,4100,,,,-40.00,0123456789,EUR",
                                "2,B,20,3,2012,7,Rente,01032012,8900,,,,0.50,0123456789"}),
-             {QStringLiteral("7|Huur|2012-03-01|0|40|4100|123456789"),
-              QStringLiteral("7|Rente|2012-03-01|0.5|0|8900|123456789")}},
+             {QStringLiteral("7|Huur|2012-03-01|0|40|4100|0|123456789"),
+              QStringLiteral("7|Rente|2012-03-01|0.5|0|8900|0|123456789")}},
             // A line without a statement number may leave its amount empty.
             {"mnuImporterenGiroboek", "G",
              opVelden(velden, {"0,G,20,3,2012,,Afschrift,01032012",
                                "1,G,20,3,2012,,Memo,01032012,4100,,,,,NL12INGB0001234567,EUR"}),
-             {QStringLiteral("0|Memo|2012-03-01|0|0|4100|0001234567")}},
+             {QStringLiteral("0|Memo|2012-03-01|0|0|4100|0|0001234567")}},
             // Cash lines without a number, alone or after an entry line, and
             // a bank line without a number or an own account.
             {"mnuImporterenKasboek", "K", opVelden(velden, {"1,K,10,3,2012,,Koffie,05032012,4100,,,,-12.50,,EUR,1"}),
-             {QStringLiteral("0|Koffie|2012-03-05|0|12.5|4100|")}},
+             {QStringLiteral("0|Koffie|2012-03-05|0|12.5|4100|0|")}},
             {"mnuImporterenKasboek", "K",
              opVelden(velden, {"0,K,10,3,2012,,Koffie,05032012",
                                "1,K,10,3,2012,0,Koffie,05032012,4100,,,,-12.50,,EUR,1",
                                "1,K,10,3,2012,,Melk,06032012,4100,,,,+3.00"}),
-             {QStringLiteral("0|Koffie|2012-03-05|0|12.5|4100|"), QStringLiteral("0|Melk|2012-03-06|3|0|4100|")}},
+             {QStringLiteral("0|Koffie|2012-03-05|0|12.5|4100|0|"), QStringLiteral("0|Melk|2012-03-06|3|0|4100|0|")}},
             {"mnuImporterenBankboek", "B",
              opVelden(velden, {"0,B,20,3,2012,,Afschrift,01032012", "1,B,20,3,2012,,Rente,01032012,8900,,,,0.50,,EUR"}),
-             {QStringLiteral("0|Rente|2012-03-01|0.5|0|8900|0")}},
+             {QStringLiteral("0|Rente|2012-03-01|0.5|0|8900|0|0")}},
+            // The lines above refused, written right: the amount 0.50, the
+            // invoice number before the amount, with an own account after it
+            // (also one written with points or a plus, as a bank writes it).
+            {"mnuImporterenBankboek", "B", opVelden(velden, {"1,B,20,3,2012,,Rente,01032012,8900,,,,0.50"}),
+             {QStringLiteral("0|Rente|2012-03-01|0.5|0|8900|0|0")}},
+            {"mnuImporterenKasboek", "K",
+             opVelden(velden, {"1,K,10,3,2012,3,Huur,05032012,4100,,,123,-40.00",
+                               "1,K,10,3,2012,3,Huur,05032012,4100,,,124,-40,0123456789",
+                               "1,K,10,3,2012,3,Huur,05032012,4100,,,125,-40.00,4.171.643.00",
+                               "1,K,10,3,2012,3,Huur,05032012,4100,,,126,12.50,+417164300"}),
+             {QStringLiteral("3|Huur|2012-03-05|0|40|4100|123|"), QStringLiteral("3|Huur|2012-03-05|0|40|4100|124|"),
+              QStringLiteral("3|Huur|2012-03-05|0|40|4100|125|"),
+              QStringLiteral("3|Huur|2012-03-05|12.5|0|4100|126|")}},
+            // Zero lines without a number beside a real own account: nine or
+            // ten digits, or with a plus; a giro number of seven.
+            {"mnuImporterenBankboek", "B",
+             opVelden(velden, {"1,B,20,3,2012,,Rente,01032012,8900,,,,,417164300",
+                               "1,B,20,3,2012,,Rente,02032012,8900,,,,,0417164300",
+                               "1,B,20,3,2012,,Rente,03032012,8900,,,,,+417164300"}),
+             {QStringLiteral("0|Rente|2012-03-01|0|0|8900|0|417164300"),
+              QStringLiteral("0|Rente|2012-03-02|0|0|8900|0|417164300"),
+              QStringLiteral("0|Rente|2012-03-03|0|0|8900|0|417164300")}},
+            {"mnuImporterenGiroboek", "G", opVelden(velden, {"1,G,20,3,2012,,Rente,01032012,8900,,,,,1234567"}),
+             {QStringLiteral("0|Rente|2012-03-01|0|0|8900|0|0001234567")}},
         };
         for (const auto& g : opgeslagen) {
             db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
@@ -473,7 +523,8 @@ TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
     // amount or the own account of lines of 22 fields, with a statement
     // number, with 0 or with none, in a file of one detail line or of an
     // entry line and two detail lines, every line with the same comma. Cash
-    // has no own account, but a file may write one where bank has it.
+    // has no own account, but a file may write one where bank has it; a
+    // cash line with an invoice number has the amount a place after it.
     const struct {
         const char* item;
         const char* regel;  // %1 line kind, %2 number, %3 description, %4 date, %5 ledger, %6 amount, %7 own account
@@ -481,6 +532,7 @@ TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
     } vormen[] = {
         {"mnuImporterenKasboek", "%1,K,10,3,2012,%2,%3,%4,%5,,,,%6,%7,EUR,1", ""},
         {"mnuImporterenKasboek", "%1,K,10,3,2012,%2,%3,%4,%5,,,,%6,%7", ""},
+        {"mnuImporterenKasboek", "%1,K,10,3,2012,%2,%3,%4,%5,,,123,%6,%7", ""},
         {"mnuImporterenBankboek", "%1,B,20,3,2012,%2,%3,%4,%5,,,,%6,%7,EUR", "0123456789"},
         {"mnuImporterenBankboek", "%1,B,20,3,2012,%2,%3,%4,%5,,,,%6,%7,EUR", ""},
         {"mnuImporterenGiroboek", "%1,G,20,3,2012,%2,%3,%4,%5,,,,%6,%7", "1234567"},
@@ -495,7 +547,7 @@ TEST_F(BoekCsvTest, EenKommaInElkeKorteRegel)
     } kommas[] = {
         {"Huur~06012012", "05032012", "4100", "-40.00"}, {"Huur", "050320~12", "4100", "-40.00"},
         {"Huur", "05032012", "41~00", "-40.00"},         {"Huur", "05032012", "4100", "~50"},
-        {"Huur", "05032012", "4100", "-40.00", "01234~56789"},
+        {"Huur", "05032012", "4100", "-40.00", "01234~56789"}, {"Huur~06012012", "05032012", "4100", "-40"},
     };
     db().uitvoeren(QStringLiteral("DELETE FROM tblKop"));
     for (const auto& v : vormen) {
