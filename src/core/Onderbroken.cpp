@@ -223,7 +223,14 @@ struct Uitkomst {
 
 QString nietVerwijderd(const QString& pad)
 {
-    return QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(getoond(pad));
+    return QStringLiteral("Het bestand %1 kan niet worden verwijderd; de volgende start probeert het opnieuw.")
+        .arg(getoond(pad));
+}
+
+QString nietTeruggezet(const QString& apart, const QString& bestand)
+{
+    return QStringLiteral("Het bestand %1 kan niet worden teruggezet als %2; de volgende start probeert het opnieuw.")
+        .arg(getoond(apart), getoond(bestand));
 }
 
 Uitkomst aanmaakAfmaken(int nummer)
@@ -289,8 +296,7 @@ Uitkomst verwijderingAfmaken(int nummer)
     if (terugzetten(apart, bestand))
         uitkomst.teruggedraaid = true;
     else
-        uitkomst.over << QStringLiteral("Het bestand %1 kan niet worden teruggezet als %2.")
-                             .arg(getoond(apart), getoond(bestand));
+        uitkomst.over << nietTeruggezet(apart, bestand);
     return uitkomst;
 }
 
@@ -383,8 +389,7 @@ Uitkomst hernummeringAfmaken(int oud, int nieuw)
         uitkomst.teruggedraaid = true;
         uitkomst.naam = naamVan(oud);
         if (oudNu == apart && !terugzetten(apart, oudBestand))
-            uitkomst.over << QStringLiteral("Het bestand %1 kan niet worden teruggezet als %2.")
-                                 .arg(getoond(apart), getoond(oudBestand));
+            uitkomst.over << nietTeruggezet(apart, oudBestand);
         if (kopie) {
             if (!ongewijzigd(nieuwBestand, stand.nieuw))
                 uitkomst.bewaard << QStringLiteral("Het bestand %1, de kopie van administratie %2 onder nummer %3, is "

@@ -987,8 +987,8 @@ bool Verwijderen_Administratie(int relatieId)
         QString over;
         if (int terug = 0;
             metBestand && !Bestandsopslag::Hernoemen(apart, bestand, Bestandsopslag::Vervangen::Nee, terug))
-            over = QStringLiteral("\nHet bestand %1 kan niet worden teruggezet als %2: %3 Het wordt bij de volgende "
-                                  "start teruggezet.")
+            over = QStringLiteral("\nHet bestand %1 kan niet worden teruggezet als %2: %3 De volgende start probeert "
+                                  "het opnieuw.")
                        .arg(QDir::toNativeSeparators(apart), QDir::toNativeSeparators(bestand), Schijf::Reden(terug));
         slot.reset();
         if (huidig)
