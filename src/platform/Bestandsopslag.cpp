@@ -260,6 +260,48 @@ void Tijdelijk_Loslaten(const QString& pad)
     gehouden().erase(plek);
 }
 
+bool Teken_Zetten(const QString& pad, QByteArrayView inhoud, const QString& getoond, QString& fout)
+{
+    const QByteArray bestand = naam(pad);
+    int fd;
+    do
+        fd = ::open(bestand.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        fout = errno == EEXIST ? QString() : Melding(errno, getoond);
+        return false;
+    }
+    // Another copy that looks whether the mark is held (Gehouden) holds it
+    // for that moment: the hold is taken once that look is over. On a disk
+    // that keeps no locks the mark stands unheld.
+    int code = 0;
+    for (int poging = 0; !slotNemen(fd, F_WRLCK, code) && (code == EAGAIN || code == EACCES) && poging < 1000;
+         ++poging)
+        ::usleep(1000);
+    if (!Alles_Schrijven(fd, pad, inhoud, code))
+        fout = Melding(code, getoond);
+    else if (!Schijf::Vastleggen(fd, code) || !Schijf::Pad_Vastleggen(QFileInfo(pad).absolutePath(), code))
+        fout = Schijf::Niet_Vastgelegd(QDir::toNativeSeparators(getoond), code);
+    else {
+        gehouden().insert(pad, fd);
+        return true;
+    }
+    ::unlink(bestand.constData());
+    ::close(fd);
+    return false;
+}
+
+bool Gehouden(const QString& pad)
+{
+    const int fd = ::open(naam(pad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int fout = 0;
+    const bool vrij = slotNemen(fd, F_RDLCK, fout);
+    ::close(fd);
+    return !vrij && (fout == EAGAIN || fout == EACCES);
+}
+
 bool Is_Tijdelijk(const QString& pad)
 {
     static const QRegularExpression vorm(QStringLiteral("\\.nieuw-[A-Za-z0-9]{6}$"));

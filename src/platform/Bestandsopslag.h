@@ -109,6 +109,19 @@ QString Tijdelijk_Aanmaken(const QString& doel, QString& fout);
 // gone; nothing for any other path.
 void Tijdelijk_Loslaten(const QString& pad);
 
+// Makes the file pad, owner-only, with the content inhoud, and waits until
+// both are on the disk: a mark that work is under way, which a kill leaves
+// for the program to finish or undo the work. It is held as a file of
+// Tijdelijk_Aanmaken is, until Tijdelijk_Loslaten, so that another copy of
+// the program (Gehouden) leaves the work alone meanwhile. Never over a
+// file of that name: false with fout empty then. Otherwise false with the
+// disk's reason in fout, naming getoond (the file the user knows for the
+// work); nothing stays then.
+bool Teken_Zetten(const QString& pad, QByteArrayView inhoud, const QString& getoond, QString& fout);
+// Whether a copy of the program holds the file pad (Tijdelijk_Aanmaken,
+// Teken_Zetten), also this one; false for a file that is not there.
+bool Gehouden(const QString& pad);
+
 // Whether pad has the name of a new file beside its final place
 // ("<naam>.nieuw-XXXXXX").
 bool Is_Tijdelijk(const QString& pad);

@@ -3,6 +3,7 @@
 #include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 #include "platform/Schijf.h"
+#include "platform/Testpunt.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,18 +134,26 @@ QString zonderVervangenPlaatsen(const QString& tijdelijk, const QStringList& nam
     for (const QString& doel : namen) {
         int fout = EEXIST;
         if (!QFileInfo::exists(doel) && !QFileInfo(doel).isSymLink()) {
-            // Journals without their file belong to nothing; SQLite would
-            // play them back onto the new one.
-            for (const char* achtervoegsel : metgezellen)
-                QFile::remove(doel + QLatin1String(achtervoegsel));
             if (Bestandsopslag::Hernoemen(tijdelijk, doel, Bestandsopslag::Vervangen::Nee, fout)) {
+                Testpunt::Bereikt("plaatsen: hernoemd");
+                // Journals without their file belong to nothing; SQLite
+                // would play them back onto the new one. Only now are they
+                // surely no other copy's: the rename proved that no file
+                // stood under the name, and another copy that places a
+                // file there meanwhile takes the next name.
+                for (const char* achtervoegsel : metgezellen)
+                    QFile::remove(doel + QLatin1String(achtervoegsel));
                 // The new name is on the disk before the caller counts on
                 // it (and removes what it replaces, an administration's
                 // file under its old number); when it cannot be, the file
-                // goes back to its temporary name.
+                // goes back to its temporary name, or else goes.
                 if (!Schijf::Pad_Vastleggen(QFileInfo(doel).absolutePath(), fout)) {
                     int terug = 0;
-                    Bestandsopslag::Hernoemen(doel, tijdelijk, Bestandsopslag::Vervangen::Nee, terug);
+                    if (!Bestandsopslag::Hernoemen(doel, tijdelijk, Bestandsopslag::Vervangen::Nee, terug) &&
+                        ::unlink(QFile::encodeName(doel).constData()) != 0)
+                        throw DatabaseFout(nietVastgelegd(doel, fout).melding() +
+                                           QStringLiteral(" Het bestand staat er wel, maar kan na een stroomstoring "
+                                                          "weer weg zijn."));
                     throw nietVastgelegd(doel, fout);
                 }
                 Bestandsopslag::Tijdelijk_Loslaten(tijdelijk);

@@ -6,12 +6,12 @@
 #include "core/Programma.h"
 #include "core/Relatie.h"
 #include "core/Teksten.h"
-#include "core/Utility.h"
 #include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 #include "platform/Databasebestand.h"
 #include "platform/LopendWerk.h"
 #include "platform/Melding.h"
+#include "platform/Schijf.h"
 #include "platform/Testpunt.h"
 
 #include <QDir>
@@ -319,13 +319,23 @@ void nummerOnjuist()
     melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Onjuist);
 }
 
+// Finishes or undoes the work on administration n that was cut off,
+// before new work on it; the files kept because they hold work are named.
+void onderbrokenAfmaken(int nummer)
+{
+    if (const QStringList bewaard = Onderbroken::Afmaken(nummer); !bewaard.isEmpty())
+        Melding::Toon(bewaard.join(QLatin1Char('\n')), Melding::Stijl::Uitroep, Melding::Knoppen::OK,
+                      Init::Programma_Titel);
+}
+
 // A file of the number that the main database does not list: the books of
 // an administration whose row was lost, perhaps. It is never replaced.
 bool bestandAanwezig(int nummer, const QString& melding)
 {
-    // A file that work cut off at this number left (the old file of a
-    // renumbering, the copy of one) is finished or undone first.
-    Onderbroken::Afmaken(nummer);
+    // A file that work cut off at this number left (a new administration's,
+    // the old file of a renumbering, the copy of one) is finished or undone
+    // first.
+    onderbrokenAfmaken(nummer);
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     // Anything else in the way refuses the placing of the new file.
     if (!QFileInfo(bestand).isFile())
@@ -676,57 +686,55 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
     if (huidig)
         Administratie::Sluiten_Administratie();
     // The old file is held against every other writer (another workplace on
-    // the same folder) from before the copy until it is gone: what another
-    // writes lands in the copy, or waits and is then refused as written to
-    // a file that is gone; never in a file about to be deleted. While both
-    // files may stand, a mark says whose they are: cut off by a kill, the
-    // renumbering is finished or undone at the next start or attempt.
+    // the same folder) from before the copy until it is put aside: what
+    // another writes lands in the copy, or waits and is then refused as
+    // written to a file that is gone; never in a file about to go. The mark
+    // set before the copy is placed says whose both files are and how they
+    // stood: cut off by a kill, the renumbering is finished or undone at
+    // the next start or attempt, and a file that was written since is kept.
     std::optional<Databasebestand::Slot> slot;
     QString tijdelijk;
     bool gemarkeerd = false;
     try {
         slot.emplace(oudBestand);
-        Onderbroken::Hernummering_Beginnen(oud, nieuw);
-        gemarkeerd = true;
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(nieuwBestand);
         slot->Kopieren(tijdelijk);
         herstempelen(tijdelijk, oud, nieuw, naam, huidig);
+        Onderbroken::Hernummering_Beginnen(oud, nieuw, tijdelijk);
+        gemarkeerd = true;
         // Lasting under its new name before the old file goes.
         Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, nieuwBestand);
         Testpunt::Bereikt("hernummeren: nieuw bestand geplaatst");
-        try {
-            hoofdrij();
-        } catch (...) {
-            Databasebestand::Verwijderen(nieuwBestand);
-            throw;
-        }
+        // Put aside before the main database names the copy: a workplace
+        // that opened the administration before is refused its next write
+        // there, as after a delete, also when this copy is killed now.
+        if (int fout = 0; !Bestandsopslag::Hernoemen(oudBestand, Onderbroken::Hernummerd(oud, nieuw),
+                                                     Bestandsopslag::Vervangen::Nee, fout))
+            throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden verplaatst: %2")
+                                   .arg(QDir::toNativeSeparators(oudBestand), Schijf::Reden(fout)));
+        Testpunt::Bereikt("hernummeren: oud bestand apart gezet");
+        hoofdrij();
         Testpunt::Bereikt("hernummeren: hoofddatabase bijgewerkt");
     } catch (const std::runtime_error& fout) {
         slot.reset();
         if (!tijdelijk.isEmpty())
             Databasebestand::Verwijderen(tijdelijk);
-        if (gemarkeerd)
-            Onderbroken::Hernummering_Beeindigen(oud, nieuw);
+        // Undone as a kill here would be: what stays is named.
+        const QString over = gemarkeerd ? Onderbroken::Hernummering_Afmaken(oud, nieuw) : QString();
         if (huidig)
             heropenen(oud);
-        Melding::Toon(melding + foutTekst(fout), Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
+        Melding::Toon(melding + foutTekst(fout) + (over.isEmpty() ? QString() : QLatin1Char('\n') + over),
+                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
         return false;
     }
 
-    QString nietVerwijderd;
-    try {
-        Utility::Bestand_Verwijderen_Indien_Aanwezig(oudBestand);
-        Testpunt::Bereikt("hernummeren: oud bestand verwijderd");
-        Onderbroken::Hernummering_Beeindigen(oud, nieuw);
-    } catch (const BestandFout& fout) {
-        // The mark stays: the next start removes the old file.
-        nietVerwijderd = fout.melding();
-    }
+    // The old file is aside: no other workplace writes into it any longer.
     slot.reset();
+    const QString over = Onderbroken::Hernummering_Afmaken(oud, nieuw);
     if (huidig)
         heropenen(nieuw);
-    if (!nietVerwijderd.isEmpty())
-        Melding::Toon(nietVerwijderd, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+    if (!over.isEmpty())
+        Melding::Toon(over, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
     return true;
 }
 
@@ -771,6 +779,7 @@ qint64 Aanmaken_Administratie(int nummer, const QString& naam)
     }
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     QString tijdelijk;
+    bool gemarkeerd = false;
     try {
         if (bestaat(nummer)) {
             melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Reeds_Aanwezig);
@@ -784,17 +793,31 @@ qint64 Aanmaken_Administratie(int nummer, const QString& naam)
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(bestand);
         Databasebestand::Kopieren(Init::Pad_Van_Administratie(0), tijdelijk);
         vullen(tijdelijk, nummer, naam);
+        // From before the file is placed until the main database lists it,
+        // a mark says that it is this new administration's, and how it
+        // stood: cut off by a kill, the next start or attempt removes it
+        // while it holds nothing else.
+        Onderbroken::Aanmaak_Beginnen(nummer, naam, tijdelijk);
+        gemarkeerd = true;
         Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, bestand);
-        try {
-            return Init::Database_Centraal.invoegen(eigenRijInvoegen, {naam, nummer, vandaag()});
-        } catch (...) {
-            Databasebestand::Verwijderen(bestand);
-            throw;
+        Testpunt::Bereikt("aanmaken: bestand geplaatst");
+        qint64 id = 0;
+        {
+            Transactie transactie(Init::Database_Centraal);
+            id = Init::Database_Centraal.invoegen(eigenRijInvoegen, {naam, nummer, vandaag()});
+            Testpunt::Bereikt("aanmaken: rij ingevoegd");
+            transactie.bevestigen();
         }
+        Testpunt::Bereikt("aanmaken: hoofddatabase bijgewerkt");
+        Onderbroken::Aanmaak_Afmaken(nummer);
+        return id;
     } catch (const std::runtime_error& fout) {
         if (!tijdelijk.isEmpty())
             Databasebestand::Verwijderen(tijdelijk);
-        Melding::Toon(QStringLiteral("De administratie kan niet worden aangemaakt.\n") + foutTekst(fout),
+        // Undone as a kill here would be: what stays is named.
+        const QString over = gemarkeerd ? Onderbroken::Aanmaak_Afmaken(nummer) : QString();
+        Melding::Toon(QStringLiteral("De administratie kan niet worden aangemaakt.\n") + foutTekst(fout) +
+                          (over.isEmpty() ? QString() : QLatin1Char('\n') + over),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
         return 0;
     }
@@ -864,7 +887,7 @@ bool Wijzigen_Administratie(int relatieId, int nummer, const QString& naam)
                 return false;
             // A renumbering of it that was cut off is finished or undone
             // first.
-            Onderbroken::Afmaken(oud);
+            onderbrokenAfmaken(oud);
             if (bestaat(nummer)) {
                 melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Reeds_Aanwezig);
                 return false;
@@ -930,7 +953,7 @@ bool Verwijderen_Administratie(int relatieId)
     const QString apart = Onderbroken::Apart(nummer);
     // A delete of it that was cut off put the file aside already: it comes
     // back first, to go as any file goes.
-    Onderbroken::Afmaken(nummer);
+    onderbrokenAfmaken(nummer);
     const bool metBestand = QFile::exists(bestand);
     std::optional<Databasebestand::Slot> slot;
     if (metBestand) {
@@ -959,14 +982,18 @@ bool Verwijderen_Administratie(int relatieId)
     try {
         hoofdrijenVerwijderen(nummer, relatieId);
     } catch (const DatabaseFout& fout) {
-        if (metBestand) {
-            int terug = 0;
-            Bestandsopslag::Hernoemen(apart, bestand, Bestandsopslag::Vervangen::Nee, terug);
-        }
+        // The file goes back; where it cannot, it stays aside and the next
+        // start or attempt puts it back while the rows stand.
+        QString over;
+        if (int terug = 0;
+            metBestand && !Bestandsopslag::Hernoemen(apart, bestand, Bestandsopslag::Vervangen::Nee, terug))
+            over = QStringLiteral("\nHet bestand %1 kan niet worden teruggezet als %2: %3 De volgende start probeert "
+                                  "het opnieuw.")
+                       .arg(QDir::toNativeSeparators(apart), QDir::toNativeSeparators(bestand), Schijf::Reden(terug));
         slot.reset();
         if (huidig)
             heropenen(nummer);
-        melden(QStringLiteral("Er is een fout opgetreden tijdens het verwijderen van gegevens.\n") + fout.melding(),
+        melden(QStringLiteral("Er is een fout opgetreden tijdens het verwijderen van gegevens.\n") + fout.melding() + over,
                Melding::Stijl::Kritiek);
         return false;
     }

@@ -4,11 +4,14 @@
 // its connection or the schema it was prepared against.
 #include "common/AndereWerkplek.h"
 #include "common/Schijfweigering.h"
+#include "common/Schrijffout.h"
+#include "common/Verwijderweigering.h"
 #include "common/TalloTest.h"
 
 #include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 #include "platform/Databasebestand.h"
+#include "platform/Testpunt.h"
 
 #include <QDir>
 #include <QFile>
@@ -602,6 +605,63 @@ TEST_F(DatabaseTest, RestantenGaanWegMaarEenBestandInAanbouwBlijft)
     Bestandsopslag::Tijdelijk_Loslaten(bezig);
     Databasebestand::Restanten_Opruimen(map());
     EXPECT_EQ(bestanden(), QStringList());
+}
+
+// The companions (journals) beside the name a new file is placed under go
+// only once the file has that name: a placing that finds the name taken
+// (by a file that appeared meanwhile: another copy's, with its journal)
+// leaves them. A name that cannot be made lasting and cannot be taken back
+// either is told as standing; otherwise the file goes again.
+TEST_F(DatabaseTest, PlaatsenLaatDeMetgezellenVanEenAnderBestandStaan)
+{
+    db.uitvoeren(invoegen, {1, QStringLiteral("een")});
+    const QString doel = pad(QStringLiteral("00000001_20130305140709.mdb"));
+    const QString journaal = doel + QStringLiteral("-journal");
+    const auto maken = [&journaal] {
+        QFile f(journaal);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("van een ander");
+    };
+    const auto nieuw = [this, &doel] {
+        const QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(doel);
+        Databasebestand::Kopie_Schrijven(db, tijdelijk);
+        return tijdelijk;
+    };
+    maken();
+    QString tijdelijk = nieuw();
+    {
+        Schrijffout weigering(Schrijffout::Stap::Hernoemen, EEXIST, 0, map());
+        EXPECT_EQ(melding([&] { Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, doel); }),
+                  QStringLiteral("Het bestand %1 bestaat al en wordt niet vervangen.").arg(QDir::toNativeSeparators(doel)));
+    }
+    EXPECT_TRUE(QFile::exists(journaal));
+    EXPECT_FALSE(QFile::exists(doel));
+
+    // The folder will not sync, and the rename back is refused.
+    const QString vastleggen = QStringLiteral("Het bestand %1 kan niet op de schijf worden vastgelegd: de schijf geeft "
+                                              "een schrijffout.")
+                                   .arg(QDir::toNativeSeparators(doel));
+    Schijfweigering::Zetten([this](const QString& p) { return p == QDir::cleanPath(map()); });
+    Testpunt::Zetten([](const QString& punt) {
+        if (punt == QLatin1String("plaatsen: hernoemd"))
+            Bestandsopslag::Testfout::Instellen(Schrijffout::Stap::Hernoemen, EIO);
+    });
+    EXPECT_EQ(melding([&] { Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, doel); }), vastleggen);
+    EXPECT_FALSE(QFile::exists(doel));
+    Bestandsopslag::Testfout::Opheffen();
+    Databasebestand::Verwijderen(tijdelijk);
+    tijdelijk = nieuw();
+    {
+        Verwijderweigering weigering([&doel](const QString& p) { return p == doel; });
+        EXPECT_EQ(melding([&] { Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, doel); }),
+                  vastleggen + QStringLiteral(" Het bestand staat er wel, maar kan na een stroomstoring weer weg zijn."));
+    }
+    Testpunt::Zetten({});
+    Schijfweigering::Zetten(nullptr);
+    Bestandsopslag::Testfout::Opheffen();
+    EXPECT_TRUE(QFile::exists(doel));
+    EXPECT_FALSE(QFile::exists(journaal));
+    Databasebestand::Verwijderen(tijdelijk);
 }
 
 }  // namespace

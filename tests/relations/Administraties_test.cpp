@@ -5,10 +5,12 @@
 #include "common/Schijfweigering.h"
 #include "common/Schrijffout.h"
 #include "common/TalloTest.h"
+#include "common/Verwijderweigering.h"
 #include "core/Administratie.h"
 #include "core/Init.h"
 #include "core/Onderbroken.h"
 #include "platform/Bestandsopslag.h"
+#include "platform/Testpunt.h"
 #include "platform/Vensters.h"
 #include "relations/Administraties.h"
 
@@ -1238,6 +1240,252 @@ TEST_F(AdministratiesTest, AfgebrokenHernummeringVerwijdertGeenAnderBestand)
     }
 }
 
+// A workplace that opened administration 3 before it was renumbered to 2
+// elsewhere writes through its old connection: that write is refused
+// however the renumbering ends, and a recovery removes the old file only
+// while it is as the copy was made from it. Cases: the renumbering killed
+// right after the main database named the new number; the old file's
+// removal refused (a file server refuses to delete a file another
+// workplace holds open), then a start; the same, then the user works in
+// administration 2 and the main database loses its list before the start;
+// and what an older version left: the old file under its own name beside
+// an empty mark, written into after the copy.
+TEST_F(AdministratiesTest, HernummerenTerwijlEenAndereWerkplekHetOudeBestandOpenHeeft)
+{
+    enum class Geval { Afgebroken, Niet_Verwijderd, Gewerkt_En_Lijst_Verloren, Oude_Versie };
+    for (const Geval geval :
+         {Geval::Afgebroken, Geval::Niet_Verwijderd, Geval::Gewerkt_En_Lijst_Verloren, Geval::Oude_Versie}) {
+        SCOPED_TRACE(int(geval));
+        const int id = drieMetEenRegelEnEen();
+        const QString drie = Init::Pad_Van_Administratie(3);
+        const QString twee = Init::Pad_Van_Administratie(2);
+        const QString apart = Onderbroken::Hernummerd(3, 2);
+        Database oud(QStringLiteral("andere_werkplek_oud"));
+        oud.openen(drie);
+        if (geval == Geval::Afgebroken || geval == Geval::Oude_Versie) {
+            ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: hoofddatabase bijgewerkt"), [id] {
+                Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee"));
+            }));
+        } else {
+            Verwijderweigering weigering([apart](const QString& pad) { return pad == apart; });
+            EXPECT_TRUE(Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")));
+            EXPECT_EQ(meldingen.teksten(),
+                      QStringList{QStringLiteral("Het bestand %1 kan niet worden verwijderd; de volgende start probeert "
+                                                 "het opnieuw.")
+                                      .arg(QDir::toNativeSeparators(apart))});
+            meldingen.berichten.clear();
+        }
+        EXPECT_TRUE(QFile::exists(Onderbroken::Hernummering(3, 2)));
+        EXPECT_FALSE(QFile::exists(drie));
+        if (geval == Geval::Oude_Versie) {
+            // As an older version left it: no aside, no record in the mark.
+            ASSERT_TRUE(QFile::rename(apart, drie));
+            QFile teken(Onderbroken::Hernummering(3, 2));
+            ASSERT_TRUE(teken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            teken.close();
+            EXPECT_FALSE(schrijvenDoor(oud, 3)) << "an older version's old file stands under its name";
+        } else {
+            const std::optional<DatabaseFout> fout = schrijvenDoor(oud, 3);
+            ASSERT_TRUE(fout) << "geschreven in het oude bestand";
+            EXPECT_EQ(fout->storing(), DatabaseFout::Storing::Verdwenen);
+        }
+        oud.sluiten();
+
+        QStringList verwacht;
+        QStringList bestanden{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                              QStringLiteral("00000002.mdb")};
+        if (geval == Geval::Gewerkt_En_Lijst_Verloren) {
+            Database werk(QStringLiteral("werk"));
+            werk.openen(twee);
+            werk.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (7, 'Debiteur', 0, 2)"));
+            werk.sluiten();
+            Init::Database_Centraal.uitvoeren(QStringLiteral("DELETE FROM tblRelatie"));
+            verwacht << QStringLiteral("Het hernummeren van administratie 3 naar nummer 2 is onderbroken; de "
+                                       "administratie heeft nog nummer 3.")
+                     << QStringLiteral("Het bestand %1, de kopie van administratie 3 onder nummer 2, is na het "
+                                       "hernummeren nog gewijzigd en is daarom bewaard; de administratie staat in het "
+                                       "bestand %2.")
+                            .arg(QDir::toNativeSeparators(twee), QDir::toNativeSeparators(drie));
+            bestanden << QStringLiteral("00000003.mdb");
+        } else if (geval == Geval::Oude_Versie) {
+            verwacht << QStringLiteral("Het hernummeren van administratie Twee naar nummer 2 is afgemaakt. Het oude "
+                                       "bestand %1 is na het kopiëren mogelijk nog gewijzigd en is daarom bewaard; de "
+                                       "administratie staat nu in het bestand %2.")
+                            .arg(QDir::toNativeSeparators(drie), QDir::toNativeSeparators(twee));
+            bestanden << QStringLiteral("00000003.mdb");
+        }
+        EXPECT_EQ(Onderbroken::Afmaken(), verwacht);
+        EXPECT_EQ(administratiebestanden(), bestanden);
+        EXPECT_EQ(rijen(bestand(2), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("2")});
+        // The debtor of the work in 2; the other workplace's line in the
+        // older version's old file.
+        const int debiteuren = tel(bestand(2), QStringLiteral("tblRelatie"), QStringLiteral("Naam = 'Debiteur'"));
+        controle.sluiten();
+        EXPECT_EQ(debiteuren, geval == Geval::Gewerkt_En_Lijst_Verloren ? 1 : 0);
+        if (bestanden.contains(QStringLiteral("00000003.mdb"))) {
+            EXPECT_EQ(tel(bestand(3), QStringLiteral("tblKop")), geval == Geval::Oude_Versie ? 2 : 1);
+            controle.sluiten();
+        }
+        meldingen.berichten.clear();
+    }
+}
+
+// A new administration killed at each point from where its file stands:
+// before its row in the main database, or inside the write of it, the next
+// start removes the file and tells the user, and so does the next attempt
+// at that number, which then makes it; after the row, the start only lets
+// the mark go. A file that was written after the kill is kept and named.
+TEST_F(AdministratiesTest, AfgebrokenAanmaakWordtAfgemaaktOfTeruggedraaid)
+{
+    const struct {
+        const char* punt;
+        bool gedaan;  // the main database lists the new administration
+    } gevallen[] = {
+        {"aanmaken: bestand geplaatst", false},
+        {"aanmaken: rij ingevoegd", false},
+        {"aanmaken: hoofddatabase bijgewerkt", true},
+    };
+    const QStringList alles{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                            QStringLiteral("00000002.mdb")};
+    const QString ongedaan =
+        QStringLiteral("Het aanmaken van administratie Twee is onderbroken; de administratie is niet aangemaakt.");
+    for (const auto& geval : gevallen) {
+        for (const bool start : {true, false}) {
+            SCOPED_TRACE(std::string(geval.punt) + (start ? ", start" : ", nieuwe poging"));
+            leegmaken();
+            Administratie_Maken(1, QStringLiteral("Een"));
+            ASSERT_TRUE(Afgebroken_Bij(QLatin1String(geval.punt), [] {
+                Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee"));
+            }));
+            EXPECT_TRUE(QFile::exists(Onderbroken::Aanmaak(2)));
+            EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(2)));
+            if (start) {
+                EXPECT_EQ(Onderbroken::Afmaken(), geval.gedaan ? QStringList() : QStringList{ongedaan});
+                EXPECT_EQ(administratiebestanden(), geval.gedaan ? alles : alles.mid(0, 2));
+            }
+            if (geval.gedaan)
+                EXPECT_EQ(Onderbroken::Afmaken(2), QStringList());
+            else
+                EXPECT_NE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")), 0);
+            EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+            EXPECT_EQ(administratiebestanden(), alles);
+            EXPECT_EQ(rijen(Init::Database_Centraal,
+                            QStringLiteral("SELECT Nummer, Naam FROM tblRelatie WHERE Rol = 3 ORDER BY Nummer")),
+                      (QStringList{QStringLiteral("1|Een"), QStringLiteral("2|Twee")}));
+            EXPECT_EQ(rijen(bestand(2), QStringLiteral("SELECT Nummer, Naam FROM tblRelatie WHERE Rol = 3")),
+                      QStringList{QStringLiteral("2|Twee")});
+            controle.sluiten();
+        }
+    }
+
+    leegmaken();
+    Administratie_Maken(1, QStringLiteral("Een"));
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("aanmaken: bestand geplaatst"),
+                               [] { Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")); }));
+    bestand(2).uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 2)"));
+    controle.sluiten();
+    EXPECT_EQ(Onderbroken::Afmaken(),
+              (QStringList{ongedaan, QStringLiteral("Het bestand %1 van de nieuwe administratie Twee is na het "
+                                                    "aanmaken nog gewijzigd en is daarom bewaard.")
+                                         .arg(QDir::toNativeSeparators(Init::Pad_Van_Administratie(2)))}));
+    EXPECT_EQ(administratiebestanden(), alles);
+    EXPECT_EQ(tel(bestand(2), QStringLiteral("tblKop")), 1);
+}
+
+// A rename that a kill cut off between its two steps on a disk that
+// renames by a second name: the file of administration 3 stands also under
+// the name the delete or the renumbering gives it for a while. The next
+// start takes that second name away, and the file stays as it was.
+TEST_F(AdministratiesTest, TweedeNaamVanEenAfgebrokenHernoemingGaatWeg)
+{
+    const struct {
+        const char* wat;
+        std::function<QString()> werknaam;
+        const char* melding;
+    } gevallen[] = {
+        {"verwijderen", [] { return Onderbroken::Apart(3); },
+         "Het verwijderen van administratie Drie is onderbroken; de administratie is niet verwijderd."},
+        {"hernummeren", [] { return Onderbroken::Hernummerd(3, 2); },
+         "Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de administratie heeft nog nummer 3."},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const int id = drieMetEenRegelEnEen();
+        if (std::string(geval.wat) == "hernummeren") {
+            ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: nieuw bestand geplaatst"), [id] {
+                Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee"));
+            }));
+        }
+        ASSERT_EQ(::link(QFile::encodeName(Init::Pad_Van_Administratie(3)).constData(),
+                         QFile::encodeName(geval.werknaam()).constData()),
+                  0);
+
+        EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QLatin1String(geval.melding)});
+
+        EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                         QStringLiteral("00000003.mdb")}));
+        EXPECT_EQ(rijen(bestand(3), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("3")});
+        controle.sluiten();
+        EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+    }
+}
+
+// A step that undoes a failed new administration, renumbering or delete
+// and that the disk refuses in its turn: the user reads what stays, and
+// the mark (or the file put aside) stays for the next start, which finishes
+// the undoing.
+TEST_F(AdministratiesTest, EenGeweigerdeStapVanHetTerugdraaienBlijftVoorDeVolgendeStart)
+{
+    const QString twee = Init::Pad_Van_Administratie(2);
+    const QString nietVerwijderd =
+        QStringLiteral("\nHet bestand %1 kan niet worden verwijderd; de volgende start probeert het opnieuw.")
+            .arg(QDir::toNativeSeparators(twee));
+    const auto hoofdrijWeigeren = [](const char* wanneer) {
+        Init::Database_Centraal.uitvoeren(
+            QStringLiteral("CREATE TRIGGER weigeren BEFORE %1 ON tblRelatie BEGIN SELECT RAISE(ABORT, 'geweigerd'); END")
+                .arg(QLatin1String(wanneer)));
+    };
+
+    // A new administration whose row is refused, and whose file then stays.
+    leegmaken();
+    Administratie_Maken(1, QStringLiteral("Een"));
+    hoofdrijWeigeren("INSERT");
+    {
+        Verwijderweigering weigering([twee](const QString& pad) { return pad == twee; });
+        EXPECT_EQ(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")), 0);
+    }
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De administratie kan niet worden aangemaakt.\n")));
+    EXPECT_TRUE(meldingen.berichten[0].tekst.endsWith(nietVerwijderd)) << meldingen.berichten[0].tekst.toStdString();
+    EXPECT_TRUE(QFile::exists(Onderbroken::Aanmaak(2)));
+    Init::Database_Centraal.uitvoeren(QStringLiteral("DROP TRIGGER weigeren"));
+    EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QStringLiteral("Het aanmaken van administratie Twee is onderbroken; "
+                                                                 "de administratie is niet aangemaakt.")});
+    EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}));
+
+    // A renumbering whose new row is refused, and whose copy then stays.
+    meldingen.berichten.clear();
+    const int id = drieMetEenRegelEnEen();
+    hoofdrijWeigeren("UPDATE");
+    {
+        Verwijderweigering weigering([twee](const QString& pad) { return pad == twee; });
+        EXPECT_FALSE(Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")));
+    }
+    ASSERT_EQ(meldingen.berichten.size(), 1);
+    EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De administratie kan niet worden hernummerd.\n")));
+    EXPECT_TRUE(meldingen.berichten[0].tekst.endsWith(nietVerwijderd)) << meldingen.berichten[0].tekst.toStdString();
+    EXPECT_TRUE(QFile::exists(Onderbroken::Hernummering(3, 2)));
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(3)));
+    Init::Database_Centraal.uitvoeren(QStringLiteral("DROP TRIGGER weigeren"));
+    EXPECT_EQ(Onderbroken::Afmaken(),
+              QStringList{QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de "
+                                         "administratie heeft nog nummer 3.")});
+    EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                     QStringLiteral("00000003.mdb")}));
+    EXPECT_EQ(rijen(bestand(3), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("3")});
+    controle.sluiten();
+}
+
 // Where the system refuses to rename (another file system, a share that
 // cannot): a new administration, a renumbering and a backup are refused
 // with the disk's reason, and no copy stands in place of the rename.
@@ -1596,6 +1844,37 @@ TEST_F(VerwijderenTest, AfgebrokenVerwijderingWordtAfgemaaktOfTeruggedraaid)
             EXPECT_EQ(Init::Klantnr, 1);
         }
     }
+}
+
+// A delete whose rows are refused, and whose file cannot be put back: the
+// user reads where the file is, and the next start puts it back.
+TEST_F(VerwijderenTest, EenGeweigerdTerugzettenBlijftVoorDeVolgendeStart)
+{
+    const int id = drieMetEenRegelEnEen();
+    Init::Database_Centraal.uitvoeren(QStringLiteral(
+        "CREATE TRIGGER weigeren BEFORE DELETE ON tblRelatie BEGIN SELECT RAISE(ABORT, 'geweigerd'); END"));
+    Testpunt::Zetten([](const QString& punt) {
+        if (punt == QLatin1String("verwijderen: bestand apart gezet"))
+            Bestandsopslag::Testfout::Instellen(Schrijffout::Stap::Hernoemen, EIO);
+    });
+    meldingen.antwoorden << Melding::Antwoord::Ja;
+    EXPECT_FALSE(Administraties::Verwijderen_Administratie(id));
+    Testpunt::Zetten({});
+    Bestandsopslag::Testfout::Opheffen();
+    ASSERT_EQ(meldingen.berichten.size(), 2);
+    EXPECT_TRUE(meldingen.berichten[1].tekst.endsWith(
+        QStringLiteral("\nHet bestand %1 kan niet worden teruggezet als %2: de schijf geeft een schrijffout. De "
+                       "volgende start probeert het opnieuw.")
+            .arg(QDir::toNativeSeparators(Onderbroken::Apart(3)),
+                 QDir::toNativeSeparators(Init::Pad_Van_Administratie(3)))))
+        << meldingen.berichten[1].tekst.toStdString();
+    Init::Database_Centraal.uitvoeren(QStringLiteral("DROP TRIGGER weigeren"));
+
+    EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QStringLiteral("Het verwijderen van administratie Drie is "
+                                                                 "onderbroken; de administratie is niet verwijderd.")});
+    EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                     QStringLiteral("00000003.mdb")}));
+    EXPECT_EQ(rijen(bestand(3), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("3")});
 }
 
 }  // namespace
