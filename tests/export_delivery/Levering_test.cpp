@@ -151,6 +151,34 @@ TEST_F(FtpTest, EenOnderbrokenUploadStaatNooitOnderZijnNaamOpDeServer)
     EXPECT_TRUE(serverMap().isEmpty());
 }
 
+// Stopped after the STOR went out and before its first byte: the server
+// made the file under its transfer name on the STOR, and it goes again,
+// though nothing of the file was sent. The server answers the STOR only
+// seconds later, so that the stop lands in between every time.
+TEST_F(FtpTest, EenUploadGestoptVoorZijnEersteByteLaatNietsAchter)
+{
+    schrijf(pad(QStringLiteral("a.csv")), "regel;1\r\n");
+    FtpServer traagAntwoord(pad(QStringLiteral("server")), QStringLiteral("klant"), QStringLiteral("geheim"),
+                            pad(QStringLiteral("traagstor.log")), 0, {QStringLiteral("traagstor=3")});
+    ASSERT_GT(traagAntwoord.poort(), 0);
+    Levering::FtpAccount via = account;
+    via.server = traagAntwoord.adres();
+    auto ftp = Levering::Curl_FtpClient();
+    QStringList bijDeStop;
+    qint64 grootte = -1;
+    EXPECT_FALSE(ftp->Uploaden(via, pad(QStringLiteral("a.csv")), QStringLiteral("a.csv"), [&](int, qint64) {
+        if (!traagAntwoord.opdrachten().contains(QStringLiteral("STOR")))
+            return true;
+        bijDeStop = serverMap();
+        grootte = QFileInfo(opServer(QStringLiteral("a.csv.onderweg"))).size();
+        return false;
+    }));
+    EXPECT_EQ(bijDeStop, QStringList{QStringLiteral("a.csv.onderweg")});
+    EXPECT_EQ(grootte, 0);
+    EXPECT_EQ(ftp->Foutmelding(), QStringLiteral("De overdracht met de server %1 is afgebroken.").arg(via.server));
+    EXPECT_TRUE(serverMap().isEmpty()) << serverMap().join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(FtpTest, EenOnderbrokenDownloadLaatGeenHalfBestandAchter)
 {
     schrijf(opServer(QStringLiteral("a.csv")), QByteArray(200, 'x'));

@@ -5,7 +5,7 @@
                   [weigerdele=<name>/<name>...] [stildele=<name>/<name>...]
                   [wegdele=<name>/<name>...] [dele421=<name>/<name>...]
                   [stopupload=<bytes>] [geenbevestiging=1] [dodeupload=<bytes>]
-                  [stilstor=1] [stilretr=<name>/<name>...]
+                  [stilstor=1] [stilretr=<name>/<name>...] [traagstor=<seconds>]
   testservers.py smtp <outbox>
   testservers.py stil
 
@@ -39,6 +39,9 @@ connection. With dodeupload= the whole server falls silent once an upload
 has brought that many bytes: it answers nothing and nobody from then on.
 With stilstor= an upload's STOR is never answered, nor is anything after it
 on that connection; with stilretr= the same holds for RETR of those names.
+With traagstor= an upload's STOR makes its file at once, as servers do, but
+is answered only that many seconds later (the server goes on meanwhile), so
+that a client stopped in between has its file on the server and no byte in it.
 """
 import json
 import os
@@ -84,6 +87,7 @@ def ftp(home, gebruiker, wachtwoord, opties):
     stopupload = int(opties.get("stopupload", "0"))
     dodeupload = int(opties.get("dodeupload", "0"))
     geenbevestiging = "geenbevestiging" in opties
+    traagstor = float(opties.get("traagstor", "0"))
 
     class Eindeloos:
         def __init__(self):
@@ -121,9 +125,23 @@ def ftp(home, gebruiker, wachtwoord, opties):
                 return
             return super().pre_process_command(line, cmd, arg)
 
+        def ftp_STOR(self, file, mode="w"):
+            self.storwacht = traagstor > 0
+            try:
+                return super().ftp_STOR(file, mode)
+            finally:
+                self.storwacht = False
+
         def respond(self, *args, **kwargs):
+            if getattr(self, "storwacht", False):
+                self.ioloop.call_later(traagstor, self.later_antwoorden, args, kwargs)
+                return
             if not getattr(self, "stil", False):
                 super().respond(*args, **kwargs)
+
+        def later_antwoorden(self, args, kwargs):
+            if not self._closed:
+                self.respond(*args, **kwargs)
 
         def push_dtp_data(self, data, isproducer=False, file=None, cmd=None):
             if cmd == "NLST" and eindeloos:

@@ -697,6 +697,20 @@ size_t Lezen_Upload(char* doel, size_t grootte, size_t aantal, void* gebruiker)
     return n < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(n);
 }
 
+// The server makes the upload's file under its transfer name on the STOR,
+// whatever it answers then and whether or not a byte follows. libcurl sends
+// the STOR only once the server has answered the passive-mode command that
+// opens the data connection (229 to EPSV, 227 to PASV): from that answer
+// on, the name may stand on the server. The answers come in as libcurl's
+// header lines of an FTP transfer.
+size_t Antwoord_Gezien(char* regel, size_t grootte, size_t aantal, void* gebruiker)
+{
+    const size_t n = grootte * aantal;
+    if (n >= 3 && (std::memcmp(regel, "229", 3) == 0 || std::memcmp(regel, "227", 3) == 0))
+        *static_cast<bool*>(gebruiker) = true;
+    return n;
+}
+
 // A server listing as it comes in, within its bounds.
 struct Lijstbuffer {
     QByteArray data;
@@ -760,14 +774,20 @@ public:
         hernoemen.Toevoegen("RNFR " + onderweg.toUtf8());
         hernoemen.Toevoegen("RNTO " + naam.toUtf8());
         hernoemen.Zetten(c_, CURLOPT_POSTQUOTE, "CURLOPT_POSTQUOTE");
+        bool storMogelijk = false;
+        CURL_ZETTEN(c_, CURLOPT_HEADERFUNCTION, Antwoord_Gezien);
+        CURL_ZETTEN(c_, CURLOPT_HEADERDATA, &storMogelijk);
         if (Uitvoeren(Handeling::Upload, account, naam)) {
             if (voortgang)
                 voortgang(100, Snelheid(true));
             return true;
         }
-        // A server that stopped answering may hold the file under its
-        // transfer name however much of it arrived.
-        if (verstuurd_ > 0 || code_ == CURLE_QUOTE_ERROR || code_ == CURLE_UPLOAD_FAILED || Stilgevallen())
+        // Once the STOR may have reached the server, the file may stand
+        // there under its transfer name, however little of it arrived: also
+        // when the stop came before the first byte, or the server refused
+        // the STOR, fell silent or broke the rename off. Before it, nothing
+        // of this upload is there and the server is not asked.
+        if (storMogelijk)
             Weghalen(account, onderweg);
         return false;
     }
@@ -997,7 +1017,8 @@ private:
     // rule of every piece of work, over a new connection where the server
     // fell silent on the old one. The user is told of the failure itself;
     // whether this works as well changes nothing for him, and the download
-    // never takes the name.
+    // never takes the name. A server that has no such file refuses the
+    // DELE, and that changes nothing either.
     void Weghalen(const FtpAccount& account, const QString& onderweg)
     {
         const QString fout = fout_;
@@ -1083,7 +1104,6 @@ private:
 
     bool Uitvoeren(Handeling handeling, const FtpAccount& account, const QString& naam)
     {
-        verstuurd_ = 0;
         const QString weigering = c_.Weigering();
         if (!weigering.isEmpty()) {
             code_ = CURLE_FAILED_INIT;
@@ -1093,7 +1113,6 @@ private:
         }
         code_ = c_.Uitvoeren();
         wachtwoord_.fill('\0');
-        curl_easy_getinfo(c_.h, CURLINFO_SIZE_UPLOAD_T, &verstuurd_);
         if (code_ == CURLE_OK)
             return true;
         fout_ = Beschrijven(handeling, account.server.trimmed(), naam, account.map);
@@ -1195,7 +1214,6 @@ private:
     Curl c_;
     Voortgangsdata d_;
     CURLcode code_ = CURLE_OK;
-    curl_off_t verstuurd_ = 0;  // bytes the last piece of work sent
     QString fout_;
     QByteArray url_;
     QByteArray gebruiker_;
