@@ -209,6 +209,21 @@ protected:
             }
         }
     }
+    // Of the names with ".nieuw" in the folder sub of the program folder
+    // ("" for itself), only those of the table that stay and ook are left.
+    void alleenOver(const QList<Naam>& namen, const QString& sub, QStringList ook) const
+    {
+        for (const Naam& naam : namen) {
+            const QFileInfo info(QLatin1String(naam.pad));
+            if (naam.blijft && info.path() == (sub.isEmpty() ? QStringLiteral(".") : sub))
+                ook << info.fileName();
+        }
+        ook.sort();
+        QStringList staan = QDir(pad(sub)).entryList({QStringLiteral("*.nieuw*")},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+        staan.sort();
+        EXPECT_EQ(staan, ook) << sub.toStdString();
+    }
     // The new file that a save cut off by a kill left beside bestand.
     static QString rest(const QString& bestand)
     {
@@ -688,10 +703,14 @@ TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
     nagaan(namen);
     for (const QString& bestand : afgebroken)
         EXPECT_FALSE(QFileInfo::exists(bestand)) << bestand.toStdString();
-    for (const QString& bestand : bezig)
-        EXPECT_TRUE(QFileInfo::exists(bestand)) << bestand.toStdString();
-    for (const char* bestand : {"administraties/00000000.mdb", "administraties/00000001.mdb", "talloaccount.ini",
-                                "installatie.ini"})
+    const auto naam = [](const QString& bestand) { return QFileInfo(bestand).fileName(); };
+    alleenOver(namen, QStringLiteral("administraties"), {naam(bezig[0]), naam(bezig[2])});
+    alleenOver(namen, QStringLiteral("Backup"), {naam(bezig[1])});
+    alleenOver(namen, QStringLiteral("Export"), {naam(bezig[3])});
+    alleenOver(namen, QString(), {naam(bezig[4])});
+    EXPECT_EQ(QDir(pad(QStringLiteral("administraties"))).entryList({QStringLiteral("*.mdb")}, QDir::Files),
+              (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}));
+    for (const char* bestand : {"talloaccount.ini", "installatie.ini"})
         EXPECT_TRUE(QFileInfo::exists(pad(QLatin1String(bestand)))) << bestand;
     exportBezig.Annuleren();
     programmaBezig.Annuleren();
@@ -743,7 +762,7 @@ TEST_F(OpstartenTest, InDeMapVanDeGebruikerBlijvenZijnBestanden)
     ASSERT_TRUE(Init::Opstarten());
 
     nagaan(namen);
-    EXPECT_FALSE(QFileInfo::exists(afgebroken));
+    alleenOver(namen, QStringLiteral("Documenten"), {});
 }
 
 // A renumbering killed while both files stood: the start undoes it, says

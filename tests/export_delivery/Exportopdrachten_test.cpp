@@ -191,9 +191,14 @@ TEST_F(ExportopdrachtenTest, EenAfgebrokenDownloadLaatNietsAchter)
     ASSERT_NE(v, nullptr);
     v->Command1_Click();
     EXPECT_EQ(inhoud(map + QStringLiteral("a.csv")), QByteArray("inhoud van a.csv"));
-    EXPECT_FALSE(QFileInfo::exists(map + afgebroken[0]));
+    QStringList verwacht{QStringLiteral("a.csv"), QStringLiteral("a.csv.nieuw-Sy3mL1"), QFileInfo(bezig).fileName()};
     for (const auto& naam : namen)
-        EXPECT_EQ(QFileInfo::exists(map + QLatin1String(naam.naam)), naam.blijft) << naam.naam;
+        if (naam.blijft)
+            verwacht << QLatin1String(naam.naam);
+    verwacht.sort();
+    QStringList staan = QDir(map).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    staan.sort();
+    EXPECT_EQ(staan, verwacht);
     EXPECT_TRUE(QFileInfo(map + QStringLiteral("a.csv.nieuw-Sy3mL1")).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(bezig));
     QFile::remove(bezig);
