@@ -377,6 +377,13 @@ bool Backup_Maken_Administratie(bool melding, int nummer)
     return true;
 }
 
+bool Is_Backupbestand(const QString& naam)
+{
+    static const QRegularExpression vorm(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{8}_[0-9]{14}(?:_[0-9]+)?\\.mdb")));
+    return vorm.match(naam).hasMatch();
+}
+
 namespace {
 
 void foutBijVerwijderen()

@@ -104,6 +104,10 @@ void Controleer_Administratie();
 // file's name. On failure the user is told and false is returned.
 bool Backup_Maken(bool melding);
 bool Backup_Maken_Administratie(bool melding, int nummer);
+// Whether naam (without a folder) is that of a backup as these make it:
+// "<nnnnnnnn>_<yyyyMMddHHmmss>.mdb", or with "_2", "_3", ... before ".mdb"
+// for a further backup of the same second.
+bool Is_Backupbestand(const QString& naam);
 
 // After the user's Yes: removes the journals, ledger accounts, defaults,
 // debtors and creditors of administration n in one transaction. VAT codes,

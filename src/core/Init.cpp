@@ -3,6 +3,8 @@
 #include "core/Relatie.h"
 #include "platform/Vensters.h"
 
+#include <QRegularExpression>
+
 namespace Init {
 
 int Versie_Major() { return TALLO_VERSIE_MAJOR; }
@@ -57,6 +59,20 @@ void Klok_Zetten(std::function<QDateTime()> nieuw)
 QString Pad_Van_Administratie(int nummer)
 {
     return Map_Administraties + QStringLiteral("%1.mdb").arg(nummer, 8, 10, QLatin1Char('0'));
+}
+
+bool Is_Administratiebestand(const QString& naam)
+{
+    static const QRegularExpression vorm(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{8}\\.mdb")));
+    return vorm.match(naam).hasMatch();
+}
+
+bool Is_Exportbestand(const QString& naam)
+{
+    static const QRegularExpression vorm(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?:[0-9]{6,8}_(?:[A-Z]|DEB|CRED|GRB)_.*|deb|cred)\\.csv")),
+        QRegularExpression::DotMatchesEverythingOption);
+    return vorm.match(naam).hasMatch();
 }
 
 }  // namespace Init

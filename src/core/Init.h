@@ -81,6 +81,19 @@ void Klok_Zetten(std::function<QDateTime()> klok);
 // ".mdb". Administration 0 is the template.
 QString Pad_Van_Administratie(int nummer);
 
+// Whether naam (a file name without its folder) is that of a file the
+// program itself writes in a folder that may hold the user's files as well:
+// the cleaning of leftovers there touches no other name.
+// An administration's file, as Pad_Van_Administratie names it.
+bool Is_Administratiebestand(const QString& naam);
+// An export file, in the export folder or the program folder: a journal
+// "<nnnnnn>_<journal letter>_<code>_<period and year>.csv" (with "_HEADER"
+// or "_DETAIL" before ".csv" for a layout of two files), a master-data file
+// "<nnnnnn>_DEB_<code>.csv" (or CRED, GRB), where nnnnnn is the
+// administration's number in six to eight digits, or the relations'
+// "deb.csv" and "cred.csv".
+bool Is_Exportbestand(const QString& naam);
+
 // Runs the program: start-up, then the events until it ends. Returns the
 // process's exit code.
 int Main(int argc, char* argv[]);

@@ -287,7 +287,7 @@ void hoofddatabaseOpenen()
 
     // What an attempt to build a file left when the program was killed
     // during it goes, with its journals, before anything builds a file again.
-    Databasebestand::Restanten_Opruimen(Map_Administraties);
+    Databasebestand::Restanten_Opruimen(Map_Administraties, Is_Administratiebestand);
     const QString sjabloonPad = Pad_Van_Administratie(0);
     if (!QFile::exists(sjabloonPad)) {
         const QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(sjabloonPad);
@@ -625,12 +625,17 @@ bool Opstarten()
     if (std::any_of(ontbrekend.cbegin(), ontbrekend.cend(), [](const Mapsleutel* m) { return m->nodig; }))
         throw DatabaseFout(mappenTekst(ontbrekend) + QStringLiteral("\nStart Tallo Account daarna opnieuw."));
     // What a backup killed halfway left beside its place, and a save of
-    // the settings or of an export file.
-    Databasebestand::Restanten_Opruimen(Map_Backup);
-    for (const QString& map : {Map_Programma, mapVan(Map_Export)}) {
-        if (!map.isEmpty())
-            Bestandsopslag::Restanten_In_Map_Opruimen(map);
-    }
+    // the settings or of an export file. The backup and export folders may
+    // be the user's own: only what was to become one of the program's own
+    // files there goes.
+    Databasebestand::Restanten_Opruimen(Map_Backup, Administratie::Is_Backupbestand);
+    const QString instellingen = QFileInfo(Ini_Bestand).fileName();
+    const QString installatie = QFileInfo(Installatie::Bestandsnaam(programmamap)).fileName();
+    Bestandsopslag::Restanten_In_Map_Opruimen(Map_Programma, [&](const QString& naam) {
+        return naam == instellingen || naam == installatie || Is_Exportbestand(naam);
+    });
+    if (const QString exportmap = mapVan(Map_Export); !exportmap.isEmpty())
+        Bestandsopslag::Restanten_In_Map_Opruimen(exportmap, Is_Exportbestand);
     hoofddatabaseOpenen();
 
     if (Server_Installatie) {

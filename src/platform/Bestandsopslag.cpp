@@ -130,19 +130,6 @@ int nieuwBestand(const QString& doel, mode_t modus, QString& pad, int& fout)
     return -1;
 }
 
-// Removes the new files in map that no save holds any longer: those of
-// the file named bestand, or of every file when bestand is empty.
-void restantenOpruimen(const QString& map, const QString& bestand)
-{
-    const QDir dir(map);
-    const QString begin = bestand + QStringLiteral(".nieuw-");
-    for (const QString& rest :
-         dir.entryList({QStringLiteral("*.nieuw-??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if ((bestand.isEmpty() || (rest.size() == begin.size() + 6 && rest.startsWith(begin))) && Is_Tijdelijk(rest))
-            Achtergelaten_Verwijderen(dir.filePath(rest));
-    }
-}
-
 // The files made by Tijdelijk_Aanmaken, each with the descriptor that holds
 // it.
 QHash<QString, int>& gehouden()
@@ -324,9 +311,23 @@ bool Achtergelaten_Verwijderen(const QString& pad)
     return weg;
 }
 
-void Restanten_In_Map_Opruimen(const QString& map)
+void Restanten_In_Map_Opruimen(const QString& map, const Eigen_Bestand& eigen)
 {
-    restantenOpruimen(map, QString());
+    const QDir dir(map);
+    for (const QString& rest :
+         dir.entryList({QStringLiteral("*.nieuw-??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        // "<naam>.nieuw-" and six characters: the final name is what stands
+        // before them.
+        if (Is_Tijdelijk(rest) && eigen(rest.chopped(13)))
+            Achtergelaten_Verwijderen(dir.filePath(rest));
+    }
+}
+
+void Restanten_Van_Bestand_Opruimen(const QString& pad)
+{
+    const QFileInfo info(pad);
+    const QString naam = info.fileName();
+    Restanten_In_Map_Opruimen(info.absolutePath(), [&naam](const QString& bestand) { return bestand == naam; });
 }
 
 bool Hernoemen(const QString& van, const QString& naar, Vervangen vervangen, int& fout)
@@ -397,7 +398,7 @@ bool Opslag::Openen()
     if (bestaat && ::access(doel.constData(), W_OK) != 0)
         return mislukt(errno, Plaats::Bestand);
     // What earlier saves of this file that were cut off left beside it.
-    restantenOpruimen(QFileInfo(doel_).absolutePath(), QFileInfo(doel_).fileName());
+    Restanten_Van_Bestand_Opruimen(doel_);
     int fout = 0;
     const mode_t modus = rechten_ == Rechten::Alleen_Eigenaar ? mode_t(S_IRUSR | S_IWUSR) : mode_t(0666);
     fd_ = nieuwBestand(doel_, modus, tijdelijk_, fout);

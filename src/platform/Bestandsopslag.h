@@ -14,14 +14,16 @@
 //
 // The new file is held, by a lock on it, from its making until it is in
 // place or gone. A save that a kill or a power cut broke off leaves it
-// without a holder; the program removes such leftovers at its start and at
-// the next save of that file, and passes over the new files that another
-// copy of the program (another workplace on a shared folder) is still
-// writing.
+// without a holder; the program removes such leftovers of its own files at
+// its start and at the next save of that file, and passes over the new files
+// that another copy of the program (another workplace on a shared folder)
+// is still writing.
 #pragma once
 
 #include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 namespace Bestandsopslag {
 
@@ -127,11 +129,22 @@ bool Gehouden(const QString& pad);
 bool Is_Tijdelijk(const QString& pad);
 // Removes the new file at pad when no copy of the program holds it any
 // longer: a save cut off by a kill or a power cut left it. One that cannot
-// be looked at, or on a disk that keeps no locks, stays. True when it went.
+// be looked at, a symbolic link, or one on a disk that keeps no locks,
+// stays. True when it went.
 bool Achtergelaten_Verwijderen(const QString& pad);
-// Removes what cut-off saves of every file in the folder map left beside
-// it; a save removes those of its own file first.
-void Restanten_In_Map_Opruimen(const QString& map);
+
+// Whether a file name (without its folder) is that of a file the program
+// itself saves in a folder. The folder may be the user's own (the backups
+// or the exports in his documents): a name that only looks like a leftover
+// of a save is his, and stays.
+using Eigen_Bestand = std::function<bool(const QString& naam)>;
+// Removes what cut-off saves of the program's own files in the folder map
+// (those whose final name eigen knows) left beside them. Every other file
+// stays whatever its name, as does every symbolic link.
+void Restanten_In_Map_Opruimen(const QString& map, const Eigen_Bestand& eigen);
+// Removes what cut-off saves of the one file pad left beside it; a save
+// does so for its own file first.
+void Restanten_Van_Bestand_Opruimen(const QString& pad);
 
 // The name the user knows for a file: a temporary file made beside its
 // final place is named by the file it is to become.

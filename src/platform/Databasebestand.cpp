@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,33 +25,66 @@ namespace {
 
 const char* const metgezellen[] = {"-journal", "-wal", "-shm"};
 
-// Removes the files in map whose name matches the pattern and that no
-// attempt to build a file holds: one of the fresh names that another copy
-// of the program (another workplace) still builds in stays, with its
-// journal. A name of another form (an older version's fixed ".nieuw") is
-// no file any copy builds in now. The companions of a file that went go
-// too, as do those whose file is gone.
-void opruimen(const QString& map, const QString& patroon)
+// The final name of a file that an attempt to build it left under a name
+// of its own: "<naam>.nieuw-XXXXXX", or an older version's fixed
+// "<naam>.nieuw"; "" for any other name (also a companion's).
+QString doelnaam(const QString& naam)
+{
+    if (Bestandsopslag::Is_Tijdelijk(naam))
+        return naam.chopped(13);
+    if (naam.endsWith(QLatin1String(".nieuw")))
+        return naam.chopped(6);
+    return QString();
+}
+
+// Removes the file pad when it is a file of its own: never a symbolic link,
+// nor what one leads to.
+bool gewoonVerwijderen(const QString& pad)
+{
+    const QByteArray naam = QFile::encodeName(pad);
+    struct stat info{};
+    return ::lstat(naam.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(naam.constData()) == 0;
+}
+
+// Removes the leftovers in map of attempts to build one of the program's
+// own files there (those whose final name eigen knows) that no attempt
+// holds: one of the fresh names that another copy of the program (another
+// workplace) still builds in stays, with its journal. A name of the older
+// fixed form is no file any copy builds in now. The companions of a file
+// that went go too, as do those whose file is gone. A file of any other
+// name, and every symbolic link, stays.
+void opruimen(const QString& map, const Bestandsopslag::Eigen_Bestand& eigen)
 {
     const QDir dir(map);
-    const QStringList namen = dir.entryList({patroon}, QDir::Files | QDir::Hidden | QDir::System);
-    const auto isMetgezel = [](const QString& naam) {
-        return std::any_of(std::begin(metgezellen), std::end(metgezellen),
-                           [&naam](const char* achtervoegsel) { return naam.endsWith(QLatin1String(achtervoegsel)); });
+    const QStringList namen =
+        dir.entryList({QStringLiteral("*.nieuw*")}, QDir::Files | QDir::Hidden | QDir::System);
+    const auto vanEigen = [&eigen](const QString& naam) {
+        const QString doel = doelnaam(naam);
+        return !doel.isEmpty() && eigen(doel);
+    };
+    const auto metgezellenVerwijderen = [](const QString& pad) {
+        for (const char* achtervoegsel : metgezellen)
+            gewoonVerwijderen(pad + QLatin1String(achtervoegsel));
     };
     for (const QString& naam : namen) {
-        if (isMetgezel(naam))
+        if (!vanEigen(naam))
             continue;
         const QString pad = dir.filePath(naam);
-        if (Bestandsopslag::Is_Tijdelijk(naam) ? Bestandsopslag::Achtergelaten_Verwijderen(pad) : QFile::remove(pad))
-            Verwijderen(pad);
+        if (Bestandsopslag::Is_Tijdelijk(naam) ? Bestandsopslag::Achtergelaten_Verwijderen(pad)
+                                               : gewoonVerwijderen(pad))
+            metgezellenVerwijderen(pad);
     }
     for (const QString& naam : namen) {
-        if (!isMetgezel(naam))
+        const qsizetype streep = naam.lastIndexOf(QLatin1Char('-'));
+        const bool metgezel =
+            std::any_of(std::begin(metgezellen), std::end(metgezellen),
+                        [&naam](const char* achtervoegsel) { return naam.endsWith(QLatin1String(achtervoegsel)); });
+        if (!metgezel || !vanEigen(naam.left(streep)))
             continue;
-        const QString bestand = naam.left(naam.lastIndexOf(QLatin1Char('-')));
-        if (!QFileInfo::exists(dir.filePath(bestand)))
-            QFile::remove(dir.filePath(naam));
+        // Nothing stands under the file's name, not even a link.
+        struct stat info{};
+        if (::lstat(QFile::encodeName(dir.filePath(naam.left(streep))).constData(), &info) != 0 && errno == ENOENT)
+            gewoonVerwijderen(dir.filePath(naam));
     }
 }
 
@@ -177,7 +211,8 @@ int slotnummer = 0;
 QString Tijdelijk_Aanmaken(const QString& doel)
 {
     const QFileInfo info(doel);
-    opruimen(info.absolutePath(), info.fileName() + QStringLiteral(".nieuw*"));
+    const QString naam = info.fileName();
+    opruimen(info.absolutePath(), [&naam](const QString& bestand) { return bestand == naam; });
     QString fout;
     const QString pad = Bestandsopslag::Tijdelijk_Aanmaken(doel, fout);
     // Without a name there is no file to build in: "" would open a database
@@ -191,9 +226,9 @@ QString Tijdelijk_Aanmaken(const QString& doel)
     return pad;
 }
 
-void Restanten_Opruimen(const QString& map)
+void Restanten_Opruimen(const QString& map, const Bestandsopslag::Eigen_Bestand& eigen)
 {
-    opruimen(map, QStringLiteral("*.mdb.nieuw*"));
+    opruimen(map, eigen);
 }
 
 bool Verwijderen(const QString& pad)

@@ -9,6 +9,7 @@
 // attempt left is removed together with its companions.
 #pragma once
 
+#include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 
 #include <QString>
@@ -22,10 +23,13 @@ namespace Databasebestand {
 // program passes over it. Throws DatabaseFout when it cannot be made.
 QString Tijdelijk_Aanmaken(const QString& doel);
 
-// Removes the leftovers of earlier attempts to build a file in map: every
-// "*.mdb.nieuw*" with its companions, but for the files another copy of the
-// program is still building. What cannot be removed stays.
-void Restanten_Opruimen(const QString& map);
+// Removes the leftovers of earlier attempts to build one of the program's
+// own files in map, those whose final name eigen knows: their temporary
+// files ("<naam>.nieuw-XXXXXX", and an older version's "<naam>.nieuw") with
+// their companions, but for the files another copy of the program is still
+// building. Every other file stays whatever its name, as does every
+// symbolic link; what cannot be removed stays too.
+void Restanten_Opruimen(const QString& map, const Bestandsopslag::Eigen_Bestand& eigen);
 
 // Removes the file at pad with its journal and WAL companions; harmless when
 // none exists. False when one of them stays. A file made by

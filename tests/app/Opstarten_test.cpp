@@ -10,9 +10,11 @@
 #include "core/Opstarten.h"
 #include "core/Programma.h"
 #include "core/Schema.h"
+#include "core/Utility.h"
 #include "export/formats/Exportbestand.h"
 #include "export/formats/Spreadsheet.h"
 #include "platform/Bestandsopslag.h"
+#include "platform/Databasebestand.h"
 #include "platform/EnkeleInstantie.h"
 #include "platform/Formulier.h"
 #include "platform/IniBestand.h"
@@ -164,6 +166,71 @@ protected:
         verwachtBeschadigd(meldingen.berichten.last().tekst, bestand);
         EXPECT_EQ(Init::Klantnr, 0);
         EXPECT_FALSE(Init::Database_Administratie.isOpen());
+    }
+
+    // A name in the program folder before a start, and whether the start
+    // leaves it: a file, or a symbolic link to a file of the user's
+    // elsewhere (which stays with what it holds), or to nothing.
+    enum class Soort { Bestand, Koppeling, Losse_Koppeling };
+    struct Naam {
+        const char* pad;
+        bool blijft;
+        Soort soort = Soort::Bestand;
+    };
+    QString elders(const Naam& naam) const
+    {
+        return pad(QStringLiteral("elders/") + QFileInfo(QLatin1String(naam.pad)).fileName());
+    }
+    void neerzetten(const QList<Naam>& namen) const
+    {
+        for (const Naam& naam : namen) {
+            const QString p = pad(QLatin1String(naam.pad));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(p).absolutePath()));
+            if (naam.soort == Soort::Bestand) {
+                schrijven(p, "van de gebruiker of een rest");
+                continue;
+            }
+            ASSERT_TRUE(QDir().mkpath(pad(QStringLiteral("elders"))));
+            if (naam.soort == Soort::Koppeling)
+                schrijven(elders(naam), "van de gebruiker");
+            ASSERT_TRUE(QFile::link(elders(naam), p)) << naam.pad;
+        }
+    }
+    void nagaan(const QList<Naam>& namen) const
+    {
+        for (const Naam& naam : namen) {
+            const QFileInfo info(pad(QLatin1String(naam.pad)));
+            EXPECT_EQ(info.exists() || info.isSymLink(), naam.blijft) << naam.pad;
+            if (naam.soort == Soort::Bestand)
+                continue;
+            EXPECT_TRUE(info.isSymLink()) << naam.pad;
+            if (naam.soort == Soort::Koppeling) {
+                EXPECT_EQ(inhoud(elders(naam)), QByteArray("van de gebruiker")) << naam.pad;
+            }
+        }
+    }
+    // Of the names with ".nieuw" in the folder sub of the program folder
+    // ("" for itself), only those of the table that stay and ook are left.
+    void alleenOver(const QList<Naam>& namen, const QString& sub, QStringList ook) const
+    {
+        for (const Naam& naam : namen) {
+            const QFileInfo info(QLatin1String(naam.pad));
+            if (naam.blijft && info.path() == (sub.isEmpty() ? QStringLiteral(".") : sub))
+                ook << info.fileName();
+        }
+        ook.sort();
+        QStringList staan = QDir(pad(sub)).entryList({QStringLiteral("*.nieuw*")},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+        staan.sort();
+        EXPECT_EQ(staan, ook) << sub.toStdString();
+    }
+    // The new file that a save cut off by a kill left beside bestand.
+    static QString rest(const QString& bestand)
+    {
+        const QFileInfo info(bestand);
+        const QStringList namen = QDir(info.absolutePath())
+                                      .entryList({info.fileName() + QStringLiteral(".nieuw-*")}, QDir::Files);
+        return namen.size() == 1 ? info.absolutePath() + QLatin1Char('/') + namen[0] : QString();
     }
 
     // The new-administration form: type a number and a name and save.
@@ -540,35 +607,162 @@ TEST_F(OpstartenTest, EenAchtergeblevenSlotHoudtDeStartNietTegen)
 }
 
 // What a start-up, renumbering, backup or save that was killed halfway
-// left beside its file goes at the next start: in the folders of the
-// administrations and the backups, the program folder (the settings, the
-// installation settings with the password's hash, exports) and the export
-// folder. A file that a save under way is still writing stays.
+// left beside its file goes at the next start, folder by folder, with its
+// companions: in the folders of the administrations and the backups, the
+// program folder (the settings, the installation settings with the
+// password's hash, exports) and the export folder. Only the temporary names
+// of the program's own files there go, and only those no save holds: a file
+// that a save under way (another workplace) is still writing stays, as do
+// the user's files whatever their names, and every symbolic link with what
+// it leads to.
 TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
 {
-    const QString administraties = pad(QStringLiteral("administraties/"));
-    for (const char* m : {"administraties", "Backup", "Export"})
-        QDir().mkpath(pad(QLatin1String(m)));
-    const QStringList resten = {"administraties/00000000.mdb.nieuw", "administraties/00000000.mdb.nieuw-journal",
-                                "administraties/00000002.mdb.nieuw-x1Y2z3",
-                                "administraties/00000002.mdb.nieuw-x1Y2z3-journal",
-                                "Backup/00000001_20190101120000.mdb.nieuw-Ab12Cd",
-                                "talloaccount.ini.nieuw-Cd34Ef", "installatie.ini.nieuw-Ef56Gh",
-                                "000001_V_X_0119.csv.nieuw-Gh78Ij", "Export/000001_V_X_0119.csv.nieuw-Ij90Kl"};
-    for (const QString& rest : resten)
-        schrijven(pad(rest), "rest");
-    Bestandsopslag::Opslag bezig(pad(QStringLiteral("Export/000001_K_X_0119.csv")));
-    ASSERT_TRUE(bezig.Openen());
     nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    // Cut off by a kill: a backup, a save of the settings, an export file
+    // in the export folder and one in the program folder.
+    Init::Klok_Zetten([] { return QDateTime(QDate(2019, 1, 1), QTime(12, 0)); });
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("backup: kopie geschreven"), [] { Administratie::Backup_Maken(false); }));
+    Init::Klok_Zetten({});
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("opslaan: geschreven"), [] {
+        (void)Utility::Schrijf_Ini(Init::Ini_Bestand, QStringLiteral("Settings"), QStringLiteral("Email_Type"),
+                                   QStringLiteral("SMTP"));
+    }));
+    const QStringList exportbestanden = {Init::Map_Export + QStringLiteral("000001_V_EEN_0119.csv"),
+                                         Init::Map_Programma + QStringLiteral("000001_GRB_EEN.csv")};
+    for (const QString& bestand : exportbestanden)
+        ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("opslaan: geschreven"), [bestand] {
+            Export::Bestand uit(bestand);
+            uit.Schrijven(QStringLiteral("1;2"));
+            uit.Sluiten();
+        }));
+    QStringList afgebroken;
+    for (const QString& bestand : QStringList{Init::Map_Backup + QStringLiteral("00000001_20190101120000.mdb"),
+                                              Init::Ini_Bestand} + exportbestanden)
+        afgebroken << rest(bestand);
+    ASSERT_FALSE(afgebroken.contains(QString())) << afgebroken.join(u',').toStdString();
+
+    const QList<Naam> namen = {
+        // The administrations: the temporary names of "<nnnnnnnn>.mdb",
+        // also an older version's fixed one, with their companions.
+        {"administraties/00000000.mdb.nieuw", false},
+        {"administraties/00000000.mdb.nieuw-journal", false},
+        {"administraties/00000002.mdb.nieuw-x1Y2z3", false},
+        {"administraties/00000002.mdb.nieuw-x1Y2z3-journal", false},
+        {"administraties/00000002.mdb.nieuw-x1Y2z3-wal", true, Soort::Koppeling},
+        {"administraties/00000004.mdb.nieuw-Ab12Cd-shm", false},
+        {"administraties/mijn.mdb.nieuw", true},
+        {"administraties/mijn.mdb.nieuw-Ab12Cd", true},
+        {"administraties/0000002.mdb.nieuw-Ab12Cd", true},
+        {"administraties/00000002.mdb.nieuwe-versie", true},
+        {"administraties/00000005.mdb.nieuw", true, Soort::Koppeling},
+        {"administraties/00000006.mdb.nieuw-Ab12Cd", true, Soort::Koppeling},
+        {"administraties/00000007.mdb.nieuw-Ab12Cd", true, Soort::Losse_Koppeling},
+        // The backups, also one of a second backup in the same second.
+        {"Backup/00000001_20190101120000_2.mdb.nieuw-Ab12Cd", false},
+        {"Backup/00000001_20190101120000.mdb.nieuw", false},
+        {"Backup/00000001_20190101120000.mdb.nieuw-journal", false},
+        {"Backup/boeken.mdb.nieuw", true},
+        {"Backup/oud.mdb.nieuw-2024", true},
+        {"Backup/00000001.mdb.nieuw-Ab12Cd", true},
+        {"Backup/link.mdb.nieuw", true, Soort::Koppeling},
+        {"Backup/00000001_20190101130000.mdb.nieuw", true, Soort::Koppeling},
+        // The program folder: the settings, and the export files of an
+        // installation that keeps them there.
+        {"installatie.ini.nieuw-Ef56Gh", false},
+        {"000001_V_X_0119.csv.nieuw-Gh78Ij", false},
+        {"deb.csv.nieuw-Aa11Bb", false},
+        {"brief.doc.nieuw-versie", true},
+        {"notities.txt.nieuw-123456", true},
+        {"talloaccount.ini.nieuw-Sy3mL1", true, Soort::Koppeling},
+        // The export folder.
+        {"Export/000001_V_X_0119.csv.nieuw-Ij90Kl", false},
+        {"Export/000001_K_X_0119_HEADER.csv.nieuw-Kl12Mn", false},
+        {"Export/offerte.xlsx.nieuw-versie", true},
+        {"Export/000001_V_X_0119.csv.nieuw-Sy3mL1", true, Soort::Koppeling},
+    };
+    neerzetten(namen);
+    // Another workplace still builds an administration's file (with its
+    // journal) and a backup, and writes an export file in each folder.
+    QStringList bezig = {Databasebestand::Tijdelijk_Aanmaken(Init::Pad_Van_Administratie(3)),
+                         Databasebestand::Tijdelijk_Aanmaken(Init::Map_Backup +
+                                                             QStringLiteral("00000001_20190101140000.mdb"))};
+    schrijven(bezig[0] + QStringLiteral("-journal"), "journaal");
+    Bestandsopslag::Opslag exportBezig(Init::Map_Export + QStringLiteral("000001_K_X_0119.csv"));
+    Bestandsopslag::Opslag programmaBezig(Init::Map_Programma + QStringLiteral("000001_K_X_0119.csv"));
+    ASSERT_TRUE(exportBezig.Openen());
+    ASSERT_TRUE(programmaBezig.Openen());
+    bezig << bezig[0] + QStringLiteral("-journal") << rest(exportBezig.pad()) << rest(programmaBezig.pad());
+    afsluiten();
+    meldingen.berichten.clear();
 
     ASSERT_TRUE(Init::Opstarten());
 
-    EXPECT_EQ(QDir(administraties).entryList(QDir::Files),
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join('\n').toStdString();
+    EXPECT_EQ(Init::Klantnr, 1);
+    nagaan(namen);
+    for (const QString& bestand : afgebroken)
+        EXPECT_FALSE(QFileInfo::exists(bestand)) << bestand.toStdString();
+    const auto naam = [](const QString& bestand) { return QFileInfo(bestand).fileName(); };
+    alleenOver(namen, QStringLiteral("administraties"), {naam(bezig[0]), naam(bezig[2])});
+    alleenOver(namen, QStringLiteral("Backup"), {naam(bezig[1])});
+    alleenOver(namen, QStringLiteral("Export"), {naam(bezig[3])});
+    alleenOver(namen, QString(), {naam(bezig[4])});
+    EXPECT_EQ(QDir(pad(QStringLiteral("administraties"))).entryList({QStringLiteral("*.mdb")}, QDir::Files),
               (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}));
-    EXPECT_EQ(QDir(pad(QStringLiteral("Backup"))).entryList(QDir::Files), QStringList());
-    EXPECT_EQ(QDir(map()).entryList({QStringLiteral("*.nieuw*")}, QDir::Files | QDir::Hidden), QStringList());
-    EXPECT_EQ(QDir(pad(QStringLiteral("Export"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    bezig.Annuleren();
+    for (const char* bestand : {"talloaccount.ini", "installatie.ini"})
+        EXPECT_TRUE(QFileInfo::exists(pad(QLatin1String(bestand)))) << bestand;
+    exportBezig.Annuleren();
+    programmaBezig.Annuleren();
+    Databasebestand::Verwijderen(bezig[0]);
+    Databasebestand::Verwijderen(bezig[1]);
+}
+
+// The backup and export folders both set to the user's documents folder:
+// the start removes what a backup or an export that a kill cut off left
+// there, and nothing of his, whatever the name. An administration's or
+// the settings' temporary name belongs to the administrations folder or
+// the program folder, not to this one.
+TEST_F(OpstartenTest, InDeMapVanDeGebruikerBlijvenZijnBestanden)
+{
+    const QString documenten = pad(QStringLiteral("Documenten/"));
+    ASSERT_TRUE(QDir().mkpath(documenten));
+    schrijven(pad(QStringLiteral("talloaccount.ini")),
+              (QStringLiteral("[Settings]\nBackup=") + documenten + QStringLiteral("\nExport_Location=") + documenten +
+               QStringLiteral("\n"))
+                  .toUtf8());
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
+    ASSERT_TRUE(Init::Opstarten());
+    ASSERT_EQ(Init::Map_Backup, documenten);
+    ASSERT_EQ(Init::Map_Export, documenten);
+    Init::Klok_Zetten([] { return QDateTime(QDate(2019, 1, 1), QTime(12, 0)); });
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("backup: kopie geschreven"), [] { Administratie::Backup_Maken(false); }));
+    Init::Klok_Zetten({});
+    const QString afgebroken = rest(documenten + QStringLiteral("00000001_20190101120000.mdb"));
+    ASSERT_FALSE(afgebroken.isEmpty());
+
+    const QList<Naam> namen = {
+        {"Documenten/jaarrekening.xlsx.nieuw-versie", true},
+        {"Documenten/offerte.docx.nieuw-klant2", true},
+        {"Documenten/klanten.mdb.nieuw", true},
+        {"Documenten/adressen.mdb.nieuw-oud", true},
+        {"Documenten/adressen.mdb.nieuw-Ab12Cd", true},
+        {"Documenten/adressen.mdb.nieuw-Ab12Cd-journal", true},
+        {"Documenten/00000002.mdb.nieuw", true},
+        {"Documenten/00000002.mdb.nieuw-Ab12Cd", true},
+        {"Documenten/talloaccount.ini.nieuw-Gh78Ij", true},
+        {"Documenten/00000002_20190101120000.mdb.nieuw-Cd34Ef", false},
+        {"Documenten/00000002_20190101120000.mdb.nieuw-Cd34Ef-journal", false},
+        {"Documenten/000001_V_X_0119.csv.nieuw-Ef56Gh", false},
+        {"Documenten/000001_V_X_0119.csv.nieuw-Sy3mL1", true, Soort::Koppeling},
+    };
+    neerzetten(namen);
+    afsluiten();
+
+    ASSERT_TRUE(Init::Opstarten());
+
+    nagaan(namen);
+    alleenOver(namen, QStringLiteral("Documenten"), {});
 }
 
 // A renumbering killed while both files stood: the start undoes it, says

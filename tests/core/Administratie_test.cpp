@@ -332,7 +332,7 @@ TEST_F(AdministratieTest, TweeBackupsTegelijk)
         if (punt != QLatin1String("backup: kopie geschreven") || tweede)
             return;
         tweede = true;
-        Databasebestand::Restanten_Opruimen(Init::Map_Backup);
+        Databasebestand::Restanten_Opruimen(Init::Map_Backup, Administratie::Is_Backupbestand);
         EXPECT_TRUE(Administratie::Backup_Maken(true));
     });
     const bool eerste = Administratie::Backup_Maken(true);

@@ -2,6 +2,7 @@
 // download against the local FTP server and the "_Globe.csv" conversion.
 #include "export_delivery/ExportrunTest.h"
 
+#include "common/Afbreken.h"
 #include "common/KleineSchijf.h"
 #include "common/Schrijffout.h"
 #include "common/Schijfweigering.h"
@@ -13,6 +14,7 @@
 #include "export/delivery/frmExport.h"
 #include "platform/Bestandsopslag.h"
 #include "platform/Opdrachtenregister.h"
+#include "platform/Testpunt.h"
 #include "platform/Vensters.h"
 #include "core/Programma.h"
 #include "shell/MDIHoofd.h"
@@ -133,11 +135,15 @@ TEST_F(ExportopdrachtenTest, DownloadVanKlaargezetteBestanden)
 }
 
 // A download cut off by a kill leaves its new file beside the name it was
-// to get, held by nobody: the next download removes it. One that another
-// download is still writing is held, and stays.
+// to get, held by nobody: the next download of that file removes it, and
+// what an earlier kill left of it, just before it fetches the file again.
+// Nothing else in the folder goes: the new file that another download is
+// still writing (held), what is left of a file not fetched now, the user's
+// files whatever their names, a symbolic link.
 TEST_F(ExportopdrachtenTest, EenAfgebrokenDownloadLaatNietsAchter)
 {
-    Ftp_Starten();
+    // Slow enough for the transfer to be under way when the kill comes.
+    Ftp_Starten(QStringLiteral("geheim"), 16);
     const QString server = pad(QStringLiteral("server/export/bestanden/"));
     QFile f(server + QStringLiteral("a.csv"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -145,21 +151,56 @@ TEST_F(ExportopdrachtenTest, EenAfgebrokenDownloadLaatNietsAchter)
     f.close();
     const QString map = Export::Importmap();
     ASSERT_TRUE(QDir().mkpath(map));
-    QFile achtergelaten(map + QStringLiteral("a.csv.nieuw-Ab12Cd"));
-    ASSERT_TRUE(achtergelaten.open(QIODevice::WriteOnly));
-    achtergelaten.write("half");
-    achtergelaten.close();
+    const auto resten = [&map] {
+        return QDir(map).entryList({QStringLiteral("a.csv.nieuw-*")}, QDir::Files | QDir::System);
+    };
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("download: bezig"), [&resten] {
+        Export::Bestanden_Downloaden([&resten](int, qint64) {
+            if (!resten().isEmpty())
+                Testpunt::Bereikt("download: bezig");
+            return true;
+        });
+    }));
+    const QStringList afgebroken = resten();
+    ASSERT_EQ(afgebroken.size(), 1);
+    ASSERT_EQ(opServer(), QStringList{QStringLiteral("a.csv")});
+
+    const struct {
+        const char* naam;
+        bool blijft;
+    } namen[] = {
+        {"a.csv.nieuw-Ab12Cd", false},
+        {"c.csv.nieuw-Cd34Ef", true},
+        {"bank.csv.nieuw-januar", true},
+        {"a.csv.nieuw-v2", true},
+        {"a.csv.nieuw", true},
+    };
+    for (const auto& naam : namen) {
+        QFile rest(map + QLatin1String(naam.naam));
+        ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
+        rest.write("half");
+    }
+    ASSERT_TRUE(QFile::link(pad(QStringLiteral("elders.csv")), map + QStringLiteral("a.csv.nieuw-Sy3mL1")));
     QString fout;
     const QString bezig = Bestandsopslag::Tijdelijk_Aanmaken(map + QStringLiteral("b.csv"), fout);
     ASSERT_FALSE(bezig.isEmpty()) << fout.toStdString();
 
+    Ftp_Starten();
     kies("mnuBestanden_Klant");
     auto* v = qobject_cast<frmDownload*>(Vensters::Zoeken(QStringLiteral("frmDownload")));
     ASSERT_NE(v, nullptr);
     v->Command1_Click();
-    EXPECT_EQ(QDir(map).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{QStringLiteral("a.csv"), QFileInfo(bezig).fileName()}));
     EXPECT_EQ(inhoud(map + QStringLiteral("a.csv")), QByteArray("inhoud van a.csv"));
+    QStringList verwacht{QStringLiteral("a.csv"), QStringLiteral("a.csv.nieuw-Sy3mL1"), QFileInfo(bezig).fileName()};
+    for (const auto& naam : namen)
+        if (naam.blijft)
+            verwacht << QLatin1String(naam.naam);
+    verwacht.sort();
+    QStringList staan = QDir(map).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    staan.sort();
+    EXPECT_EQ(staan, verwacht);
+    EXPECT_TRUE(QFileInfo(map + QStringLiteral("a.csv.nieuw-Sy3mL1")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(bezig));
     QFile::remove(bezig);
     Bestandsopslag::Tijdelijk_Loslaten(bezig);
 }

@@ -6,6 +6,7 @@
 #include "common/Schrijffout.h"
 
 #include "core/Teksten.h"
+#include "export/delivery/Exportopdrachten.h"
 #include "relations/Relaties.h"
 #include "settings/Grootboekrekeningen.h"
 
@@ -688,6 +689,34 @@ TEST_F(ExportrunTest, NaamVanDeAdministratieWordtGeenMap)
               (QStringList{Init::Map_Programma + QStringLiteral("000123_K_.._TUI_Kwartaal 12012.csv"),
                            Init::Map_Programma + QStringLiteral("000123_GRB_.._TUIN_EN BOUW.csv")}));
     EXPECT_EQ(mailer.bijlagenAanwezig, (QList<bool>{true, true}));
+}
+
+// Every file the export writes, for each target and journal, and the
+// relations' files have a name that the start's cleaning knows as an
+// export file: what a kill leaves of one of their saves goes at the next
+// start, while the user's own files in that folder stay.
+TEST_F(ExportrunTest, ElkExportbestandIsBijHetOpruimenBekend)
+{
+    Init::Server_Installatie = true;
+    kasregel(QStringLiteral("2012-02-10"), 50, 8000);
+    verkoopregel(QStringLiteral("2012-03-01"), 501);
+    for (const int doel : {0, 1, 2, 3, 5}) {
+        exportdoel(doel);
+        for (const auto& [letter, systeem] : {std::pair{"V", "Verkoopboek"}, std::pair{"K", "Kasboek"}}) {
+            // Marked again, so that each run writes the master-data files.
+            db().uitvoeren(QStringLiteral("UPDATE tblLijst SET DatumNieuw = '2012-01-05' WHERE WaardeNum = 8000"));
+            db().uitvoeren(QStringLiteral("UPDATE tblRelatie SET DatumWijz = '2012-01-06' WHERE Nummer = 501"));
+            Exporteren(kwartaal1(QLatin1String(letter), QLatin1String(systeem)), {});
+        }
+    }
+    Export::Relaties_Exporteren(0);
+    const QStringList namen = inMap(QStringLiteral("export")) + inMap();
+    for (const char* verwacht : {"000123_V_TUINEN_Kwartaal 12012.csv", "000123_K_TUINEN_Kwartaal 12012_HEADER.csv",
+                                 "000123_K_TUINEN_Kwartaal 12012_DETAIL.csv", "000123_DEB_TUINEN.csv",
+                                 "000123_GRB_TUINEN.csv", "deb.csv"})
+        EXPECT_TRUE(namen.contains(QLatin1String(verwacht))) << verwacht << " " << namen.join(u',').toStdString();
+    for (const QString& naam : namen)
+        EXPECT_TRUE(Init::Is_Exportbestand(naam)) << naam.toStdString();
 }
 
 }  // namespace

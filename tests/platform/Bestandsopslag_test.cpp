@@ -234,9 +234,11 @@ TEST_F(BestandsopslagTest, TijdelijkBestandHeeftAltijdEenNaam)
 
 // Saves killed halfway (of the settings and of an export file) leave
 // their new file beside the file. It goes at the next save of that file and
-// at the cleaning of its folder at the start; the new file of a save still
-// under way stays (also one of this copy of the program), as does a file
-// whose name only looks like a leftover.
+// at the cleaning of its folder at the start, which knows the program's own
+// files there; the new file of a save still under way stays (also one of
+// this copy of the program), as does a file whose name only looks like a
+// leftover, also one of the very form of a file the folder's cleaning does
+// not know.
 TEST_F(BestandsopslagTest, RestantenVanEenAfgebrokenOpslagGaanWeg)
 {
     const QString ini = pad(QStringLiteral("talloaccount.ini"));
@@ -250,7 +252,8 @@ TEST_F(BestandsopslagTest, RestantenVanEenAfgebrokenOpslagGaanWeg)
     };
     ASSERT_EQ(resten(ini).size(), 1);
     ASSERT_EQ(resten(csv).size(), 1);
-    for (const char* lijkt : {"talloaccount.ini.nieuw-lang123", "notities.nieuw", "talloaccount.ini.nieuw-a.b"})
+    for (const char* lijkt : {"talloaccount.ini.nieuw-lang123", "notities.nieuw", "talloaccount.ini.nieuw-a.b",
+                              "notities.txt.nieuw-123456"})
         schrijven(pad(QLatin1String(lijkt)), "van de gebruiker");
     Bestandsopslag::Opslag bezig(pad(QStringLiteral("000001_K_X_0119.csv")));
     ASSERT_TRUE(bezig.Openen());
@@ -262,13 +265,16 @@ TEST_F(BestandsopslagTest, RestantenVanEenAfgebrokenOpslagGaanWeg)
     EXPECT_EQ(resten(ini), (QStringList{QStringLiteral("talloaccount.ini.nieuw-a.b"),
                                         QStringLiteral("talloaccount.ini.nieuw-lang123")}));
     EXPECT_EQ(resten(csv).size(), 1);
-    Bestandsopslag::Restanten_In_Map_Opruimen(map());
+    Bestandsopslag::Restanten_In_Map_Opruimen(map(), [](const QString& naam) {
+        return naam == QLatin1String("talloaccount.ini") || naam.endsWith(QLatin1String(".csv"));
+    });
     EXPECT_EQ(resten(csv), QStringList());
     EXPECT_EQ(resten(bezig.pad()), bezigRest);
 
     EXPECT_TRUE(bezig.Vastleggen());
     EXPECT_EQ(bestanden(), (QStringList{QStringLiteral("000001_K_X_0119.csv"), QStringLiteral("notities.nieuw"),
-                                        QStringLiteral("talloaccount.ini"), QStringLiteral("talloaccount.ini.nieuw-a.b"),
+                                        QStringLiteral("notities.txt.nieuw-123456"), QStringLiteral("talloaccount.ini"),
+                                        QStringLiteral("talloaccount.ini.nieuw-a.b"),
                                         QStringLiteral("talloaccount.ini.nieuw-lang123")}));
     EXPECT_EQ(inhoud(ini), QByteArray("[Settings]\n"));
     EXPECT_EQ(inhoud(bezig.pad()), QByteArray("1;2\r\n"));

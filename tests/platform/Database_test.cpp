@@ -598,12 +598,13 @@ TEST_F(DatabaseTest, RestantenGaanWegMaarEenBestandInAanbouwBlijft)
     verwacht.sort();
     EXPECT_EQ(bestanden(), verwacht);
     Databasebestand::Verwijderen(tweede);
-    Databasebestand::Restanten_Opruimen(map());
+    const auto eigen = [naam = QFileInfo(doel).fileName()](const QString& bestand) { return bestand == naam; };
+    Databasebestand::Restanten_Opruimen(map(), eigen);
     EXPECT_EQ(bestanden(), vasthouden);
 
     // Once that attempt lets go (failed, or killed), its file goes too.
     Bestandsopslag::Tijdelijk_Loslaten(bezig);
-    Databasebestand::Restanten_Opruimen(map());
+    Databasebestand::Restanten_Opruimen(map(), eigen);
     EXPECT_EQ(bestanden(), QStringList());
 }
 

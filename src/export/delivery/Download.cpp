@@ -2,7 +2,6 @@
 
 #include "core/Init.h"
 #include "export/delivery/Exportrun.h"
-#include "platform/Bestandsopslag.h"
 #include "platform/Melding.h"
 #include "platform/Schijf.h"
 
@@ -101,8 +100,6 @@ void Bestanden_Downloaden(const Levering::Voortgang& voortgang)
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Titel);
         return;
     }
-    // What a download cut off by a kill left beside its file.
-    Bestandsopslag::Restanten_In_Map_Opruimen(map);
     QStringList opgehaald;
     QStringList alOpgehaald;
     QStringList overgeslagen;

@@ -835,8 +835,10 @@ public:
         // program that is stopped, never leaves half a file under the name
         // the import reads.
         // It is made as the program's other new files are, held until it is
-        // in place or gone: what a kill leaves of it is removed by the next
-        // download (Bestandsopslag::Restanten_In_Map_Opruimen).
+        // in place or gone: what a kill left of an earlier download of this
+        // file goes first. The folder's other files stay, whatever their
+        // names.
+        Bestandsopslag::Restanten_Van_Bestand_Opruimen(lokaal);
         QString nieuwFout;
         const QString nieuw = Bestandsopslag::Tijdelijk_Aanmaken(lokaal, nieuwFout);
         if (nieuw.isEmpty()) {
