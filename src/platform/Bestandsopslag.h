@@ -50,9 +50,10 @@ enum class Vervangen { Ja, Nee };
 // Vervangen::Nee never over a file or link of that name, also not one that
 // appears meanwhile (EEXIST then). A disk that knows neither a rename
 // without replacing nor a second name for a file (exFAT or FAT through
-// FUSE) gets a plain rename once nothing stands under naar, with every copy
-// of the program kept out of that folder's look and rename meanwhile. False
-// with the system's error code in fout; van then stays as it was.
+// FUSE) gets a plain rename once nothing stands under naar; where the disk
+// keeps locks, no other copy of the program looks or renames in that folder
+// meanwhile. False with the system's error code in fout; van then stays as
+// it was.
 bool Hernoemen(const QString& van, const QString& naar, Vervangen vervangen, int& fout);
 
 class Opslag {

@@ -320,7 +320,7 @@ TEST_F(BestandsopslagTest, HernoemenInEenStapOfNiet)
 // (exFAT or FAT through FUSE): the file gets a free name by a plain rename,
 // never one where a file or a link stands, and a rename that the disk
 // itself refuses is told by its own reason, not by the refused link.
-TEST_F(BestandsopslagTest, HernoemenOpEenSchijfZonderKoppelingen)
+TEST_F(BestandsopslagTest, HernoemenOpEenEenvoudigeSchijf)
 {
     using Bestandsopslag::Vervangen;
     const QString van = pad(QStringLiteral("van")), naar = pad(QStringLiteral("naar"));
@@ -389,7 +389,7 @@ TEST_F(BestandsopslagTest, HernoemenOpEenSchijfZonderKoppelingen)
 // Another copy of the program that places a file under the same name
 // holds the folder's lock for its look and its rename: this one waits for
 // it and then finds the name taken, rather than both seeing it free.
-TEST_F(BestandsopslagTest, HernoemenZonderKoppelingenWachtOpEenAndereKopie)
+TEST_F(BestandsopslagTest, HernoemenOpEenEenvoudigeSchijfWachtOpEenAndereKopie)
 {
     const QString van = pad(QStringLiteral("van")), naar = pad(QStringLiteral("naar"));
     schrijven(van, "nieuw");

@@ -1,7 +1,7 @@
 // A program folder on a disk that knows neither the rename without
 // replacing nor a second name for a file (exFAT or FAT read through FUSE, a
 // share mounted through FUSE): every everyday operation places its files
-// there as on any disk, without a word to the user.
+// there as on any disk, and none is refused.
 #include "common/EenvoudigeSchijf.h"
 #include "common/TalloTest.h"
 #include "core/Administratie.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-class SchijfZonderKoppelingenTest : public TalloTest {
+class EenvoudigeSchijfTest : public TalloTest {
 protected:
     void TearDown() override
     {
@@ -98,7 +98,7 @@ protected:
     std::unique_ptr<FtpServer> ftp;
 };
 
-TEST_F(SchijfZonderKoppelingenTest, ElkeHandelingPlaatstZijnBestanden)
+TEST_F(EenvoudigeSchijfTest, ElkeHandelingPlaatstZijnBestanden)
 {
     EenvoudigeSchijf schijf(map());
     Init::Klok_Zetten([] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7, 9), QTimeZone(3600)); });
