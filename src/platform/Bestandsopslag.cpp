@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,6 +147,37 @@ QString doelVan(const QString& pad)
     for (int diepte = 0; diepte < 40 && info.isSymLink(); ++diepte)
         info.setFile(info.symLinkTarget());
     return info.isSymLink() ? pad : info.filePath();
+}
+
+// Renames oud to nieuw (the path naar) on a disk that can neither refuse
+// to replace in the rename itself nor give a file a second name: only when
+// no file or link stands under nieuw. The look and the rename are made
+// under a lock on the folder of naar that every copy of the program takes
+// for them (another workplace on the same folder), so that two copies that
+// place under one name never both see it free. The lock is on the folder
+// itself, which makes no file in a user's folder, and goes with its
+// descriptor, also at a kill. Where the disk keeps no such locks the two
+// steps go without. What is left is a foreign program that writes that very
+// name between the look and the rename.
+bool hernoemenWaarNietsStaat(const QByteArray& oud, const QByteArray& nieuw, const QString& naar, int& fout)
+{
+    const int mapfd = ::open(naam(QFileInfo(naar).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mapfd >= 0) {
+        int uitkomst;
+        do
+            uitkomst = ::flock(mapfd, LOCK_EX);
+        while (uitkomst != 0 && errno == EINTR);
+    }
+    struct stat info{};
+    if (::lstat(nieuw.constData(), &info) == 0)
+        fout = EEXIST;
+    else if (errno != ENOENT)
+        fout = errno;
+    else
+        fout = std::rename(oud.constData(), nieuw.constData()) == 0 ? 0 : errno;
+    if (mapfd >= 0)
+        ::close(mapfd);
+    return fout == 0;
 }
 
 }  // namespace
@@ -352,7 +384,12 @@ bool Hernoemen(const QString& van, const QString& naar, Vervangen vervangen, int
         return false;
     if (::link(oud.constData(), nieuw.constData()) != 0) {
         fout = errno;
-        return false;
+        // Nor a second name (exFAT or FAT through FUSE, a share mounted
+        // through FUSE): a plain rename where nothing stands. What the
+        // disk says then is its reason, not the refused link.
+        if (fout != EPERM && fout != EOPNOTSUPP && fout != ENOSYS)
+            return false;
+        return hernoemenWaarNietsStaat(oud, nieuw, naar, fout);
     }
     if (::unlink(oud.constData()) != 0) {
         fout = errno;

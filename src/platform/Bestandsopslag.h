@@ -50,8 +50,12 @@ enum class Vervangen { Ja, Nee };
 // never by a copy, which would stand unsynced, readable by others, and be
 // reported as made. A disk that cannot rename there refuses. With
 // Vervangen::Nee never over a file or link of that name, also not one that
-// appears meanwhile (EEXIST then). False with the system's error code in
-// fout; van then stays as it was.
+// appears meanwhile (EEXIST then). A disk that knows neither a rename
+// without replacing nor a second name for a file (exFAT or FAT through
+// FUSE) gets a plain rename once nothing stands under naar; where the disk
+// keeps locks, no other copy of the program looks or renames in that folder
+// meanwhile. False with the system's error code in fout; van then stays as
+// it was.
 bool Hernoemen(const QString& van, const QString& naar, Vervangen vervangen, int& fout);
 
 class Opslag {
