@@ -49,9 +49,13 @@ bool lijstVerloren()
     return !Relatie::Administratie_Aanwezig();
 }
 
-QString naamVan(int nummer)
+// The name of administration n as the main database has it, else as its
+// own file has it (eigen), else its number.
+QString naamVan(int nummer, const QString& eigen = QString())
 {
-    const QString naam = Relatie::Naam_Administratie(nummer).trimmed();
+    QString naam = Relatie::Naam_Administratie(nummer).trimmed();
+    if (naam.isEmpty())
+        naam = eigen.trimmed();
     return naam.isEmpty() ? QString::number(nummer) : naam;
 }
 
@@ -308,6 +312,7 @@ struct Eigen_Rij {
     QVariant relatieId;
     QVariant datumNieuw;
     int nummer = 0;
+    QString naam;
 };
 
 struct Bestandsgegevens {
@@ -324,9 +329,9 @@ Bestandsgegevens gegevensVan(const QString& pad)
     try {
         db.openenAlleenLezen(pad);
         QSqlQuery query = db.uitvoeren(QStringLiteral(
-            "SELECT RelatieId, DatumNieuw, Nummer FROM tblRelatie WHERE Rol = 3 ORDER BY RelatieId LIMIT 1"));
+            "SELECT RelatieId, DatumNieuw, Nummer, Naam FROM tblRelatie WHERE Rol = 3 ORDER BY RelatieId LIMIT 1"));
         if (query.next())
-            gegevens.rij = Eigen_Rij{query.value(0), query.value(1), query.value(2).toInt()};
+            gegevens.rij = Eigen_Rij{query.value(0), query.value(1), query.value(2).toInt(), query.value(3).toString()};
         gegevens.gelezen = true;
     } catch (const DatabaseFout& fout) {
         db.sluiten();
@@ -387,7 +392,7 @@ Uitkomst hernummeringAfmaken(int oud, int nieuw)
         // nothing the old one lacks, and the administration keeps its
         // number.
         uitkomst.teruggedraaid = true;
-        uitkomst.naam = naamVan(oud);
+        uitkomst.naam = naamVan(oud, oudeRij ? oudeRij->naam : QString());
         if (oudNu == apart && !terugzetten(apart, oudBestand))
             uitkomst.over << nietTeruggezet(apart, oudBestand);
         if (kopie) {

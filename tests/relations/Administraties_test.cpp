@@ -1300,9 +1300,9 @@ TEST_F(AdministratiesTest, HernummerenTerwijlEenAndereWerkplekHetOudeBestandOpen
             werk.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (7, 'Debiteur', 0, 2)"));
             werk.sluiten();
             Init::Database_Centraal.uitvoeren(QStringLiteral("DELETE FROM tblRelatie"));
-            verwacht << QStringLiteral("Het hernummeren van administratie 3 naar nummer 2 is onderbroken; de "
+            verwacht << QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de "
                                        "administratie heeft nog nummer 3.")
-                     << QStringLiteral("Het bestand %1, de kopie van administratie 3 onder nummer 2, is na het "
+                     << QStringLiteral("Het bestand %1, de kopie van administratie Drie onder nummer 2, is na het "
                                        "hernummeren nog gewijzigd en is daarom bewaard; de administratie staat in het "
                                        "bestand %2.")
                             .arg(QDir::toNativeSeparators(twee), QDir::toNativeSeparators(drie));
