@@ -218,7 +218,6 @@ void tekenWeg(const QString& pad)
 
 // What finishing or undoing one piece of work came to.
 struct Uitkomst {
-    bool vastgehouden = false;  // another copy's work under way: left to it
     bool teruggedraaid = false;
     QString naam;               // of the administration, as the user knows it
     QStringList bewaard;        // the files kept because they hold work
@@ -241,10 +240,9 @@ Uitkomst aanmaakAfmaken(int nummer)
 {
     Uitkomst uitkomst;
     const QString teken = Aanmaak(nummer);
-    if (Bestandsopslag::Gehouden(teken)) {
-        uitkomst.vastgehouden = true;
+    // Another copy's work, still under way: left to it.
+    if (Bestandsopslag::Gehouden(teken))
         return uitkomst;
-    }
     const Teken stand = tekenLezen(teken);
     uitkomst.naam = stand.naam.trimmed().isEmpty() ? QString::number(nummer) : stand.naam.trimmed();
     if (lijstVerloren() || !genoemd(nummer)) {
@@ -258,10 +256,8 @@ Uitkomst aanmaakAfmaken(int nummer)
                                                "en is daarom bewaard.")
                                     .arg(getoond(bestand), uitkomst.naam, gewijzigd(stand.nieuw));
         } else if (QFileInfo(bestand).isFile()) {
-            if (!vasthouden(slot, bestand)) {
-                uitkomst.vastgehouden = true;
+            if (!vasthouden(slot, bestand))
                 return uitkomst;
-            }
             if (!Databasebestand::Verwijderen(bestand))
                 uitkomst.over << nietVerwijderd(bestand);
         }
@@ -284,10 +280,8 @@ Uitkomst verwijderingAfmaken(int nummer)
     if (!QFileInfo(apart).isFile())
         return uitkomst;
     std::optional<Databasebestand::Slot> slot;
-    if (!vasthouden(slot, apart)) {
-        uitkomst.vastgehouden = true;
+    if (!vasthouden(slot, apart))
         return uitkomst;
-    }
     if (!lijstVerloren() && !genoemd(nummer)) {
         // The rows went: the delete was done but for its file.
         if (!Databasebestand::Verwijderen(apart))
@@ -347,10 +341,9 @@ Uitkomst hernummeringAfmaken(int oud, int nieuw)
 {
     Uitkomst uitkomst;
     const QString teken = Hernummering(oud, nieuw);
-    if (Bestandsopslag::Gehouden(teken)) {
-        uitkomst.vastgehouden = true;
+    // Another copy's work, still under way: left to it.
+    if (Bestandsopslag::Gehouden(teken))
         return uitkomst;
-    }
     const Teken stand = tekenLezen(teken);
     const QString oudBestand = Init::Pad_Van_Administratie(oud);
     const QString apart = Hernummerd(oud, nieuw);
@@ -365,7 +358,6 @@ Uitkomst hernummeringAfmaken(int oud, int nieuw)
         oudeGegevens = gegevensVan(oudNu);
         nieuweGegevens = gegevensVan(nieuwBestand);
     } catch (const DatabaseFout&) {
-        uitkomst.vastgehouden = true;
         return uitkomst;
     }
     // Both files read, and the one under the new number is the copy of the
@@ -380,10 +372,8 @@ Uitkomst hernummeringAfmaken(int oud, int nieuw)
                                      oudeRij->datumNieuw == nieuweRij->datumNieuw));
     std::optional<Databasebestand::Slot> oudSlot;
     std::optional<Databasebestand::Slot> nieuwSlot;
-    if (QFileInfo(oudNu).isFile() && !vasthouden(oudSlot, oudNu)) {
-        uitkomst.vastgehouden = true;
+    if (QFileInfo(oudNu).isFile() && !vasthouden(oudSlot, oudNu))
         return uitkomst;
-    }
     const bool verloren = lijstVerloren();
     const bool oudGenoemd = verloren || genoemd(oud);
     const bool nieuwGenoemd = !verloren && genoemd(nieuw);
@@ -403,10 +393,9 @@ Uitkomst hernummeringAfmaken(int oud, int nieuw)
                                         .arg(getoond(nieuwBestand), uitkomst.naam)
                                         .arg(nieuw)
                                         .arg(gewijzigd(stand.nieuw), getoond(oudBestand));
-            else if (!vasthouden(nieuwSlot, nieuwBestand)) {
-                uitkomst.vastgehouden = true;
+            else if (!vasthouden(nieuwSlot, nieuwBestand))
                 return uitkomst;
-            } else if (!Databasebestand::Verwijderen(nieuwBestand))
+            else if (!Databasebestand::Verwijderen(nieuwBestand))
                 uitkomst.over << nietVerwijderd(nieuwBestand);
         }
     } else if (nieuwGenoemd && !oudGenoemd) {

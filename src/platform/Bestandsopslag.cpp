@@ -348,9 +348,7 @@ void Restanten_In_Map_Opruimen(const QString& map, const Eigen_Bestand& eigen)
     const QDir dir(map);
     for (const QString& rest :
          dir.entryList({QStringLiteral("*.nieuw-??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        // "<naam>.nieuw-" and six characters: the final name is what stands
-        // before them.
-        if (Is_Tijdelijk(rest) && eigen(rest.chopped(13)))
+        if (Is_Tijdelijk(rest) && eigen(Getoonde_Naam(rest)))
             Achtergelaten_Verwijderen(dir.filePath(rest));
     }
 }

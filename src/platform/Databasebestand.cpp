@@ -31,7 +31,7 @@ const char* const metgezellen[] = {"-journal", "-wal", "-shm"};
 QString doelnaam(const QString& naam)
 {
     if (Bestandsopslag::Is_Tijdelijk(naam))
-        return naam.chopped(13);
+        return Bestandsopslag::Getoonde_Naam(naam);
     if (naam.endsWith(QLatin1String(".nieuw")))
         return naam.chopped(6);
     return QString();
