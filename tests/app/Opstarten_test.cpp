@@ -232,17 +232,6 @@ protected:
                                       .entryList({info.fileName() + QStringLiteral(".nieuw-*")}, QDir::Files);
         return namen.size() == 1 ? info.absolutePath() + QLatin1Char('/') + namen[0] : QString();
     }
-
-    // The new-administration form: type a number and a name and save.
-    void nieuweAdministratie(const QString& nummer, const QString& naam)
-    {
-        meldingen.modaleHandelingen << [nummer, naam](QDialog* formulier) {
-            formulier->findChild<QLineEdit*>(QStringLiteral("txtNummer"))->setText(nummer);
-            formulier->findChild<QLineEdit*>(QStringLiteral("txtNaam"))->setText(naam);
-            formulier->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("OpslaanSluiten"));
-            return formulier->result();
-        };
-    }
 };
 
 TEST_F(OpstartenTest, LegeMapInEenClientInstallatie)

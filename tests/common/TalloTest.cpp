@@ -7,12 +7,15 @@
 #include "core/Schema.h"
 #include "core/Teksten.h"
 #include "platform/Bestandsopslag.h"
+#include "platform/Formulier.h"
 #include "platform/Vensters.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -57,6 +60,23 @@ void TalloTest::TearDown()
 QString TalloTest::pad(const QString& naam) const
 {
     return QDir(map_.path()).filePath(naam);
+}
+
+int TalloTest::relatieId(int nummer)
+{
+    return Init::Database_Centraal
+        .waarde(QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"), {nummer})
+        .toInt();
+}
+
+void TalloTest::nieuweAdministratie(const QString& nummer, const QString& naam)
+{
+    meldingen.modaleHandelingen << [nummer, naam](QDialog* formulier) {
+        formulier->findChild<QLineEdit*>(QStringLiteral("txtNummer"))->setText(nummer);
+        formulier->findChild<QLineEdit*>(QStringLiteral("txtNaam"))->setText(naam);
+        formulier->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("OpslaanSluiten"));
+        return formulier->result();
+    };
 }
 
 void TalloTest::Verwerken()

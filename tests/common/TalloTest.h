@@ -58,6 +58,11 @@ protected:
     void Administratie_Maken(int nummer, const QString& naam);
     // Runs the deferred deletions of closed windows.
     static void Verwerken();
+    // The key of administration n's row in the main database.
+    static int relatieId(int nummer);
+    // The new-administration form, once it opens: a number and a name
+    // typed, and saved.
+    void nieuweAdministratie(const QString& nummer, const QString& naam);
 
 
     GescripteMeldingen meldingen;

@@ -60,25 +60,6 @@ protected:
         return lijst;
     }
 
-    static int relatieId(int nummer)
-    {
-        return Init::Database_Centraal
-            .waarde(QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"), {nummer})
-            .toInt();
-    }
-
-    // The new-administration form of the first start: a number and a name
-    // typed and saved.
-    void nieuweAdministratie(const QString& nummer, const QString& naam)
-    {
-        meldingen.modaleHandelingen << [nummer, naam](QDialog* formulier) {
-            formulier->findChild<QLineEdit*>(QStringLiteral("txtNummer"))->setText(nummer);
-            formulier->findChild<QLineEdit*>(QStringLiteral("txtNaam"))->setText(naam);
-            formulier->findChild<Werkbalk*>(QStringLiteral("Toolbar1"))->Klikken(QStringLiteral("OpslaanSluiten"));
-            return formulier->result();
-        };
-    }
-
     // The program ended and started again on the same folder.
     static bool opnieuwStarten()
     {

@@ -71,15 +71,6 @@ protected:
         return controle;
     }
 
-
-
-    static int relatieId(int nummer)
-    {
-        return Init::Database_Centraal
-            .waarde(QStringLiteral("SELECT RelatieId FROM tblRelatie WHERE Rol = 3 AND Nummer = ?"), {nummer})
-            .toInt();
-    }
-
     static void wachtwoordBeveiliging(int nummer)
     {
         Init::Installatie_Instellingen.Accountant_Variant = 1;
