@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs when they are missing.
 # Sourced by scripts/run and scripts/test.
 
-tallo_pakketten=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-translations-l10n
+tallo_pakketten=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n
   libgl-dev libcurl4-openssl-dev libxlsxwriter-dev zlib1g-dev xdg-utils googletest libgtest-dev libgmock-dev
   libbenchmark-dev python3-pyftpdlib python3-aiosmtpd)
 

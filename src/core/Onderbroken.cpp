@@ -2,11 +2,13 @@
 
 #include "core/Init.h"
 #include "core/Relatie.h"
+#include "platform/Bestandsnaam.h"
 #include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 #include "platform/Databasebestand.h"
 #include "platform/Schijf.h"
 #include "platform/Testpunt.h"
+#include "platform/Werkteken.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,7 +108,7 @@ bool terugzetten(const QString& apart, const QString& bestand)
     // them back onto the file.
     Databasebestand::Verwijderen(bestand);
     int fout = 0;
-    if (!Bestandsopslag::Hernoemen(apart, bestand, Bestandsopslag::Vervangen::Nee, fout))
+    if (!Bestandsnaam::Hernoemen(apart, bestand, Bestandsnaam::Vervangen::Nee, fout))
         return false;
     Schijf::Pad_Vastleggen(QFileInfo(bestand).absolutePath(), fout);
     return true;
@@ -201,18 +205,28 @@ QString gewijzigd(const std::optional<Stand>& toen)
     return toen ? QStringLiteral("nog gewijzigd") : QStringLiteral("mogelijk nog gewijzigd");
 }
 
+std::map<QString, std::unique_ptr<Werkteken>>& eigenTekens()
+{
+    static std::map<QString, std::unique_ptr<Werkteken>> tekens;
+    return tekens;
+}
+
 void tekenZetten(const QString& pad, const Teken& teken, const QString& nieuwBestand, const QString& alBezig)
 {
     // The user knows the new file, not the mark: the disk's refusal names
     // that one.
-    if (QString fout; !Bestandsopslag::Teken_Zetten(pad, tekenTekst(teken), nieuwBestand, fout))
-        throw DatabaseFout(fout.isEmpty() ? alBezig : fout);
+    auto werk = std::make_unique<Werkteken>(pad);
+    QString fout;
+    const Werkteken::Uitkomst uitkomst = werk->Zetten(tekenTekst(teken), nieuwBestand, fout);
+    if (uitkomst != Werkteken::Uitkomst::Gezet)
+        throw DatabaseFout(uitkomst == Werkteken::Uitkomst::Mislukt ? fout : alBezig);
+    eigenTekens()[pad] = std::move(werk);
 }
 
 // The end of the work: its mark goes.
 void tekenWeg(const QString& pad)
 {
-    Bestandsopslag::Tijdelijk_Loslaten(pad);
+    eigenTekens().erase(pad);
     QFile::remove(pad);
 }
 
@@ -241,7 +255,7 @@ Uitkomst aanmaakAfmaken(int nummer)
     Uitkomst uitkomst;
     const QString teken = Aanmaak(nummer);
     // Another copy's work, still under way: left to it.
-    if (Bestandsopslag::Gehouden(teken))
+    if (Werkteken::Gehouden(teken))
         return uitkomst;
     const Teken stand = tekenLezen(teken);
     uitkomst.naam = stand.naam.trimmed().isEmpty() ? QString::number(nummer) : stand.naam.trimmed();
@@ -342,7 +356,7 @@ Uitkomst hernummeringAfmaken(int oud, int nieuw)
     Uitkomst uitkomst;
     const QString teken = Hernummering(oud, nieuw);
     // Another copy's work, still under way: left to it.
-    if (Bestandsopslag::Gehouden(teken))
+    if (Werkteken::Gehouden(teken))
         return uitkomst;
     const Teken stand = tekenLezen(teken);
     const QString oudBestand = Init::Pad_Van_Administratie(oud);
@@ -479,7 +493,7 @@ template <typename Afmaken>
 QString eigenWerkAfmaken(const QString& teken, Afmaken afmaken)
 {
     // The caller's own hold on the mark is let go: the work is its own.
-    Bestandsopslag::Tijdelijk_Loslaten(teken);
+    eigenTekens().erase(teken);
     try {
         const Uitkomst uitkomst = afmaken();
         return (uitkomst.bewaard + uitkomst.over).join(QLatin1Char('\n'));

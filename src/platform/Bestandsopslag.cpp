@@ -1,7 +1,9 @@
 #include "platform/Bestandsopslag.h"
 
+#include "platform/Bestandsnaam.h"
 #include "platform/Schijf.h"
 #include "platform/Testpunt.h"
+#include "platform/Vasthouden.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,40 +59,6 @@ QString map(const QString& pad)
     return QDir::toNativeSeparators(QFileInfo(pad).absolutePath());
 }
 
-// The byte a copy of the program locks to hold a new file: far beyond any
-// content, so that the lock never meets a read or write (a disk that
-// enforces locks, as a Windows share does) nor SQLite's own locks near the
-// first gigabyte.
-constexpr off_t slotplek = off_t(1) << 40;
-
-// Takes (soort F_WRLCK, on a file open for writing) or tests (F_RDLCK) the
-// hold on the open file fd. The lock belongs to the open file, not to the
-// process: another open of the same file in this process meets it too, and
-// it goes with the last descriptor of that open, at the latest when the
-// process ends, also by a kill.
-bool slotNemen(int fd, short soort, int& fout)
-{
-    struct flock slot{};
-    slot.l_type = soort;
-    slot.l_whence = SEEK_SET;
-    slot.l_start = slotplek;
-    slot.l_len = 1;
-    int uitkomst;
-    do
-        uitkomst = ::fcntl(fd, F_OFD_SETLK, &slot);
-    while (uitkomst != 0 && errno == EINTR);
-    fout = uitkomst == 0 ? 0 : errno;
-    return uitkomst == 0;
-}
-
-// Whether the open file fd is still the one named pad.
-bool nogDaar(int fd, const QString& pad)
-{
-    struct stat open{}, genoemd{};
-    return ::fstat(fd, &open) == 0 && ::lstat(naam(pad).constData(), &genoemd) == 0 && open.st_dev == genoemd.st_dev &&
-           open.st_ino == genoemd.st_ino;
-}
-
 // A new file under a fresh name beside doel, opened for writing and held;
 // -1 with the error code in fout when it cannot be made. O_EXCL: never a
 // file that is there already, also not one an attacker put in the way. A
@@ -119,9 +85,9 @@ int nieuwBestand(const QString& doel, mode_t modus, QString& pad, int& fout)
             continue;
         }
         int slotfout = 0;
-        const bool vast = slotNemen(fd, F_WRLCK, slotfout);
+        const bool vast = Vasthouden::Nemen(fd, F_WRLCK, slotfout);
         // On a disk that keeps no locks the file is written unheld.
-        if ((vast || (slotfout != EAGAIN && slotfout != EACCES)) && nogDaar(fd, kandidaat)) {
+        if ((vast || !Vasthouden::Door_Ander(slotfout)) && Vasthouden::Nog_Daar(fd, kandidaat)) {
             pad = kandidaat;
             return fd;
         }
@@ -147,37 +113,6 @@ QString doelVan(const QString& pad)
     for (int diepte = 0; diepte < 40 && info.isSymLink(); ++diepte)
         info.setFile(info.symLinkTarget());
     return info.isSymLink() ? pad : info.filePath();
-}
-
-// Renames oud to nieuw (the path naar) on a disk that can neither refuse
-// to replace in the rename itself nor give a file a second name: only when
-// no file or link stands under nieuw. The look and the rename are made
-// under a lock on the folder of naar that every copy of the program takes
-// for them (another workplace on the same folder), so that two copies that
-// place under one name never both see it free. The lock is on the folder
-// itself, which makes no file in a user's folder, and goes with its
-// descriptor, also at a kill. Where the disk keeps no such locks the two
-// steps go without. What is left is a foreign program that writes that very
-// name between the look and the rename.
-bool hernoemenWaarNietsStaat(const QByteArray& oud, const QByteArray& nieuw, const QString& naar, int& fout)
-{
-    const int mapfd = ::open(naam(QFileInfo(naar).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (mapfd >= 0) {
-        int uitkomst;
-        do
-            uitkomst = ::flock(mapfd, LOCK_EX);
-        while (uitkomst != 0 && errno == EINTR);
-    }
-    struct stat info{};
-    if (::lstat(nieuw.constData(), &info) == 0)
-        fout = EEXIST;
-    else if (errno != ENOENT)
-        fout = errno;
-    else
-        fout = std::rename(oud.constData(), nieuw.constData()) == 0 ? 0 : errno;
-    if (mapfd >= 0)
-        ::close(mapfd);
-    return fout == 0;
 }
 
 }  // namespace
@@ -253,19 +188,31 @@ bool Alles_Schrijven(int fd, const QString& pad, QByteArrayView bytes, int& fout
     return true;
 }
 
+int Tijdelijk_Openen(const QString& doel, QString& pad, int& fout)
+{
+    const int fd = nieuwBestand(doel, S_IRUSR | S_IWUSR, pad, fout);
+    if (fd < 0 || pad.isEmpty()) {
+        if (fd >= 0)
+            ::close(fd);
+        pad.clear();
+        if (fout == 0)
+            fout = EIO;
+        return -1;
+    }
+    // Owner-only whatever the umask did; O_CREAT could only take rights off.
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    return fd;
+}
+
 QString Tijdelijk_Aanmaken(const QString& doel, QString& fout)
 {
     QString pad;
     int code = 0;
-    const int fd = nieuwBestand(doel, S_IRUSR | S_IWUSR, pad, code);
-    if (fd < 0 || pad.isEmpty()) {
-        if (fd >= 0)
-            ::close(fd);
+    const int fd = Tijdelijk_Openen(doel, pad, code);
+    if (fd < 0) {
         fout = Melding(code, doel);
         return QString();
     }
-    // Owner-only whatever the umask did; O_CREAT could only take rights off.
-    ::fchmod(fd, S_IRUSR | S_IWUSR);
     gehouden().insert(pad, fd);
     return pad;
 }
@@ -277,48 +224,6 @@ void Tijdelijk_Loslaten(const QString& pad)
         return;
     ::close(plek.value());
     gehouden().erase(plek);
-}
-
-bool Teken_Zetten(const QString& pad, QByteArrayView inhoud, const QString& getoond, QString& fout)
-{
-    const QByteArray bestand = naam(pad);
-    int fd;
-    do
-        fd = ::open(bestand.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        fout = errno == EEXIST ? QString() : Melding(errno, getoond);
-        return false;
-    }
-    // Another copy that looks whether the mark is held (Gehouden) holds it
-    // for that moment: the hold is taken once that look is over. On a disk
-    // that keeps no locks the mark stands unheld.
-    int code = 0;
-    for (int poging = 0; !slotNemen(fd, F_WRLCK, code) && (code == EAGAIN || code == EACCES) && poging < 1000;
-         ++poging)
-        ::usleep(1000);
-    if (!Alles_Schrijven(fd, pad, inhoud, code))
-        fout = Melding(code, getoond);
-    else if (!Schijf::Vastleggen(fd, code) || !Schijf::Pad_Vastleggen(QFileInfo(pad).absolutePath(), code))
-        fout = Schijf::Niet_Vastgelegd(QDir::toNativeSeparators(getoond), code);
-    else {
-        gehouden().insert(pad, fd);
-        return true;
-    }
-    ::unlink(bestand.constData());
-    ::close(fd);
-    return false;
-}
-
-bool Gehouden(const QString& pad)
-{
-    const int fd = ::open(naam(pad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int fout = 0;
-    const bool vrij = slotNemen(fd, F_RDLCK, fout);
-    ::close(fd);
-    return !vrij && (fout == EAGAIN || fout == EACCES);
 }
 
 bool Is_Tijdelijk(const QString& pad)
@@ -337,8 +242,8 @@ bool Achtergelaten_Verwijderen(const QString& pad)
     // taking the file: that save takes another name.
     int fout = 0;
     struct stat info{};
-    const bool weg = slotNemen(fd, F_RDLCK, fout) && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                     nogDaar(fd, pad) && ::unlink(naam(pad).constData()) == 0;
+    const bool weg = Vasthouden::Nemen(fd, F_RDLCK, fout) && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                     Vasthouden::Nog_Daar(fd, pad) && ::unlink(naam(pad).constData()) == 0;
     ::close(fd);
     return weg;
 }
@@ -358,44 +263,6 @@ void Restanten_Van_Bestand_Opruimen(const QString& pad)
     const QFileInfo info(pad);
     const QString naam = info.fileName();
     Restanten_In_Map_Opruimen(info.absolutePath(), [&naam](const QString& bestand) { return bestand == naam; });
-}
-
-bool Hernoemen(const QString& van, const QString& naar, Vervangen vervangen, int& fout)
-{
-    if ((fout = testfout(Testfout::Stap::Hernoemen, naar)) != 0)
-        return false;
-    const QByteArray oud = naam(van);
-    const QByteArray nieuw = naam(naar);
-    if (vervangen == Vervangen::Ja) {
-        if (std::rename(oud.constData(), nieuw.constData()) == 0)
-            return true;
-        fout = errno;
-        return false;
-    }
-    if (::renameat2(AT_FDCWD, oud.constData(), AT_FDCWD, nieuw.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    fout = errno;
-    // A file system that knows no rename without replacing (an older
-    // network share): a second name that cannot be made over an existing
-    // one, then the first one taken off.
-    if (fout != EINVAL && fout != ENOSYS && fout != EOPNOTSUPP)
-        return false;
-    if (::link(oud.constData(), nieuw.constData()) != 0) {
-        fout = errno;
-        // Nor a second name (exFAT or FAT through FUSE, a share mounted
-        // through FUSE): a plain rename where nothing stands. What the
-        // disk says then is its reason, not the refused link.
-        if (fout != EPERM && fout != EOPNOTSUPP && fout != ENOSYS)
-            return false;
-        return hernoemenWaarNietsStaat(oud, nieuw, naar, fout);
-    }
-    if (::unlink(oud.constData()) != 0) {
-        fout = errno;
-        ::unlink(nieuw.constData());
-        return false;
-    }
-    fout = 0;
-    return true;
 }
 
 // ---- Opslag -------------------------------------------------------------------
@@ -472,7 +339,7 @@ bool Opslag::Vastleggen()
     if (::close(fd) != 0)
         return mislukt(errno);
     Testpunt::Bereikt("opslaan: geschreven");
-    if (!Hernoemen(tijdelijk_, doel_, Vervangen::Ja, fout))
+    if (!Bestandsnaam::Hernoemen(tijdelijk_, doel_, Bestandsnaam::Vervangen::Ja, fout))
         return mislukt(fout);
     tijdelijk_.clear();
     vastgelegd_ = true;
@@ -523,6 +390,11 @@ void Instellen(Stap stap, int fout, qint64 naBytes, const QString& map)
 void Opheffen()
 {
     naad() = Naad{};
+}
+
+int Code(Stap stap, const QString& pad)
+{
+    return testfout(stap, pad);
 }
 
 }  // namespace Testfout

@@ -1,23 +1,30 @@
-// A file written whole or not at all, and the words for a write that failed.
+// Files the program writes itself: a file written whole or not at all, the
+// new files such a write is made in, and the cleaning of what cut-off
+// writes left.
 //
-// The new content goes into a fresh file beside the file it is to become
+// The whole-file save (Opslag, Schrijven), as QSaveFile: the new content
+// goes into a fresh file beside the file it is to become
 // ("<naam>.nieuw-XXXXXX"). Every write, the sync to disk and the closing are
 // checked; only when all went through is the new file renamed over the old
-// one. On any failure the new file is removed: nothing stands under the
-// final name that is not whole, and an older file of that name keeps what it
-// held. A message about a failure names the final file, never the temporary
-// one, and says in plain words what the user can do about it: the disk is
-// full, or the program may not write in that folder or file.
-//
+// one (Bestandsnaam). On any failure the new file is removed: nothing stands
+// under the final name that is not whole, and an older file of that name
+// keeps what it held. A message about a failure names the final file, never
+// the temporary one, and says in plain words what the user can do about it:
+// the disk is full, or the program may not write in that folder or file.
 // Writes are handed to the system as they come, without a buffer of their
 // own: a caller that writes many small pieces gathers them first.
 //
-// The new file is held, by a lock on it, from its making until it is in
-// place or gone. A save that a kill or a power cut broke off leaves it
-// without a holder; the program removes such leftovers of its own files at
-// its start and at the next save of that file, and passes over the new files
-// that another copy of the program (another workplace on a shared folder)
-// is still writing.
+// Held new files (Tijdelijk_Openen, Tijdelijk_Aanmaken): every new file is
+// made under a fresh name that was never a file (O_EXCL), for the owner
+// only, and held (Vasthouden) from its making until it is in place or gone.
+//
+// The cleaning (Restanten_In_Map_Opruimen, Achtergelaten_Verwijderen): a
+// save that a kill or a power cut broke off leaves its new file without a
+// holder. The program removes such leftovers of its own files at its start
+// and at the next save of that file: only the temporary names of files it
+// knows as its own in that folder, never a symbolic link, and never a new
+// file that another copy of the program (another workplace on a shared
+// folder) still holds.
 #pragma once
 
 #include <QByteArrayView>
@@ -41,22 +48,6 @@ enum class Plaats { Map, Bestand };
 // the folder or the file, the folder does not exist, a folder stands under
 // the file's name, or another fault.
 QString Melding(int fout, const QString& pad, Plaats plaats = Plaats::Map);
-
-// How Hernoemen puts a file in place: over a file of that name, or only
-// where none stands.
-enum class Vervangen { Ja, Nee };
-
-// Gives the file van the name naar with the system's rename, in one step:
-// never by a copy, which would stand unsynced, readable by others, and be
-// reported as made. A disk that cannot rename there refuses. With
-// Vervangen::Nee never over a file or link of that name, also not one that
-// appears meanwhile (EEXIST then). A disk that knows neither a rename
-// without replacing nor a second name for a file (exFAT or FAT through
-// FUSE) gets a plain rename once nothing stands under naar; where the disk
-// keeps locks, no other copy of the program looks or renames in that folder
-// meanwhile. False with the system's error code in fout; van then stays as
-// it was.
-bool Hernoemen(const QString& van, const QString& naar, Vervangen vervangen, int& fout);
 
 class Opslag {
 public:
@@ -106,6 +97,11 @@ bool Schrijven(const QString& pad, QByteArrayView inhoud, QString* fout = nullpt
 // code in fout when not all went through.
 bool Alles_Schrijven(int fd, const QString& pad, QByteArrayView bytes, int& fout);
 
+// A new, empty file readable and writable by the owner only, under a fresh
+// name beside doel ("<doel>.nieuw-XXXXXX") given in pad, open for writing
+// and held (Vasthouden) for as long as the caller keeps the descriptor it
+// returns. When it cannot be made: -1 with the system's error code in fout.
+int Tijdelijk_Openen(const QString& doel, QString& pad, int& fout);
 // Creates a new, empty file readable and writable by the owner only, under a
 // fresh name beside doel ("<doel>.nieuw-XXXXXX"), and gives its name. When
 // it cannot be made: "" and the message (naming doel) in fout. The file is
@@ -114,19 +110,6 @@ QString Tijdelijk_Aanmaken(const QString& doel, QString& fout);
 // Lets go of a file made by Tijdelijk_Aanmaken, once it is in place or
 // gone; nothing for any other path.
 void Tijdelijk_Loslaten(const QString& pad);
-
-// Makes the file pad, owner-only, with the content inhoud, and waits until
-// both are on the disk: a mark that work is under way, which a kill leaves
-// for the program to finish or undo the work. It is held as a file of
-// Tijdelijk_Aanmaken is, until Tijdelijk_Loslaten, so that another copy of
-// the program (Gehouden) leaves the work alone meanwhile. Never over a
-// file of that name: false with fout empty then. Otherwise false with the
-// disk's reason in fout, naming getoond (the file the user knows for the
-// work); nothing stays then.
-bool Teken_Zetten(const QString& pad, QByteArrayView inhoud, const QString& getoond, QString& fout);
-// Whether a copy of the program holds the file pad (Tijdelijk_Aanmaken,
-// Teken_Zetten), also this one; false for a file that is not there.
-bool Gehouden(const QString& pad);
 
 // Whether pad has the name of a new file beside its final place
 // ("<naam>.nieuw-XXXXXX").
@@ -166,6 +149,8 @@ enum class Stap {
 };
 void Instellen(Stap stap, int fout, qint64 naBytes = 0, const QString& map = QString());
 void Opheffen();
+// The error code set for this step on the file pad; 0 when none is.
+int Code(Stap stap, const QString& pad);
 }  // namespace Testfout
 
 }  // namespace Bestandsopslag

@@ -8,12 +8,15 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QUrl>
 #include <QSqlRecord>
 
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
+#include <sqlite3.h>
 
 namespace {
 
@@ -209,15 +212,20 @@ QSqlDatabase Database::qt() const
 
 void Database::openen(const QString& pad)
 {
-    openenMet(pad, false);
+    openenMet(pad, Wijze::Aanmaken);
+}
+
+void Database::openenBestaand(const QString& pad)
+{
+    openenMet(pad, Wijze::Bestaand);
 }
 
 void Database::openenAlleenLezen(const QString& pad)
 {
-    openenMet(pad, true);
+    openenMet(pad, Wijze::Alleen_Lezen);
 }
 
-void Database::openenMet(const QString& pad, bool alleenLezen)
+void Database::openenMet(const QString& pad, Wijze wijze)
 {
     static quint64 openingen = 0;
     sluiten();
@@ -225,15 +233,27 @@ void Database::openenMet(const QString& pad, bool alleenLezen)
     // A database that does not exist yet is made for the owner only; SQLite
     // fills the empty file and gives its journals the same mode.
     if (!QFileInfo::exists(pad)) {
-        if (alleenLezen)
-            throw DatabaseFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(pad));
+        if (wijze != Wijze::Aanmaken)
+            throw DatabaseFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(pad)),
+                               DatabaseFout::Storing::Verdwenen);
         Bestandsrechten::Aanmaken_Alleen_Eigenaar(pad);
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding_);
-        db.setDatabaseName(pad);
-        const QString wachten = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wachttijd);
-        db.setConnectOptions(alleenLezen ? wachten + QStringLiteral(";QSQLITE_OPEN_READONLY") : wachten);
+        QString wachten = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wachttijd);
+        if (wijze == Wijze::Bestaand) {
+            // SQLite itself refuses to make the file ("mode=rw"), also
+            // when it went between the look above and the opening.
+            db.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(
+                                                             QFileInfo(pad).absoluteFilePath(), "/")) +
+                               QStringLiteral("?mode=rw"));
+            wachten += QStringLiteral(";QSQLITE_OPEN_URI");
+        } else {
+            db.setDatabaseName(pad);
+        }
+        if (wijze == Wijze::Alleen_Lezen)
+            wachten += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(wachten);
         if (!db.open()) {
             const QSqlError fout = db.lastError();
             db = QSqlDatabase();
@@ -277,7 +297,31 @@ bool Database::isOpen() const
 
 QString Database::pad() const
 {
-    return isOpen() ? qt().databaseName() : QString();
+    if (!isOpen())
+        return QString();
+    // A file opened by its URI (openenBestaand) by the path in it.
+    const QString naam = qt().databaseName();
+    if (!naam.startsWith(QLatin1String("file:")))
+        return naam;
+    return QUrl::fromPercentEncoding(naam.mid(5, naam.lastIndexOf(QLatin1Char('?')) - 5).toLatin1());
+}
+
+QByteArray Database::bytesLezen(qint64 plek, int aantal) const
+{
+    if (!isOpen() || aantal <= 0)
+        return QByteArray();
+    const QVariant handvat = qt().driver()->handle();
+    if (qstrcmp(handvat.typeName(), "sqlite3*") != 0)
+        return QByteArray();
+    sqlite3* db = *static_cast<sqlite3* const*>(handvat.constData());
+    sqlite3_file* bestand = nullptr;
+    if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &bestand) != SQLITE_OK || !bestand ||
+        !bestand->pMethods)
+        return QByteArray();
+    QByteArray bytes(aantal, Qt::Uninitialized);
+    if (bestand->pMethods->xRead(bestand, bytes.data(), aantal, plek) != SQLITE_OK)
+        return QByteArray();
+    return bytes;
 }
 
 QSqlQuery Database::voorbereiden(const QString& sql, qsizetype aantalWaarden) const

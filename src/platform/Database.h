@@ -103,6 +103,9 @@ public:
     // Opens (and, when missing, creates for its owner only) the SQLite file
     // at pad. Closes what this connection had open before.
     void openen(const QString& pad);
+    // Opens the existing SQLite file at pad for reading and writing; never
+    // makes one: a missing file throws DatabaseFout (Storing::Verdwenen).
+    void openenBestaand(const QString& pad);
     // Opens the existing SQLite file at pad for reading only: nothing this
     // connection does can change the file, and a missing file is not made.
     void openenAlleenLezen(const QString& pad);
@@ -128,6 +131,12 @@ public:
     QVariant waarde(const QString& sql, const QVariantList& waarden = {}) const;
     bool heeftRij(const QString& sql, const QVariantList& waarden = {}) const;
 
+    // aantal bytes at plek of the open file itself, read through SQLite's
+    // own descriptor of it: closing another descriptor of the file would
+    // drop the locks that SQLite holds on it for this process. Empty when
+    // they cannot be read (the file is shorter).
+    QByteArray bytesLezen(qint64 plek, int aantal) const;
+
     bool tabelBestaat(const QString& tabel) const;
     bool kolomBestaat(const QString& tabel, const QString& kolom) const;
     bool indexBestaat(const QString& index) const;
@@ -150,7 +159,8 @@ public:
     static int Wachttijd();
 
 private:
-    void openenMet(const QString& pad, bool alleenLezen);
+    enum class Wijze { Aanmaken, Bestaand, Alleen_Lezen };
+    void openenMet(const QString& pad, Wijze wijze);
     QSqlQuery voorbereiden(const QString& sql, qsizetype aantalWaarden) const;
     void uitvoerenMet(QSqlQuery& query, const QString& sql, const QVariantList& waarden) const;
     void bewaren(const QString& sql, const QSqlQuery& query) const;

@@ -1,5 +1,6 @@
 #include "platform/Databasebestand.h"
 
+#include "platform/Bestandsnaam.h"
 #include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 #include "platform/Schijf.h"
@@ -94,14 +95,11 @@ void opruimen(const QString& map, const Bestandsopslag::Eigen_Bestand& eigen)
 // and how many pages the list holds (offset 36); each trunk page names the
 // next one, how many leaf pages it lists, and those. Every page of the list
 // is a page of the file other than the first, none is on it twice, and they
-// are as many as the header says. Only the trunk pages are read, with plain
-// reads of a file opened for reading.
-std::optional<std::vector<quint32>> vrijeLijst(const QString& pad, quint32 paginagrootte, quint32 paginas)
+// are as many as the header says. Only the trunk pages are read, through
+// db's own descriptor of the file.
+std::optional<std::vector<quint32>> vrijeLijst(const Database& db, quint32 paginagrootte, quint32 paginas)
 {
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray kop = bestand.read(100);
+    const QByteArray kop = db.bytesLezen(0, 100);
     if (kop.size() < 100)
         return std::nullopt;
     const auto getal = [](const QByteArray& bytes, qsizetype plek) {
@@ -124,9 +122,9 @@ std::optional<std::vector<quint32>> vrijeLijst(const QString& pad, quint32 pagin
         return true;
     };
     for (quint32 stam = getal(kop, 32); stam != 0;) {
-        if (!opnemen(stam) || !bestand.seek(qint64(stam - 1) * paginagrootte))
+        if (!opnemen(stam))
             return std::nullopt;
-        const QByteArray pagina = bestand.read(paginagrootte);
+        const QByteArray pagina = db.bytesLezen(qint64(stam - 1) * paginagrootte, int(paginagrootte));
         if (pagina.size() != qsizetype(paginagrootte))
             return std::nullopt;
         const quint32 bladen = getal(pagina, 4);
@@ -168,7 +166,7 @@ QString zonderVervangenPlaatsen(const QString& tijdelijk, const QStringList& nam
     for (const QString& doel : namen) {
         int fout = EEXIST;
         if (!QFileInfo::exists(doel) && !QFileInfo(doel).isSymLink()) {
-            if (Bestandsopslag::Hernoemen(tijdelijk, doel, Bestandsopslag::Vervangen::Nee, fout)) {
+            if (Bestandsnaam::Hernoemen(tijdelijk, doel, Bestandsnaam::Vervangen::Nee, fout)) {
                 Testpunt::Bereikt("plaatsen: hernoemd");
                 // Journals without their file belong to nothing; SQLite
                 // would play them back onto the new one. Only now are they
@@ -183,7 +181,7 @@ QString zonderVervangenPlaatsen(const QString& tijdelijk, const QStringList& nam
                 // goes back to its temporary name, or else goes.
                 if (!Schijf::Pad_Vastleggen(QFileInfo(doel).absolutePath(), fout)) {
                     int terug = 0;
-                    if (!Bestandsopslag::Hernoemen(doel, tijdelijk, Bestandsopslag::Vervangen::Nee, terug) &&
+                    if (!Bestandsnaam::Hernoemen(doel, tijdelijk, Bestandsnaam::Vervangen::Nee, terug) &&
                         ::unlink(QFile::encodeName(doel).constData()) != 0)
                         throw DatabaseFout(nietVastgelegd(doel, fout).melding() +
                                            QStringLiteral(" Het bestand staat er wel, maar kan na een stroomstoring "
@@ -299,11 +297,19 @@ void Kopie_Schrijven(const Database& bron, const QString& doel)
     }
 }
 
+std::optional<Stand> Stand_Van(const Database& db)
+{
+    const QByteArray teller = db.bytesLezen(24, 4);
+    struct stat info{};
+    if (teller.size() != 4 || ::stat(QFile::encodeName(db.pad()).constData(), &info) != 0)
+        return std::nullopt;
+    return Stand{qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                 qFromBigEndian<quint32>(teller.constData())};
+}
+
 Slot::Slot(const QString& pad) : db_(QStringLiteral("slot_%1").arg(++slotnummer))
 {
-    if (!QFile::exists(pad))
-        throw DatabaseFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(pad)));
-    db_.openen(pad);
+    db_.openenBestaand(pad);
     try {
         // Taken whole as any writer takes it, waiting for one that writes
         // now; in the exclusive locking mode set meanwhile the lock stays
@@ -372,7 +378,7 @@ void Paginas_Controleren(const Database& db)
     // does not read as a list fails that write.
     const auto paginagrootte = db.waarde(QStringLiteral("PRAGMA page_size")).toUInt();
     const auto paginas = db.waarde(QStringLiteral("PRAGMA page_count")).toUInt();
-    const std::optional<std::vector<quint32>> vrij = vrijeLijst(db.pad(), paginagrootte, paginas);
+    const std::optional<std::vector<quint32>> vrij = vrijeLijst(db, paginagrootte, paginas);
     if (!vrij)
         throw DatabaseFout(DatabaseFout::Beschadigd(db.pad()));
     // SQLite's page statistics (dbstat) read every page of every table and
@@ -419,7 +425,7 @@ void Plaatsen(const QString& tijdelijk, const QString& doel)
     if (!Verwijderen(doel))
         throw DatabaseFout(
             QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(QDir::toNativeSeparators(doel)));
-    if (!Bestandsopslag::Hernoemen(tijdelijk, doel, Bestandsopslag::Vervangen::Ja, fout))
+    if (!Bestandsnaam::Hernoemen(tijdelijk, doel, Bestandsnaam::Vervangen::Ja, fout))
         throw nietAangemaakt(doel, fout);
     Bestandsopslag::Tijdelijk_Loslaten(tijdelijk);
     if (!Schijf::Pad_Vastleggen(QFileInfo(doel).absolutePath(), fout))

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace Databasebestand {
 
 // Creates an empty file readable by the owner only under a fresh name
@@ -48,6 +50,20 @@ void Kopieren(const QString& bron, const QString& doel);
 // doel. Throws DatabaseFout.
 void Kopie_Schrijven(const Database& bron, const QString& doel);
 
+// How a database file stands: any write since, by SQLite (which counts
+// every change it commits in the file's header) or by anything else (the
+// size or the time of change), shows as another Stand.
+struct Stand {
+    qint64 grootte = 0;
+    qint64 tijd = 0;  // of the last change, in nanoseconds
+    quint32 wijzigingen = 0;
+    bool operator==(const Stand&) const = default;
+};
+
+// How the file that db has open stands, read through db's own descriptor
+// (Database::bytesLezen) and the file's name; none when it cannot be read.
+std::optional<Stand> Stand_Van(const Database& db);
+
 // Holds the database file at pad against every other connection, of this
 // copy of the program and of any other (another workplace on a shared
 // folder), from its making until it goes: none reads or writes the file
@@ -64,6 +80,9 @@ public:
 
     // A copy of the held file into doel (Kopie_Schrijven).
     void Kopieren(const QString& doel) const;
+    // The connection that holds the file: everything read of the file
+    // while it is held goes through it.
+    const Database& db() const { return db_; }
     // Lets go of the file now rather than at the end.
     void Loslaten();
 

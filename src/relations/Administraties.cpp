@@ -6,6 +6,7 @@
 #include "core/Programma.h"
 #include "core/Relatie.h"
 #include "core/Teksten.h"
+#include "platform/Bestandsnaam.h"
 #include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 #include "platform/Databasebestand.h"
@@ -708,8 +709,8 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
         // Put aside before the main database names the copy: a workplace
         // that opened the administration before is refused its next write
         // there, as after a delete, also when this copy is killed now.
-        if (int fout = 0; !Bestandsopslag::Hernoemen(oudBestand, Onderbroken::Hernummerd(oud, nieuw),
-                                                     Bestandsopslag::Vervangen::Nee, fout))
+        if (int fout = 0; !Bestandsnaam::Hernoemen(oudBestand, Onderbroken::Hernummerd(oud, nieuw),
+                                                     Bestandsnaam::Vervangen::Nee, fout))
             throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden verplaatst: %2")
                                    .arg(QDir::toNativeSeparators(oudBestand), Schijf::Reden(fout)));
         Testpunt::Bereikt("hernummeren: oud bestand apart gezet");
@@ -975,7 +976,7 @@ bool Verwijderen_Administratie(int relatieId)
         }
         QFile::remove(apart);
         // Put aside by a rename, never by a copy of the file held.
-        if (int fout = 0; !Bestandsopslag::Hernoemen(bestand, apart, Bestandsopslag::Vervangen::Nee, fout))
+        if (int fout = 0; !Bestandsnaam::Hernoemen(bestand, apart, Bestandsnaam::Vervangen::Nee, fout))
             return nietVerwijderd(QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(bestand));
     }
     Testpunt::Bereikt("verwijderen: bestand apart gezet");
@@ -986,7 +987,7 @@ bool Verwijderen_Administratie(int relatieId)
         // start or attempt puts it back while the rows stand.
         QString over;
         if (int terug = 0;
-            metBestand && !Bestandsopslag::Hernoemen(apart, bestand, Bestandsopslag::Vervangen::Nee, terug))
+            metBestand && !Bestandsnaam::Hernoemen(apart, bestand, Bestandsnaam::Vervangen::Nee, terug))
             over = QStringLiteral("\nHet bestand %1 kan niet worden teruggezet als %2: %3 De volgende start probeert "
                                   "het opnieuw.")
                        .arg(QDir::toNativeSeparators(apart), QDir::toNativeSeparators(bestand), Schijf::Reden(terug));

@@ -6,6 +6,7 @@
 #include "common/EenvoudigeSchijf.h"
 #include "common/Schrijffout.h"
 #include "common/TalloTest.h"
+#include "platform/Bestandsnaam.h"
 #include "platform/Bestandsopslag.h"
 #include "platform/Databasebestand.h"
 
@@ -291,32 +292,32 @@ TEST_F(BestandsopslagTest, RestantenVanEenAfgebrokenOpslagGaanWeg)
 // system refuses leaves both names as they were, never a copy.
 TEST_F(BestandsopslagTest, HernoemenInEenStapOfNiet)
 {
-    using Bestandsopslag::Vervangen;
+    using Bestandsnaam::Vervangen;
     const QString a = pad(QStringLiteral("a")), b = pad(QStringLiteral("b")), c = pad(QStringLiteral("c"));
     schrijven(a, "a");
     schrijven(c, "c");
     int fout = 0;
-    EXPECT_TRUE(Bestandsopslag::Hernoemen(a, b, Vervangen::Nee, fout));
+    EXPECT_TRUE(Bestandsnaam::Hernoemen(a, b, Vervangen::Nee, fout));
     EXPECT_EQ(inhoud(b), QByteArray("a"));
     EXPECT_FALSE(QFile::exists(a));
 
-    EXPECT_FALSE(Bestandsopslag::Hernoemen(c, b, Vervangen::Nee, fout));
+    EXPECT_FALSE(Bestandsnaam::Hernoemen(c, b, Vervangen::Nee, fout));
     EXPECT_EQ(fout, EEXIST);
     const QString koppeling = pad(QStringLiteral("koppeling"));
     ASSERT_TRUE(QFile::link(pad(QStringLiteral("nergens")), koppeling));
-    EXPECT_FALSE(Bestandsopslag::Hernoemen(c, koppeling, Vervangen::Nee, fout));
+    EXPECT_FALSE(Bestandsnaam::Hernoemen(c, koppeling, Vervangen::Nee, fout));
     EXPECT_EQ(fout, EEXIST);
     EXPECT_TRUE(QFileInfo(koppeling).isSymLink());
     {
         Schrijffout weigering(Stap::Hernoemen, EXDEV);
-        EXPECT_FALSE(Bestandsopslag::Hernoemen(c, pad(QStringLiteral("d")), Vervangen::Nee, fout));
+        EXPECT_FALSE(Bestandsnaam::Hernoemen(c, pad(QStringLiteral("d")), Vervangen::Nee, fout));
         EXPECT_EQ(fout, EXDEV);
-        EXPECT_FALSE(Bestandsopslag::Hernoemen(c, b, Vervangen::Ja, fout));
+        EXPECT_FALSE(Bestandsnaam::Hernoemen(c, b, Vervangen::Ja, fout));
     }
     EXPECT_EQ(inhoud(b), QByteArray("a"));
     EXPECT_EQ(inhoud(c), QByteArray("c"));
 
-    EXPECT_TRUE(Bestandsopslag::Hernoemen(c, b, Vervangen::Ja, fout));
+    EXPECT_TRUE(Bestandsnaam::Hernoemen(c, b, Vervangen::Ja, fout));
     EXPECT_EQ(inhoud(b), QByteArray("c"));
     EXPECT_EQ(bestanden(), QStringList{QStringLiteral("b")});
     EXPECT_TRUE(QFileInfo(koppeling).isSymLink());
@@ -328,7 +329,7 @@ TEST_F(BestandsopslagTest, HernoemenInEenStapOfNiet)
 // itself refuses is told by its own reason, not by the refused link.
 TEST_F(BestandsopslagTest, HernoemenOpEenEenvoudigeSchijf)
 {
-    using Bestandsopslag::Vervangen;
+    using Bestandsnaam::Vervangen;
     const QString van = pad(QStringLiteral("van")), naar = pad(QStringLiteral("naar"));
     const QString koppeling = pad(QStringLiteral("koppeling"));
     const struct {
@@ -357,7 +358,7 @@ TEST_F(BestandsopslagTest, HernoemenOpEenEenvoudigeSchijf)
         EenvoudigeSchijf schijf(map());
         schijf.Hernoemen_Weigeren(geval.hernoemfout);
         int fout = -1;
-        EXPECT_EQ(Bestandsopslag::Hernoemen(van, doel, Vervangen::Nee, fout), geval.geplaatst);
+        EXPECT_EQ(Bestandsnaam::Hernoemen(van, doel, Vervangen::Nee, fout), geval.geplaatst);
         EXPECT_EQ(fout, geval.fout);
         EXPECT_GT(schijf.Geweigerd(), 0);
         EXPECT_EQ(QDir(map()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name), geval.bestanden);
@@ -407,7 +408,7 @@ TEST_F(BestandsopslagTest, HernoemenOpEenEenvoudigeSchijfWachtOpEenAndereKopie)
     bool geplaatst = true;
     int fout = 0;
     std::thread plaatsen([&] {
-        geplaatst = Bestandsopslag::Hernoemen(van, naar, Bestandsopslag::Vervangen::Nee, fout);
+        geplaatst = Bestandsnaam::Hernoemen(van, naar, Bestandsnaam::Vervangen::Nee, fout);
         klaar = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

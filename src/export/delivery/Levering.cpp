@@ -2,6 +2,7 @@
 
 #include "core/Init.h"
 #include "data/Import_Bestand.h"
+#include "platform/Bestandsnaam.h"
 #include "platform/Bestandsopslag.h"
 #include "platform/Curlbibliotheek.h"
 #include "platform/Locale.h"
@@ -898,7 +899,7 @@ public:
         }
         // Never over a file that appeared meanwhile, and never as a copy.
         if (int fout = 0;
-            !Bestandsopslag::Hernoemen(tijdelijk.fileName(), lokaal, Bestandsopslag::Vervangen::Nee, fout)) {
+            !Bestandsnaam::Hernoemen(tijdelijk.fileName(), lokaal, Bestandsnaam::Vervangen::Nee, fout)) {
             fout_ = nietOpgeslagen(fout);
             return Ophalen::Lokaal_Mislukt;
         }
