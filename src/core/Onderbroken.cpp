@@ -3,7 +3,6 @@
 #include "core/Init.h"
 #include "core/Relatie.h"
 #include "platform/Bestandsnaam.h"
-#include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 #include "platform/Databasebestand.h"
 #include "platform/Schijf.h"
@@ -14,19 +13,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QtEndian>
+#include <QUuid>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <map>
-#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Onderbroken {
 namespace {
+
+using Databasebestand::Stand;
 
 QByteArray naam(const QString& pad)
 {
@@ -45,16 +42,14 @@ bool genoemd(int nummer)
 }
 
 // A main database that lists no administration at all lost its list (the
-// last administration is never deleted): every file counts as its
-// administration's under the old number, and goes back under that number,
-// to be listed again from there.
+// last administration is never deleted).
 bool lijstVerloren()
 {
     return !Relatie::Administratie_Aanwezig();
 }
 
-// The name of administration n as the main database has it, else as its
-// own file has it (eigen), else its number.
+// The name of administration n as the main database has it, else as the
+// work knew it (eigen), else its number.
 QString naamVan(int nummer, const QString& eigen = QString())
 {
     QString naam = Relatie::Naam_Administratie(nummer).trimmed();
@@ -63,9 +58,17 @@ QString naamVan(int nummer, const QString& eigen = QString())
     return naam.isEmpty() ? QString::number(nummer) : naam;
 }
 
+// Whether anything stands under the name pad, a link that leads nowhere too.
 bool bestaat(const QString& pad)
 {
-    return QFileInfo::exists(pad) || QFileInfo(pad).isSymLink();
+    struct stat info{};
+    return ::lstat(naam(pad).constData(), &info) == 0;
+}
+
+bool isBestand(const QString& pad)
+{
+    struct stat info{};
+    return ::lstat(naam(pad).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // Whether a and b are two names of one file.
@@ -85,73 +88,49 @@ bool tweedeNaamOpruimen(const QString& werknaam, const QString& bestand)
     return zelfdeBestand(werknaam, bestand) && ::unlink(naam(werknaam).constData()) == 0;
 }
 
-// Holds the file at pad in slot against other copies of the program while
-// the work is finished or undone. False when another copy holds it: its
-// work is still under way. A file that is no sound database is held by
-// none.
-bool vasthouden(std::optional<Databasebestand::Slot>& slot, const QString& pad)
+// --- The work's identity in its files -------------------------------------
+
+const QString werkTabel = QStringLiteral("tblWerk");
+
+void merken(const Database& db, const QString& werk)
+{
+    Transactie transactie(db);
+    db.uitvoeren(QStringLiteral("CREATE TABLE IF NOT EXISTS tblWerk (Werk TEXT NOT NULL)"));
+    db.uitvoeren(QStringLiteral("DELETE FROM tblWerk"));
+    db.uitvoeren(QStringLiteral("INSERT INTO tblWerk (Werk) VALUES (?)"), {werk});
+    transactie.bevestigen();
+}
+
+// The identity the open file carries; "" for none.
+QString werkVan(const Database& db)
 {
     try {
-        slot.emplace(pad);
-    } catch (const DatabaseFout& fout) {
-        return fout.storing() != DatabaseFout::Storing::Bezet;
+        if (!db.tabelBestaat(werkTabel))
+            return QString();
+        return db.waarde(QStringLiteral("SELECT Werk FROM tblWerk")).toString();
+    } catch (const DatabaseFout&) {
+        return QString();
     }
-    return true;
 }
 
-// The file put aside at apart back under its name, where no file stands.
-bool terugzetten(const QString& apart, const QString& bestand)
-{
-    if (bestaat(bestand))
-        return false;
-    // Journals without their file belong to nothing; SQLite would play
-    // them back onto the file.
-    Databasebestand::Verwijderen(bestand);
-    int fout = 0;
-    if (!Bestandsnaam::Hernoemen(apart, bestand, Bestandsnaam::Vervangen::Nee, fout))
-        return false;
-    Schijf::Pad_Vastleggen(QFileInfo(bestand).absolutePath(), fout);
-    return true;
-}
+// --- The mark -------------------------------------------------------------
 
-// How a database file stood when the work left it: any write since, by
-// SQLite (which counts every change in the file's header) or by anything
-// else (the size or the time of change), shows as another Stand.
-struct Stand {
-    qint64 grootte = 0;
-    qint64 tijd = 0;  // of the last change, in nanoseconds
-    quint32 wijzigingen = 0;
-    bool operator==(const Stand&) const = default;
-};
-
-std::optional<Stand> standVan(const QString& pad)
-{
-    const int fd = ::open(naam(pad).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info{};
-    uchar teller[4] = {};
-    const bool gelezen = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::pread(fd, teller, 4, 24) == 4;
-    ::close(fd);
-    if (!gelezen)
-        return std::nullopt;
-    return Stand{qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-                 qFromBigEndian<quint32>(teller)};
-}
-
-// What a mark holds: how the files stood when the work set it (none in a
-// mark of an older version, which holds nothing), and the name of a new
-// administration. One line each: "oud", "nieuw" with the three numbers of
-// a Stand, and "naam" with the name.
+// What a mark says, one line each: "werk" with the work's identity, "oud"
+// and "nieuw" with the three numbers of a Stand of the old file and of the
+// file the work made, "naam" with the name of a new administration, and
+// "klaar" once the main database lists the work. A mark of an older
+// version has no identity: none of its files is known as the work's.
 struct Teken {
+    QString werk;
     std::optional<Stand> oud;
     std::optional<Stand> nieuw;
     QString naam;
+    bool klaar = false;
 };
 
 QByteArray tekenTekst(const Teken& teken)
 {
-    QByteArray tekst;
+    QByteArray tekst = "werk " + teken.werk.toLatin1() + '\n';
     const auto stand = [&tekst](const char* sleutel, const std::optional<Stand>& s) {
         if (s)
             tekst += QByteArray(sleutel) + ' ' + QByteArray::number(s->grootte) + ' ' + QByteArray::number(s->tijd) +
@@ -164,321 +143,496 @@ QByteArray tekenTekst(const Teken& teken)
     return tekst;
 }
 
-// A mark that cannot be read, or that a kill cut off while it was written,
-// says nothing of its files: they count as changed.
-Teken tekenLezen(const QString& pad)
+// A line that a kill cut off while it was written is no line: only whole
+// lines count.
+Teken tekenLezen(const QByteArray& inhoud)
 {
     Teken teken;
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
-        return teken;
-    for (const QByteArray& regel : bestand.readAll().split('\n')) {
+    QList<QByteArray> regels = inhoud.split('\n');
+    regels.removeLast();
+    for (const QByteArray& regel : regels) {
         const qsizetype spatie = regel.indexOf(' ');
-        const QByteArray sleutel = regel.left(spatie);
-        if (spatie > 0 && sleutel == "naam") {
-            teken.naam = QString::fromUtf8(regel.mid(spatie + 1));
-            continue;
+        const QByteArray sleutel = spatie < 0 ? regel : regel.left(spatie);
+        const QByteArray rest = spatie < 0 ? QByteArray() : regel.mid(spatie + 1);
+        if (sleutel == "werk") {
+            teken.werk = QString::fromLatin1(rest);
+        } else if (sleutel == "naam") {
+            teken.naam = QString::fromUtf8(rest);
+        } else if (sleutel == "klaar") {
+            teken.klaar = true;
+        } else if (sleutel == "oud" || sleutel == "nieuw") {
+            const QList<QByteArray> delen = rest.split(' ');
+            bool goed = delen.size() == 3;
+            Stand stand;
+            if (goed)
+                stand = {delen[0].toLongLong(&goed), delen[1].toLongLong(), delen[2].toUInt()};
+            if (goed)
+                (sleutel == "oud" ? teken.oud : teken.nieuw) = stand;
         }
-        const QList<QByteArray> delen = regel.mid(spatie + 1).split(' ');
-        bool goed = spatie > 0 && delen.size() == 3;
-        Stand stand;
-        if (goed)
-            stand = {delen[0].toLongLong(&goed), delen[1].toLongLong(), delen[2].toUInt()};
-        if (goed && sleutel == "oud")
-            teken.oud = stand;
-        else if (goed && sleutel == "nieuw")
-            teken.nieuw = stand;
     }
     return teken;
 }
 
-// Whether the file at pad still stands as the mark says it did.
-bool ongewijzigd(const QString& pad, const std::optional<Stand>& toen)
-{
-    return toen && standVan(pad) == toen;
-}
+// --- Steps ----------------------------------------------------------------
 
-// How a change since the mark is told: for sure, or where the mark does
-// not say.
-QString gewijzigd(const std::optional<Stand>& toen)
-{
-    return toen ? QStringLiteral("nog gewijzigd") : QStringLiteral("mogelijk nog gewijzigd");
-}
-
-std::map<QString, std::unique_ptr<Werkteken>>& eigenTekens()
-{
-    static std::map<QString, std::unique_ptr<Werkteken>> tekens;
-    return tekens;
-}
-
-void tekenZetten(const QString& pad, const Teken& teken, const QString& nieuwBestand, const QString& alBezig)
-{
-    // The user knows the new file, not the mark: the disk's refusal names
-    // that one.
-    auto werk = std::make_unique<Werkteken>(pad);
-    QString fout;
-    const Werkteken::Uitkomst uitkomst = werk->Zetten(tekenTekst(teken), nieuwBestand, fout);
-    if (uitkomst != Werkteken::Uitkomst::Gezet)
-        throw DatabaseFout(uitkomst == Werkteken::Uitkomst::Mislukt ? fout : alBezig);
-    eigenTekens()[pad] = std::move(werk);
-}
-
-// The end of the work: its mark goes.
-void tekenWeg(const QString& pad)
-{
-    eigenTekens().erase(pad);
-    QFile::remove(pad);
-}
-
-// What finishing or undoing one piece of work came to.
-struct Uitkomst {
-    bool teruggedraaid = false;
-    QString naam;               // of the administration, as the user knows it
-    QStringList bewaard;        // the files kept because they hold work
-    QStringList over;           // what could not go or come back
+// What one step of a recovery came to, in the words the user reads; the
+// step that succeeded or failed sets them.
+struct Stap {
+    enum class Soort {
+        Niets,    // nothing to tell
+        Gedaan,   // work the user asked for was undone (told at the start)
+        Bewaard,  // a file was kept because it holds work
+        Over,     // what could not be done now; the next start tries again
+    };
+    Soort soort = Soort::Niets;
+    QString tekst;
 };
 
-QString nietVerwijderd(const QString& pad)
+struct Uitkomst {
+    QList<Stap> stappen;
+    Uitkomst& operator<<(const Stap& stap)
+    {
+        if (stap.soort != Stap::Soort::Niets)
+            stappen << stap;
+        return *this;
+    }
+    bool over() const
+    {
+        return std::any_of(stappen.cbegin(), stappen.cend(),
+                           [](const Stap& stap) { return stap.soort == Stap::Soort::Over; });
+    }
+    // What is told: at the start everything, before new work or at the end
+    // of the own work only what stays.
+    QStringList teksten(bool start) const
+    {
+        QStringList teksten;
+        for (const Stap& stap : stappen)
+            if (start || stap.soort != Stap::Soort::Gedaan)
+                teksten << stap.tekst;
+        return teksten;
+    }
+};
+
+Stap gedaan(const QString& tekst)
 {
-    return QStringLiteral("Het bestand %1 kan niet worden verwijderd; de volgende start probeert het opnieuw.")
-        .arg(getoond(pad));
+    return {Stap::Soort::Gedaan, tekst};
 }
 
-QString nietTeruggezet(const QString& apart, const QString& bestand)
+Stap bewaard(const QString& tekst)
 {
-    return QStringLiteral("Het bestand %1 kan niet worden teruggezet als %2; de volgende start probeert het opnieuw.")
-        .arg(getoond(apart), getoond(bestand));
+    return {Stap::Soort::Bewaard, tekst};
 }
 
-Uitkomst aanmaakAfmaken(int nummer)
+Stap over(const QString& tekst)
 {
-    Uitkomst uitkomst;
-    const QString teken = Aanmaak(nummer);
-    // Another copy's work, still under way: left to it.
-    if (Werkteken::Gehouden(teken))
-        return uitkomst;
-    const Teken stand = tekenLezen(teken);
-    uitkomst.naam = stand.naam.trimmed().isEmpty() ? QString::number(nummer) : stand.naam.trimmed();
-    if (lijstVerloren() || !genoemd(nummer)) {
-        // The row never came: the file goes while it is as the work made
-        // it, with nothing in it but what the work put there.
-        uitkomst.teruggedraaid = true;
-        const QString bestand = Init::Pad_Van_Administratie(nummer);
-        std::optional<Databasebestand::Slot> slot;
-        if (QFileInfo(bestand).isFile() && !ongewijzigd(bestand, stand.nieuw)) {
-            uitkomst.bewaard << QStringLiteral("Het bestand %1 van de nieuwe administratie %2 is na het aanmaken %3 "
-                                               "en is daarom bewaard.")
-                                    .arg(getoond(bestand), uitkomst.naam, gewijzigd(stand.nieuw));
-        } else if (QFileInfo(bestand).isFile()) {
-            if (!vasthouden(slot, bestand))
-                return uitkomst;
-            if (!Databasebestand::Verwijderen(bestand))
-                uitkomst.over << nietVerwijderd(bestand);
+    return {Stap::Soort::Over, tekst + QStringLiteral(" De volgende start probeert het opnieuw.")};
+}
+
+const QString inGebruik = QStringLiteral("een andere werkplek heeft het bestand open.");
+
+// A file held for a step against every other connection: the hold, or why
+// there is none.
+struct Greep {
+    explicit Greep(const QString& pad)
+    {
+        try {
+            slot.emplace(pad);
+        } catch (const DatabaseFout& fout) {
+            bezet = fout.storing() == DatabaseFout::Storing::Bezet;
         }
     }
-    if (uitkomst.over.isEmpty())
-        tekenWeg(teken);
-    return uitkomst;
+    std::optional<Databasebestand::Slot> slot;  // none for no sound database
+    bool bezet = false;                         // another workplace holds it
+};
+
+// Whether the held file is the work's own (it carries its identity) and
+// still stands as the work left it.
+enum class Herkomst { Ander, Gewijzigd, Ongewijzigd };
+
+Herkomst herkomst(const Databasebestand::Slot& slot, const Teken& teken, const std::optional<Stand>& toen)
+{
+    if (teken.werk.isEmpty() || werkVan(slot.db()) != teken.werk)
+        return Herkomst::Ander;
+    return toen && Databasebestand::Stand_Van(slot.db()) == toen ? Herkomst::Ongewijzigd : Herkomst::Gewijzigd;
 }
 
-Uitkomst verwijderingAfmaken(int nummer)
+// Removes the held file pad with its companions, then lets it go. The
+// system's error code when it stays.
+int verwijderen(Greep& greep, const QString& pad)
+{
+    int fout = 0;
+    Databasebestand::Verwijderen(pad, &fout);
+    greep.slot.reset();
+    return fout;
+}
+
+// The file apart back under its name bestand where nothing stands; its
+// journals, which belong to nothing while it is away, go first (SQLite
+// would play them back onto it). The system's error code when it cannot.
+int terugzetten(const QString& apart, const QString& bestand)
+{
+    if (bestaat(bestand))
+        return EEXIST;
+    Databasebestand::Metgezellen_Verwijderen(bestand);
+    int fout = 0;
+    if (!Bestandsnaam::Hernoemen(apart, bestand, Bestandsnaam::Vervangen::Nee, fout))
+        return fout;
+    Schijf::Pad_Vastleggen(QFileInfo(bestand).absolutePath(), fout);
+    return 0;
+}
+
+// A free name of its own for an old file of administration n that is
+// kept, in the folder of the administrations: never one the program looks
+// for when it works on a number.
+QString bewaardeNaam(int nummer, int volgnummer)
+{
+    QString naam = QStringLiteral("%1 bewaard %2").arg(nummer, 8, 10, QLatin1Char('0'))
+                       .arg(Init::Nu().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    if (volgnummer > 1)
+        naam += QStringLiteral("_%1").arg(volgnummer);
+    return QDir(Init::Map_Administraties).filePath(naam + QStringLiteral(".mdb"));
+}
+
+// Gives the old file pad of administration n a name of its own; the name
+// it got, or "" with the system's error code in fout.
+QString bewaren(const QString& pad, int nummer, int& fout)
+{
+    for (int volgnummer = 1; volgnummer <= 100; ++volgnummer) {
+        const QString doel = bewaardeNaam(nummer, volgnummer);
+        if (Bestandsnaam::Hernoemen(pad, doel, Bestandsnaam::Vervangen::Nee, fout)) {
+            Schijf::Pad_Vastleggen(Init::Map_Administraties, fout);
+            fout = 0;
+            return doel;
+        }
+        if (fout != EEXIST)
+            return QString();
+    }
+    return QString();
+}
+
+QString watDeGebruikerKanDoen()
+{
+    return QStringLiteral("Staan daarin boekingen die in de administratie ontbreken, voer die dan opnieuw in; anders "
+                          "kunt u het bewaarde bestand verwijderen.");
+}
+
+// --- A new administration -------------------------------------------------
+
+Uitkomst aanmaakAfmaken(const Teken& teken, int nummer)
+{
+    Uitkomst uitkomst;
+    // After the row the work is done: only the mark goes.
+    if (!lijstVerloren() && genoemd(nummer))
+        return uitkomst;
+    const QString naam = teken.naam.trimmed().isEmpty() ? QString::number(nummer) : teken.naam.trimmed();
+    const QString bestand = Init::Pad_Van_Administratie(nummer);
+    if (!isBestand(bestand))
+        return uitkomst;
+    const QString onderbroken =
+        QStringLiteral("Het aanmaken van administratie %1 is onderbroken; de administratie is niet aangemaakt.").arg(naam);
+    Greep greep(bestand);
+    if (greep.bezet)
+        return uitkomst << over(QStringLiteral("Het aanmaken van administratie %1 is onderbroken, maar het bestand %2 "
+                                               "kan nu niet worden verwijderd: %3")
+                                    .arg(naam, getoond(bestand), inGebruik));
+    if (!greep.slot)
+        return uitkomst;
+    switch (herkomst(*greep.slot, teken, teken.nieuw)) {
+    case Herkomst::Ander:
+        // Not the file this work made: another's, left alone.
+        return uitkomst;
+    case Herkomst::Gewijzigd:
+        return uitkomst << gedaan(onderbroken)
+                        << bewaard(QStringLiteral("Het bestand %1 van de nieuwe administratie %2 is na het aanmaken "
+                                                  "nog gewijzigd en is daarom bewaard.")
+                                       .arg(getoond(bestand), naam));
+    case Herkomst::Ongewijzigd:
+        break;
+    }
+    if (const int fout = verwijderen(greep, bestand); fout != 0)
+        return uitkomst << over(QStringLiteral("Het aanmaken van administratie %1 is onderbroken, maar het bestand %2 "
+                                               "kan nu niet worden verwijderd: %3")
+                                    .arg(naam, getoond(bestand), Schijf::Reden(fout)));
+    return uitkomst << gedaan(onderbroken);
+}
+
+// --- A delete -------------------------------------------------------------
+
+// eigen: the caller's own delete, which let go of the file just now; a
+// hold of another workplace is then one that reads it.
+Uitkomst verwijderingAfmaken(int nummer, bool eigen)
 {
     Uitkomst uitkomst;
     const QString apart = Apart(nummer);
     const QString bestand = Init::Pad_Van_Administratie(nummer);
-    if (tweedeNaamOpruimen(apart, bestand)) {
-        uitkomst.naam = naamVan(nummer);
-        uitkomst.teruggedraaid = true;
+    const auto onderbroken = [nummer] {
+        return QStringLiteral("Het verwijderen van administratie %1 is onderbroken; de administratie is niet "
+                              "verwijderd.")
+            .arg(naamVan(nummer));
+    };
+    if (tweedeNaamOpruimen(apart, bestand))
+        return uitkomst << gedaan(onderbroken());
+    if (!isBestand(apart))
+        return uitkomst;
+    Greep greep(apart);
+    const bool rijenWeg = !lijstVerloren() && !genoemd(nummer);
+    if (greep.bezet) {
+        // The delete that put it aside may still run elsewhere: left for
+        // now, unless it is the caller's own.
+        if (eigen)
+            uitkomst << over(QStringLiteral("Het bestand van administratie %1 kan nu niet worden teruggezet als %2: %3")
+                                 .arg(naamVan(nummer), getoond(bestand), inGebruik));
         return uitkomst;
     }
-    if (!QFileInfo(apart).isFile())
-        return uitkomst;
-    std::optional<Databasebestand::Slot> slot;
-    if (!vasthouden(slot, apart))
-        return uitkomst;
-    if (!lijstVerloren() && !genoemd(nummer)) {
+    if (rijenWeg) {
         // The rows went: the delete was done but for its file.
-        if (!Databasebestand::Verwijderen(apart))
-            uitkomst.over << nietVerwijderd(apart);
+        if (const int fout = verwijderen(greep, apart); fout != 0)
+            uitkomst << over(QStringLiteral("Het verwijderen van administratie %1 is afgemaakt, maar het bestand van "
+                                            "de administratie kan nu niet worden verwijderd: %2")
+                                 .arg(QString::number(nummer), Schijf::Reden(fout)));
         return uitkomst;
     }
     // The rows stayed: the file goes back, and the user may delete it
     // again. A file that stands under its name meanwhile is never replaced.
-    uitkomst.naam = naamVan(nummer);
-    if (terugzetten(apart, bestand))
-        uitkomst.teruggedraaid = true;
-    else
-        uitkomst.over << nietTeruggezet(apart, bestand);
-    return uitkomst;
+    greep.slot.reset();
+    if (const int fout = terugzetten(apart, bestand); fout != 0)
+        return uitkomst << over(QStringLiteral("Het verwijderen van administratie %1 is onderbroken, maar het bestand "
+                                               "van de administratie kan nu niet worden teruggezet als %2: %3")
+                                    .arg(naamVan(nummer), getoond(bestand), Schijf::Reden(fout)));
+    return uitkomst << gedaan(onderbroken());
 }
 
-// What the administration file at pad says of itself: whether it could be
-// read, and its own row (role 3) when it has one, with its key and day of
-// making, which a renumbering keeps, and its number. Throws DatabaseFout
-// when another copy of the program holds the file.
-struct Eigen_Rij {
-    QVariant relatieId;
-    QVariant datumNieuw;
-    int nummer = 0;
-    QString naam;
-};
+// --- A renumbering --------------------------------------------------------
 
-struct Bestandsgegevens {
-    bool gelezen = false;
-    std::optional<Eigen_Rij> rij;
-};
-
-Bestandsgegevens gegevensVan(const QString& pad)
-{
-    Bestandsgegevens gegevens;
-    if (!QFileInfo(pad).isFile())
-        return gegevens;
-    Database db(QStringLiteral("onderbroken"));
-    try {
-        db.openenAlleenLezen(pad);
-        QSqlQuery query = db.uitvoeren(QStringLiteral(
-            "SELECT RelatieId, DatumNieuw, Nummer, Naam FROM tblRelatie WHERE Rol = 3 ORDER BY RelatieId LIMIT 1"));
-        if (query.next())
-            gegevens.rij = Eigen_Rij{query.value(0), query.value(1), query.value(2).toInt(), query.value(3).toString()};
-        gegevens.gelezen = true;
-    } catch (const DatabaseFout& fout) {
-        db.sluiten();
-        if (fout.storing() == DatabaseFout::Storing::Bezet)
-            throw;
-        return gegevens;
-    }
-    db.sluiten();
-    return gegevens;
-}
-
-Uitkomst hernummeringAfmaken(int oud, int nieuw)
+// Undoes the renumbering of oud to nieuw: the old file back first, then the
+// copy under the new number goes while it is the work's and unchanged.
+Uitkomst hernummeringTerugdraaien(const Teken& teken, int oud, int nieuw, bool kopieWeg)
 {
     Uitkomst uitkomst;
-    const QString teken = Hernummering(oud, nieuw);
-    // Another copy's work, still under way: left to it.
-    if (Werkteken::Gehouden(teken))
-        return uitkomst;
-    const Teken stand = tekenLezen(teken);
     const QString oudBestand = Init::Pad_Van_Administratie(oud);
     const QString apart = Hernummerd(oud, nieuw);
     const QString nieuwBestand = Init::Pad_Van_Administratie(nieuw);
-    tweedeNaamOpruimen(apart, oudBestand);
-    // Where the old file stands: put aside once its copy stood, under its
-    // own name before (or in a renumbering of an older version).
-    const QString oudNu = QFileInfo(apart).isFile() ? apart : oudBestand;
-    Bestandsgegevens oudeGegevens;
-    Bestandsgegevens nieuweGegevens;
-    try {
-        oudeGegevens = gegevensVan(oudNu);
-        nieuweGegevens = gegevensVan(nieuwBestand);
-    } catch (const DatabaseFout&) {
-        return uitkomst;
-    }
-    // Both files read, and the one under the new number is the copy of the
-    // old one: its own row carries the new number and the old file's key
-    // and day of making (a file without an own row got one in the copy).
-    // Only then may either go: otherwise each may be the only one of its
-    // books.
-    const auto& oudeRij = oudeGegevens.rij;
-    const auto& nieuweRij = nieuweGegevens.rij;
-    const bool kopie = oudeGegevens.gelezen && nieuweGegevens.gelezen && nieuweRij && nieuweRij->nummer == nieuw &&
-                       (!oudeRij || (oudeRij->nummer == oud && oudeRij->relatieId == nieuweRij->relatieId &&
-                                     oudeRij->datumNieuw == nieuweRij->datumNieuw));
-    std::optional<Databasebestand::Slot> oudSlot;
-    std::optional<Databasebestand::Slot> nieuwSlot;
-    if (QFileInfo(oudNu).isFile() && !vasthouden(oudSlot, oudNu))
-        return uitkomst;
-    const bool verloren = lijstVerloren();
-    const bool oudGenoemd = verloren || genoemd(oud);
-    const bool nieuwGenoemd = !verloren && genoemd(nieuw);
-    if (oudGenoemd && !nieuwGenoemd) {
-        // Not done: the old file comes back, the copy goes while it holds
-        // nothing the old one lacks, and the administration keeps its
-        // number.
-        uitkomst.teruggedraaid = true;
-        uitkomst.naam = naamVan(oud, oudeRij ? oudeRij->naam : QString());
-        if (oudNu == apart && !terugzetten(apart, oudBestand))
-            uitkomst.over << nietTeruggezet(apart, oudBestand);
-        if (kopie) {
-            if (!ongewijzigd(nieuwBestand, stand.nieuw))
-                uitkomst.bewaard << QStringLiteral("Het bestand %1, de kopie van administratie %2 onder nummer %3, is "
-                                                   "na het hernummeren %4 en is daarom bewaard; de administratie staat "
-                                                   "in het bestand %5.")
-                                        .arg(getoond(nieuwBestand), uitkomst.naam)
-                                        .arg(nieuw)
-                                        .arg(gewijzigd(stand.nieuw), getoond(oudBestand));
-            else if (!vasthouden(nieuwSlot, nieuwBestand))
-                return uitkomst;
-            else if (!Databasebestand::Verwijderen(nieuwBestand))
-                uitkomst.over << nietVerwijderd(nieuwBestand);
+    const QString naam = naamVan(oud);
+    const QString onderbroken =
+        QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken; de administratie heeft nog "
+                       "nummer %3.")
+            .arg(naam)
+            .arg(nieuw)
+            .arg(oud);
+    bool teruggezet = false;
+    if (isBestand(apart)) {
+        Greep greep(apart);
+        int fout = greep.bezet ? EBUSY : 0;
+        greep.slot.reset();
+        if (fout == 0 && bestaat(oudBestand)) {
+            // Something else stands under the old number: the old file is
+            // kept under a name of its own.
+            const QString bewaardAls = bewaren(apart, oud, fout);
+            if (!bewaardAls.isEmpty())
+                return uitkomst << bewaard(
+                           QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken. Onder "
+                                          "nummer %3 staat intussen een ander bestand; het bestand van de "
+                                          "administratie is bewaard als %4.")
+                               .arg(naam)
+                               .arg(nieuw)
+                               .arg(oud)
+                               .arg(getoond(bewaardAls)));
+        } else if (fout == 0) {
+            fout = terugzetten(apart, oudBestand);
         }
-    } else if (nieuwGenoemd && !oudGenoemd) {
-        // Done but for the old file, which goes while it holds nothing its
-        // copy lacks.
-        uitkomst.naam = naamVan(nieuw);
-        if (kopie) {
-            if (!ongewijzigd(oudNu, stand.oud))
-                uitkomst.bewaard << QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is afgemaakt. "
-                                                   "Het oude bestand %3 is na het kopiëren %4 en is daarom bewaard; de "
-                                                   "administratie staat nu in het bestand %5.")
-                                        .arg(uitkomst.naam)
+        if (fout != 0)
+            return uitkomst << over(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is "
+                                                   "onderbroken, maar het bestand van de administratie kan nu niet "
+                                                   "worden teruggezet als %3: %4")
+                                        .arg(naam)
                                         .arg(nieuw)
-                                        .arg(getoond(oudNu), gewijzigd(stand.oud), getoond(nieuwBestand));
-            else if (!Databasebestand::Verwijderen(oudNu))
-                uitkomst.over << nietVerwijderd(oudNu);
-            else
-                Testpunt::Bereikt("hernummeren: oud bestand verwijderd");
-        }
+                                        .arg(getoond(oudBestand), fout == EBUSY ? inGebruik : Schijf::Reden(fout)));
+        teruggezet = true;
     }
-    // What could not go or come back keeps the mark, for the next attempt.
-    if (uitkomst.over.isEmpty())
-        tekenWeg(teken);
+    // The copy goes only while the old file stands: it is the books
+    // otherwise.
+    if (!kopieWeg || !isBestand(oudBestand) || !isBestand(nieuwBestand))
+        return teruggezet ? uitkomst << gedaan(onderbroken) : uitkomst;
+    Greep greep(nieuwBestand);
+    if (greep.bezet)
+        return uitkomst << over(QStringLiteral("De kopie van administratie %1 onder nummer %2 (%3) kan nu niet worden "
+                                               "verwijderd: %4")
+                                    .arg(naam)
+                                    .arg(nieuw)
+                                    .arg(getoond(nieuwBestand), inGebruik));
+    const Herkomst kopie = greep.slot ? herkomst(*greep.slot, teken, teken.nieuw) : Herkomst::Ander;
+    if (kopie == Herkomst::Ander)
+        return teruggezet ? uitkomst << gedaan(onderbroken) : uitkomst;
+    uitkomst << gedaan(onderbroken);
+    if (kopie == Herkomst::Gewijzigd)
+        return uitkomst << bewaard(QStringLiteral("Het bestand %1, de kopie van administratie %2 onder nummer %3, is "
+                                                  "na het hernummeren nog gewijzigd en is daarom bewaard; de "
+                                                  "administratie staat in het bestand %4.")
+                                       .arg(getoond(nieuwBestand), naam)
+                                       .arg(nieuw)
+                                       .arg(getoond(oudBestand)));
+    if (const int fout = verwijderen(greep, nieuwBestand); fout != 0)
+        uitkomst << over(QStringLiteral("De kopie van administratie %1 onder nummer %2 (%3) kan nu niet worden "
+                                        "verwijderd: %4")
+                             .arg(naam)
+                             .arg(nieuw)
+                             .arg(getoond(nieuwBestand), Schijf::Reden(fout)));
     return uitkomst;
 }
 
+// Finishes the renumbering of oud to nieuw: the old file goes while it is
+// the copy's original and unchanged since, and is kept under a name of its
+// own otherwise.
+Uitkomst hernummeringAfmaken(const Teken& teken, int oud, int nieuw)
+{
+    Uitkomst uitkomst;
+    const QString apart = Hernummerd(oud, nieuw);
+    // The old file is aside once its copy stood. Under its own name it
+    // went already, or never moved in an older version's renumbering,
+    // whose mark knows no identity: what stands there is left alone.
+    if (!isBestand(apart))
+        return uitkomst;
+    const QString naam = naamVan(nieuw);
+    const QString nieuwBestand = getoond(Init::Pad_Van_Administratie(nieuw));
+    const QString afgemaakt =
+        QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is afgemaakt").arg(naam).arg(nieuw);
+    const auto nietWeg = [&](const QString& reden) {
+        return over(afgemaakt + QStringLiteral(", maar het oude bestand kan nu niet worden verwijderd: %1").arg(reden));
+    };
+    Greep greep(apart);
+    if (greep.bezet)
+        return uitkomst << nietWeg(inGebruik);
+    const Herkomst oudeBestand = greep.slot ? herkomst(*greep.slot, teken, teken.oud) : Herkomst::Ander;
+    if (oudeBestand == Herkomst::Ongewijzigd) {
+        if (const int fout = verwijderen(greep, apart); fout != 0)
+            return uitkomst << nietWeg(Schijf::Reden(fout));
+        Testpunt::Bereikt("hernummeren: oud bestand verwijderd");
+        return uitkomst;
+    }
+    greep.slot.reset();
+    int fout = 0;
+    const QString bewaardAls = bewaren(apart, oud, fout);
+    if (bewaardAls.isEmpty())
+        return uitkomst << over(afgemaakt + QStringLiteral(", maar het oude bestand kan nu niet worden bewaard: %1")
+                                                .arg(Schijf::Reden(fout)));
+    const QString waarom = oudeBestand == Herkomst::Gewijzigd ? QStringLiteral("is na het kopiëren nog gewijzigd")
+                           : teken.werk.isEmpty() ? QStringLiteral("is na het kopiëren mogelijk nog gewijzigd")
+                                                  : QStringLiteral("is niet het bestand waarvan de kopie is gemaakt");
+    return uitkomst << bewaard(afgemaakt + QStringLiteral(". Het oude bestand %1 en is bewaard als %2; de "
+                                                          "administratie staat nu in het bestand %3. ")
+                                               .arg(waarom, getoond(bewaardAls), nieuwBestand) +
+                               watDeGebruikerKanDoen());
+}
+
+// An old file put aside by a renumbering whose mark is gone (an older
+// version kept it so without a word): kept under a name of its own, so
+// that it no longer stands in the way of a renumbering of that number.
+Uitkomst achtergelatenBewaren(int oud, int nieuw)
+{
+    Uitkomst uitkomst;
+    const QString apart = Hernummerd(oud, nieuw);
+    Greep greep(apart);
+    if (greep.bezet)
+        return uitkomst;
+    greep.slot.reset();
+    int fout = 0;
+    const QString bewaardAls = bewaren(apart, oud, fout);
+    if (bewaardAls.isEmpty())
+        return uitkomst;
+    return uitkomst << bewaard(QStringLiteral("Het oude bestand van een eerder hernummeren van nummer %1 naar nummer "
+                                              "%2 is bewaard als %3. ")
+                                   .arg(oud)
+                                   .arg(nieuw)
+                                   .arg(getoond(bewaardAls)) +
+                               watDeGebruikerKanDoen());
+}
+
+Uitkomst hernummeringAfhandelen(const Teken& teken, int oud, int nieuw)
+{
+    const QString oudBestand = Init::Pad_Van_Administratie(oud);
+    tweedeNaamOpruimen(Hernummerd(oud, nieuw), oudBestand);
+    if (lijstVerloren()) {
+        // The mark says whether the main database had listed the new
+        // number: then the user was told that the renumbering succeeded.
+        // Otherwise the old file comes back under its number, to be listed
+        // again from there, and the copy goes while it holds nothing else.
+        return teken.klaar ? hernummeringAfmaken(teken, oud, nieuw)
+                           : hernummeringTerugdraaien(teken, oud, nieuw, true);
+    }
+    const bool oudGenoemd = genoemd(oud);
+    const bool nieuwGenoemd = genoemd(nieuw);
+    if (nieuwGenoemd && !oudGenoemd)
+        return hernummeringAfmaken(teken, oud, nieuw);
+    // Not done: the old file comes back. Where the main database lists the
+    // new number too (another administration), the file there is that one.
+    if (oudGenoemd)
+        return hernummeringTerugdraaien(teken, oud, nieuw, !nieuwGenoemd);
+    // Neither number is listed: an old file put aside is kept under a
+    // name of its own, out of the way.
+    return isBestand(Hernummerd(oud, nieuw)) ? achtergelatenBewaren(oud, nieuw) : Uitkomst();
+}
+
+// The end of a piece of work whose mark this copy holds: the mark goes
+// unless something could not be done. A mark that the disk will not
+// remove stays without a word at the start (the work is done), and is
+// told before new work, which it would stop.
+void tekenWeg(Werkteken& teken, Uitkomst& uitkomst, const QString& naam, bool start)
+{
+    if (uitkomst.over()) {
+        teken.Loslaten();
+        return;
+    }
+    if (int fout = 0; !teken.Verwijderen(fout)) {
+        teken.Loslaten();
+        if (!start)
+            uitkomst << Stap{Stap::Soort::Over,
+                             QStringLiteral("Het werk aan administratie %1 is afgerond, maar het programma kan zijn "
+                                            "aantekening daarvan in de map %2 niet verwijderen: %3")
+                                 .arg(naam, getoond(Init::Map_Administraties), Schijf::Reden(fout))};
+    }
+}
+
+const QRegularExpression& werkvorm()
+{
+    static const QRegularExpression vorm(QStringLiteral(
+        "^([0-9]{8})\\.mdb(?:(\\.verwijderd)|\\.hernummering-([0-9]{8})|\\.hernummerd-([0-9]{8})|(\\.aanmaak))$"));
+    return vorm;
+}
+
 // The work in the folder of the administrations that was cut off, for
-// number n, or for every number when n is 0. At the start the work that
-// was undone is told too.
+// number n, or for every number when n is 0.
 QStringList afmaken(int nummer, bool start)
 {
-    static const QRegularExpression vorm(
-        QStringLiteral("^([0-9]{8})\\.mdb(?:\\.verwijderd|\\.hernummering-([0-9]{8})|(\\.aanmaak))$"));
     const QDir map(Init::Map_Administraties);
     const QStringList patronen{QStringLiteral("*.mdb.aanmaak"), QStringLiteral("*.mdb.verwijderd"),
-                               QStringLiteral("*.mdb.hernummering-*")};
+                               QStringLiteral("*.mdb.hernummering-*"), QStringLiteral("*.mdb.hernummerd-*")};
     QStringList gemeld;
-    for (const QString& naam : map.entryList(patronen, QDir::Files, QDir::Name)) {
-        const QRegularExpressionMatch deel = vorm.match(naam);
+    for (const QString& bestandsnaam : map.entryList(patronen, QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch deel = werkvorm().match(bestandsnaam);
         if (!deel.hasMatch())
             continue;
         const int oud = deel.captured(1).toInt();
-        const int nieuw = deel.captured(2).isEmpty() ? 0 : deel.captured(2).toInt();
+        const int nieuw = !deel.captured(3).isEmpty() ? deel.captured(3).toInt() : deel.captured(4).toInt();
         if (nummer != 0 && nummer != oud && nummer != nieuw)
             continue;
         try {
             Uitkomst uitkomst;
-            QString ongedaan;
-            if (!deel.captured(3).isEmpty()) {
-                uitkomst = aanmaakAfmaken(oud);
-                ongedaan = QStringLiteral("Het aanmaken van administratie %1 is onderbroken; de administratie is niet "
-                                          "aangemaakt.")
-                               .arg(uitkomst.naam);
-            } else if (nieuw == 0) {
-                uitkomst = verwijderingAfmaken(oud);
-                ongedaan = QStringLiteral("Het verwijderen van administratie %1 is onderbroken; de administratie is "
-                                          "niet verwijderd.")
-                               .arg(uitkomst.naam);
+            if (!deel.captured(2).isEmpty()) {
+                uitkomst = verwijderingAfmaken(oud, false);
+            } else if (!deel.captured(4).isEmpty()) {
+                if (!bestaat(Hernummering(oud, nieuw)))
+                    uitkomst = achtergelatenBewaren(oud, nieuw);
             } else {
-                uitkomst = hernummeringAfmaken(oud, nieuw);
-                ongedaan = QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken; de "
-                                          "administratie heeft nog nummer %3.")
-                               .arg(uitkomst.naam)
-                               .arg(nieuw)
-                               .arg(oud);
+                // Work that another copy still holds is left to it.
+                Werkteken teken(map.filePath(bestandsnaam));
+                if (!teken.Vasthouden())
+                    continue;
+                const Teken inhoud = tekenLezen(teken.Inhoud());
+                const bool aanmaak = !deel.captured(5).isEmpty();
+                uitkomst = aanmaak ? aanmaakAfmaken(inhoud, oud) : hernummeringAfhandelen(inhoud, oud, nieuw);
+                tekenWeg(teken, uitkomst, aanmaak ? inhoud.naam : naamVan(oud), start);
             }
-            if (start && uitkomst.teruggedraaid)
-                gemeld << ongedaan;
-            gemeld << uitkomst.bewaard;
+            gemeld << uitkomst.teksten(start);
         } catch (const DatabaseFout&) {
             // The main database could not be read: the work stays as it is
             // for the next attempt, and the failure shows where the program
@@ -486,20 +640,6 @@ QStringList afmaken(int nummer, bool start)
         }
     }
     return gemeld;
-}
-
-// The end of the caller's own work: what stays and why, in one text.
-template <typename Afmaken>
-QString eigenWerkAfmaken(const QString& teken, Afmaken afmaken)
-{
-    // The caller's own hold on the mark is let go: the work is its own.
-    eigenTekens().erase(teken);
-    try {
-        const Uitkomst uitkomst = afmaken();
-        return (uitkomst.bewaard + uitkomst.over).join(QLatin1Char('\n'));
-    } catch (const DatabaseFout& fout) {
-        return fout.melding() + QStringLiteral("\nHet werk wordt bij de volgende start afgemaakt of teruggedraaid.");
-    }
 }
 
 }  // namespace
@@ -524,29 +664,115 @@ QString Aanmaak(int nummer)
     return Init::Pad_Van_Administratie(nummer) + QStringLiteral(".aanmaak");
 }
 
-void Hernummering_Beginnen(int oud, int nieuw, const QString& kopie)
+// --- Werk -----------------------------------------------------------------
+
+struct Werk::Gegevens {
+    bool aanmaak = false;
+    int oud = 0;
+    int nieuw = 0;  // the number of a new administration too
+    Teken teken;
+    std::unique_ptr<Werkteken> werkteken;
+    bool begonnen = false;
+};
+
+Werk::Werk() : d_(std::make_unique<Gegevens>())
 {
-    const QString nieuwBestand = Init::Pad_Van_Administratie(nieuw);
-    tekenZetten(Hernummering(oud, nieuw), {standVan(Init::Pad_Van_Administratie(oud)), standVan(kopie), QString()},
-                nieuwBestand,
-                QStringLiteral("Het bestand %1 bestaat al en wordt niet vervangen.")
-                    .arg(getoond(Hernummering(oud, nieuw))));
+    d_->teken.werk = QUuid::createUuid().toString(QUuid::Id128);
 }
 
-void Aanmaak_Beginnen(int nummer, const QString& naam, const QString& bestand)
+Werk::Werk(Werk&&) noexcept = default;
+Werk::~Werk() = default;
+
+Werk Werk::Aanmaak(int nummer, const QString& naam)
 {
-    tekenZetten(Aanmaak(nummer), {std::nullopt, standVan(bestand), naam}, Init::Pad_Van_Administratie(nummer),
-                QStringLiteral("Op een andere werkplek wordt nu een administratie met nummer %1 aangemaakt.").arg(nummer));
+    Werk werk;
+    werk.d_->aanmaak = true;
+    werk.d_->nieuw = nummer;
+    werk.d_->teken.naam = naam;
+    werk.d_->werkteken = std::make_unique<Werkteken>(Onderbroken::Aanmaak(nummer));
+    return werk;
 }
 
-QString Hernummering_Afmaken(int oud, int nieuw)
+Werk Werk::Hernummering(int oud, int nieuw)
 {
-    return eigenWerkAfmaken(Hernummering(oud, nieuw), [oud, nieuw] { return hernummeringAfmaken(oud, nieuw); });
+    Werk werk;
+    werk.d_->oud = oud;
+    werk.d_->nieuw = nieuw;
+    werk.d_->werkteken = std::make_unique<Werkteken>(Onderbroken::Hernummering(oud, nieuw));
+    return werk;
 }
 
-QString Aanmaak_Afmaken(int nummer)
+void Werk::Merken(const Database& db) const
 {
-    return eigenWerkAfmaken(Aanmaak(nummer), [nummer] { return aanmaakAfmaken(nummer); });
+    merken(db, d_->teken.werk);
+}
+
+void Werk::Beginnen(const QString& kopie, const Database* oud)
+{
+    Teken& teken = d_->teken;
+    {
+        Database db(QStringLiteral("onderbroken_stand"));
+        db.openenAlleenLezen(kopie);
+        teken.nieuw = Databasebestand::Stand_Van(db);
+        db.sluiten();
+    }
+    if (oud)
+        teken.oud = Databasebestand::Stand_Van(*oud);
+    const QString nieuwBestand = Init::Pad_Van_Administratie(d_->nieuw);
+    QString fout;
+    switch (d_->werkteken->Zetten(tekenTekst(teken), nieuwBestand, fout)) {
+    case Werkteken::Uitkomst::Gezet:
+        d_->begonnen = true;
+        return;
+    case Werkteken::Uitkomst::Mislukt:
+        throw DatabaseFout(fout);
+    case Werkteken::Uitkomst::Bezet:
+        throw DatabaseFout(Bezig(d_->nieuw).isEmpty() ? QStringLiteral("Op een andere werkplek wordt nu aan "
+                                                                       "administratie %1 gewerkt.")
+                                                            .arg(naamVan(d_->oud))
+                                                      : Bezig(d_->nieuw));
+    case Werkteken::Uitkomst::Staat_Er:
+        break;
+    }
+    throw DatabaseFout(QStringLiteral("Eerder werk aan nummer %1 is nog niet afgerond en kan nu niet worden "
+                                      "afgerond. Probeer het later opnieuw.")
+                           .arg(d_->nieuw));
+}
+
+void Werk::Gedaan()
+{
+    d_->teken.klaar = true;
+    // Without it, a start that finds the main database's list lost takes
+    // the work for undone, and puts the old file back beside the copy: no
+    // file is lost either way, so a disk that refuses it stops nothing.
+    if (int fout = 0; d_->begonnen)
+        d_->werkteken->Aanvullen("klaar\n", fout);
+}
+
+QString Werk::Afmaken()
+{
+    if (!d_->begonnen)
+        return QString();
+    try {
+        Uitkomst uitkomst = d_->aanmaak ? aanmaakAfmaken(d_->teken, d_->nieuw)
+                                        : hernummeringAfhandelen(d_->teken, d_->oud, d_->nieuw);
+        tekenWeg(*d_->werkteken, uitkomst, d_->aanmaak ? d_->teken.naam : naamVan(d_->oud), false);
+        d_->begonnen = false;
+        return uitkomst.teksten(false).join(QLatin1Char('\n'));
+    } catch (const DatabaseFout& fout) {
+        d_->werkteken->Loslaten();
+        d_->begonnen = false;
+        return fout.melding() + QStringLiteral("\nHet werk wordt bij de volgende start afgemaakt of teruggedraaid.");
+    }
+}
+
+QString Verwijdering_Terugzetten(int nummer)
+{
+    try {
+        return verwijderingAfmaken(nummer, true).teksten(false).join(QLatin1Char('\n'));
+    } catch (const DatabaseFout& fout) {
+        return fout.melding();
+    }
 }
 
 QStringList Afmaken()
@@ -557,6 +783,19 @@ QStringList Afmaken()
 QStringList Afmaken(int nummer)
 {
     return afmaken(nummer, false);
+}
+
+QString Bezig(int nummer)
+{
+    if (Werkteken::Gehouden(Aanmaak(nummer)))
+        return QStringLiteral("Op een andere werkplek wordt nu een administratie met nummer %1 aangemaakt.").arg(nummer);
+    const QString doel = QStringLiteral("*.mdb.hernummering-%1").arg(nummer, 8, 10, QLatin1Char('0'));
+    for (const QString& teken : QDir(Init::Map_Administraties).entryList({doel}, QDir::Files)) {
+        if (Werkteken::Gehouden(QDir(Init::Map_Administraties).filePath(teken)))
+            return QStringLiteral("Op een andere werkplek wordt nu een administratie hernummerd naar nummer %1.")
+                .arg(nummer);
+    }
+    return QString();
 }
 
 }  // namespace Onderbroken

@@ -1,23 +1,40 @@
-// The work on administration files that a kill or a power cut can cut off
-// halfway, and how it is finished or undone afterwards, so that nothing
-// stays half done, no file stays behind, and no file that holds work goes:
-// - a new administration leaves a mark (Aanmaak) from before its file is
-//   placed until its row stands in the main database;
-// - a delete first puts the file aside (Apart), then takes the rows out of
-//   the main database, then removes the file;
-// - a renumbering leaves a mark (Hernummering) from before its new file is
-//   placed until its old file is gone, and puts the old file aside
-//   (Hernummerd) before it changes the row in the main database: a
-//   workplace that still has the old file open is refused its next write
-//   there, as after a delete, instead of writing into a file about to go.
-// What the main database lists decides: the work counts as done once its
-// row there was changed, and is then finished; before that it is undone.
-// A mark records how the files the work made and left stood (their size,
-// time of change and SQLite's count of changes): a file goes only while it
-// stands so, when it holds nothing that the file that stays lacks. A file
-// that was changed since is kept, and the user is told which file holds
-// what. A file or a mark that another copy of the program (another
-// workplace) holds is its work still under way, and is left to it.
+// The work on administration files that a kill, a power cut or a refused
+// step can cut off halfway, and how it is finished or undone afterwards:
+// nothing stays half done, and no file goes that is not the work's own.
+//
+// - A new administration (Werk::Aanmaak) and a renumbering
+//   (Werk::Hernummering) each have an identity of their own. Every file
+//   the work makes carries it (Merken: the new administration's file, the
+//   copy under the new number), and so does the old file of a
+//   renumbering, written into it before the copy is made. The work's mark
+//   (Werkteken) records that identity and how each file stood when the
+//   work left it, from before the first file stands until the work ends;
+//   the copy of the program doing the work holds it meanwhile.
+// - A delete first puts the file aside (Apart), then takes the rows out of
+//   the main database, then removes the file. A renumbering puts its old
+//   file aside (Hernummerd) once the copy stands, before it changes the
+//   row: a workplace that still has the old file open is refused its next
+//   write there, as after a delete, instead of writing into a file about
+//   to go.
+// - What the main database lists decides: the work counts as done once its
+//   row there was changed, and is then finished; before that it is undone.
+//   A main database that lost its list leaves it to the mark, which a
+//   renumbering marks as done once its row was changed (the user was told
+//   it succeeded).
+// - A recovery holds the mark (and each file) before it looks at it: work
+//   that another copy of the program (another workplace) still holds is
+//   left to it, and no two copies recover one piece of work at once.
+// - A file goes only when it carries the work's identity and still stands
+//   as the mark says; one that was changed since is kept, and the user is
+//   told which file holds what and what he can do. A file without the
+//   identity is another's, and is not touched. An old file that is kept
+//   gets a name of its own (Bewaard), so that it never stands in the way
+//   of later work on that number.
+// - An undone renumbering or delete puts its file back first; the copy
+//   under the new number goes only once the old file is back. Each step
+//   gives its own words of what it did or could not do; what could not be
+//   done keeps the mark (or the file aside), and the next start tries it
+//   again.
 //
 // A rename that a kill cut off on a disk that renames by a second name
 // (link, then unlink) leaves both names of one file: the name the work put
@@ -26,6 +43,11 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+class Database;
+class Werkteken;
 
 namespace Onderbroken {
 
@@ -38,32 +60,58 @@ QString Hernummerd(int oud, int nieuw);
 // The mark that stands while administration n is made.
 QString Aanmaak(int nummer);
 
-// Sets the mark of the renumbering of oud to nieuw, with how the old file
-// and its finished copy kopie stand, on the disk before the copy is placed
-// under the new number. The mark is held until the work ends. Throws
-// DatabaseFout with the disk's reason, naming the new file.
-void Hernummering_Beginnen(int oud, int nieuw, const QString& kopie);
-// The same for the new administration n (naam) whose finished file is
-// bestand.
-void Aanmaak_Beginnen(int nummer, const QString& naam, const QString& bestand);
+// One new administration or renumbering, from before its first file stands
+// until it ends.
+class Werk {
+public:
+    // The new administration n (naam), and the renumbering of oud to nieuw.
+    static Werk Aanmaak(int nummer, const QString& naam);
+    static Werk Hernummering(int oud, int nieuw);
+    Werk(Werk&&) noexcept;
+    // A work that did not end keeps its mark, for the next start.
+    ~Werk();
 
-// Ends the caller's own renumbering or new administration, after its row
-// in the main database was changed (finished) or after it failed (undone):
-// what the main database lists decides. Returns what stays and why; "" when
-// nothing does. What could not go or come back keeps the mark, for the next
-// start or attempt.
-QString Hernummering_Afmaken(int oud, int nieuw);
-QString Aanmaak_Afmaken(int nummer);
+    // Writes the work's identity into the open database db: a file the
+    // work makes, or the old file of a renumbering before it is copied.
+    void Merken(const Database& db) const;
+    // Sets the mark, with how the finished file kopie (not open) and, for a
+    // renumbering, the old file that oud holds stand; it is on the disk
+    // and held before the file is placed. Throws DatabaseFout with the
+    // disk's reason naming the new file, or saying that another workplace
+    // does this work now.
+    void Beginnen(const QString& kopie, const Database* oud = nullptr);
+    // The main database lists the work: recorded in the mark.
+    void Gedaan();
+    // Ends the work: finished when the main database lists it, undone
+    // otherwise (also after a failure before Beginnen). Returns what stays
+    // and why; "" when nothing does.
+    QString Afmaken();
+
+private:
+    Werk();
+    struct Gegevens;
+    std::unique_ptr<Gegevens> d_;
+};
+
+// Undoes the caller's own delete of administration n that failed after its
+// file was put aside (the rows stand): the file back under its name.
+// Returns what stays and why; "" when nothing does.
+QString Verwijdering_Terugzetten(int nummer);
 
 // Finishes or undoes every cut-off new administration, delete and
 // renumbering in the folder of the administrations, at the start. Returns
-// what the user is to be told: the work he asked for that was undone, and
-// the files kept because they hold work.
+// what the user is to be told: what was undone, what was kept, and what
+// could not be done yet.
 QStringList Afmaken();
 
 // The same for the work on administration n only (as the old or the new
-// number of a renumbering), before new work on it. Returns only what must
-// be told before that work: the files kept because they hold work.
+// number of a renumbering), before new work on it. Returns what was kept
+// and what could not be done yet.
 QStringList Afmaken(int nummer);
+
+// Why no new work may start on number n now: another workplace makes an
+// administration under that number, or renumbers one to it. "" when none
+// does.
+QString Bezig(int nummer);
 
 }  // namespace Onderbroken

@@ -173,8 +173,7 @@ QString zonderVervangenPlaatsen(const QString& tijdelijk, const QStringList& nam
                 // surely no other copy's: the rename proved that no file
                 // stood under the name, and another copy that places a
                 // file there meanwhile takes the next name.
-                for (const char* achtervoegsel : metgezellen)
-                    QFile::remove(doel + QLatin1String(achtervoegsel));
+                Metgezellen_Verwijderen(doel);
                 // The new name is on the disk before the caller counts on
                 // it (and removes what it replaces, an administration's
                 // file under its old number); when it cannot be, the file
@@ -219,9 +218,14 @@ QString Tijdelijk_Aanmaken(const QString& doel)
         throw DatabaseFout(fout);
     // Made for the owner only; the companions of a fresh name cannot be
     // there, unless an attempt of long ago drew the same one.
-    for (const char* achtervoegsel : metgezellen)
-        QFile::remove(pad + QLatin1String(achtervoegsel));
+    Metgezellen_Verwijderen(pad);
     return pad;
+}
+
+void Metgezellen_Verwijderen(const QString& pad)
+{
+    for (const char* achtervoegsel : metgezellen)
+        ::unlink(QFile::encodeName(pad + QLatin1String(achtervoegsel)).constData());
 }
 
 void Restanten_Opruimen(const QString& map, const Bestandsopslag::Eigen_Bestand& eigen)
@@ -229,16 +233,18 @@ void Restanten_Opruimen(const QString& map, const Bestandsopslag::Eigen_Bestand&
     opruimen(map, eigen);
 }
 
-bool Verwijderen(const QString& pad)
+bool Verwijderen(const QString& pad, int* fout)
 {
-    bool weg = true;
+    int eerste = 0;
     for (const QString& bestand : {pad, pad + QStringLiteral("-journal"), pad + QStringLiteral("-wal"),
                                    pad + QStringLiteral("-shm")}) {
-        if (QFile::exists(bestand) && !QFile::remove(bestand))
-            weg = false;
+        if (::unlink(QFile::encodeName(bestand).constData()) != 0 && errno != ENOENT && eerste == 0)
+            eerste = errno;
     }
     Bestandsopslag::Tijdelijk_Loslaten(pad);
-    return weg;
+    if (fout)
+        *fout = eerste;
+    return eerste == 0;
 }
 
 void Kopieren(const QString& bron, const QString& doel)

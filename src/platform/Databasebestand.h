@@ -33,10 +33,17 @@ QString Tijdelijk_Aanmaken(const QString& doel);
 // symbolic link; what cannot be removed stays too.
 void Restanten_Opruimen(const QString& map, const Bestandsopslag::Eigen_Bestand& eigen);
 
+// Removes the journal and WAL companions of the file pad, not the file: a
+// journal that belongs to nothing would be played back onto the file that
+// comes under that name. A link of a companion's name goes too (never what
+// it leads to).
+void Metgezellen_Verwijderen(const QString& pad);
+
 // Removes the file at pad with its journal and WAL companions; harmless when
-// none exists. False when one of them stays. A file made by
-// Tijdelijk_Aanmaken is let go.
-bool Verwijderen(const QString& pad);
+// none exists. False when one of them stays, with the system's error code
+// of the first in fout when given. A file made by Tijdelijk_Aanmaken is let
+// go.
+bool Verwijderen(const QString& pad, int* fout = nullptr);
 
 // Copies the content of the database file bron into the existing file doel
 // (made by Tijdelijk_Aanmaken), keeping doel's permissions. bron must not be

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -330,13 +331,18 @@ void onderbrokenAfmaken(int nummer)
 }
 
 // A file of the number that the main database does not list: the books of
-// an administration whose row was lost, perhaps. It is never replaced.
+// an administration whose row was lost, perhaps. It is never replaced. Nor
+// is a number taken that another workplace is making now.
 bool bestandAanwezig(int nummer, const QString& melding)
 {
     // A file that work cut off at this number left (a new administration's,
     // the old file of a renumbering, the copy of one) is finished or undone
     // first.
     onderbrokenAfmaken(nummer);
+    if (const QString bezig = Onderbroken::Bezig(nummer); !bezig.isEmpty()) {
+        Melding::Toon(melding + bezig, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+        return true;
+    }
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     // Anything else in the way refuses the placing of the new file.
     if (!QFileInfo(bestand).isFile())
@@ -561,8 +567,8 @@ std::optional<int> bronadministratie()
 }
 
 // Fills the copy of the template at pad with the administration's starting
-// data.
-void vullen(const QString& pad, int nummer, const QString& naam)
+// data; the file carries the identity of the work that makes it.
+void vullen(const QString& pad, int nummer, const QString& naam, const Onderbroken::Werk& werk)
 {
     const std::optional<int> laagste = bronadministratie();
 
@@ -586,6 +592,7 @@ void vullen(const QString& pad, int nummer, const QString& naam)
             accountantGegevensInvoegen(db, nummer);
         db.uitvoeren(eigenRijInvoegen, {naam, nummer, vandaag()});
         transactie.bevestigen();
+        werk.Merken(db);
     } catch (...) {
         db.sluiten();
         throw;
@@ -618,18 +625,36 @@ bool openen(int nummer)
 }
 
 // Opens the file of administration n as the current one without an
-// upgrade: it was open a moment ago, under this number or another. When it
-// cannot be opened no administration is current and the user is told.
+// upgrade: it was open a moment ago, under this number or another. Only
+// where its file stands: a file that could not come back from aside is
+// never made anew, empty. When it cannot be opened no administration is
+// current and the user is told.
 void heropenen(int nummer)
 {
     try {
-        Init::Database_Administratie.openen(Init::Pad_Van_Administratie(nummer));
+        Init::Database_Administratie.openenBestaand(Init::Pad_Van_Administratie(nummer));
         Init::Klantnr = nummer;
         Init::Pad_Administratie = Init::Pad_Van_Administratie(nummer);
     } catch (const DatabaseFout& fout) {
         Administratie::Geen_Huidige_Administratie();
         Administratie::Melding_Niet_Geopend(nummer, fout);
     }
+}
+
+// After failed work on the current administration n: opened again where
+// its file stands; otherwise its books stand aside and it stays closed
+// until the next start puts them back. The words for that, "" otherwise.
+QString naFoutHeropenen(int nummer, const QString& naam)
+{
+    if (QFileInfo(Init::Pad_Van_Administratie(nummer)).isFile()) {
+        heropenen(nummer);
+        return QString();
+    }
+    Administratie::Geen_Huidige_Administratie();
+    return QStringLiteral("De administratie %1 blijft gesloten tot haar bestand terug is onder nummer %2; de volgende "
+                          "start zet het terug.")
+        .arg(naam.trimmed().isEmpty() ? QString::number(nummer) : naam.trimmed())
+        .arg(nummer);
 }
 
 // --- Renumbering ----------------------------------------------------------
@@ -661,6 +686,24 @@ void herstempelen(const QString& pad, int oud, int nieuw, const QString& naam, b
     db.sluiten();
 }
 
+// Writes the identity of the renumbering werk into the old file at pad,
+// before the copy is made from it. A file the program may only read
+// carries none: a recovery then keeps it rather than remove it.
+void merkenAlsOud(const QString& pad, const Onderbroken::Werk& werk)
+{
+    Database db(QStringLiteral("hernummeren_oud"));
+    db.openenBestaand(pad);
+    try {
+        werk.Merken(db);
+    } catch (const DatabaseFout& fout) {
+        db.sluiten();
+        if (fout.storing() != DatabaseFout::Storing::Geen_Toegang)
+            throw;
+        return;
+    }
+    db.sluiten();
+}
+
 // Moves administration oud to number nieuw. hoofdrij writes the row in the
 // main database once the new file stands; when it fails, the new file goes
 // again and the administration stays as it was.
@@ -686,23 +729,27 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
 
     if (huidig)
         Administratie::Sluiten_Administratie();
-    // The old file is held against every other writer (another workplace on
-    // the same folder) from before the copy until it is put aside: what
-    // another writes lands in the copy, or waits and is then refused as
-    // written to a file that is gone; never in a file about to go. The mark
-    // set before the copy is placed says whose both files are and how they
-    // stood: cut off by a kill, the renumbering is finished or undone at
-    // the next start or attempt, and a file that was written since is kept.
+    // The work has an identity of its own, which the old file and its copy
+    // carry and its mark records: a recovery after a kill or a failure
+    // touches no file but these. The old file is held against every other
+    // writer (another workplace on the same folder) from before the copy
+    // until it is put aside: what another writes lands in the copy, or
+    // waits and is then refused as written to a file that is gone; never in
+    // a file about to go. The mark set before the copy is placed says how
+    // both files stood: cut off by a kill, the renumbering is finished or
+    // undone at the next start or attempt, and a file that was written
+    // since is kept.
+    Onderbroken::Werk werk = Onderbroken::Werk::Hernummering(oud, nieuw);
     std::optional<Databasebestand::Slot> slot;
     QString tijdelijk;
-    bool gemarkeerd = false;
     try {
+        merkenAlsOud(oudBestand, werk);
         slot.emplace(oudBestand);
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(nieuwBestand);
         slot->Kopieren(tijdelijk);
         herstempelen(tijdelijk, oud, nieuw, naam, huidig);
-        Onderbroken::Hernummering_Beginnen(oud, nieuw, tijdelijk);
-        gemarkeerd = true;
+        werk.Beginnen(tijdelijk, &slot->db());
+        Testpunt::Bereikt("hernummeren: gemarkeerd");
         // Lasting under its new name before the old file goes.
         Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, nieuwBestand);
         Testpunt::Bereikt("hernummeren: nieuw bestand geplaatst");
@@ -710,28 +757,30 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
         // that opened the administration before is refused its next write
         // there, as after a delete, also when this copy is killed now.
         if (int fout = 0; !Bestandsnaam::Hernoemen(oudBestand, Onderbroken::Hernummerd(oud, nieuw),
-                                                     Bestandsnaam::Vervangen::Nee, fout))
+                                                   Bestandsnaam::Vervangen::Nee, fout))
             throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden verplaatst: %2")
                                    .arg(QDir::toNativeSeparators(oudBestand), Schijf::Reden(fout)));
         Testpunt::Bereikt("hernummeren: oud bestand apart gezet");
         hoofdrij();
+        werk.Gedaan();
         Testpunt::Bereikt("hernummeren: hoofddatabase bijgewerkt");
     } catch (const std::runtime_error& fout) {
         slot.reset();
         if (!tijdelijk.isEmpty())
             Databasebestand::Verwijderen(tijdelijk);
         // Undone as a kill here would be: what stays is named.
-        const QString over = gemarkeerd ? Onderbroken::Hernummering_Afmaken(oud, nieuw) : QString();
+        QStringList tekst{melding + foutTekst(fout), werk.Afmaken()};
         if (huidig)
-            heropenen(oud);
-        Melding::Toon(melding + foutTekst(fout) + (over.isEmpty() ? QString() : QLatin1Char('\n') + over),
-                      Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
+            tekst << naFoutHeropenen(oud, Relatie::Naam_Administratie(oud));
+        tekst.removeAll(QString());
+        Melding::Toon(tekst.join(QLatin1Char('\n')), Melding::Stijl::Kritiek, Melding::Knoppen::OK,
+                      Init::Programma_Titel);
         return false;
     }
 
     // The old file is aside: no other workplace writes into it any longer.
     slot.reset();
-    const QString over = Onderbroken::Hernummering_Afmaken(oud, nieuw);
+    const QString over = werk.Afmaken();
     if (huidig)
         heropenen(nieuw);
     if (!over.isEmpty())
@@ -780,7 +829,10 @@ qint64 Aanmaken_Administratie(int nummer, const QString& naam)
     }
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     QString tijdelijk;
-    bool gemarkeerd = false;
+    // The work has an identity of its own, which its file carries and its
+    // mark records: cut off by a kill or a failure, it removes no file but
+    // its own.
+    Onderbroken::Werk werk = Onderbroken::Werk::Aanmaak(nummer, naam);
     try {
         if (bestaat(nummer)) {
             melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Reeds_Aanwezig);
@@ -793,13 +845,13 @@ qint64 Aanmaken_Administratie(int nummer, const QString& naam)
 
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(bestand);
         Databasebestand::Kopieren(Init::Pad_Van_Administratie(0), tijdelijk);
-        vullen(tijdelijk, nummer, naam);
+        vullen(tijdelijk, nummer, naam, werk);
         // From before the file is placed until the main database lists it,
         // a mark says that it is this new administration's, and how it
         // stood: cut off by a kill, the next start or attempt removes it
         // while it holds nothing else.
-        Onderbroken::Aanmaak_Beginnen(nummer, naam, tijdelijk);
-        gemarkeerd = true;
+        werk.Beginnen(tijdelijk);
+        Testpunt::Bereikt("aanmaken: gemarkeerd");
         Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, bestand);
         Testpunt::Bereikt("aanmaken: bestand geplaatst");
         qint64 id = 0;
@@ -810,13 +862,13 @@ qint64 Aanmaken_Administratie(int nummer, const QString& naam)
             transactie.bevestigen();
         }
         Testpunt::Bereikt("aanmaken: hoofddatabase bijgewerkt");
-        Onderbroken::Aanmaak_Afmaken(nummer);
+        werk.Afmaken();
         return id;
     } catch (const std::runtime_error& fout) {
         if (!tijdelijk.isEmpty())
             Databasebestand::Verwijderen(tijdelijk);
         // Undone as a kill here would be: what stays is named.
-        const QString over = gemarkeerd ? Onderbroken::Aanmaak_Afmaken(nummer) : QString();
+        const QString over = werk.Afmaken();
         Melding::Toon(QStringLiteral("De administratie kan niet worden aangemaakt.\n") + foutTekst(fout) +
                           (over.isEmpty() ? QString() : QLatin1Char('\n') + over),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
@@ -974,10 +1026,11 @@ bool Verwijderen_Administratie(int relatieId)
             if (fout.Bestandsbreed())
                 return nietVerwijderd(fout.melding());
         }
-        QFile::remove(apart);
-        // Put aside by a rename, never by a copy of the file held.
+        // Put aside by a rename, never by a copy of the file held, and
+        // never over what an earlier delete left aside.
         if (int fout = 0; !Bestandsnaam::Hernoemen(bestand, apart, Bestandsnaam::Vervangen::Nee, fout))
-            return nietVerwijderd(QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(bestand));
+            return nietVerwijderd(QStringLiteral("Het bestand %1 kan niet worden verwijderd: %2")
+                                      .arg(QDir::toNativeSeparators(bestand), Schijf::Reden(fout)));
     }
     Testpunt::Bereikt("verwijderen: bestand apart gezet");
     try {
@@ -985,24 +1038,26 @@ bool Verwijderen_Administratie(int relatieId)
     } catch (const DatabaseFout& fout) {
         // The file goes back; where it cannot, it stays aside and the next
         // start or attempt puts it back while the rows stand.
-        QString over;
-        if (int terug = 0;
-            metBestand && !Bestandsnaam::Hernoemen(apart, bestand, Bestandsnaam::Vervangen::Nee, terug))
-            over = QStringLiteral("\nHet bestand %1 kan niet worden teruggezet als %2: %3 De volgende start probeert "
-                                  "het opnieuw.")
-                       .arg(QDir::toNativeSeparators(apart), QDir::toNativeSeparators(bestand), Schijf::Reden(terug));
         slot.reset();
+        QStringList tekst{QStringLiteral("Er is een fout opgetreden tijdens het verwijderen van gegevens.\n") +
+                          fout.melding()};
+        if (metBestand)
+            tekst << Onderbroken::Verwijdering_Terugzetten(nummer);
         if (huidig)
-            heropenen(nummer);
-        melden(QStringLiteral("Er is een fout opgetreden tijdens het verwijderen van gegevens.\n") + fout.melding() + over,
-               Melding::Stijl::Kritiek);
+            tekst << naFoutHeropenen(nummer, naam);
+        tekst.removeAll(QString());
+        melden(tekst.join(QLatin1Char('\n')), Melding::Stijl::Kritiek);
         return false;
     }
     Testpunt::Bereikt("verwijderen: rijen verwijderd");
-    const bool apartWeg = !metBestand || QFile::remove(apart);
+    int fout = 0;
+    const bool apartWeg = !metBestand || Databasebestand::Verwijderen(apart, &fout);
     slot.reset();
     if (!apartWeg)
-        melden(QStringLiteral("Het bestand %1 kan niet worden verwijderd.").arg(apart), Melding::Stijl::Uitroep);
+        melden(QStringLiteral("Het bestand van administratie %1 kan nu niet worden verwijderd: %2 De volgende start "
+                              "probeert het opnieuw.")
+                   .arg(naam, Schijf::Reden(fout)),
+               Melding::Stijl::Uitroep);
     melden(QStringLiteral("De gegevens van administratie ") + naam + QStringLiteral(" zijn verwijderd."));
 
     if (huidig) {

@@ -3,12 +3,17 @@
 #include "core/Init.h"
 #include "platform/Testpunt.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
 
-bool Afgebroken_Bij(const QString& punt, const std::function<void()>& werk)
+namespace {
+
+// Forks with the program's connections closed around it; in the child,
+// they are open again and handeling runs at every named point.
+pid_t splitsen(const std::function<void(const QString&)>& handeling)
 {
     const QString administratie =
         Init::Database_Administratie.isOpen() ? Init::Database_Administratie.pad() : QString();
@@ -23,17 +28,69 @@ bool Afgebroken_Bij(const QString& punt, const std::function<void()>& werk)
     };
     std::fflush(nullptr);
     const pid_t kind = ::fork();
+    heropenen();
+    if (kind == 0)
+        Testpunt::Zetten(handeling);
+    return kind;
+}
+
+}  // namespace
+
+bool Afgebroken_Bij(const QString& punt, const std::function<void()>& werk)
+{
+    const pid_t kind = splitsen([punt](const QString& naam) {
+        if (naam == punt)
+            ::kill(::getpid(), SIGKILL);
+    });
     if (kind == 0) {
-        heropenen();
-        Testpunt::Zetten([punt](const QString& naam) {
-            if (naam == punt)
-                ::kill(::getpid(), SIGKILL);
-        });
         werk();
         ::_exit(3);
     }
     int status = 0;
     const bool gewacht = kind > 0 && ::waitpid(kind, &status, 0) == kind;
-    heropenen();
     return gewacht && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+Gestopt_Bij::Gestopt_Bij(const QString& punt, const std::function<void()>& werk)
+{
+    int buis[2];
+    if (::pipe(buis) != 0)
+        return;
+    kind_ = splitsen([punt, schrijven = buis[1]](const QString& naam) {
+        if (naam != punt)
+            return;
+        const char teken = 1;
+        if (::write(schrijven, &teken, 1) == 1)
+            for (;;)
+                ::pause();
+        ::_exit(4);
+    });
+    if (kind_ == 0) {
+        ::close(buis[0]);
+        werk();
+        ::_exit(3);
+    }
+    ::close(buis[1]);
+    char teken = 0;
+    ssize_t gelezen;
+    do
+        gelezen = ::read(buis[0], &teken, 1);
+    while (gelezen < 0 && errno == EINTR);
+    gestopt_ = gelezen == 1;
+    ::close(buis[0]);
+}
+
+Gestopt_Bij::~Gestopt_Bij()
+{
+    Afbreken();
+}
+
+void Gestopt_Bij::Afbreken()
+{
+    if (kind_ <= 0)
+        return;
+    ::kill(kind_, SIGKILL);
+    int status = 0;
+    ::waitpid(kind_, &status, 0);
+    kind_ = -1;
 }

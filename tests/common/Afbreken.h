@@ -1,14 +1,36 @@
 // Work cut off by a kill at a named point inside it (Testpunt), as a user
-// who ends the program or a power cut does it: the work runs in a child
-// process that kills itself there, without any clean-up. No connection
-// crosses the fork: the main database and the current administration are
-// closed before it and opened again on both sides.
+// who ends the program or a power cut does it, and work that another copy
+// of the program (another workplace) is still doing: the work runs in a
+// child process, which kills itself there without any clean-up, or stops
+// there and holds what the work holds until the test ends it. No
+// connection crosses the fork: the main database and the current
+// administration are closed before it and opened again on both sides.
 #pragma once
 
 #include <QString>
 
 #include <functional>
+#include <sys/types.h>
 
 // True when the child was killed at the point punt; false when it ended
 // without reaching it.
 bool Afgebroken_Bij(const QString& punt, const std::function<void()>& werk);
+
+// werk in a child process that stops at the point punt and stays there,
+// until Afbreken() or the end of the object kills it.
+class Gestopt_Bij {
+public:
+    Gestopt_Bij(const QString& punt, const std::function<void()>& werk);
+    ~Gestopt_Bij();
+    Gestopt_Bij(const Gestopt_Bij&) = delete;
+    Gestopt_Bij& operator=(const Gestopt_Bij&) = delete;
+
+    // Whether the child reached the point (rather than ending before it).
+    bool Gestopt() const { return gestopt_; }
+    // The child killed there, as by a power cut.
+    void Afbreken();
+
+private:
+    pid_t kind_ = -1;
+    bool gestopt_ = false;
+};

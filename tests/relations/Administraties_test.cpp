@@ -10,6 +10,7 @@
 #include "core/Init.h"
 #include "core/Onderbroken.h"
 #include "platform/Bestandsopslag.h"
+#include "platform/Schijf.h"
 #include "platform/Testpunt.h"
 #include "platform/Vensters.h"
 #include "relations/Administraties.h"
@@ -27,6 +28,7 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <optional>
 #include <signal.h>
 #include <string>
@@ -1238,9 +1240,11 @@ TEST_F(AdministratiesTest, AfgebrokenHernummeringVerwijdertGeenAnderBestand)
 // right after the main database named the new number; the old file's
 // removal refused (a file server refuses to delete a file another
 // workplace holds open), then a start; the same, then the user works in
-// administration 2 and the main database loses its list before the start;
-// and what an older version left: the old file under its own name beside
-// an empty mark, written into after the copy.
+// administration 2 and the main database loses its list before the start
+// (the user was told the renumbering succeeded: it is finished, and the
+// work in 2 stays where the user made it); and what an older version left:
+// the old file under its own name beside an empty mark, written into after
+// the copy, which is not known as the work's and stays as it is.
 TEST_F(AdministratiesTest, HernummerenTerwijlEenAndereWerkplekHetOudeBestandOpenHeeft)
 {
     enum class Geval { Afgebroken, Niet_Verwijderd, Gewerkt_En_Lijst_Verloren, Oude_Versie };
@@ -1261,9 +1265,10 @@ TEST_F(AdministratiesTest, HernummerenTerwijlEenAndereWerkplekHetOudeBestandOpen
             Verwijderweigering weigering([apart](const QString& pad) { return pad == apart; });
             EXPECT_TRUE(Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")));
             EXPECT_EQ(meldingen.teksten(),
-                      QStringList{QStringLiteral("Het bestand %1 kan niet worden verwijderd; de volgende start probeert "
-                                                 "het opnieuw.")
-                                      .arg(QDir::toNativeSeparators(apart))});
+                      QStringList{QStringLiteral("Het hernummeren van administratie Twee naar nummer 2 is afgemaakt, "
+                                                 "maar het oude bestand kan nu niet worden verwijderd: %1 De volgende "
+                                                 "start probeert het opnieuw.")
+                                      .arg(Schijf::Reden(EBUSY))});
             meldingen.berichten.clear();
         }
         EXPECT_TRUE(QFile::exists(Onderbroken::Hernummering(3, 2)));
@@ -1291,18 +1296,7 @@ TEST_F(AdministratiesTest, HernummerenTerwijlEenAndereWerkplekHetOudeBestandOpen
             werk.uitvoeren(QStringLiteral("INSERT INTO tblRelatie (Nummer, Naam, Rol, Klantnr) VALUES (7, 'Debiteur', 0, 2)"));
             werk.sluiten();
             Init::Database_Centraal.uitvoeren(QStringLiteral("DELETE FROM tblRelatie"));
-            verwacht << QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de "
-                                       "administratie heeft nog nummer 3.")
-                     << QStringLiteral("Het bestand %1, de kopie van administratie Drie onder nummer 2, is na het "
-                                       "hernummeren nog gewijzigd en is daarom bewaard; de administratie staat in het "
-                                       "bestand %2.")
-                            .arg(QDir::toNativeSeparators(twee), QDir::toNativeSeparators(drie));
-            bestanden << QStringLiteral("00000003.mdb");
         } else if (geval == Geval::Oude_Versie) {
-            verwacht << QStringLiteral("Het hernummeren van administratie Twee naar nummer 2 is afgemaakt. Het oude "
-                                       "bestand %1 is na het kopiëren mogelijk nog gewijzigd en is daarom bewaard; de "
-                                       "administratie staat nu in het bestand %2.")
-                            .arg(QDir::toNativeSeparators(drie), QDir::toNativeSeparators(twee));
             bestanden << QStringLiteral("00000003.mdb");
         }
         EXPECT_EQ(Onderbroken::Afmaken(), verwacht);
@@ -1429,8 +1423,7 @@ TEST_F(AdministratiesTest, EenGeweigerdeStapVanHetTerugdraaienBlijftVoorDeVolgen
 {
     const QString twee = Init::Pad_Van_Administratie(2);
     const QString nietVerwijderd =
-        QStringLiteral("\nHet bestand %1 kan niet worden verwijderd; de volgende start probeert het opnieuw.")
-            .arg(QDir::toNativeSeparators(twee));
+        QStringLiteral(" kan nu niet worden verwijderd: %1 De volgende start probeert het opnieuw.").arg(Schijf::Reden(EBUSY));
     const auto hoofdrijWeigeren = [](const char* wanneer) {
         Init::Database_Centraal.uitvoeren(
             QStringLiteral("CREATE TRIGGER weigeren BEFORE %1 ON tblRelatie BEGIN SELECT RAISE(ABORT, 'geweigerd'); END")
@@ -1447,7 +1440,10 @@ TEST_F(AdministratiesTest, EenGeweigerdeStapVanHetTerugdraaienBlijftVoorDeVolgen
     }
     ASSERT_EQ(meldingen.berichten.size(), 1);
     EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De administratie kan niet worden aangemaakt.\n")));
-    EXPECT_TRUE(meldingen.berichten[0].tekst.endsWith(nietVerwijderd)) << meldingen.berichten[0].tekst.toStdString();
+    EXPECT_TRUE(meldingen.berichten[0].tekst.endsWith(
+        QStringLiteral("\nHet aanmaken van administratie Twee is onderbroken, maar het bestand %1").arg(twee) +
+        nietVerwijderd))
+        << meldingen.berichten[0].tekst.toStdString();
     EXPECT_TRUE(QFile::exists(Onderbroken::Aanmaak(2)));
     Init::Database_Centraal.uitvoeren(QStringLiteral("DROP TRIGGER weigeren"));
     EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QStringLiteral("Het aanmaken van administratie Twee is onderbroken; "
@@ -1464,7 +1460,9 @@ TEST_F(AdministratiesTest, EenGeweigerdeStapVanHetTerugdraaienBlijftVoorDeVolgen
     }
     ASSERT_EQ(meldingen.berichten.size(), 1);
     EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(QStringLiteral("De administratie kan niet worden hernummerd.\n")));
-    EXPECT_TRUE(meldingen.berichten[0].tekst.endsWith(nietVerwijderd)) << meldingen.berichten[0].tekst.toStdString();
+    EXPECT_TRUE(meldingen.berichten[0].tekst.endsWith(
+        QStringLiteral("\nDe kopie van administratie Drie onder nummer 2 (%1)").arg(twee) + nietVerwijderd))
+        << meldingen.berichten[0].tekst.toStdString();
     EXPECT_TRUE(QFile::exists(Onderbroken::Hernummering(3, 2)));
     EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(3)));
     Init::Database_Centraal.uitvoeren(QStringLiteral("DROP TRIGGER weigeren"));
@@ -1475,6 +1473,287 @@ TEST_F(AdministratiesTest, EenGeweigerdeStapVanHetTerugdraaienBlijftVoorDeVolgen
                                                      QStringLiteral("00000003.mdb")}));
     EXPECT_EQ(rijen(bestand(3), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("3")});
     controle.sluiten();
+}
+
+// A renumbering that another copy of the program (a second process, as
+// another workplace is) runs holds the old file from before the copy until
+// it is put aside: a write of this workplace into it waits and is refused,
+// before the mark is set and once the copy stands, instead of landing in a
+// file about to be put aside.
+TEST_F(AdministratiesTest, HetOudeBestandBlijftVastgehoudenTijdensHetHernummeren)
+{
+    for (const char* punt : {"hernummeren: gemarkeerd", "hernummeren: nieuw bestand geplaatst"}) {
+        SCOPED_TRACE(punt);
+        const int id = drieMetEenRegelEnEen();
+        Gestopt_Bij hernummering(QLatin1String(punt),
+                                 [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); });
+        ASSERT_TRUE(hernummering.Gestopt());
+        const int wachttijd = Database::Wachttijd();
+        Database::Wachttijd_Zetten(100);
+        Database andere(QStringLiteral("andere_werkplek"));
+        std::optional<DatabaseFout> fout;
+        try {
+            andere.openenBestaand(Init::Pad_Van_Administratie(3));
+            fout = schrijvenDoor(andere, 3);
+        } catch (const DatabaseFout& geweigerd) {
+            fout = geweigerd;
+        }
+        andere.sluiten();
+        Database::Wachttijd_Zetten(wachttijd);
+        ASSERT_TRUE(fout) << "geschreven in een bestand dat wordt hernummerd";
+        EXPECT_EQ(fout->storing(), DatabaseFout::Storing::Bezet);
+        hernummering.Afbreken();
+        Onderbroken::Afmaken();
+        EXPECT_EQ(tel(bestand(3), QStringLiteral("tblKop")), 1);
+        controle.sluiten();
+    }
+}
+
+// Work that another copy of the program still does (a second process that
+// holds its mark) is left to it by a start and by an attempt at that
+// number, which says what the other workplace is doing; once that copy is
+// gone, the next start undoes its work.
+TEST_F(AdministratiesTest, WerkDatEenAndereKopieVasthoudtBlijftVanHaar)
+{
+    const struct {
+        const char* wat;
+        const char* punt;
+        std::function<void(int id)> werk;
+        std::function<bool(int id)> poging;
+        const char* melding;
+        const char* ongedaan;
+    } gevallen[] = {
+        {"hernummeren", "hernummeren: nieuw bestand geplaatst",
+         [](int id) { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); },
+         [](int id) { return Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); },
+         "De administratie kan niet worden hernummerd.\nOp een andere werkplek wordt nu een administratie hernummerd "
+         "naar nummer 2.",
+         "Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de administratie heeft nog nummer 3."},
+        {"aanmaken", "aanmaken: bestand geplaatst",
+         [](int) { Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")); },
+         [](int) { return Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")) != 0; },
+         "De administratie kan niet worden aangemaakt.\nOp een andere werkplek wordt nu een administratie met nummer 2 "
+         "aangemaakt.",
+         "Het aanmaken van administratie Twee is onderbroken; de administratie is niet aangemaakt."},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const int id = drieMetEenRegelEnEen();
+        Gestopt_Bij ander(QLatin1String(geval.punt), [&geval, id] { geval.werk(id); });
+        ASSERT_TRUE(ander.Gestopt());
+        const QStringList bezig = administratiebestanden();
+
+        EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+        EXPECT_FALSE(geval.poging(id));
+        EXPECT_EQ(meldingen.teksten(), QStringList{QLatin1String(geval.melding)});
+        EXPECT_EQ(administratiebestanden(), bezig);
+
+        ander.Afbreken();
+        EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QLatin1String(geval.ongedaan)});
+        EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                         QStringLiteral("00000003.mdb")}));
+    }
+}
+
+// Another workplace placed its file under the number first, and that file
+// stands as this work's own would: the same size, time of change and
+// change counter (as happens within one tick of the clock), but another
+// identity. The refused work undoes only what it made: the other's file
+// stays, and the user is told only that the number is taken.
+TEST_F(AdministratiesTest, EenGeweigerdePlaatsingRaaktHetBestandVanEenAnderNiet)
+{
+    const QString twee = Init::Pad_Van_Administratie(2);
+    // At the point the work reached, the other's file under number 2: a
+    // copy of this work's finished file with another identity of the same
+    // length, and this file's change counter and time of change.
+    const auto andereEerst = [twee](const QString& punt) {
+        if (!punt.endsWith(QLatin1String(": gemarkeerd")))
+            return;
+        const QStringList tijdelijk = QDir(Init::Map_Administraties).entryList({QStringLiteral("00000002.mdb.nieuw-*")});
+        ASSERT_EQ(tijdelijk.size(), 1);
+        const QString eigen = Init::Map_Administraties + tijdelijk[0];
+        ASSERT_TRUE(QFile::copy(eigen, twee));
+        {
+            Database ander(QStringLiteral("ander"));
+            ander.openen(twee);
+            const QString werk = ander.waarde(QStringLiteral("SELECT Werk FROM tblWerk")).toString();
+            ander.uitvoeren(QStringLiteral("UPDATE tblWerk SET Werk = ?"), {QString(werk.size(), u'a')});
+            ander.sluiten();
+        }
+        QFile bron(eigen), doel(twee);
+        ASSERT_TRUE(bron.open(QIODevice::ReadOnly) && doel.open(QIODevice::ReadWrite));
+        const QByteArray kop = bron.read(100);
+        for (const qint64 plek : {24, 92}) {
+            doel.seek(plek);
+            doel.write(kop.mid(plek, 4));
+        }
+        doel.close();
+        struct stat info{};
+        ASSERT_EQ(::stat(QFile::encodeName(eigen).constData(), &info), 0);
+        const struct timespec tijden[2] = {info.st_atim, info.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(twee).constData(), tijden, 0), 0);
+    };
+    const struct {
+        const char* wat;
+        std::function<bool()> doen;
+        const char* melding;
+    } gevallen[] = {
+        {"hernummeren",
+         [this] { return Administraties::Wijzigen_Administratie(relatieId(3), 2, QStringLiteral("Twee")); },
+         "De administratie kan niet worden hernummerd.\n"},
+        {"aanmaken", [] { return Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")) != 0; },
+         "De administratie kan niet worden aangemaakt.\n"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        drieMetEenRegelEnEen();
+        Testpunt::Zetten(andereEerst);
+        const bool gelukt = geval.doen();
+        Testpunt::Zetten({});
+        EXPECT_FALSE(gelukt);
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QLatin1String(geval.melding) +
+                              QStringLiteral("Het bestand %1 bestaat al en wordt niet vervangen.")
+                                  .arg(QDir::toNativeSeparators(twee))});
+        EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                         QStringLiteral("00000002.mdb"), QStringLiteral("00000003.mdb")}));
+        EXPECT_EQ(rijen(bestand(2), QStringLiteral("SELECT substr(Werk, 1, 3) FROM tblWerk")),
+                  QStringList{QStringLiteral("aaa")});
+        controle.sluiten();
+        EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+        EXPECT_TRUE(QFile::exists(twee));
+    }
+}
+
+// An old file put back under its name after the renumbering was cut off:
+// a journal left beside that name (a write of another file that was cut
+// off, renamed or copied there) goes first, so that SQLite does not play
+// it back onto the administration's file.
+TEST_F(AdministratiesTest, TerugzettenRuimtEenAchtergeblevenJournaalEerstOp)
+{
+    const int id = drieMetEenRegelEnEen();
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: oud bestand apart gezet"),
+                               [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+    // A write into a database of its own, killed after its cache spilled
+    // into the file: its journal is one that SQLite plays back.
+    const QString klad = Init::Map_Administraties + QStringLiteral("klad.db");
+    {
+        Database db(QStringLiteral("klad"));
+        db.openen(klad);
+        db.uitvoeren(QStringLiteral("CREATE TABLE t (a)"));
+        db.uitvoeren(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                    "INSERT INTO t SELECT randomblob(1000) FROM n"));
+        db.sluiten();
+    }
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("klad: gemorst"), [klad] {
+        Database db(QStringLiteral("klad"));
+        db.openen(klad);
+        db.uitvoeren(QStringLiteral("PRAGMA cache_size = 10"));
+        db.uitvoeren(QStringLiteral("BEGIN"));
+        db.uitvoeren(QStringLiteral("UPDATE t SET a = randomblob(1000)"));
+        Testpunt::Bereikt("klad: gemorst");
+    }));
+    ASSERT_TRUE(QFile::rename(klad + QStringLiteral("-journal"), Init::Pad_Van_Administratie(3) + QStringLiteral("-journal")));
+    QFile::remove(klad);
+
+    EXPECT_EQ(Onderbroken::Afmaken(),
+              QStringList{QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de "
+                                         "administratie heeft nog nummer 3.")});
+    EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                     QStringLiteral("00000003.mdb")}));
+    EXPECT_EQ(bestand(3).waarde(QStringLiteral("PRAGMA integrity_check")), QVariant(QStringLiteral("ok")));
+    EXPECT_EQ(rijen(controle, QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("3")});
+}
+
+// A start says what it did, and only once it is done: a put-back that the
+// disk refuses is told as such and the copy stays until the old file is
+// back; an old file that was changed after the copy is kept under a name of
+// its own, told once, and stands in the way of no later renumbering; so is
+// the old file an older version left aside without a word; and a mark that
+// the disk will not remove brings no second report.
+TEST_F(AdministratiesTest, EenStartZegtWatHijDeed)
+{
+    const QString drie = QDir::toNativeSeparators(Init::Pad_Van_Administratie(3));
+    const QStringList drieBestanden{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                    QStringLiteral("00000003.mdb")};
+    Init::Klok_Zetten([] { return QDateTime(QDate(2026, 12, 15), QTime(11, 30, 5)); });
+
+    // The put-back refused.
+    int id = drieMetEenRegelEnEen();
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: oud bestand apart gezet"),
+                               [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+    {
+        Schrijffout weigering(Schrijffout::Stap::Hernoemen, EIO, 0, Init::Map_Administraties);
+        EXPECT_EQ(Onderbroken::Afmaken(),
+                  QStringList{QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken, "
+                                             "maar het bestand van de administratie kan nu niet worden teruggezet als "
+                                             "%1: de schijf geeft een schrijffout. De volgende start probeert het "
+                                             "opnieuw.")
+                                  .arg(drie)});
+    }
+    EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(2))) << "the copy went while the old file was aside";
+    EXPECT_EQ(Onderbroken::Afmaken(),
+              QStringList{QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de "
+                                         "administratie heeft nog nummer 3.")});
+    EXPECT_EQ(administratiebestanden(), drieBestanden);
+
+    // The old file changed after the copy; then renumbered back and forth.
+    id = drieMetEenRegelEnEen();
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: hoofddatabase bijgewerkt"),
+                               [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+    {
+        Database oud(QStringLiteral("oud"));
+        oud.openen(Onderbroken::Hernummerd(3, 2));
+        oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (2, 'V', 3)"));
+        oud.sluiten();
+    }
+    const QString bewaard = QStringLiteral("00000003 bewaard 20261215-113005.mdb");
+    const QString watTeDoen = QStringLiteral("Staan daarin boekingen die in de administratie ontbreken, voer die dan "
+                                             "opnieuw in; anders kunt u het bewaarde bestand verwijderen.");
+    EXPECT_EQ(Onderbroken::Afmaken(),
+              QStringList{QStringLiteral("Het hernummeren van administratie Twee naar nummer 2 is afgemaakt. Het oude "
+                                         "bestand is na het kopiëren nog gewijzigd en is bewaard als %1; de "
+                                         "administratie staat nu in het bestand %2. ")
+                              .arg(QDir::toNativeSeparators(Init::Map_Administraties + bewaard),
+                                   QDir::toNativeSeparators(Init::Pad_Van_Administratie(2))) +
+                          watTeDoen});
+    EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+    EXPECT_EQ(tel(bestand(2), QStringLiteral("tblKop")), 1);
+    controle.sluiten();
+    EXPECT_TRUE(Administraties::Wijzigen_Administratie(id, 3, QStringLiteral("Drie")));
+    EXPECT_TRUE(Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")));
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+    EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                     QStringLiteral("00000002.mdb"), bewaard}));
+
+    // An older version's old file aside without its mark.
+    id = drieMetEenRegelEnEen();
+    ASSERT_TRUE(QFile::copy(Init::Pad_Van_Administratie(3), Onderbroken::Hernummerd(3, 2)));
+    EXPECT_EQ(Onderbroken::Afmaken(),
+              QStringList{QStringLiteral("Het oude bestand van een eerder hernummeren van nummer 3 naar nummer 2 is "
+                                         "bewaard als %1. ")
+                              .arg(QDir::toNativeSeparators(Init::Map_Administraties + bewaard)) +
+                          watTeDoen});
+    EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+    EXPECT_TRUE(Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")));
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+
+    // A mark the disk will not remove.
+    leegmaken();
+    Administratie_Maken(1, QStringLiteral("Een"));
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("aanmaken: bestand geplaatst"),
+                               [] { Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")); }));
+    {
+        const QString teken = Onderbroken::Aanmaak(2);
+        Verwijderweigering weigering([teken](const QString& pad) { return pad == teken; });
+        EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QStringLiteral("Het aanmaken van administratie Twee is "
+                                                                     "onderbroken; de administratie is niet "
+                                                                     "aangemaakt.")});
+        EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+        EXPECT_TRUE(QFile::exists(teken));
+    }
+    EXPECT_NE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")), 0);
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
 }
 
 // Where the system refuses to rename (another file system, a share that
@@ -1706,8 +1985,9 @@ TEST_F(VerwijderenTest, NietsVerwijderdAlsIetsWeigert)
     alles();
     ASSERT_EQ(meldingen.berichten.size(), 2);
     EXPECT_EQ(meldingen.berichten[1].tekst, QStringLiteral("De administratie Drie is niet verwijderd.\r\n"
-                                                           "Het bestand %1 kan niet worden verwijderd.")
-                                                .arg(Init::Pad_Van_Administratie(3)));
+                                                           "Het bestand %1 kan niet worden verwijderd: %2")
+                                                .arg(Init::Pad_Van_Administratie(3), Schijf::Reden(EEXIST)));
+    EXPECT_TRUE(QFileInfo(apart).isDir()) << "what stood aside is not removed";
     EXPECT_EQ(meldingen.berichten[1].stijl, Melding::Stijl::Kritiek);
 }
 
@@ -1837,6 +2117,74 @@ TEST_F(VerwijderenTest, AfgebrokenVerwijderingWordtAfgemaaktOfTeruggedraaid)
     }
 }
 
+// The open administration is deleted or renumbered, the main database
+// refuses its row after the file was put aside, and the file cannot be put
+// back at once: the administration stays closed, no empty file is made in
+// its place, and the user reads why; the next start puts its books back.
+TEST_F(VerwijderenTest, EenMislukteStapLaatGeenLegeAdministratie)
+{
+    const struct {
+        const char* wat;
+        const char* punt;
+        const char* weigeren;
+        std::function<bool(int id)> doen;
+        const char* eerste;
+        const char* terug;
+    } gevallen[] = {
+        {"verwijderen", "verwijderen: bestand apart gezet", "DELETE",
+         [this](int id) {
+             meldingen.antwoorden << Melding::Antwoord::Ja;
+             return Administraties::Verwijderen_Administratie(id);
+         },
+         "Er is een fout opgetreden tijdens het verwijderen van gegevens.\n",
+         "Het verwijderen van administratie Een is onderbroken; de administratie is niet verwijderd."},
+        {"hernummeren", "hernummeren: oud bestand apart gezet", "UPDATE",
+         [](int id) { return Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); },
+         "De administratie kan niet worden hernummerd.\n",
+         "Het hernummeren van administratie Een naar nummer 2 is onderbroken; de administratie heeft nog nummer 1."},
+    };
+    const QString een = Init::Pad_Van_Administratie(1);
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        drieMetEenRegelEnEen();
+        Init::Database_Administratie.uitvoeren(
+            QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 1)"));
+        const int id = relatieId(1);
+        Init::Database_Centraal.uitvoeren(
+            QStringLiteral("CREATE TRIGGER weigeren BEFORE %1 ON tblRelatie BEGIN SELECT RAISE(ABORT, 'geweigerd'); END")
+                .arg(QLatin1String(geval.weigeren)));
+        Testpunt::Zetten([punt = QLatin1String(geval.punt)](const QString& naam) {
+            if (naam == punt)
+                Bestandsopslag::Testfout::Instellen(Schrijffout::Stap::Hernoemen, EIO, 0, Init::Map_Administraties);
+        });
+        meldingen.berichten.clear();
+        EXPECT_FALSE(geval.doen(id));
+        Testpunt::Zetten({});
+        Bestandsopslag::Testfout::Opheffen();
+        Init::Database_Centraal.uitvoeren(QStringLiteral("DROP TRIGGER weigeren"));
+
+        ASSERT_FALSE(meldingen.berichten.isEmpty());
+        const QString melding = meldingen.berichten.last().tekst;
+        EXPECT_TRUE(melding.startsWith(QLatin1String(geval.eerste))) << melding.toStdString();
+        EXPECT_TRUE(melding.contains(QStringLiteral("kan nu niet worden teruggezet als %1: de schijf geeft een "
+                                                    "schrijffout. De volgende start probeert het opnieuw.")
+                                         .arg(QDir::toNativeSeparators(een))))
+            << melding.toStdString();
+        EXPECT_TRUE(melding.endsWith(QStringLiteral("\nDe administratie Een blijft gesloten tot haar bestand terug "
+                                                    "is onder nummer 1; de volgende start zet het terug.")))
+            << melding.toStdString();
+        EXPECT_FALSE(QFile::exists(een)) << "an empty administration in place of its books";
+        EXPECT_EQ(Init::Klantnr, 0);
+        EXPECT_FALSE(Init::Database_Administratie.isOpen());
+
+        EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QLatin1String(geval.terug)});
+        EXPECT_EQ(rijen(bestand(1), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("1")});
+        controle.sluiten();
+        EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                         QStringLiteral("00000003.mdb")}));
+    }
+}
+
 // A delete whose rows are refused, and whose file cannot be put back: the
 // user reads where the file is, and the next start puts it back.
 TEST_F(VerwijderenTest, EenGeweigerdTerugzettenBlijftVoorDeVolgendeStart)
@@ -1854,10 +2202,10 @@ TEST_F(VerwijderenTest, EenGeweigerdTerugzettenBlijftVoorDeVolgendeStart)
     Bestandsopslag::Testfout::Opheffen();
     ASSERT_EQ(meldingen.berichten.size(), 2);
     EXPECT_TRUE(meldingen.berichten[1].tekst.endsWith(
-        QStringLiteral("\nHet bestand %1 kan niet worden teruggezet als %2: de schijf geeft een schrijffout. De "
-                       "volgende start probeert het opnieuw.")
-            .arg(QDir::toNativeSeparators(Onderbroken::Apart(3)),
-                 QDir::toNativeSeparators(Init::Pad_Van_Administratie(3)))))
+        QStringLiteral("\nHet verwijderen van administratie Drie is onderbroken, maar het bestand van de administratie "
+                       "kan nu niet worden teruggezet als %1: de schijf geeft een schrijffout. De volgende start "
+                       "probeert het opnieuw.")
+            .arg(QDir::toNativeSeparators(Init::Pad_Van_Administratie(3)))))
         << meldingen.berichten[1].tekst.toStdString();
     Init::Database_Centraal.uitvoeren(QStringLiteral("DROP TRIGGER weigeren"));
 
