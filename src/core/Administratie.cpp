@@ -3,6 +3,7 @@
 #include "core/Bijwerken.h"
 #include "core/Data.h"
 #include "core/Init.h"
+#include "core/Onderbroken.h"
 #include "core/Teksten.h"
 
 #include "core/Programma.h"
@@ -117,6 +118,25 @@ void Administratie_Omzetten(int nummer)
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     if (QFile::exists(bestand))
         return;
+    // Its books stand aside, where a delete or renumbering that failed put
+    // them: they come back first. Where they cannot yet, the administration
+    // stays closed, and the user reads why; its file is not missing.
+    if (Onderbroken::Staat_Apart(nummer)) {
+        const QStringList waarom = Onderbroken::Afmaken(nummer);
+        if (QFile::exists(bestand)) {
+            if (!waarom.isEmpty())
+                Melding::Toon(waarom.join(QLatin1Char('\n')), Melding::Stijl::Uitroep, Melding::Knoppen::OK,
+                              Init::Programma_Titel);
+            return;
+        }
+        if (Onderbroken::Staat_Apart(nummer))
+            throw DatabaseFout((waarom + QStringList{QStringLiteral("De administratie blijft gesloten tot haar bestand "
+                                                                    "terug is onder nummer %1; de volgende start zet "
+                                                                    "het terug.")
+                                                         .arg(nummer)})
+                                   .join(QLatin1Char('\n')),
+                               DatabaseFout::Storing::Verdwenen);
+    }
     if (!Om_Te_Zetten(nummer))
         throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.")
                                .arg(QDir::toNativeSeparators(bestand)));

@@ -664,6 +664,13 @@ QString Aanmaak(int nummer)
     return Init::Pad_Van_Administratie(nummer) + QStringLiteral(".aanmaak");
 }
 
+bool Is_Teken(const QString& naam)
+{
+    static const QRegularExpression vorm(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9]{8}\\.mdb\\.(?:aanmaak|hernummering-[0-9]{8})")));
+    return vorm.match(naam).hasMatch();
+}
+
 // --- Werk -----------------------------------------------------------------
 
 struct Werk::Gegevens {
@@ -783,6 +790,14 @@ QStringList Afmaken()
 QStringList Afmaken(int nummer)
 {
     return afmaken(nummer, false);
+}
+
+bool Staat_Apart(int nummer)
+{
+    if (isBestand(Apart(nummer)))
+        return true;
+    const QString vorm = QFileInfo(Hernummerd(nummer, 0)).fileName().chopped(8) + QStringLiteral("????????");
+    return !QDir(Init::Map_Administraties).entryList({vorm}, QDir::Files).isEmpty();
 }
 
 QString Bezig(int nummer)

@@ -60,6 +60,11 @@ QString Hernummerd(int oud, int nieuw);
 // The mark that stands while administration n is made.
 QString Aanmaak(int nummer);
 
+// Whether a file name (without its folder) is that of a mark of work on
+// administration files (Aanmaak, Hernummering): the start's cleaning
+// removes what a mark that a kill cut off while it was made left beside it.
+bool Is_Teken(const QString& naam);
+
 // One new administration or renumbering, from before its first file stands
 // until it ends.
 class Werk {
@@ -108,6 +113,10 @@ QStringList Afmaken();
 // number of a renumbering), before new work on it. Returns what was kept
 // and what could not be done yet.
 QStringList Afmaken(int nummer);
+
+// Whether the file of administration n stands aside, where a delete or a
+// renumbering that failed or was cut off put it, for a recovery to put back.
+bool Staat_Apart(int nummer);
 
 // Why no new work may start on number n now: another workplace makes an
 // administration under that number, or renumbers one to it. "" when none

@@ -285,9 +285,12 @@ void hoofddatabaseOpenen()
         throw DatabaseFout(hoofddatabaseHerstelwijzer(fout), fout.storing());
     }
 
-    // What an attempt to build a file left when the program was killed
-    // during it goes, with its journals, before anything builds a file again.
-    Databasebestand::Restanten_Opruimen(Map_Administraties, Is_Administratiebestand);
+    // What an attempt to build a file (or the mark of work on one) left
+    // when the program was killed during it goes, with its journals, before
+    // anything builds a file again.
+    Databasebestand::Restanten_Opruimen(Map_Administraties, [](const QString& naam) {
+        return Is_Administratiebestand(naam) || Onderbroken::Is_Teken(naam);
+    });
     const QString sjabloonPad = Pad_Van_Administratie(0);
     if (!QFile::exists(sjabloonPad)) {
         const QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(sjabloonPad);

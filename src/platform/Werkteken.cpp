@@ -3,6 +3,7 @@
 #include "platform/Bestandsnaam.h"
 #include "platform/Bestandsopslag.h"
 #include "platform/Schijf.h"
+#include "platform/Testpunt.h"
 #include "platform/Vasthouden.h"
 
 #include <QDir>
@@ -43,6 +44,7 @@ Werkteken::Uitkomst Werkteken::Zetten(QByteArrayView inhoud, const QString& geto
         return mislukt(Bestandsopslag::Melding(code, getoond));
     if (!Schijf::Vastleggen(fd, code))
         return mislukt(Schijf::Niet_Vastgelegd(naam, code));
+    Testpunt::Bereikt("werkteken: geschreven");
     if (!Bestandsnaam::Hernoemen(tijdelijk, pad_, Bestandsnaam::Vervangen::Nee, code)) {
         if (code != EEXIST)
             return mislukt(QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2").arg(naam, Schijf::Reden(code)));

@@ -647,6 +647,10 @@ TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
         {"administraties/00000005.mdb.nieuw", true, Soort::Koppeling},
         {"administraties/00000006.mdb.nieuw-Ab12Cd", true, Soort::Koppeling},
         {"administraties/00000007.mdb.nieuw-Ab12Cd", true, Soort::Losse_Koppeling},
+        // The marks of work on them, made under a temporary name first.
+        {"administraties/00000002.mdb.aanmaak.nieuw-Ab12Cd", false},
+        {"administraties/00000003.mdb.hernummering-00000002.nieuw-Cd34Ef", false},
+        {"administraties/00000003.mdb.hernummering-2.nieuw-Cd34Ef", true},
         // The backups, also one of a second backup in the same second.
         {"Backup/00000001_20190101120000_2.mdb.nieuw-Ab12Cd", false},
         {"Backup/00000001_20190101120000.mdb.nieuw", false},

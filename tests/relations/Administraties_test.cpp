@@ -2160,7 +2160,6 @@ TEST_F(VerwijderenTest, EenMislukteStapLaatGeenLegeAdministratie)
         meldingen.berichten.clear();
         EXPECT_FALSE(geval.doen(id));
         Testpunt::Zetten({});
-        Bestandsopslag::Testfout::Opheffen();
         Init::Database_Centraal.uitvoeren(QStringLiteral("DROP TRIGGER weigeren"));
 
         ASSERT_FALSE(meldingen.berichten.isEmpty());
@@ -2176,6 +2175,19 @@ TEST_F(VerwijderenTest, EenMislukteStapLaatGeenLegeAdministratie)
         EXPECT_FALSE(QFile::exists(een)) << "an empty administration in place of its books";
         EXPECT_EQ(Init::Klantnr, 0);
         EXPECT_FALSE(Init::Database_Administratie.isOpen());
+
+        // Opened again while its file cannot come back yet: it stays
+        // closed, and is not said to be missing or without a backup.
+        meldingen.berichten.clear();
+        EXPECT_FALSE(Administraties::Activeren_Administratie(1));
+        Bestandsopslag::Testfout::Opheffen();
+        ASSERT_EQ(meldingen.berichten.size(), 1);
+        EXPECT_TRUE(meldingen.berichten[0].tekst.endsWith(QStringLiteral("De administratie blijft gesloten tot haar "
+                                                                         "bestand terug is onder nummer 1; de volgende "
+                                                                         "start zet het terug.")))
+            << meldingen.berichten[0].tekst.toStdString();
+        EXPECT_FALSE(meldingen.berichten[0].tekst.contains(QStringLiteral("backup"))) << "its books are not lost";
+        EXPECT_FALSE(QFile::exists(een));
 
         EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QLatin1String(geval.terug)});
         EXPECT_EQ(rijen(bestand(1), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("1")});

@@ -1,0 +1,64 @@
+// The mark of work under way: held by the copy that does the work from
+// the moment it can be seen under its name, left alone by every other copy
+// while it is held, and taken over once that copy is gone.
+#include "common/Afbreken.h"
+#include "common/TalloTest.h"
+#include "platform/Bestandsopslag.h"
+#include "platform/Testpunt.h"
+#include "platform/Werkteken.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class WerktekenTest : public TalloTest {};
+
+TEST_F(WerktekenTest, EenAndereKopieHoudtHaarTekenVast)
+{
+    const QString teken = pad(QStringLiteral("00000002.mdb.aanmaak"));
+    QString fout;
+
+    // Stopped before the mark has its name: nothing stands under it yet,
+    // so nobody sees the mark unheld.
+    {
+        Gestopt_Bij ander(QStringLiteral("werkteken: geschreven"), [teken] {
+            QString fout;
+            Werkteken(teken).Zetten("werk 1\n", teken, fout);
+        });
+        ASSERT_TRUE(ander.Gestopt());
+        EXPECT_FALSE(QFile::exists(teken));
+        EXPECT_FALSE(Werkteken(teken).Vasthouden());
+    }
+    // What that copy left under the temporary name goes once it is gone.
+    Bestandsopslag::Restanten_Van_Bestand_Opruimen(teken);
+
+    // Set and held by another copy (a second process).
+    Gestopt_Bij ander(QStringLiteral("werk: gezet"), [teken] {
+        QString fout;
+        Werkteken eigen(teken);
+        if (eigen.Zetten("werk 1\n", teken, fout) == Werkteken::Uitkomst::Gezet)
+            Testpunt::Bereikt("werk: gezet");
+    });
+    ASSERT_TRUE(ander.Gestopt());
+    Werkteken hier(teken);
+    EXPECT_FALSE(hier.Vasthouden());
+    EXPECT_TRUE(hier.Bezet());
+    EXPECT_TRUE(Werkteken::Gehouden(teken));
+    EXPECT_EQ(hier.Zetten("werk 2\n", teken, fout), Werkteken::Uitkomst::Bezet);
+    EXPECT_TRUE(fout.isEmpty());
+
+    // That copy is gone: the mark stands unheld, and is taken over.
+    ander.Afbreken();
+    EXPECT_FALSE(Werkteken::Gehouden(teken));
+    EXPECT_EQ(hier.Zetten("werk 2\n", teken, fout), Werkteken::Uitkomst::Staat_Er);
+    ASSERT_TRUE(hier.Vasthouden());
+    EXPECT_EQ(hier.Inhoud(), QByteArray("werk 1\n"));
+    int code = 0;
+    EXPECT_TRUE(hier.Aanvullen("klaar\n", code));
+    EXPECT_EQ(hier.Inhoud(), QByteArray("werk 1\nklaar\n"));
+    EXPECT_TRUE(hier.Verwijderen(code));
+    EXPECT_EQ(QDir(map()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+}  // namespace
