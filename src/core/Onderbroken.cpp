@@ -286,7 +286,7 @@ int terugzetten(const QString& apart, const QString& bestand)
 // for when it works on a number.
 QString bewaardeNaam(int nummer, int volgnummer)
 {
-    QString naam = QStringLiteral("%1 bewaard %2").arg(nummer, 8, 10, QLatin1Char('0'))
+    QString naam = QStringLiteral("%1_bewaard_%2").arg(nummer, 8, 10, QLatin1Char('0'))
                        .arg(Init::Nu().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     if (volgnummer > 1)
         naam += QStringLiteral("_%1").arg(volgnummer);

@@ -1707,7 +1707,7 @@ TEST_F(AdministratiesTest, EenStartZegtWatHijDeed)
         oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (2, 'V', 3)"));
         oud.sluiten();
     }
-    const QString bewaard = QStringLiteral("00000003 bewaard 20261215-113005.mdb");
+    const QString bewaard = QStringLiteral("00000003_bewaard_20261215-113005.mdb");
     const QString watTeDoen = QStringLiteral("Staan daarin boekingen die in de administratie ontbreken, voer die dan "
                                              "opnieuw in; anders kunt u het bewaarde bestand verwijderen.");
     EXPECT_EQ(Onderbroken::Afmaken(),
