@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -596,6 +597,8 @@ TEST_F(RapportTest, TweeWerkplekkenLatenEenOntbrekendSjabloonHeel)
     };
     EXPECT_TRUE(gestart);
     EXPECT_EQ(inhoud(), Relatielijst);
+    struct stat geplaatst{};
+    ASSERT_EQ(::stat(QFile::encodeName(bestand).constData(), &geplaatst), 0);
 
     (void)!::write(naarKind[1], "v", 1);
     ::close(naarKind[1]);
@@ -604,6 +607,9 @@ TEST_F(RapportTest, TweeWerkplekkenLatenEenOntbrekendSjabloonHeel)
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(inhoud(), Relatielijst);
+    struct stat daarna{};
+    ASSERT_EQ(::stat(QFile::encodeName(bestand).constData(), &daarna), 0);
+    EXPECT_EQ(daarna.st_ino, geplaatst.st_ino);
     EXPECT_EQ(QDir(map_).entryList({QStringLiteral("*.nieuw*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
