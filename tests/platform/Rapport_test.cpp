@@ -557,6 +557,9 @@ TEST_F(RapportTest, TweeWerkplekkenLatenEenOntbrekendSjabloonHeel)
     int naarOuder[2];
     ASSERT_EQ(::pipe(naarKind), 0);
     ASSERT_EQ(::pipe(naarOuder), 0);
+    // The other workplace (the child) starts once this one's text is written
+    // beside the template, and stops once it has made its own new file;
+    // this one then puts its text in place.
     std::fflush(nullptr);
     const pid_t kind = ::fork();
     ASSERT_GE(kind, 0);
