@@ -662,7 +662,10 @@ bool Opstarten()
     // The standard report templates, where the folder lacks them, so that a
     // user finds every layout there to adjust. A folder that cannot be
     // written (a shared one) or that is missing is no obstacle: a report
-    // then uses the program's own template.
+    // then uses the program's own template. What a write of one that a kill
+    // cut off left goes first; the user's own templates are his.
+    Bestandsopslag::Restanten_In_Map_Opruimen(
+        Map_Overzichten, [](const QString& naam) { return !Rapport::Standaardsjabloon(naam).isEmpty(); });
     Rapport::Standaardsjablonen_Schrijven(Map_Overzichten);
 
     QWidget* hoofd = Vensters::Laden(QStringLiteral("MDIHoofd"));

@@ -267,7 +267,11 @@ void Restanten_Van_Bestand_Opruimen(const QString& pad)
 
 // ---- Opslag -------------------------------------------------------------------
 
-Opslag::Opslag(const QString& pad, Rechten rechten) : pad_(pad), rechten_(rechten) {}
+Opslag::Opslag(const QString& pad, Rechten rechten, Bestandsnaam::Vervangen vervangen,
+               Synchroniseren synchroniseren)
+    : pad_(pad), rechten_(rechten), vervangen_(vervangen), synchroniseren_(synchroniseren)
+{
+}
 
 Opslag::~Opslag()
 {
@@ -327,8 +331,9 @@ bool Opslag::Vastleggen()
 {
     if (fd_ < 0)
         return fout_.isEmpty() ? mislukt(EBADF) : false;
-    int fout = testfout(Testfout::Stap::Synchroniseren, doel_);
-    if (fout != 0 || !Schijf::Vastleggen(fd_, fout))
+    const bool synchroon = synchroniseren_ == Synchroniseren::Ja;
+    int fout = synchroon ? testfout(Testfout::Stap::Synchroniseren, doel_) : 0;
+    if (fout != 0 || (synchroon && !Schijf::Vastleggen(fd_, fout)))
         return mislukt(fout);
     // Some file systems (NFS) report a lost write only when the file is
     // closed. A second descriptor of the same open keeps the hold until the
@@ -339,7 +344,7 @@ bool Opslag::Vastleggen()
     if (::close(fd) != 0)
         return mislukt(errno);
     Testpunt::Bereikt("opslaan: geschreven");
-    if (!Bestandsnaam::Hernoemen(tijdelijk_, doel_, Bestandsnaam::Vervangen::Ja, fout))
+    if (!Bestandsnaam::Hernoemen(tijdelijk_, doel_, vervangen_, fout))
         return mislukt(fout);
     tijdelijk_.clear();
     vastgelegd_ = true;
@@ -350,7 +355,8 @@ bool Opslag::Vastleggen()
     // back the older file after a power loss, so it is not a failure of the
     // save.
     int mapfout = 0;
-    Schijf::Pad_Vastleggen(QFileInfo(doel_).absolutePath(), mapfout);
+    if (synchroon)
+        Schijf::Pad_Vastleggen(QFileInfo(doel_).absolutePath(), mapfout);
     return true;
 }
 

@@ -6,11 +6,16 @@
 // goes into a fresh file beside the file it is to become
 // ("<naam>.nieuw-XXXXXX"). Every write, the sync to disk and the closing are
 // checked; only when all went through is the new file renamed over the old
-// one (Bestandsnaam). On any failure the new file is removed: nothing stands
-// under the final name that is not whole, and an older file of that name
-// keeps what it held. A message about a failure names the final file, never
-// the temporary one, and says in plain words what the user can do about it:
-// the disk is full, or the program may not write in that folder or file.
+// one (Bestandsnaam), or, for a file that must not replace one
+// (Vervangen::Nee), renamed only where none stands. On any failure the new
+// file is removed: nothing stands under the final name that is not whole,
+// and an older file of that name keeps what it held. A file the program can
+// always write again (a standard template) may go without the sync
+// (Synchroniseren::Nee): a kill or a failure still leaves it whole or not
+// there; only a power cut soon after may leave it short under its name. A
+// message about a failure names the final file, never the temporary one, and
+// says in plain words what the user can do about it: the disk is full, or the
+// program may not write in that folder or file.
 // Writes are handed to the system as they come, without a buffer of their
 // own: a caller that writes many small pieces gathers them first.
 //
@@ -27,6 +32,8 @@
 // folder) still holds.
 #pragma once
 
+#include "platform/Bestandsnaam.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -38,6 +45,12 @@ namespace Bestandsopslag {
 // what the umask allows), or the owner's only for a file with the user's
 // books or a secret (see Bestandsrechten).
 enum class Rechten { Als_Bestaand, Alleen_Eigenaar };
+
+// Whether the new file and its folder reach the disk before the save
+// reports it done: not for a file the program can always write again, where
+// the wait for the disk would only hold up the work (the first start that
+// writes every standard template).
+enum class Synchroniseren { Ja, Nee };
 
 // What the failure is about: the folder the file is written in, or the
 // file itself (an existing file the program may not change).
@@ -51,7 +64,12 @@ QString Melding(int fout, const QString& pad, Plaats plaats = Plaats::Map);
 
 class Opslag {
 public:
-    explicit Opslag(const QString& pad, Rechten rechten = Rechten::Als_Bestaand);
+    // With Vervangen::Nee the file is put in place only where none stands:
+    // Vastleggen refuses with EEXIST when one does, also one that another
+    // copy of the program placed meanwhile, which then stays as it is.
+    explicit Opslag(const QString& pad, Rechten rechten = Rechten::Als_Bestaand,
+                    Bestandsnaam::Vervangen vervangen = Bestandsnaam::Vervangen::Ja,
+                    Synchroniseren synchroniseren = Synchroniseren::Ja);
     // Cancels a save that was not put in place.
     ~Opslag();
     Opslag(const Opslag&) = delete;
@@ -63,9 +81,9 @@ public:
     // Writes the bytes to the new file. False (with Fout) when not all went
     // through; the save is then cancelled.
     bool Schrijven(QByteArrayView bytes);
-    // Syncs the new file to disk, closes it and puts it in place of the
-    // final one. False (with Fout) when one of these fails; the save is then
-    // cancelled and an older file stays as it was.
+    // Syncs the new file to disk (unless Synchroniseren::Nee), closes it and
+    // puts it in place of the final one. False (with Fout) when one of these
+    // fails; the save is then cancelled and an older file stays as it was.
     bool Vastleggen();
     // Removes the new file; the final one stays as it was.
     void Annuleren();
@@ -81,6 +99,8 @@ private:
     QString doel_;
     QString tijdelijk_;
     Rechten rechten_;
+    Bestandsnaam::Vervangen vervangen_;
+    Synchroniseren synchroniseren_;
     int fd_ = -1;
     int slot_ = -1;  // holds the new file until it is in place or gone
     bool vastgelegd_ = false;

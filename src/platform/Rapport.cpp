@@ -1,20 +1,22 @@
 #include "platform/Rapport.h"
 
 #include "platform/Afdrukvoorbeeld.h"
+#include "platform/Bestandsnaam.h"
+#include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
 #include "platform/Melding.h"
 #include "platform/RapportSelectie.h"
+#include "platform/Testpunt.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <cstdio>
+#include <cerrno>
 
 namespace Rapport {
 namespace {
@@ -58,31 +60,23 @@ Afdrukvoorbeeld& voorbeeld()
 
 Weergave* huidige = nullptr;
 
-// A standard template is written only where it is missing and can always be
-// written again, so it goes to disk without a flush of its own (which made
-// the first start wait for every template). It is written under another
-// name and then renamed, so that no half-written file stands under the
-// template's name.
-bool schrijven(const QString& pad, const QByteArray& inhoud)
+// A standard template is written as every file of the program (see
+// Bestandsopslag): a missing one only where no file stands, so that one that
+// another workplace placed on a shared folder meanwhile stays, an outdated
+// one over the old text. It can always be written again, so it goes to disk
+// without a sync of its own (which made the first start wait for every
+// template). True when the template stands in the folder.
+bool schrijven(const QString& pad, const QByteArray& inhoud, Bestandsnaam::Vervangen vervangen)
 {
-    // Only into a folder that is there: a report folder of the settings
-    // that is missing is named at the start, not made anew.
-    if (!QFileInfo(QFileInfo(pad).absolutePath()).isDir())
+    // A save makes no folder: a report folder of the settings that is
+    // missing is named at the start, not made anew.
+    Bestandsopslag::Opslag opslag(pad, Bestandsopslag::Rechten::Als_Bestaand, vervangen,
+                                  Bestandsopslag::Synchroniseren::Nee);
+    if (!opslag.Openen())
         return false;
-    const QString tijdelijk = pad + QStringLiteral(".nieuw");
-    QFile bestand(tijdelijk);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool geschreven = bestand.write(inhoud) == inhoud.size();
-    bestand.close();
-    // rename(2) puts the new text in place of an outdated template in one
-    // step; QFile::rename would refuse an existing file.
-    if (!geschreven || bestand.error() != QFileDevice::NoError ||
-        std::rename(QFile::encodeName(tijdelijk).constData(), QFile::encodeName(pad).constData()) != 0) {
-        QFile::remove(tijdelijk);
-        return false;
-    }
-    return true;
+    Testpunt::Bereikt("sjabloon: aangemaakt");
+    return (opslag.Schrijven(inhoud) && opslag.Vastleggen()) ||
+           (vervangen == Bestandsnaam::Vervangen::Nee && opslag.Foutcode() == EEXIST);
 }
 
 // The template's text: the file, or the standard text when the file is
@@ -102,7 +96,7 @@ std::optional<QByteArray> sjabloontekst(const Verzoek& verzoek, QString& fout)
             fout = QStringLiteral("Het overzichtsjabloon %1 is niet gevonden.").arg(QDir::toNativeSeparators(pad));
             return std::nullopt;
         }
-        schrijven(pad, standaard);
+        schrijven(pad, standaard, Bestandsnaam::Vervangen::Nee);
         return standaard;
     }
     QFile bestand(pad);
@@ -116,7 +110,7 @@ std::optional<QByteArray> sjabloontekst(const Verzoek& verzoek, QString& fout)
         // The program's own earlier text, unchanged by the user: the
         // present one takes its place (also on file, as far as that works).
         const QByteArray standaard = Standaardsjabloon(naam);
-        schrijven(pad, standaard);
+        schrijven(pad, standaard, Bestandsnaam::Vervangen::Ja);
         return standaard;
     }
     return inhoud;
@@ -269,13 +263,16 @@ bool Standaardsjablonen_Schrijven(const QString& map)
     bool alles = true;
     for (auto it = sjablonen().cbegin(); it != sjablonen().cend(); ++it) {
         const QString pad = QDir(map).filePath(it.key());
-        bool nodig = !QFileInfo::exists(pad);
+        const bool ontbreekt = !QFileInfo::exists(pad);
+        bool nodig = ontbreekt;
         if (!nodig && verouderd().contains(it.key())) {
             QFile bestand(pad);
             nodig = bestand.open(QIODevice::ReadOnly) && isVerouderd(it.key(), bestand.readAll());
         }
-        if (nodig)
-            alles = schrijven(pad, it.value()) && alles;
+        if (nodig) {
+            const auto vervangen = ontbreekt ? Bestandsnaam::Vervangen::Nee : Bestandsnaam::Vervangen::Ja;
+            alles = schrijven(pad, it.value(), vervangen) && alles;
+        }
     }
     return alles;
 }

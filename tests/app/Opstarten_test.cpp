@@ -20,6 +20,7 @@
 #include "platform/IniBestand.h"
 #include "platform/Installatie.h"
 #include "platform/Grid.h"
+#include "platform/Rapport.h"
 #include "platform/Vensters.h"
 #include "relations/Administraties.h"
 #include "shell/MDIHoofd.h"
@@ -599,17 +600,18 @@ TEST_F(OpstartenTest, EenAchtergeblevenSlotHoudtDeStartNietTegen)
 // left beside its file goes at the next start, folder by folder, with its
 // companions: in the folders of the administrations and the backups, the
 // program folder (the settings, the installation settings with the
-// password's hash, exports) and the export folder. Only the temporary names
-// of the program's own files there go, and only those no save holds: a file
-// that a save under way (another workplace) is still writing stays, as do
-// the user's files whatever their names, and every symbolic link with what
-// it leads to.
+// password's hash, exports), the export folder and the report folder (the
+// standard templates). Only the temporary names of the program's own files
+// there go, and only those no save holds: a file that a save under way
+// (another workplace) is still writing stays, as do the user's files
+// whatever their names, and every symbolic link with what it leads to.
 TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
 {
     nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Een"));
     ASSERT_TRUE(Init::Opstarten());
     // Cut off by a kill: a backup, a save of the settings, an export file
-    // in the export folder and one in the program folder.
+    // in the export folder and one in the program folder, and a standard
+    // template the report folder lacked.
     Init::Klok_Zetten([] { return QDateTime(QDate(2019, 1, 1), QTime(12, 0)); });
     ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("backup: kopie geschreven"), [] { Administratie::Backup_Maken(false); }));
     Init::Klok_Zetten({});
@@ -625,9 +627,13 @@ TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
             uit.Schrijven(QStringLiteral("1;2"));
             uit.Sluiten();
         }));
+    const QString sjabloon = Init::Map_Overzichten + QStringLiteral("debiteuren.rpt");
+    ASSERT_TRUE(QFile::remove(sjabloon));
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("opslaan: geschreven"),
+                               [] { Rapport::Standaardsjablonen_Schrijven(Init::Map_Overzichten); }));
     QStringList afgebroken;
     for (const QString& bestand : QStringList{Init::Map_Backup + QStringLiteral("00000001_20190101120000.mdb"),
-                                              Init::Ini_Bestand} + exportbestanden)
+                                              Init::Ini_Bestand, sjabloon} + exportbestanden)
         afgebroken << rest(bestand);
     ASSERT_FALSE(afgebroken.contains(QString())) << afgebroken.join(u',').toStdString();
 
@@ -673,6 +679,11 @@ TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
         {"Export/000001_K_X_0119_HEADER.csv.nieuw-Kl12Mn", false},
         {"Export/offerte.xlsx.nieuw-versie", true},
         {"Export/000001_V_X_0119.csv.nieuw-Sy3mL1", true, Soort::Koppeling},
+        // The report folder: the standard templates; an older version's
+        // fixed name stays, as does the user's own template.
+        {"ovz/btwaangifte.rpt.nieuw-Mn34Op", false},
+        {"ovz/debiteuren.rpt.nieuw", true},
+        {"ovz/eigen.rpt.nieuw-Mn34Op", true},
     };
     neerzetten(namen);
     // Another workplace still builds an administration's file (with its
@@ -701,6 +712,8 @@ TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
     alleenOver(namen, QStringLiteral("Backup"), {naam(bezig[1])});
     alleenOver(namen, QStringLiteral("Export"), {naam(bezig[3])});
     alleenOver(namen, QString(), {naam(bezig[4])});
+    alleenOver(namen, QStringLiteral("ovz"), {});
+    EXPECT_TRUE(QFileInfo::exists(sjabloon));
     EXPECT_EQ(QDir(pad(QStringLiteral("administraties"))).entryList({QStringLiteral("*.mdb")}, QDir::Files),
               (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}));
     for (const char* bestand : {"talloaccount.ini", "installatie.ini"})

@@ -2,11 +2,14 @@
 #include "platform/LopendWerk.h"
 #include "platform/Rapport.h"
 #include "platform/RapportSelectie.h"
+#include "platform/Testpunt.h"
 
+#include "common/Schrijffout.h"
 #include "common/TalloTest.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +24,13 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cerrno>
+#include <cstdio>
 #include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -532,6 +541,122 @@ TEST_F(RapportTest, EenOntbrekendStandaardsjabloonWordtGeschrevenEnDaarnaGelezen
     ASSERT_TRUE(document) << fout.toStdString();
     EXPECT_EQ(document->titel(), QStringLiteral("Debiteuren"));
     EXPECT_FALSE(QFileInfo::exists(weg));
+}
+
+// Two workplaces on one report folder that both miss a template: the other
+// one has made its new file for it when this one puts its text in place,
+// and puts its own text in only afterwards. The template stands whole all
+// the while; the other one leaves it as this one placed it, takes its own
+// file away and counts the template as written.
+TEST_F(RapportTest, TweeWerkplekkenLatenEenOntbrekendSjabloonHeel)
+{
+    Rapport::Standaardsjabloon_Registreren(QStringLiteral("proef_relaties.rpt"), Relatielijst);
+    ASSERT_TRUE(QDir().mkpath(map_));
+    const QString bestand = QDir(map_).filePath(QStringLiteral("proef_relaties.rpt"));
+    int naarKind[2];
+    int naarOuder[2];
+    ASSERT_EQ(::pipe(naarKind), 0);
+    ASSERT_EQ(::pipe(naarOuder), 0);
+    // The other workplace (the child) starts once this one's text is written
+    // beside the template, and stops once it has made its own new file;
+    // this one then puts its text in place.
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::close(naarKind[1]);
+        ::close(naarOuder[0]);
+        char teken = 0;
+        bool gestopt = false;
+        Testpunt::Zetten([&](const QString& punt) {
+            if (punt != QLatin1String("sjabloon: aangemaakt") || gestopt)
+                return;
+            gestopt = true;
+            (void)!::write(naarOuder[1], "a", 1);
+            (void)!::read(naarKind[0], &teken, 1);
+        });
+        (void)!::read(naarKind[0], &teken, 1);
+        ::_exit(Rapport::Standaardsjablonen_Schrijven(map_) ? 0 : 1);
+    }
+    ::close(naarKind[0]);
+    ::close(naarOuder[1]);
+    bool gestart = false;
+    Testpunt::Zetten([&](const QString& punt) {
+        if (punt != QLatin1String("opslaan: geschreven") || gestart)
+            return;
+        gestart = true;
+        char teken = 0;
+        (void)!::write(naarKind[1], "g", 1);
+        (void)!::read(naarOuder[0], &teken, 1);
+    });
+
+    QString fout;
+    const auto document = Rapport::Maken(verzoek(QStringLiteral("proef_relaties.rpt"), QString()), fout);
+    Testpunt::Zetten({});
+    ASSERT_TRUE(document) << fout.toStdString();
+    const auto inhoud = [&bestand] {
+        QFile f(bestand);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ontbreekt)");
+    };
+    EXPECT_TRUE(gestart);
+    EXPECT_EQ(inhoud(), Relatielijst);
+    struct stat geplaatst{};
+    ASSERT_EQ(::stat(QFile::encodeName(bestand).constData(), &geplaatst), 0);
+
+    (void)!::write(naarKind[1], "v", 1);
+    ::close(naarKind[1]);
+    ::close(naarOuder[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(inhoud(), Relatielijst);
+    struct stat daarna{};
+    ASSERT_EQ(::stat(QFile::encodeName(bestand).constData(), &daarna), 0);
+    EXPECT_EQ(daarna.st_ino, geplaatst.st_ino);
+    EXPECT_EQ(QDir(map_).entryList({QStringLiteral("*.nieuw*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A template that cannot be written, missing or in an earlier standard
+// text: the file stays as it was (missing, or with that text), nothing is
+// left beside it, and the report prints from the present text.
+TEST_F(RapportTest, EenSjabloonDatNietKanWordenGeschrevenBlijftZoalsHetWas)
+{
+    const QByteArray vorige = R"({"titel": "Debiteuren van vroeger"})";
+    Rapport::Standaardsjabloon_Registreren(QStringLiteral("proef_relaties.rpt"), Relatielijst);
+    Rapport::Verouderd_Standaardsjabloon(
+        QStringLiteral("proef_relaties.rpt"),
+        QString::fromLatin1(QCryptographicHash::hash(vorige, QCryptographicHash::Sha256).toHex()));
+    ASSERT_TRUE(QDir().mkpath(map_));
+    const QString bestand = QDir(map_).filePath(QStringLiteral("proef_relaties.rpt"));
+    struct Geval {
+        QByteArray vooraf;  // empty: no file
+        Schrijffout::Stap stap;
+        qint64 naBytes;
+    };
+    const QList<Geval> gevallen{
+        {{}, Schrijffout::Stap::Schrijven, 20},
+        {vorige, Schrijffout::Stap::Schrijven, 20},
+        {{}, Schrijffout::Stap::Hernoemen, 0},
+        {vorige, Schrijffout::Stap::Hernoemen, 0},
+    };
+    for (const Geval& g : gevallen) {
+        const std::string wat = (g.vooraf.isEmpty() ? "ontbrekend, " : "verouderd, ") + std::to_string(int(g.stap));
+        QFile::remove(bestand);
+        if (!g.vooraf.isEmpty())
+            sjabloonSchrijven(QStringLiteral("proef_relaties.rpt"), g.vooraf);
+        {
+            Schrijffout schijf(g.stap, ENOSPC, g.naBytes, map_);
+            QString fout;
+            const auto document = Rapport::Maken(verzoek(QStringLiteral("proef_relaties.rpt"), QString()), fout);
+            ASSERT_TRUE(document) << wat << ": " << fout.toStdString();
+            EXPECT_EQ(document->titel(), QStringLiteral("Debiteuren")) << wat;
+        }
+        QFile f(bestand);
+        EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), g.vooraf) << wat;
+        EXPECT_EQ(f.exists(), !g.vooraf.isEmpty()) << wat;
+        EXPECT_EQ(QDir(map_).entryList({QStringLiteral("*.nieuw*")}, QDir::Files | QDir::Hidden), QStringList())
+            << wat;
+    }
 }
 
 // ---- what goes wrong is told ------------------------------------------------------
