@@ -59,11 +59,11 @@ QString map(const QString& pad)
     return QDir::toNativeSeparators(QFileInfo(pad).absolutePath());
 }
 
-// A new file under a fresh name beside doel, opened for writing and held;
-// -1 with the error code in fout when it cannot be made. O_EXCL: never a
-// file that is there already, also not one an attacker put in the way. A
-// name that the cleaning of another copy took between the making and the
-// hold is given up for another.
+// A new file under a fresh name beside doel, open for reading and writing
+// and held; -1 with the error code in fout when it cannot be made. O_EXCL:
+// never a file that is there already, also not one an attacker put in the
+// way. A name that the cleaning of another copy took between the making and
+// the hold is given up for another.
 int nieuwBestand(const QString& doel, mode_t modus, QString& pad, int& fout)
 {
     if ((fout = testfout(Testfout::Stap::Openen, doel)) != 0)
@@ -75,7 +75,7 @@ int nieuwBestand(const QString& doel, mode_t modus, QString& pad, int& fout)
             kandidaat += QLatin1Char(tekens[QRandomGenerator::global()->bounded(int(sizeof tekens - 1))]);
         int fd;
         do
-            fd = ::open(naam(kandidaat).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
+            fd = ::open(naam(kandidaat).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, modus);
         while (fd < 0 && errno == EINTR);
         if (fd < 0) {
             if (errno != EEXIST) {

@@ -118,7 +118,7 @@ bool Schrijven(const QString& pad, QByteArrayView inhoud, QString* fout = nullpt
 bool Alles_Schrijven(int fd, const QString& pad, QByteArrayView bytes, int& fout);
 
 // A new, empty file readable and writable by the owner only, under a fresh
-// name beside doel ("<doel>.nieuw-XXXXXX") given in pad, open for writing
+// name beside doel ("<doel>.nieuw-XXXXXX") given in pad, open for reading and writing
 // and held (Vasthouden) for as long as the caller keeps the descriptor it
 // returns. When it cannot be made: -1 with the system's error code in fout.
 int Tijdelijk_Openen(const QString& doel, QString& pad, int& fout);

@@ -37,7 +37,7 @@ TEST_F(WerktekenTest, EenAndereKopieHoudtHaarTekenVast)
     Gestopt_Bij ander(QStringLiteral("werk: gezet"), [teken] {
         QString fout;
         Werkteken eigen(teken);
-        if (eigen.Zetten("werk 1\n", teken, fout) == Werkteken::Uitkomst::Gezet)
+        if (eigen.Zetten("werk 1\n", teken, fout) == Werkteken::Uitkomst::Gezet && eigen.Inhoud() == "werk 1\n")
             Testpunt::Bereikt("werk: gezet");
     });
     ASSERT_TRUE(ander.Gestopt());
