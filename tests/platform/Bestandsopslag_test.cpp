@@ -48,10 +48,11 @@ TEST_F(BestandsopslagTest, MeldingNoemtDeSchijfOfDeRechtenEnHetBestand)
         {ENOENT, Plaats::Map, QStringLiteral("de map /data/export bestaat niet.")},
         {EIO, Plaats::Map, QStringLiteral("de schijf geeft een schrijffout.")},
         {EISDIR, Plaats::Bestand, QStringLiteral("er staat een map met die naam.")},
-        {EXDEV, Plaats::Map, QStringLiteral("het systeem meldt fout %1.").arg(EXDEV)},
+        {EXDEV, Plaats::Map, QStringLiteral("het bestand en zijn nieuwe plaats liggen op verschillende schijven.")},
         {EWOULDBLOCK, Plaats::Map,
          QStringLiteral("een andere werkplek houdt de map /data/export bezet; probeer het over enkele ogenblikken "
                         "opnieuw.")},
+        {EPROTO, Plaats::Map, QStringLiteral("het systeem meldt fout %1.").arg(EPROTO)},
     };
     for (const auto& geval : gevallen)
         EXPECT_EQ(Bestandsopslag::Melding(geval.fout, pad, geval.plaats), begin + geval.reden) << geval.fout;
