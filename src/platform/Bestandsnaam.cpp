@@ -2,7 +2,9 @@
 
 #include "platform/Bestandsopslag.h"
 #include "platform/Database.h"
+#include "platform/Schijf.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -96,6 +98,14 @@ bool Hernoemen(const QString& van, const QString& naar, Vervangen vervangen, int
     }
     fout = 0;
     return true;
+}
+
+QString Reden(int fout, const QString& naar)
+{
+    if (fout != EWOULDBLOCK)
+        return Schijf::Reden(fout);
+    return QStringLiteral("een andere werkplek houdt de map %1 bezet; probeer het over enkele ogenblikken opnieuw.")
+        .arg(QDir::toNativeSeparators(QFileInfo(naar).absolutePath()));
 }
 
 }  // namespace Bestandsnaam

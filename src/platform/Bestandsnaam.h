@@ -18,10 +18,11 @@
 //   copies of the program on one machine only: a copy on another machine
 //   may look and rename at the same moment. A copy that holds the lock
 //   longer than a database waits for another writer (a session suspended
-//   between its look and its rename) makes the rename refuse, naming the
-//   folder, instead of waiting without end.
-// What is left is a foreign program that writes that very name between the
-// look and the rename of the third way.
+//   between its look and its rename) makes the rename refuse with
+//   EWOULDBLOCK, which Reden tells with the folder's name, instead of
+//   waiting without end.
+// Beyond a copy on another machine, what is left is a foreign program that
+// writes that very name between the look and the rename of the third way.
 #pragma once
 
 #include <QString>
@@ -35,6 +36,12 @@ enum class Vervangen { Ja, Nee };
 // Gives the file van the name naar. With Vervangen::Nee never over a file
 // or link of that name, also not one that appears meanwhile (EEXIST then).
 // False with the system's error code in fout; van then stays as it was.
+// EWOULDBLOCK: another copy held the folder longer than a database waits.
 bool Hernoemen(const QString& van, const QString& naar, Vervangen vervangen, int& fout);
+
+// Why Hernoemen to naar refused, as a sentence the user can act on: for
+// EWOULDBLOCK that another workplace holds naar's folder, naming it, and
+// to try again shortly; otherwise the disk's reason (Schijf::Reden).
+QString Reden(int fout, const QString& naar);
 
 }  // namespace Bestandsnaam

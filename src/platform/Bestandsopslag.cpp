@@ -133,8 +133,8 @@ QString Melding(int fout, const QString& pad, Plaats plaats)
         reden = QStringLiteral("de map %1 bestaat niet").arg(map(pad));
         break;
     default:
-        // Without the folder, the same words as everywhere the disk refuses.
-        reden = Schijf::Reden(fout).chopped(1);
+        // The same words as everywhere the disk or a rename refuses.
+        reden = Bestandsnaam::Reden(fout, pad).chopped(1);
         break;
     }
     return QStringLiteral("Het bestand %1 kan niet worden opgeslagen: %2.")

@@ -59,7 +59,8 @@ enum class Plaats { Map, Bestand };
 // "Het bestand <pad> kan niet worden opgeslagen: <reden>." for the system's
 // error code fout (errno): the disk is full, the program may not write in
 // the folder or the file, the folder does not exist, a folder stands under
-// the file's name, or another fault.
+// the file's name, another workplace holds the folder (Bestandsnaam::Reden),
+// or another fault.
 QString Melding(int fout, const QString& pad, Plaats plaats = Plaats::Map);
 
 class Opslag {

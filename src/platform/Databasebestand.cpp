@@ -148,7 +148,7 @@ DatabaseFout nietVastgelegd(const QString& doel, int fout)
 DatabaseFout nietAangemaakt(const QString& doel, int fout)
 {
     return DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2")
-                            .arg(QDir::toNativeSeparators(doel), Schijf::Reden(fout)));
+                            .arg(QDir::toNativeSeparators(doel), Bestandsnaam::Reden(fout, doel)));
 }
 
 DatabaseFout bestaatAl(const QString& doel)

@@ -15,9 +15,12 @@ enum class Handeling { Schrijven, Lezen };
 
 // Why the disk refused a write, as a sentence the user can act on: the
 // disk is full, the program may not write there, the disk can only be read,
-// the folder does not exist, a folder stands under the name; otherwise the
-// error number. For a read: the program may not read it, the file does not
-// exist, the disk gives a read error. fout is an errno value.
+// the folder does not exist, a file or folder stands under the name, the
+// file is in use or held by another workplace, the name is too long, the
+// disk cannot do it, the connection with a network disk is gone, and the
+// like; otherwise the error number. For a read: the program may not read
+// it, the file does not exist, the disk gives a read error. fout is an
+// errno value.
 QString Reden(int fout, Handeling handeling = Handeling::Schrijven);
 
 // "Het bestand <getoond> kan niet op de schijf worden vastgelegd: <reden>"

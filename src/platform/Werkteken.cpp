@@ -47,7 +47,8 @@ Werkteken::Uitkomst Werkteken::Zetten(QByteArrayView inhoud, const QString& geto
     Testpunt::Bereikt("werkteken: geschreven");
     if (!Bestandsnaam::Hernoemen(tijdelijk, pad_, Bestandsnaam::Vervangen::Nee, code)) {
         if (code != EEXIST)
-            return mislukt(QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2").arg(naam, Schijf::Reden(code)));
+            return mislukt(QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2")
+                               .arg(naam, Bestandsnaam::Reden(code, pad_)));
         mislukt(QString());
         bezet_ = Gehouden(pad_);
         return bezet_ ? Uitkomst::Bezet : Uitkomst::Staat_Er;

@@ -179,6 +179,37 @@ TEST_F(FtpTest, EenUploadGestoptVoorZijnEersteByteLaatNietsAchter)
     EXPECT_TRUE(serverMap().isEmpty()) << serverMap().join(QLatin1Char(' ')).toStdString();
 }
 
+// Stopped, or ended by the stall rule, while the server has not answered
+// the passive-mode command: no STOR went out, so nothing of the upload can
+// be on the server, and it is not asked to remove anything (a silent
+// server would cost a second window for it).
+TEST_F(FtpTest, EenUploadGestoptVoorHetPassieveAntwoordVraagtGeenDele)
+{
+    Levering::Stilstand_Zetten(1);
+    schrijf(pad(QStringLiteral("a.csv")), "regel;1\r\n");
+    for (const bool gestopt : {true, false}) {
+        SCOPED_TRACE(gestopt ? "gestopt" : "stilgevallen");
+        const QString log = pad(gestopt ? QStringLiteral("gestopt.log") : QStringLiteral("stil.log"));
+        FtpServer stil(pad(QStringLiteral("server")), QStringLiteral("klant"), QStringLiteral("geheim"), log, 0,
+                       {QStringLiteral("stilpasv=1")});
+        ASSERT_GT(stil.poort(), 0);
+        Levering::FtpAccount via = account;
+        via.server = stil.adres();
+        auto ftp = Levering::Curl_FtpClient();
+        const auto passiefGevraagd = [&stil] {
+            const QStringList opdrachten = stil.opdrachten();
+            return opdrachten.contains(QStringLiteral("EPSV")) || opdrachten.contains(QStringLiteral("PASV"));
+        };
+        EXPECT_FALSE(ftp->Uploaden(via, pad(QStringLiteral("a.csv")), QStringLiteral("a.csv"),
+                                   [&](int, qint64) { return !gestopt || !passiefGevraagd(); }));
+        EXPECT_TRUE(passiefGevraagd());
+        const QStringList opdrachten = stil.opdrachten();
+        EXPECT_FALSE(opdrachten.contains(QStringLiteral("STOR")));
+        EXPECT_FALSE(opdrachten.contains(QStringLiteral("DELE"))) << opdrachten.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(serverMap().isEmpty()) << serverMap().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 TEST_F(FtpTest, EenOnderbrokenDownloadLaatGeenHalfBestandAchter)
 {
     schrijf(opServer(QStringLiteral("a.csv")), QByteArray(200, 'x'));

@@ -6,6 +6,7 @@
                   [wegdele=<name>/<name>...] [dele421=<name>/<name>...]
                   [stopupload=<bytes>] [geenbevestiging=1] [dodeupload=<bytes>]
                   [stilstor=1] [stilretr=<name>/<name>...] [traagstor=<seconds>]
+                  [stilpasv=1]
   testservers.py smtp <outbox>
   testservers.py stil
 
@@ -38,7 +39,9 @@ more on that connection. In both the server answers every other
 connection. With dodeupload= the whole server falls silent once an upload
 has brought that many bytes: it answers nothing and nobody from then on.
 With stilstor= an upload's STOR is never answered, nor is anything after it
-on that connection; with stilretr= the same holds for RETR of those names.
+on that connection; with stilretr= the same holds for RETR of those names,
+and with stilpasv= for the passive-mode command (EPSV or PASV) that comes
+before every transfer: no data connection opens, and no STOR follows.
 With traagstor= an upload's STOR makes its file at once, as servers do, but
 is answered only that many seconds later (the server goes on meanwhile), so
 that a client stopped in between has its file on the server and no byte in it.
@@ -110,6 +113,8 @@ def ftp(home, gebruiker, wachtwoord, opties):
             if cmd == "STOR" and "stilstor" in opties:
                 self.stil = True
             if cmd == "RETR" and arg in stilretr:
+                self.stil = True
+            if cmd in ("EPSV", "PASV") and "stilpasv" in opties:
                 self.stil = True
             if getattr(self, "stil", False):
                 return

@@ -3,23 +3,16 @@
 // nothing under its name when there was none, with a message that names the
 // file the user knows.
 #include "common/Afbreken.h"
-#include "common/EenvoudigeSchijf.h"
 #include "common/Schrijffout.h"
-#include "common/TalloTest.h"
-#include "platform/Bestandsnaam.h"
+#include "platform/BestandenTest.h"
 #include "platform/Bestandsopslag.h"
-#include "platform/Databasebestand.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -27,25 +20,13 @@ namespace {
 using Stap = Schrijffout::Stap;
 using Bestandsopslag::Plaats;
 
-class BestandsopslagTest : public TalloTest {
+class BestandsopslagTest : public BestandenTest {
 protected:
-    static QByteArray inhoud(const QString& pad)
-    {
-        QFile f(pad);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
-    }
-    static void schrijven(const QString& pad, const QByteArray& bytes)
-    {
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     // Owner, group and others; not Qt's flags of the current user.
     static QFile::Permissions rechtenVan(const QString& pad)
     {
         return QFileInfo(pad).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     }
-    QStringList bestanden() const { return QDir(map()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 };
 
 TEST_F(BestandsopslagTest, MeldingNoemtDeSchijfOfDeRechtenEnHetBestand)
@@ -67,7 +48,11 @@ TEST_F(BestandsopslagTest, MeldingNoemtDeSchijfOfDeRechtenEnHetBestand)
         {ENOENT, Plaats::Map, QStringLiteral("de map /data/export bestaat niet.")},
         {EIO, Plaats::Map, QStringLiteral("de schijf geeft een schrijffout.")},
         {EISDIR, Plaats::Bestand, QStringLiteral("er staat een map met die naam.")},
-        {EXDEV, Plaats::Map, QStringLiteral("het systeem meldt fout %1.").arg(EXDEV)},
+        {EXDEV, Plaats::Map, QStringLiteral("het bestand en zijn nieuwe plaats liggen op verschillende schijven.")},
+        {EWOULDBLOCK, Plaats::Map,
+         QStringLiteral("een andere werkplek houdt de map /data/export bezet; probeer het over enkele ogenblikken "
+                        "opnieuw.")},
+        {EPROTO, Plaats::Map, QStringLiteral("het systeem meldt fout %1.").arg(EPROTO)},
     };
     for (const auto& geval : gevallen)
         EXPECT_EQ(Bestandsopslag::Melding(geval.fout, pad, geval.plaats), begin + geval.reden) << geval.fout;
@@ -285,141 +270,6 @@ TEST_F(BestandsopslagTest, RestantenVanEenAfgebrokenOpslagGaanWeg)
                                         QStringLiteral("talloaccount.ini.nieuw-lang123")}));
     EXPECT_EQ(inhoud(ini), QByteArray("[Settings]\n"));
     EXPECT_EQ(inhoud(bezig.pad()), QByteArray("1;2\r\n"));
-}
-
-// A file is given its name by the system's rename or not at all: without
-// replacing never over a file or link that stands there, and a rename the
-// system refuses leaves both names as they were, never a copy.
-TEST_F(BestandsopslagTest, HernoemenInEenStapOfNiet)
-{
-    using Bestandsnaam::Vervangen;
-    const QString a = pad(QStringLiteral("a")), b = pad(QStringLiteral("b")), c = pad(QStringLiteral("c"));
-    schrijven(a, "a");
-    schrijven(c, "c");
-    int fout = 0;
-    EXPECT_TRUE(Bestandsnaam::Hernoemen(a, b, Vervangen::Nee, fout));
-    EXPECT_EQ(inhoud(b), QByteArray("a"));
-    EXPECT_FALSE(QFile::exists(a));
-
-    EXPECT_FALSE(Bestandsnaam::Hernoemen(c, b, Vervangen::Nee, fout));
-    EXPECT_EQ(fout, EEXIST);
-    const QString koppeling = pad(QStringLiteral("koppeling"));
-    ASSERT_TRUE(QFile::link(pad(QStringLiteral("nergens")), koppeling));
-    EXPECT_FALSE(Bestandsnaam::Hernoemen(c, koppeling, Vervangen::Nee, fout));
-    EXPECT_EQ(fout, EEXIST);
-    EXPECT_TRUE(QFileInfo(koppeling).isSymLink());
-    {
-        Schrijffout weigering(Stap::Hernoemen, EXDEV);
-        EXPECT_FALSE(Bestandsnaam::Hernoemen(c, pad(QStringLiteral("d")), Vervangen::Nee, fout));
-        EXPECT_EQ(fout, EXDEV);
-        EXPECT_FALSE(Bestandsnaam::Hernoemen(c, b, Vervangen::Ja, fout));
-    }
-    EXPECT_EQ(inhoud(b), QByteArray("a"));
-    EXPECT_EQ(inhoud(c), QByteArray("c"));
-
-    EXPECT_TRUE(Bestandsnaam::Hernoemen(c, b, Vervangen::Ja, fout));
-    EXPECT_EQ(inhoud(b), QByteArray("c"));
-    EXPECT_EQ(bestanden(), QStringList{QStringLiteral("b")});
-    EXPECT_TRUE(QFileInfo(koppeling).isSymLink());
-}
-
-// A disk that knows neither the rename without replacing nor a second name
-// (exFAT or FAT through FUSE): the file gets a free name by a plain rename,
-// never one where a file or a link stands, and a rename that the disk
-// itself refuses is told by its own reason, not by the refused link.
-TEST_F(BestandsopslagTest, HernoemenOpEenEenvoudigeSchijf)
-{
-    using Bestandsnaam::Vervangen;
-    const QString van = pad(QStringLiteral("van")), naar = pad(QStringLiteral("naar"));
-    const QString koppeling = pad(QStringLiteral("koppeling"));
-    const struct {
-        const char* wat;
-        std::function<void()> klaarzetten;
-        int hernoemfout;
-        bool geplaatst;
-        int fout;
-        QStringList bestanden;
-    } gevallen[] = {
-        {"vrije naam", [] {}, 0, true, 0, {QStringLiteral("naar")}},
-        {"bestand onder de naam", [&] { schrijven(naar, "eerder"); }, 0, false, EEXIST,
-         {QStringLiteral("naar"), QStringLiteral("van")}},
-        {"losse koppeling onder de naam", [&] { QFile::link(pad(QStringLiteral("nergens")), koppeling); }, 0, false,
-         EEXIST, {QStringLiteral("koppeling"), QStringLiteral("van")}},
-        {"schijf vol", [] {}, ENOSPC, false, ENOSPC, {QStringLiteral("van")}},
-        {"schijf alleen-lezen", [] {}, EROFS, false, EROFS, {QStringLiteral("van")}},
-    };
-    for (const auto& geval : gevallen) {
-        SCOPED_TRACE(geval.wat);
-        for (const QString& naam : QDir(map()).entryList(QDir::Files | QDir::System | QDir::Hidden))
-            QFile::remove(pad(naam));
-        schrijven(van, "nieuw");
-        geval.klaarzetten();
-        const QString doel = geval.bestanden.contains(QStringLiteral("koppeling")) ? koppeling : naar;
-        EenvoudigeSchijf schijf(map());
-        schijf.Hernoemen_Weigeren(geval.hernoemfout);
-        int fout = -1;
-        EXPECT_EQ(Bestandsnaam::Hernoemen(van, doel, Vervangen::Nee, fout), geval.geplaatst);
-        EXPECT_EQ(fout, geval.fout);
-        EXPECT_GT(schijf.Geweigerd(), 0);
-        EXPECT_EQ(QDir(map()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name), geval.bestanden);
-        EXPECT_EQ(inhoud(geval.geplaatst ? naar : van), QByteArray("nieuw"));
-        if (geval.bestanden.contains(QStringLiteral("naar")) && !geval.geplaatst) {
-            EXPECT_EQ(inhoud(naar), QByteArray("eerder"));
-        }
-        EXPECT_EQ(QFileInfo(koppeling).isSymLink(), geval.bestanden.contains(QStringLiteral("koppeling")));
-    }
-
-    // The words of a database file that cannot be placed there.
-    const QString bestand = pad(QStringLiteral("00000002.mdb"));
-    const QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(bestand);
-    {
-        Database db(QStringLiteral("nieuw"));
-        db.openen(tijdelijk);
-        db.uitvoeren(QStringLiteral("CREATE TABLE t (a)"));
-        db.sluiten();
-    }
-    EenvoudigeSchijf schijf(map());
-    schijf.Hernoemen_Weigeren(EROFS);
-    try {
-        Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, bestand);
-        ADD_FAILURE() << "geplaatst";
-    } catch (const DatabaseFout& fout) {
-        EXPECT_EQ(fout.melding(), QStringLiteral("Het bestand %1 kan niet worden aangemaakt: de schijf kan alleen "
-                                                 "worden gelezen.")
-                                      .arg(bestand));
-    }
-    EXPECT_FALSE(QFile::exists(bestand));
-    EXPECT_TRUE(QFile::exists(tijdelijk));
-    Databasebestand::Verwijderen(tijdelijk);
-}
-
-// Another copy of the program that places a file under the same name
-// holds the folder's lock for its look and its rename: this one waits for
-// it and then finds the name taken, rather than both seeing it free.
-TEST_F(BestandsopslagTest, HernoemenOpEenEenvoudigeSchijfWachtOpEenAndereKopie)
-{
-    const QString van = pad(QStringLiteral("van")), naar = pad(QStringLiteral("naar"));
-    schrijven(van, "nieuw");
-    EenvoudigeSchijf schijf(map());
-    const int mapfd = ::open(QFile::encodeName(map()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(mapfd, 0);
-    ASSERT_EQ(::flock(mapfd, LOCK_EX), 0);
-    std::atomic<bool> klaar = false;
-    bool geplaatst = true;
-    int fout = 0;
-    std::thread plaatsen([&] {
-        geplaatst = Bestandsnaam::Hernoemen(van, naar, Bestandsnaam::Vervangen::Nee, fout);
-        klaar = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(klaar);
-    schrijven(naar, "van de andere kopie");
-    ::close(mapfd);
-    plaatsen.join();
-    EXPECT_FALSE(geplaatst);
-    EXPECT_EQ(fout, EEXIST);
-    EXPECT_EQ(inhoud(naar), QByteArray("van de andere kopie"));
-    EXPECT_EQ(inhoud(van), QByteArray("nieuw"));
 }
 
 }  // namespace

@@ -1765,7 +1765,8 @@ TEST_F(AdministratiesTest, GeweigerdHernoemenLaatGeenKopie)
     const QString twee = QDir::toNativeSeparators(Init::Pad_Van_Administratie(2));
     Init::Klok_Zetten([] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7, 9)); });
     const QString backup = QDir::toNativeSeparators(Init::Map_Backup + QStringLiteral("00000001_20130305140709.mdb"));
-    const QString reden = QStringLiteral(" kan niet worden aangemaakt: het systeem meldt fout %1.").arg(EXDEV);
+    const QString reden =
+        QStringLiteral(" kan niet worden aangemaakt: het bestand en zijn nieuwe plaats liggen op verschillende schijven.");
     const struct {
         const char* wat;
         QString map;
