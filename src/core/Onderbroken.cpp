@@ -398,7 +398,7 @@ Uitkomst verwijderingAfmaken(int nummer, bool eigen)
     if (const int fout = terugzetten(apart, bestand); fout != 0)
         return uitkomst << over(QStringLiteral("Het verwijderen van administratie %1 is onderbroken, maar het bestand "
                                                "van de administratie kan nu niet worden teruggezet als %2: %3")
-                                    .arg(naamVan(nummer), getoond(bestand), Schijf::Reden(fout)));
+                                    .arg(naamVan(nummer), getoond(bestand), Bestandsnaam::Reden(fout, bestand)));
     return uitkomst << gedaan(onderbroken());
 }
 
@@ -446,7 +446,8 @@ Uitkomst hernummeringTerugdraaien(const Teken& teken, int oud, int nieuw, bool k
                                                    "worden teruggezet als %3: %4")
                                         .arg(naam)
                                         .arg(nieuw)
-                                        .arg(getoond(oudBestand), fout == EBUSY ? inGebruik : Schijf::Reden(fout)));
+                                        .arg(getoond(oudBestand),
+                                             fout == EBUSY ? inGebruik : Bestandsnaam::Reden(fout, oudBestand)));
         teruggezet = true;
     }
     // The copy goes only while the old file stands: it is the books
@@ -514,7 +515,7 @@ Uitkomst hernummeringAfmaken(const Teken& teken, int oud, int nieuw)
     const QString bewaardAls = bewaren(apart, oud, fout);
     if (bewaardAls.isEmpty())
         return uitkomst << over(afgemaakt + QStringLiteral(", maar het oude bestand kan nu niet worden bewaard: %1")
-                                                .arg(Schijf::Reden(fout)));
+                                                .arg(Bestandsnaam::Reden(fout, apart)));
     const QString waarom = oudeBestand == Herkomst::Gewijzigd ? QStringLiteral("is na het kopiëren nog gewijzigd")
                            : teken.werk.isEmpty() ? QStringLiteral("is na het kopiëren mogelijk nog gewijzigd")
                                                   : QStringLiteral("is niet het bestand waarvan de kopie is gemaakt");

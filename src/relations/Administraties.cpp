@@ -759,7 +759,8 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
         if (int fout = 0; !Bestandsnaam::Hernoemen(oudBestand, Onderbroken::Hernummerd(oud, nieuw),
                                                    Bestandsnaam::Vervangen::Nee, fout))
             throw DatabaseFout(QStringLiteral("Het bestand %1 kan niet worden verplaatst: %2")
-                                   .arg(QDir::toNativeSeparators(oudBestand), Schijf::Reden(fout)));
+                                   .arg(QDir::toNativeSeparators(oudBestand),
+                                        Bestandsnaam::Reden(fout, Onderbroken::Hernummerd(oud, nieuw))));
         Testpunt::Bereikt("hernummeren: oud bestand apart gezet");
         hoofdrij();
         werk.Gedaan();
@@ -1030,7 +1031,7 @@ bool Verwijderen_Administratie(int relatieId)
         // never over what an earlier delete left aside.
         if (int fout = 0; !Bestandsnaam::Hernoemen(bestand, apart, Bestandsnaam::Vervangen::Nee, fout))
             return nietVerwijderd(QStringLiteral("Het bestand %1 kan niet worden verwijderd: %2")
-                                      .arg(QDir::toNativeSeparators(bestand), Schijf::Reden(fout)));
+                                      .arg(QDir::toNativeSeparators(bestand), Bestandsnaam::Reden(fout, apart)));
     }
     Testpunt::Bereikt("verwijderen: bestand apart gezet");
     try {
