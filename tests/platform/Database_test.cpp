@@ -634,6 +634,31 @@ TEST_F(DatabaseTest, EenPadMetBijzondereTekensOpentZijnEigenBestand)
     EXPECT_EQ(alleBestanden(), verwacht);
 }
 
+// A new file that goes before it is put in place (another workplace or the
+// user removes it right as its check opens it) is not made anew there: no
+// empty database passes the check and replaces the earlier file.
+TEST_F(DatabaseTest, EenVerdwenenNieuwBestandWordtNietLeegGeplaatst)
+{
+    db.uitvoeren(invoegen, {1, QStringLiteral("een")});
+    const QString doel = pad(QStringLiteral("twee.mdb"));
+    ander.openen(doel);
+    ander.uitvoeren(QStringLiteral("CREATE TABLE eerder (n INTEGER)"));
+    ander.sluiten();
+    const QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(doel);
+    Databasebestand::Kopie_Schrijven(db, tijdelijk);
+    Testpunt::Zetten([&tijdelijk](const QString& punt) {
+        if (punt == QLatin1String("database: openen"))
+            QFile::remove(tijdelijk);
+    });
+    EXPECT_EQ(melding([&] { Databasebestand::Plaatsen(tijdelijk, doel); }),
+              QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(tijdelijk)));
+    Testpunt::Zetten({});
+    EXPECT_FALSE(QFileInfo::exists(tijdelijk));
+    ander.openenBestaand(doel);
+    EXPECT_TRUE(ander.tabelBestaat(QStringLiteral("eerder")));
+    Databasebestand::Verwijderen(tijdelijk);
+}
+
 // A copy that cannot be written names the copy's folder in the program's
 // own words, not SQLite's English.
 TEST_F(DatabaseTest, EenKopieOpEenVolleSchijf)
