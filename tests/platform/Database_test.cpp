@@ -2,6 +2,7 @@
 // other values, a second use of a text while the first still reads gets its
 // own statement, nothing kept holds the database, and nothing kept outlives
 // its connection or the schema it was prepared against.
+#include "common/AnderProces.h"
 #include "common/AndereWerkplek.h"
 #include "common/Schijfweigering.h"
 #include "common/Schrijffout.h"
@@ -510,6 +511,43 @@ TEST_F(DatabaseTest, EenSlotHoudtHetBestandVastEnKopieertHetHeel)
     EXPECT_NE(melding([&] { Databasebestand::Slot slot(pad(QStringLiteral("geen.mdb"))); }),
               QStringLiteral("(geen fout)"));
     EXPECT_FALSE(QFile::exists(pad(QStringLiteral("geen.mdb"))));
+}
+
+// A Slot holds its file also while the program reads the file through
+// the Slot's connection: another process (another workplace) that tries to
+// write into it afterwards is refused as busy. Closing a descriptor of its
+// own would drop every lock that SQLite holds on the file for this process.
+TEST_F(DatabaseTest, EenSlotHoudtVastOokNaLezen)
+{
+    const QString bestand = pad(QStringLiteral("vast.mdb"));
+    {
+        Database maken(QStringLiteral("maken"));
+        maken.openen(bestand);
+        maken.uitvoeren(QStringLiteral("CREATE TABLE t (n INTEGER, naam TEXT)"));
+        maken.uitvoeren(QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 3000) "
+                                       "INSERT INTO t SELECT i, 'naam ' || i || ' met een omschrijving' FROM r"));
+        // A free list, whose pages are read too.
+        maken.uitvoeren(QStringLiteral("DELETE FROM t WHERE n > 100"));
+        ASSERT_GT(maken.waarde(QStringLiteral("PRAGMA freelist_count")).toInt(), 20);
+        maken.sluiten();
+    }
+    const struct {
+        const char* naam;
+        std::function<void(const Database&)> lezen;
+    } gevallen[] = {
+        {"Stand_Van", [](const Database& db) { EXPECT_TRUE(Databasebestand::Stand_Van(db)); }},
+        {"Paginas_Controleren", [](const Database& db) { Databasebestand::Paginas_Controleren(db); }},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        AnderProces ander(AnderProces::Schrijven_In(bestand));
+        Databasebestand::Slot slot(bestand);
+        geval.lezen(slot.db());
+        EXPECT_EQ(ander.Uitvoeren(), AnderProces::Bezet);
+    }
+    // Let go, the file takes the other's write.
+    AnderProces ander(AnderProces::Schrijven_In(bestand));
+    EXPECT_EQ(ander.Uitvoeren(), AnderProces::Geschreven);
 }
 
 // A file that must stand is never made: a missing one is named as such,
