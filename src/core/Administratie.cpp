@@ -33,14 +33,37 @@ namespace {
 // The tables whose rows belong to one administration in the main database.
 const char* const administratieTabellen[] = {"tblBTW", "tblLijst", "tblKop", "tblDefault", "tblRelatie"};
 
+DatabaseFout ontbreekt(const QString& bestand)
+{
+    return DatabaseFout(
+        QStringLiteral("Het bestand %1 van de administratie bestaat niet.").arg(QDir::toNativeSeparators(bestand)));
+}
+
+// Runs openen, which opens the administration's file bestand where it
+// stands (Database::openenBestaand, koppelenBestaand): a missing file is
+// never made anew as an empty database, also not when it goes while it is
+// opened (another workplace deletes or renumbers the administration), and
+// is named as the administration's.
+template <typename Openen>
+void waarHetStaat(const QString& bestand, Openen openen)
+{
+    try {
+        openen();
+    } catch (const DatabaseFout& fout) {
+        if (fout.storing() == DatabaseFout::Storing::Verdwenen)
+            throw ontbreekt(bestand);
+        throw;
+    }
+}
+
 // Builds the new file at the temporary path from the template and the
 // administration's rows in the main database.
 void bouwen(const QString& tijdelijk, int nummer)
 {
     Database db(QStringLiteral("omzetten"));
-    db.openen(tijdelijk);
+    db.openenBestaand(tijdelijk);
     try {
-        db.uitvoeren(QStringLiteral("ATTACH DATABASE ? AS centraal"), {Init::Pad_Database_Centraal});
+        db.koppelenBestaand(Init::Pad_Database_Centraal, QStringLiteral("centraal"));
         {
             Transactie transactie(db);
             for (const char* tabel : administratieTabellen)
@@ -67,9 +90,7 @@ void bouwen(const QString& tijdelijk, int nummer)
 // closed again before anything is written to it (Bestand_Controleren).
 void bestandOpenen(Database& db, const QString& bestand)
 {
-    if (!QFile::exists(bestand))
-        throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.").arg(bestand));
-    db.openen(bestand);
+    waarHetStaat(bestand, [&] { db.openenBestaand(bestand); });
     try {
         Bestand_Controleren(db);
     } catch (...) {
@@ -138,8 +159,7 @@ void Administratie_Omzetten(int nummer)
                                DatabaseFout::Storing::Verdwenen);
     }
     if (!Om_Te_Zetten(nummer))
-        throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.")
-                               .arg(QDir::toNativeSeparators(bestand)));
+        throw ontbreekt(bestand);
     Bestand_Uit_Hoofddatabase(nummer);
 }
 
@@ -361,19 +381,15 @@ bool Backup_Maken_Administratie(bool melding, int nummer)
     const QString bronpad = Init::Pad_Van_Administratie(nummer);
     QString tijdelijk;
     try {
-        // Opening a missing file would make an empty one in its place.
-        if (!QFile::exists(bronpad))
-            throw DatabaseFout(QStringLiteral("Het bestand %1 van de administratie bestaat niet.")
-                                   .arg(QDir::toNativeSeparators(bronpad)));
         // Written beside its place and put there only when whole: a copy
         // that fails (a damaged file) leaves no empty or half backup behind.
         // The temporary file is empty and the owner's only; SQLite fills it
         // and keeps its mode. The file may be open: SQLite writes a
         // consistent copy of it.
-        tijdelijk = Databasebestand::Tijdelijk_Aanmaken(pad);
         Database bron(QStringLiteral("backup"));
-        bron.openen(bronpad);
+        waarHetStaat(bronpad, [&] { bron.openenBestaand(bronpad); });
         try {
+            tijdelijk = Databasebestand::Tijdelijk_Aanmaken(pad);
             Databasebestand::Kopie_Schrijven(bron, tijdelijk);
         } catch (...) {
             bron.sluiten();
@@ -518,7 +534,8 @@ void Aanmaken_Dagboeknummers_Administratie(const Database& db, int bron, int num
         db.uitvoeren(invoegen, {QStringLiteral("20"), QStringLiteral("K"), QStringLiteral("Kasboek"), 1000});
         db.uitvoeren(invoegen, {QStringLiteral("40"), QStringLiteral("B"), QStringLiteral("Bankboek"), 1100});
     } else {
-        db.uitvoeren(QStringLiteral("ATTACH DATABASE ? AS bron"), {Init::Pad_Van_Administratie(bron)});
+        const QString bronpad = Init::Pad_Van_Administratie(bron);
+        waarHetStaat(bronpad, [&] { db.koppelenBestaand(bronpad, QStringLiteral("bron")); });
         try {
             // A source that was never opened has no journals yet; the new
             // administration then gets the standard ones when it is opened.

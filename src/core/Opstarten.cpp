@@ -296,7 +296,7 @@ void hoofddatabaseOpenen()
         const QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(sjabloonPad);
         try {
             Database sjabloon(QStringLiteral("sjabloon"));
-            sjabloon.openen(tijdelijk);
+            sjabloon.openenBestaand(tijdelijk);
             // The file under construction is thrown away on any failure and
             // only placed once it is whole, so it needs no rollback journal:
             // without one its tables are written with one flush to the disk

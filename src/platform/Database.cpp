@@ -3,6 +3,7 @@
 #include "platform/Bestandsopslag.h"
 #include "platform/Bestandsrechten.h"
 #include "platform/Schijf.h"
+#include "platform/Testpunt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,6 +85,23 @@ constexpr int Schrijffouten[] = {10 | 3 << 8, 10 | 4 << 8, 10 | 5 << 8, 10 | 6 <
 // SQLite's extended read-only refusal of a file that no longer stands at its
 // path (SQLITE_READONLY_DBMOVED).
 constexpr int Verplaatst = 8 | 4 << 8;
+
+// The file at pad as SQLite's URI, opened as modus ("rwc": made when
+// missing; "rw": never made; "ro": only read). Every character of the path
+// but the separators is percent-encoded, so that a space, '#', '?' or '%'
+// in a folder's name names no other file; an absolute path gets the empty
+// authority ("file:///..."), a relative one none.
+QString bestandsuri(const QString& pad, const char* modus)
+{
+    return (pad.startsWith(QLatin1Char('/')) ? QStringLiteral("file://") : QStringLiteral("file:")) +
+           QString::fromLatin1(QUrl::toPercentEncoding(pad, "/")) + QStringLiteral("?mode=") + QLatin1String(modus);
+}
+
+DatabaseFout nietAanwezig(const QString& pad)
+{
+    return DatabaseFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(pad)),
+                        DatabaseFout::Storing::Verdwenen);
+}
 
 }  // namespace
 
@@ -231,33 +249,28 @@ void Database::openenMet(const QString& pad, Wijze wijze)
     sluiten();
     generatie_ = ++openingen;
     // A database that does not exist yet is made for the owner only; SQLite
-    // fills the empty file and gives its journals the same mode.
-    if (!QFileInfo::exists(pad)) {
-        if (wijze != Wijze::Aanmaken)
-            throw DatabaseFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(pad)),
-                               DatabaseFout::Storing::Verdwenen);
+    // fills the empty file and gives its journals the same mode. Any other
+    // opening makes nothing: SQLite itself refuses a missing file, also one
+    // that goes while it is opened.
+    if (wijze == Wijze::Aanmaken && !QFileInfo::exists(pad))
         Bestandsrechten::Aanmaken_Alleen_Eigenaar(pad);
-    }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding_);
-        QString wachten = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wachttijd);
-        if (wijze == Wijze::Bestaand) {
-            // SQLite itself refuses to make the file ("mode=rw"), also
-            // when it went between the look above and the opening.
-            db.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(
-                                                             QFileInfo(pad).absoluteFilePath(), "/")) +
-                               QStringLiteral("?mode=rw"));
-            wachten += QStringLiteral(";QSQLITE_OPEN_URI");
-        } else {
-            db.setDatabaseName(pad);
-        }
+        db.setDatabaseName(
+            bestandsuri(pad, wijze == Wijze::Aanmaken ? "rwc" : wijze == Wijze::Bestaand ? "rw" : "ro"));
+        // Opened by its URI, the connection also attaches a file by its own
+        // (koppelenBestaand).
+        QString opties = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(wachttijd);
         if (wijze == Wijze::Alleen_Lezen)
-            wachten += QStringLiteral(";QSQLITE_OPEN_READONLY");
-        db.setConnectOptions(wachten);
+            opties += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(opties);
+        Testpunt::Bereikt("database: openen");
         if (!db.open()) {
             const QSqlError fout = db.lastError();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(verbinding_);
+            if (wijze != Wijze::Aanmaken && !QFileInfo::exists(pad))
+                throw nietAanwezig(pad);
             throw DatabaseFout::Van(
                 fout, pad, QStringLiteral("De database %1 kan niet worden geopend: %2").arg(pad, fout.text()));
         }
@@ -299,11 +312,22 @@ QString Database::pad() const
 {
     if (!isOpen())
         return QString();
-    // A file opened by its URI (openenBestaand) by the path in it.
-    const QString naam = qt().databaseName();
-    if (!naam.startsWith(QLatin1String("file:")))
-        return naam;
-    return QUrl::fromPercentEncoding(naam.mid(5, naam.lastIndexOf(QLatin1Char('?')) - 5).toLatin1());
+    // The path as the caller gave it, from the URI it was opened by
+    // (bestandsuri).
+    const QString uri = qt().databaseName();
+    const qsizetype begin = uri.startsWith(QLatin1String("file://")) ? 7 : 5;
+    return QUrl::fromPercentEncoding(uri.mid(begin, uri.lastIndexOf(QLatin1Char('?')) - begin).toLatin1());
+}
+
+void Database::koppelenBestaand(const QString& pad, const QString& schema) const
+{
+    try {
+        uitvoeren(QStringLiteral("ATTACH DATABASE ? AS ") + naam(schema), {bestandsuri(pad, "rw")});
+    } catch (const DatabaseFout&) {
+        if (!QFileInfo::exists(pad))
+            throw nietAanwezig(pad);
+        throw;
+    }
 }
 
 QByteArray Database::bytesLezen(qint64 plek, int aantal) const

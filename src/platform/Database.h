@@ -104,14 +104,23 @@ public:
     // at pad. Closes what this connection had open before.
     void openen(const QString& pad);
     // Opens the existing SQLite file at pad for reading and writing; never
-    // makes one: a missing file throws DatabaseFout (Storing::Verdwenen).
+    // makes one, also not when the file goes while it is opened: a missing
+    // file throws DatabaseFout "Het bestand ... bestaat niet."
+    // (Storing::Verdwenen).
     void openenBestaand(const QString& pad);
     // Opens the existing SQLite file at pad for reading only: nothing this
-    // connection does can change the file, and a missing file is not made.
+    // connection does can change the file, and a missing file is not made
+    // (the same DatabaseFout).
     void openenAlleenLezen(const QString& pad);
+    // Attaches the existing SQLite file at pad to the open connection under
+    // the name schema, for reading and writing; never makes it: a missing
+    // file throws the same DatabaseFout as openenBestaand. DETACH lets go.
+    void koppelenBestaand(const QString& pad, const QString& schema) const;
     // Closes the connection; harmless when it is not open.
     void sluiten();
     bool isOpen() const;
+    // The path of the open file as the opening was given it; empty when
+    // the connection is not open.
     QString pad() const;
     QString verbinding() const { return verbinding_; }
     // Which opening this is: every openen() gives a number of its own, so

@@ -357,17 +357,19 @@ void Slot::Loslaten()
 
 void Controleren(const QString& pad)
 {
-    if (!QFile::exists(pad))
-        throw DatabaseFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(pad)));
     Database db(QStringLiteral("controleren"));
     QStringList bevindingen;
     try {
-        db.openen(pad);
+        // A file that went is not made anew: an empty one would pass the
+        // check and be put in place of the file it was to become.
+        db.openenBestaand(pad);
         QSqlQuery query = db.uitvoeren(QStringLiteral("PRAGMA integrity_check"));
         while (query.next())
             bevindingen << query.value(0).toString();
     } catch (const DatabaseFout& fout) {
         db.sluiten();
+        if (fout.storing() == DatabaseFout::Storing::Verdwenen)
+            throw;
         throw DatabaseFout(QStringLiteral("Het bestand %1 is beschadigd.\n%2")
                                .arg(QDir::toNativeSeparators(pad), fout.melding()));
     }

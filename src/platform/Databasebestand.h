@@ -98,7 +98,8 @@ private:
 };
 
 // Checks a closed database file with SQLite's integrity check. Throws
-// DatabaseFout naming the file when it is damaged or no database.
+// DatabaseFout naming the file when it is damaged or no database, or when
+// it is missing (it is not made).
 void Controleren(const QString& pad);
 
 // Reads every page of the tables and indexes of the open database db and

@@ -219,6 +219,73 @@ TEST_F(AdministratieTest, EenVerdwenenBestandWordtGenoemdEnNietLeegGemaakt)
     EXPECT_TRUE(meldingen.teksten().at(0).contains(QStringLiteral("bestaat niet")));
 }
 
+// An administration's file that goes (another workplace deletes or
+// renumbers the administration) right as the program opens it, to make it
+// current, to back it up or to take its journals over into a new
+// administration, is named as missing and never made anew as an empty
+// database.
+TEST_F(AdministratieTest, EenBestandDatBijHetOpenenVerdwijntWordtNietGemaakt)
+{
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    Administratie::Geen_Huidige_Administratie();
+    const QString bestand = Init::Pad_Van_Administratie(3);
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = f.readAll();
+    f.close();
+    const QString ontbreekt =
+        QStringLiteral("Het bestand %1 van de administratie bestaat niet.").arg(QDir::toNativeSeparators(bestand));
+    const auto melding = [this] { return meldingen.teksten().value(0); };
+    const struct {
+        const char* naam;
+        std::function<QString()> openen;
+        QString verwacht;  // the start of what the user is told
+    } gevallen[] = {
+        {"activeren",
+         [&] {
+             EXPECT_FALSE(Administratie::Activeren(3));
+             return melding();
+         },
+         QStringLiteral("De administratie kan niet worden geopend.\n") + ontbreekt + QLatin1Char('\n')},
+        {"backup",
+         [&] {
+             EXPECT_FALSE(Administratie::Backup_Maken_Administratie(false, 3));
+             return melding();
+         },
+         QStringLiteral("De backup kan niet worden gemaakt.\n") + ontbreekt},
+        {"dagboeken overnemen",
+         [this] {
+             Database db(QStringLiteral("nieuw"));
+             db.openen(pad(QStringLiteral("nieuw.mdb")));
+             QString fout;
+             try {
+                 Administratie::Aanmaken_Dagboeknummers_Administratie(db, 3, 9);
+             } catch (const DatabaseFout& f) {
+                 fout = f.melding();
+             }
+             db.sluiten();
+             return fout;
+         },
+         ontbreekt},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+        f.close();
+        meldingen.berichten.clear();
+        Testpunt::Zetten([&bestand](const QString& punt) {
+            if (punt == QLatin1String("database: openen"))
+                QFile::remove(bestand);
+        });
+        const QString gezegd = geval.openen();
+        Testpunt::Zetten({});
+        EXPECT_TRUE(gezegd.startsWith(geval.verwacht)) << gezegd.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(bestand));
+        EXPECT_EQ(QDir(Init::Map_Backup).entryList(QDir::Files), QStringList());
+    }
+}
+
 // A column name in the main database is data, never SQL: one crafted to
 // rewrite the copy (leaving out account 1000) is refused, and one with a
 // keyword for a name is copied like any other known column.

@@ -2,6 +2,7 @@
 // other values, a second use of a text while the first still reads gets its
 // own statement, nothing kept holds the database, and nothing kept outlives
 // its connection or the schema it was prepared against.
+#include "common/AnderProces.h"
 #include "common/AndereWerkplek.h"
 #include "common/Schijfweigering.h"
 #include "common/Schrijffout.h"
@@ -14,7 +15,9 @@
 #include "platform/Testpunt.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -508,6 +511,190 @@ TEST_F(DatabaseTest, EenSlotHoudtHetBestandVastEnKopieertHetHeel)
     EXPECT_NE(melding([&] { Databasebestand::Slot slot(pad(QStringLiteral("geen.mdb"))); }),
               QStringLiteral("(geen fout)"));
     EXPECT_FALSE(QFile::exists(pad(QStringLiteral("geen.mdb"))));
+}
+
+// A Slot holds its file also while the program reads the file through
+// the Slot's connection: another process (another workplace) that tries to
+// write into it afterwards is refused as busy. Closing a descriptor of its
+// own would drop every lock that SQLite holds on the file for this process.
+TEST_F(DatabaseTest, EenSlotHoudtVastOokNaLezen)
+{
+    const QString bestand = pad(QStringLiteral("vast.mdb"));
+    {
+        Database maken(QStringLiteral("maken"));
+        maken.openen(bestand);
+        maken.uitvoeren(QStringLiteral("CREATE TABLE t (n INTEGER, naam TEXT)"));
+        maken.uitvoeren(QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 3000) "
+                                       "INSERT INTO t SELECT i, 'naam ' || i || ' met een omschrijving' FROM r"));
+        // A free list, whose pages are read too.
+        maken.uitvoeren(QStringLiteral("DELETE FROM t WHERE n > 100"));
+        ASSERT_GT(maken.waarde(QStringLiteral("PRAGMA freelist_count")).toInt(), 20);
+        maken.sluiten();
+    }
+    const struct {
+        const char* naam;
+        std::function<void(const Database&)> lezen;
+    } gevallen[] = {
+        {"Stand_Van", [](const Database& db) { EXPECT_TRUE(Databasebestand::Stand_Van(db)); }},
+        {"Paginas_Controleren", [](const Database& db) { Databasebestand::Paginas_Controleren(db); }},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        AnderProces ander(AnderProces::Schrijven_In(bestand));
+        Databasebestand::Slot slot(bestand);
+        geval.lezen(slot.db());
+        EXPECT_EQ(ander.Uitvoeren(), AnderProces::Bezet);
+    }
+    // Let go, the file takes the other's write.
+    AnderProces ander(AnderProces::Schrijven_In(bestand));
+    EXPECT_EQ(ander.Uitvoeren(), AnderProces::Geschreven);
+}
+
+// A file that must stand is never made: a missing one is named as such,
+// also when it goes right before SQLite opens it.
+TEST_F(DatabaseTest, EenOntbrekendBestandWordtNietGemaakt)
+{
+    const QString weg = pad(QStringLiteral("weg.mdb"));
+    const QString bestaatNiet = QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(weg));
+    const struct {
+        const char* naam;
+        std::function<void()> openen;
+    } wegen[] = {
+        {"openenBestaand", [&] { ander.openenBestaand(weg); }},
+        {"openenAlleenLezen", [&] { ander.openenAlleenLezen(weg); }},
+        {"koppelenBestaand", [&] { db.koppelenBestaand(weg, QStringLiteral("weg")); }},
+    };
+    const auto controleren = [&](const std::function<void()>& openen) {
+        try {
+            openen();
+            ADD_FAILURE() << "geopend";
+        } catch (const DatabaseFout& fout) {
+            EXPECT_EQ(fout.melding(), bestaatNiet);
+            EXPECT_EQ(fout.storing(), DatabaseFout::Storing::Verdwenen);
+        }
+        EXPECT_FALSE(QFileInfo::exists(weg));
+        EXPECT_FALSE(ander.isOpen());
+    };
+    for (const auto& w : wegen) {
+        SCOPED_TRACE(w.naam);
+        controleren(w.openen);
+    }
+
+    // Gone while it is opened (another workplace deletes it).
+    for (const auto& w : {wegen[0], wegen[1]}) {
+        SCOPED_TRACE(w.naam);
+        ander.openen(weg);
+        ander.sluiten();
+        Testpunt::Zetten([&weg](const QString& punt) {
+            if (punt == QLatin1String("database: openen"))
+                QFile::remove(weg);
+        });
+        controleren(w.openen);
+        Testpunt::Zetten({});
+    }
+}
+
+// A path with characters that mean something in a URI, or that are no
+// ASCII, opens its own file, whichever way it is opened, and the connection
+// gives the path back as it was given; no other file is made.
+TEST_F(DatabaseTest, EenPadMetBijzondereTekensOpentZijnEigenBestand)
+{
+    const QString map = pad(QStringLiteral("a #?%b €"));
+    ASSERT_TRUE(QDir().mkpath(map));
+    const QString namen[] = {
+        QStringLiteral("met spatie.mdb"), QStringLiteral("hekje#1.mdb"), QStringLiteral("vraag?mode=ro.mdb"),
+        QStringLiteral("procent%20.mdb"), QStringLiteral("ëüré€.mdb"),    QStringLiteral("./sub//punt.mdb"),
+    };
+    ASSERT_TRUE(QDir(map).mkpath(QStringLiteral("sub")));
+    // Made by SQLite under its plain path, without the program's own way.
+    const auto maken = [](const QString& bestand, const QString& inhoud) {
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maken"));
+            d.setDatabaseName(bestand);
+            ASSERT_TRUE(d.open());
+            QSqlQuery q(d);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE eigen (naam TEXT)")));
+            ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO eigen (naam) VALUES (?)")));
+            q.addBindValue(inhoud);
+            ASSERT_TRUE(q.exec());
+            q = QSqlQuery();
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("maken"));
+    };
+    const auto alleBestanden = [&map] {
+        QStringList uit;
+        QDirIterator i(map, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (i.hasNext())
+            uit << QDir(map).relativeFilePath(i.next());
+        uit.sort();
+        return uit;
+    };
+    QStringList verwacht;
+    for (const QString& naam : namen) {
+        maken(map + QLatin1Char('/') + naam, naam);
+        verwacht << QDir::cleanPath(naam);
+    }
+    verwacht.sort();
+    ASSERT_EQ(alleBestanden(), verwacht);
+
+    for (const QString& naam : namen) {
+        SCOPED_TRACE(naam.toStdString());
+        const QString bestand = map + QLatin1Char('/') + naam;
+        const struct {
+            const char* wijze;
+            std::function<void()> openen;
+        } wegen[] = {
+            {"openen", [&] { ander.openen(bestand); }},
+            {"openenBestaand", [&] { ander.openenBestaand(bestand); }},
+            {"openenAlleenLezen", [&] { ander.openenAlleenLezen(bestand); }},
+        };
+        for (const auto& w : wegen) {
+            SCOPED_TRACE(w.wijze);
+            w.openen();
+            EXPECT_EQ(ander.pad(), bestand);
+            EXPECT_EQ(ander.waarde(QStringLiteral("SELECT naam FROM eigen")).toString(), naam);
+            ander.sluiten();
+        }
+        db.koppelenBestaand(bestand, QStringLiteral("gekoppeld"));
+        EXPECT_EQ(db.waarde(QStringLiteral("SELECT naam FROM gekoppeld.eigen")).toString(), naam);
+        db.uitvoeren(QStringLiteral("DETACH DATABASE gekoppeld"));
+    }
+    EXPECT_EQ(alleBestanden(), verwacht);
+
+    // A new file gets its name whole.
+    const QString nieuw = map + QStringLiteral("/nieuw #1?.mdb");
+    ander.openen(nieuw);
+    EXPECT_EQ(ander.pad(), nieuw);
+    ander.sluiten();
+    verwacht << QStringLiteral("nieuw #1?.mdb");
+    verwacht.sort();
+    EXPECT_EQ(alleBestanden(), verwacht);
+}
+
+// A new file that goes before it is put in place (another workplace or the
+// user removes it right as its check opens it) is not made anew there: no
+// empty database passes the check and replaces the earlier file.
+TEST_F(DatabaseTest, EenVerdwenenNieuwBestandWordtNietLeegGeplaatst)
+{
+    db.uitvoeren(invoegen, {1, QStringLiteral("een")});
+    const QString doel = pad(QStringLiteral("twee.mdb"));
+    ander.openen(doel);
+    ander.uitvoeren(QStringLiteral("CREATE TABLE eerder (n INTEGER)"));
+    ander.sluiten();
+    const QString tijdelijk = Databasebestand::Tijdelijk_Aanmaken(doel);
+    Databasebestand::Kopie_Schrijven(db, tijdelijk);
+    Testpunt::Zetten([&tijdelijk](const QString& punt) {
+        if (punt == QLatin1String("database: openen"))
+            QFile::remove(tijdelijk);
+    });
+    EXPECT_EQ(melding([&] { Databasebestand::Plaatsen(tijdelijk, doel); }),
+              QStringLiteral("Het bestand %1 bestaat niet.").arg(QDir::toNativeSeparators(tijdelijk)));
+    Testpunt::Zetten({});
+    EXPECT_FALSE(QFileInfo::exists(tijdelijk));
+    ander.openenBestaand(doel);
+    EXPECT_TRUE(ander.tabelBestaat(QStringLiteral("eerder")));
+    Databasebestand::Verwijderen(tijdelijk);
 }
 
 // A copy that cannot be written names the copy's folder in the program's
