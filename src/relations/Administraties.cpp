@@ -423,7 +423,8 @@ void tweedeVariantBTWCodes(const Database& db, int nummer)
 void vanBronOvernemen(const Database& db, int bron, int nummer)
 {
     const int variant = Init::Installatie_Instellingen.Accountant_Variant;
-    db.uitvoeren(QStringLiteral("ATTACH DATABASE ? AS bronadministratie"), {Init::Pad_Van_Administratie(bron)});
+    // The source's file is never made anew where it went meanwhile.
+    db.koppelenBestaand(Init::Pad_Van_Administratie(bron), QStringLiteral("bronadministratie"));
     try {
         Transactie transactie(db);
         kopieren(db, "tblBTW");
@@ -573,7 +574,7 @@ void vullen(const QString& pad, int nummer, const QString& naam, const Onderbrok
     const std::optional<int> laagste = bronadministratie();
 
     Database db(QStringLiteral("aanmaken"));
-    db.openen(pad);
+    db.openenBestaand(pad);
     try {
         if (laagste) {
             vanBronOvernemen(db, *laagste, nummer);
@@ -665,7 +666,7 @@ QString naFoutHeropenen(int nummer, const QString& naam)
 void herstempelen(const QString& pad, int oud, int nieuw, const QString& naam, bool huidig)
 {
     Database db(QStringLiteral("hernummeren"));
-    db.openen(pad);
+    db.openenBestaand(pad);
     try {
         Transactie transactie(db);
         for (const char* tabel : hernummerTabellen) {
