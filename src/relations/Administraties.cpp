@@ -662,8 +662,10 @@ QString naFoutHeropenen(int nummer, const QString& naam)
 
 // Gives the rows of the file at pad the new number: the current
 // administration's own rows only, another administration's file wholly.
-// The file's own row gets the new number and the name.
-void herstempelen(const QString& pad, int oud, int nieuw, const QString& naam, bool huidig)
+// The file's own row gets the new number and the name, and the file the
+// identity of the renumbering werk.
+void herstempelen(const QString& pad, int oud, int nieuw, const QString& naam, bool huidig,
+                  const Onderbroken::Werk& werk)
 {
     Database db(QStringLiteral("hernummeren"));
     db.openenBestaand(pad);
@@ -680,6 +682,9 @@ void herstempelen(const QString& pad, int oud, int nieuw, const QString& naam, b
         }
         Administratie::Eigen_Rij_Schrijven(db, nieuw, naam);
         transactie.bevestigen();
+        // The copy carries the work's identity also where the old file
+        // could not be given it (a file the program may only read).
+        werk.Merken(db);
     } catch (...) {
         db.sluiten();
         throw;
@@ -748,7 +753,7 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
         slot.emplace(oudBestand);
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(nieuwBestand);
         slot->Kopieren(tijdelijk);
-        herstempelen(tijdelijk, oud, nieuw, naam, huidig);
+        herstempelen(tijdelijk, oud, nieuw, naam, huidig, werk);
         werk.Beginnen(tijdelijk, &slot->db());
         Testpunt::Bereikt("hernummeren: gemarkeerd");
         // Lasting under its new name before the old file goes.
