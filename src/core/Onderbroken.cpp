@@ -90,8 +90,6 @@ bool tweedeNaamOpruimen(const QString& werknaam, const QString& bestand)
 
 // --- The work's identity in its files -------------------------------------
 
-const QString werkTabel = QStringLiteral("tblWerk");
-
 void merken(const Database& db, const QString& werk)
 {
     Transactie transactie(db);
@@ -105,7 +103,7 @@ void merken(const Database& db, const QString& werk)
 QString werkVan(const Database& db)
 {
     try {
-        if (!db.tabelBestaat(werkTabel))
+        if (!db.tabelBestaat(QStringLiteral("tblWerk")))
             return QString();
         return db.waarde(QStringLiteral("SELECT Werk FROM tblWerk")).toString();
     } catch (const DatabaseFout&) {
@@ -179,12 +177,11 @@ Teken tekenLezen(const QByteArray& inhoud)
 // step that succeeded or failed sets them.
 struct Stap {
     enum class Soort {
-        Niets,    // nothing to tell
         Gedaan,   // work the user asked for was undone (told at the start)
         Bewaard,  // a file was kept because it holds work
         Over,     // what could not be done now; the next start tries again
     };
-    Soort soort = Soort::Niets;
+    Soort soort;
     QString tekst;
 };
 
@@ -192,8 +189,7 @@ struct Uitkomst {
     QList<Stap> stappen;
     Uitkomst& operator<<(const Stap& stap)
     {
-        if (stap.soort != Stap::Soort::Niets)
-            stappen << stap;
+        stappen << stap;
         return *this;
     }
     bool over() const
@@ -249,11 +245,12 @@ struct Greep {
 // still stands as the work left it.
 enum class Herkomst { Ander, Gewijzigd, Ongewijzigd };
 
-Herkomst herkomst(const Databasebestand::Slot& slot, const Teken& teken, const std::optional<Stand>& toen)
+Herkomst herkomst(const Greep& greep, const Teken& teken, const std::optional<Stand>& toen)
 {
-    if (teken.werk.isEmpty() || werkVan(slot.db()) != teken.werk)
+    if (!greep.slot || teken.werk.isEmpty() || werkVan(greep.slot->db()) != teken.werk)
         return Herkomst::Ander;
-    return toen && Databasebestand::Stand_Van(slot.db()) == toen ? Herkomst::Ongewijzigd : Herkomst::Gewijzigd;
+    return toen && Databasebestand::Stand_Van(greep.slot->db()) == toen ? Herkomst::Ongewijzigd
+                                                                        : Herkomst::Gewijzigd;
 }
 
 // Removes the held file pad with its companions, then lets it go. The
@@ -324,20 +321,21 @@ Uitkomst aanmaakAfmaken(const Teken& teken, int nummer)
     // After the row the work is done: only the mark goes.
     if (!lijstVerloren() && genoemd(nummer))
         return uitkomst;
-    const QString naam = teken.naam.trimmed().isEmpty() ? QString::number(nummer) : teken.naam.trimmed();
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     if (!isBestand(bestand))
         return uitkomst;
+    const QString naam = naamVan(nummer, teken.naam);
     const QString onderbroken =
         QStringLiteral("Het aanmaken van administratie %1 is onderbroken; de administratie is niet aangemaakt.").arg(naam);
+    const auto nietWeg = [&](const QString& reden) {
+        return over(QStringLiteral("Het aanmaken van administratie %1 is onderbroken, maar het bestand %2 kan nu niet "
+                                   "worden verwijderd: %3")
+                        .arg(naam, getoond(bestand), reden));
+    };
     Greep greep(bestand);
     if (greep.bezet)
-        return uitkomst << over(QStringLiteral("Het aanmaken van administratie %1 is onderbroken, maar het bestand %2 "
-                                               "kan nu niet worden verwijderd: %3")
-                                    .arg(naam, getoond(bestand), inGebruik));
-    if (!greep.slot)
-        return uitkomst;
-    switch (herkomst(*greep.slot, teken, teken.nieuw)) {
+        return uitkomst << nietWeg(inGebruik);
+    switch (herkomst(greep, teken, teken.nieuw)) {
     case Herkomst::Ander:
         // Not the file this work made: another's, left alone.
         return uitkomst;
@@ -350,9 +348,7 @@ Uitkomst aanmaakAfmaken(const Teken& teken, int nummer)
         break;
     }
     if (const int fout = verwijderen(greep, bestand); fout != 0)
-        return uitkomst << over(QStringLiteral("Het aanmaken van administratie %1 is onderbroken, maar het bestand %2 "
-                                               "kan nu niet worden verwijderd: %3")
-                                    .arg(naam, getoond(bestand), Schijf::Reden(fout)));
+        return uitkomst << nietWeg(Schijf::Reden(fout));
     return uitkomst << gedaan(onderbroken);
 }
 
@@ -419,49 +415,51 @@ Uitkomst hernummeringTerugdraaien(const Teken& teken, int oud, int nieuw, bool k
             .arg(naam)
             .arg(nieuw)
             .arg(oud);
+    const auto nietTerug = [&](const QString& reden) {
+        return over(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken, maar het "
+                                   "bestand van de administratie kan nu niet worden teruggezet als %3: %4")
+                        .arg(naam)
+                        .arg(nieuw)
+                        .arg(getoond(oudBestand), reden));
+    };
     bool teruggezet = false;
     if (isBestand(apart)) {
-        Greep greep(apart);
-        int fout = greep.bezet ? EBUSY : 0;
-        greep.slot.reset();
-        if (fout == 0 && bestaat(oudBestand)) {
+        if (Greep(apart).bezet)
+            return uitkomst << nietTerug(inGebruik);
+        int fout = 0;
+        if (bestaat(oudBestand)) {
             // Something else stands under the old number: the old file is
             // kept under a name of its own.
             const QString bewaardAls = bewaren(apart, oud, fout);
-            if (!bewaardAls.isEmpty())
-                return uitkomst << bewaard(
-                           QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken. Onder "
-                                          "nummer %3 staat intussen een ander bestand; het bestand van de "
-                                          "administratie is bewaard als %4.")
-                               .arg(naam)
-                               .arg(nieuw)
-                               .arg(oud)
-                               .arg(getoond(bewaardAls)));
-        } else if (fout == 0) {
-            fout = terugzetten(apart, oudBestand);
+            if (bewaardAls.isEmpty())
+                return uitkomst << nietTerug(Bestandsnaam::Reden(fout, oudBestand));
+            return uitkomst << bewaard(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is "
+                                                      "onderbroken. Onder nummer %3 staat intussen een ander bestand; "
+                                                      "het bestand van de administratie is bewaard als %4.")
+                                           .arg(naam)
+                                           .arg(nieuw)
+                                           .arg(oud)
+                                           .arg(getoond(bewaardAls)));
         }
-        if (fout != 0)
-            return uitkomst << over(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is "
-                                                   "onderbroken, maar het bestand van de administratie kan nu niet "
-                                                   "worden teruggezet als %3: %4")
-                                        .arg(naam)
-                                        .arg(nieuw)
-                                        .arg(getoond(oudBestand),
-                                             fout == EBUSY ? inGebruik : Bestandsnaam::Reden(fout, oudBestand)));
+        if ((fout = terugzetten(apart, oudBestand)) != 0)
+            return uitkomst << nietTerug(Bestandsnaam::Reden(fout, oudBestand));
         teruggezet = true;
     }
     // The copy goes only while the old file stands: it is the books
     // otherwise.
     if (!kopieWeg || !isBestand(oudBestand) || !isBestand(nieuwBestand))
         return teruggezet ? uitkomst << gedaan(onderbroken) : uitkomst;
+    const auto kopieNietWeg = [&](const QString& reden) {
+        return over(QStringLiteral("De kopie van administratie %1 onder nummer %2 (%3) kan nu niet worden "
+                                   "verwijderd: %4")
+                        .arg(naam)
+                        .arg(nieuw)
+                        .arg(getoond(nieuwBestand), reden));
+    };
     Greep greep(nieuwBestand);
     if (greep.bezet)
-        return uitkomst << over(QStringLiteral("De kopie van administratie %1 onder nummer %2 (%3) kan nu niet worden "
-                                               "verwijderd: %4")
-                                    .arg(naam)
-                                    .arg(nieuw)
-                                    .arg(getoond(nieuwBestand), inGebruik));
-    const Herkomst kopie = greep.slot ? herkomst(*greep.slot, teken, teken.nieuw) : Herkomst::Ander;
+        return uitkomst << kopieNietWeg(inGebruik);
+    const Herkomst kopie = herkomst(greep, teken, teken.nieuw);
     if (kopie == Herkomst::Ander)
         return teruggezet ? uitkomst << gedaan(onderbroken) : uitkomst;
     uitkomst << gedaan(onderbroken);
@@ -473,11 +471,7 @@ Uitkomst hernummeringTerugdraaien(const Teken& teken, int oud, int nieuw, bool k
                                        .arg(nieuw)
                                        .arg(getoond(oudBestand)));
     if (const int fout = verwijderen(greep, nieuwBestand); fout != 0)
-        uitkomst << over(QStringLiteral("De kopie van administratie %1 onder nummer %2 (%3) kan nu niet worden "
-                                        "verwijderd: %4")
-                             .arg(naam)
-                             .arg(nieuw)
-                             .arg(getoond(nieuwBestand), Schijf::Reden(fout)));
+        uitkomst << kopieNietWeg(Schijf::Reden(fout));
     return uitkomst;
 }
 
@@ -503,7 +497,7 @@ Uitkomst hernummeringAfmaken(const Teken& teken, int oud, int nieuw)
     Greep greep(apart);
     if (greep.bezet)
         return uitkomst << nietWeg(inGebruik);
-    const Herkomst oudeBestand = greep.slot ? herkomst(*greep.slot, teken, teken.oud) : Herkomst::Ander;
+    const Herkomst oudeBestand = herkomst(greep, teken, teken.oud);
     if (oudeBestand == Herkomst::Ongewijzigd) {
         if (const int fout = verwijderen(greep, apart); fout != 0)
             return uitkomst << nietWeg(Schijf::Reden(fout));
@@ -532,10 +526,8 @@ Uitkomst achtergelatenBewaren(int oud, int nieuw)
 {
     Uitkomst uitkomst;
     const QString apart = Hernummerd(oud, nieuw);
-    Greep greep(apart);
-    if (greep.bezet)
+    if (Greep(apart).bezet)
         return uitkomst;
-    greep.slot.reset();
     int fout = 0;
     const QString bewaardAls = bewaren(apart, oud, fout);
     if (bewaardAls.isEmpty())
@@ -593,6 +585,16 @@ void tekenWeg(Werkteken& teken, Uitkomst& uitkomst, const QString& naam, bool st
     }
 }
 
+// Finishes or undoes the new administration nieuw or the renumbering of
+// oud to nieuw whose mark teken this copy holds, as the mark's inhoud says,
+// and ends the mark.
+Uitkomst werkAfmaken(Werkteken& teken, const Teken& inhoud, bool aanmaak, int oud, int nieuw, bool start)
+{
+    Uitkomst uitkomst = aanmaak ? aanmaakAfmaken(inhoud, nieuw) : hernummeringAfhandelen(inhoud, oud, nieuw);
+    tekenWeg(teken, uitkomst, naamVan(nieuw, aanmaak ? inhoud.naam : naamVan(oud)), start);
+    return uitkomst;
+}
+
 const QRegularExpression& werkvorm()
 {
     static const QRegularExpression vorm(QStringLiteral(
@@ -628,10 +630,8 @@ QStringList afmaken(int nummer, bool start)
                 Werkteken teken(map.filePath(bestandsnaam));
                 if (!teken.Vasthouden())
                     continue;
-                const Teken inhoud = tekenLezen(teken.Inhoud());
                 const bool aanmaak = !deel.captured(5).isEmpty();
-                uitkomst = aanmaak ? aanmaakAfmaken(inhoud, oud) : hernummeringAfhandelen(inhoud, oud, nieuw);
-                tekenWeg(teken, uitkomst, aanmaak ? inhoud.naam : naamVan(oud), start);
+                uitkomst = werkAfmaken(teken, tekenLezen(teken.Inhoud()), aanmaak, oud, aanmaak ? oud : nieuw, start);
             }
             gemeld << uitkomst.teksten(start);
         } catch (const DatabaseFout&) {
@@ -667,9 +667,8 @@ QString Aanmaak(int nummer)
 
 bool Is_Teken(const QString& naam)
 {
-    static const QRegularExpression vorm(QRegularExpression::anchoredPattern(
-        QStringLiteral("[0-9]{8}\\.mdb\\.(?:aanmaak|hernummering-[0-9]{8})")));
-    return vorm.match(naam).hasMatch();
+    const QRegularExpressionMatch deel = werkvorm().match(naam);
+    return deel.hasMatch() && (!deel.captured(3).isEmpty() || !deel.captured(5).isEmpty());
 }
 
 // --- Werk -----------------------------------------------------------------
@@ -734,11 +733,13 @@ void Werk::Beginnen(const QString& kopie, const Database* oud)
         return;
     case Werkteken::Uitkomst::Mislukt:
         throw DatabaseFout(fout);
-    case Werkteken::Uitkomst::Bezet:
-        throw DatabaseFout(Bezig(d_->nieuw).isEmpty() ? QStringLiteral("Op een andere werkplek wordt nu aan "
-                                                                       "administratie %1 gewerkt.")
-                                                            .arg(naamVan(d_->oud))
-                                                      : Bezig(d_->nieuw));
+    case Werkteken::Uitkomst::Bezet: {
+        const QString bezig = Bezig(d_->nieuw);
+        throw DatabaseFout(bezig.isEmpty() ? QStringLiteral("Op een andere werkplek wordt nu aan administratie %1 "
+                                                            "gewerkt.")
+                                                 .arg(naamVan(d_->oud))
+                                           : bezig);
+    }
     case Werkteken::Uitkomst::Staat_Er:
         break;
     }
@@ -753,7 +754,8 @@ void Werk::Gedaan()
     // Without it, a start that finds the main database's list lost takes
     // the work for undone, and puts the old file back beside the copy: no
     // file is lost either way, so a disk that refuses it stops nothing.
-    if (int fout = 0; d_->begonnen)
+    int fout = 0;
+    if (d_->begonnen)
         d_->werkteken->Aanvullen("klaar\n", fout);
 }
 
@@ -762,9 +764,8 @@ QString Werk::Afmaken()
     if (!d_->begonnen)
         return QString();
     try {
-        Uitkomst uitkomst = d_->aanmaak ? aanmaakAfmaken(d_->teken, d_->nieuw)
-                                        : hernummeringAfhandelen(d_->teken, d_->oud, d_->nieuw);
-        tekenWeg(*d_->werkteken, uitkomst, d_->aanmaak ? d_->teken.naam : naamVan(d_->oud), false);
+        const Uitkomst uitkomst =
+            werkAfmaken(*d_->werkteken, d_->teken, d_->aanmaak, d_->oud, d_->nieuw, false);
         d_->begonnen = false;
         return uitkomst.teksten(false).join(QLatin1Char('\n'));
     } catch (const DatabaseFout& fout) {
@@ -797,7 +798,7 @@ bool Staat_Apart(int nummer)
 {
     if (isBestand(Apart(nummer)))
         return true;
-    const QString vorm = QFileInfo(Hernummerd(nummer, 0)).fileName().chopped(8) + QStringLiteral("????????");
+    const QString vorm = QFileInfo(Init::Pad_Van_Administratie(nummer)).fileName() + QStringLiteral(".hernummerd-*");
     return !QDir(Init::Map_Administraties).entryList({vorm}, QDir::Files).isEmpty();
 }
 

@@ -702,10 +702,10 @@ void merkenAlsOud(const QString& pad, const Onderbroken::Werk& werk)
     try {
         werk.Merken(db);
     } catch (const DatabaseFout& fout) {
-        db.sluiten();
-        if (fout.storing() != DatabaseFout::Storing::Geen_Toegang)
+        if (fout.storing() != DatabaseFout::Storing::Geen_Toegang) {
+            db.sluiten();
             throw;
-        return;
+        }
     }
     db.sluiten();
 }
