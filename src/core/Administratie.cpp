@@ -139,17 +139,23 @@ void Administratie_Omzetten(int nummer)
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     if (QFile::exists(bestand))
         return;
+    // Another workplace renumbers or deletes it now, its file aside
+    // meanwhile: that is why it cannot be opened.
+    if (const QString bezig = Onderbroken::Bezig(nummer); !bezig.isEmpty())
+        throw DatabaseFout(bezig, DatabaseFout::Storing::Bezet);
     // Its books stand aside, where a delete or renumbering that failed put
     // them: they come back first. Where they cannot yet, the administration
     // stays closed, and the user reads why; its file is not missing.
     if (Onderbroken::Staat_Apart(nummer)) {
-        const QStringList waarom = Onderbroken::Afmaken(nummer);
-        if (QFile::exists(bestand)) {
-            if (!waarom.isEmpty())
-                Melding::Toon(waarom.join(QLatin1Char('\n')), Melding::Stijl::Uitroep, Melding::Knoppen::OK,
+        QStringList waarom;
+        Onderbroken::Herstellen(nummer, [&](const QStringList& teksten) {
+            waarom = teksten;
+            if (QFile::exists(bestand))
+                Melding::Toon(teksten.join(QLatin1Char('\n')), Melding::Stijl::Uitroep, Melding::Knoppen::OK,
                               Init::Programma_Titel);
+        });
+        if (QFile::exists(bestand))
             return;
-        }
         if (Onderbroken::Staat_Apart(nummer))
             throw DatabaseFout((waarom + QStringList{QStringLiteral("De administratie blijft gesloten tot haar bestand "
                                                                     "terug is onder nummer %1; de volgende start zet "

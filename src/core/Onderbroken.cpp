@@ -15,10 +15,12 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Onderbroken {
 namespace {
@@ -82,10 +84,89 @@ bool zelfdeBestand(const QString& a, const QString& b)
 // A rename between bestand and the name werknaam that the work gives it
 // for a while, cut off by a kill between its two steps on a disk that
 // renames by a second name: the file stands under both. The work did not
-// go on from there, so the file keeps its own name. True when werknaam went.
+// go on from there, so the file keeps its own name. Only while the file is
+// held: a rename of another workplace may be between its steps now. True
+// when werknaam went.
 bool tweedeNaamOpruimen(const QString& werknaam, const QString& bestand)
 {
     return zelfdeBestand(werknaam, bestand) && ::unlink(naam(werknaam).constData()) == 0;
+}
+
+// --- The names of the work's files ----------------------------------------
+//
+// Every file the work puts beside an administration's own "<n>.mdb" has
+// that name followed by:
+//   ".aanmaak"              the mark of the new administration n;
+//   ".hernummering-<m>"     the mark of the renumbering of n to m;
+//   ".hernummerd-<m>"       the old file of that renumbering, aside;
+//   ".verwijderd"           the file of n while it is deleted;
+// with m as eight digits. A file kept from the work is "<n>_bewaard_…",
+// which no work looks for.
+
+enum class Soort { Aanmaak, Hernummering, Hernummerd, Verwijdering };
+
+struct Naam {
+    Soort soort;
+    int nummer;    // the administration's (old) number
+    int naar = 0;  // the new number of a renumbering
+};
+
+QString acht(int nummer)
+{
+    return QStringLiteral("%1").arg(nummer, 8, 10, QLatin1Char('0'));
+}
+
+QString padVan(const Naam& werknaam)
+{
+    const QString bestand = Init::Pad_Van_Administratie(werknaam.nummer);
+    switch (werknaam.soort) {
+    case Soort::Aanmaak:
+        return bestand + QStringLiteral(".aanmaak");
+    case Soort::Hernummering:
+        return bestand + QStringLiteral(".hernummering-") + acht(werknaam.naar);
+    case Soort::Hernummerd:
+        return bestand + QStringLiteral(".hernummerd-") + acht(werknaam.naar);
+    case Soort::Verwijdering:
+        return bestand + QStringLiteral(".verwijderd");
+    }
+    return bestand;
+}
+
+std::optional<Naam> naamLezen(const QString& bestandsnaam)
+{
+    static const QRegularExpression vorm(QStringLiteral(
+        "^([0-9]{8})\\.mdb\\.(?:(aanmaak)|(verwijderd)|hernummering-([0-9]{8})|hernummerd-([0-9]{8}))$"));
+    const QRegularExpressionMatch deel = vorm.match(bestandsnaam);
+    if (!deel.hasMatch())
+        return std::nullopt;
+    const int nummer = deel.captured(1).toInt();
+    if (deel.hasCaptured(2))
+        return Naam{Soort::Aanmaak, nummer};
+    if (deel.hasCaptured(3))
+        return Naam{Soort::Verwijdering, nummer};
+    if (deel.hasCaptured(4))
+        return Naam{Soort::Hernummering, nummer, deel.captured(4).toInt()};
+    return Naam{Soort::Hernummerd, nummer, deel.captured(5).toInt()};
+}
+
+// The names of work in the folder of the administrations, in name order:
+// of administration n as either number, or all for 0. Also what stands
+// there that is no file (a folder, a link), so that it is told.
+QList<Naam> werkIn(int nummer)
+{
+    QList<Naam> namen;
+    const QDir map(Init::Map_Administraties);
+    const QStringList alle = map.entryList({QStringLiteral("*.mdb.*")},
+                                           QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                           QDir::Name);
+    for (const QString& bestandsnaam : alle) {
+        const std::optional<Naam> werknaam = naamLezen(bestandsnaam);
+        if (werknaam && (nummer == 0 || werknaam->nummer == nummer ||
+                         (werknaam->naar == nummer &&
+                          (werknaam->soort == Soort::Hernummering || werknaam->soort == Soort::Hernummerd))))
+            namen << *werknaam;
+    }
+    return namen;
 }
 
 // --- The work's identity in its files -------------------------------------
@@ -115,15 +196,19 @@ QString werkVan(const Database& db)
 
 // What a mark says, one line each: "werk" with the work's identity, "oud"
 // and "nieuw" with the three numbers of a Stand of the old file and of the
-// file the work made, "naam" with the name of a new administration, and
-// "klaar" once the main database lists the work. A mark of an older
-// version has no identity: none of its files is known as the work's.
+// file the work made, "naam" with the name of a new administration,
+// "klaar" once the main database lists the work, and "bewaard" with the
+// name a kept old file gets, written before it gets it. A mark of an older
+// version has no identity: none of its files is known as the work's. Nor
+// are they by a damaged mark.
 struct Teken {
     QString werk;
     std::optional<Stand> oud;
     std::optional<Stand> nieuw;
     QString naam;
     bool klaar = false;
+    QString bewaard;
+    bool beschadigd = false;
 };
 
 QByteArray tekenTekst(const Teken& teken)
@@ -142,31 +227,56 @@ QByteArray tekenTekst(const Teken& teken)
 }
 
 // A line that a kill cut off while it was written is no line: only whole
-// lines count.
-Teken tekenLezen(const QByteArray& inhoud)
+// lines count. A mark that has a line of no known form, an identity of the
+// wrong form, or lacks a stand its version writes is damaged: nothing it
+// says of the files is relied on.
+Teken tekenLezen(const QByteArray& inhoud, bool hernummering)
 {
+    static const QRegularExpression identiteit(QStringLiteral("^[0-9a-f]{32}$"));
+    static const QRegularExpression bewaardVorm(QStringLiteral("^[0-9]{8}_bewaard_[0-9]{8}-[0-9]{6}(_[0-9]+)?\\.mdb$"));
     Teken teken;
     QList<QByteArray> regels = inhoud.split('\n');
     regels.removeLast();
+    bool heeftWerk = false;
     for (const QByteArray& regel : regels) {
         const qsizetype spatie = regel.indexOf(' ');
         const QByteArray sleutel = spatie < 0 ? regel : regel.left(spatie);
         const QByteArray rest = spatie < 0 ? QByteArray() : regel.mid(spatie + 1);
         if (sleutel == "werk") {
             teken.werk = QString::fromLatin1(rest);
+            heeftWerk = true;
+            teken.beschadigd |= !identiteit.match(teken.werk).hasMatch();
         } else if (sleutel == "naam") {
             teken.naam = QString::fromUtf8(rest);
-        } else if (sleutel == "klaar") {
+        } else if (sleutel == "klaar" && rest.isEmpty()) {
             teken.klaar = true;
+        } else if (sleutel == "bewaard" && bewaardVorm.match(QString::fromUtf8(rest)).hasMatch()) {
+            teken.bewaard = QString::fromUtf8(rest);
         } else if (sleutel == "oud" || sleutel == "nieuw") {
             const QList<QByteArray> delen = rest.split(' ');
             bool goed = delen.size() == 3;
             Stand stand;
+            bool tijd = goed, wijzigingen = goed;
             if (goed)
-                stand = {delen[0].toLongLong(&goed), delen[1].toLongLong(), delen[2].toUInt()};
-            if (goed)
+                stand = {delen[0].toLongLong(&goed), delen[1].toLongLong(&tijd), delen[2].toUInt(&wijzigingen)};
+            if (goed && tijd && wijzigingen)
                 (sleutel == "oud" ? teken.oud : teken.nieuw) = stand;
+            else
+                teken.beschadigd = true;
+        } else {
+            teken.beschadigd = true;
         }
+    }
+    // Every version but the oldest, whose marks were empty, records the
+    // stand of the file the work made, and of a renumbering's old file too
+    // once it had an identity (unless it could not be read); without them
+    // no file is known as unchanged either way.
+    teken.beschadigd |= !inhoud.isEmpty() && (!teken.nieuw || (heeftWerk && hernummering && !teken.oud));
+    if (teken.beschadigd) {
+        teken.werk.clear();
+        teken.oud.reset();
+        teken.nieuw.reset();
+        teken.klaar = false;
     }
     return teken;
 }
@@ -178,7 +288,7 @@ Teken tekenLezen(const QByteArray& inhoud)
 struct Stap {
     enum class Soort {
         Gedaan,   // work the user asked for was undone (told at the start)
-        Bewaard,  // a file was kept because it holds work
+        Bewaard,  // a file was kept, or is left, because it may hold work
         Over,     // what could not be done now; the next start tries again
     };
     Soort soort;
@@ -192,10 +302,9 @@ struct Uitkomst {
         stappen << stap;
         return *this;
     }
-    bool over() const
+    bool heeft(Stap::Soort soort) const
     {
-        return std::any_of(stappen.cbegin(), stappen.cend(),
-                           [](const Stap& stap) { return stap.soort == Stap::Soort::Over; });
+        return std::any_of(stappen.cbegin(), stappen.cend(), [soort](const Stap& stap) { return stap.soort == soort; });
     }
     // What is told: at the start everything, before new work or at the end
     // of the own work only what stays.
@@ -226,10 +335,10 @@ Stap over(const QString& tekst)
 
 const QString inGebruik = QStringLiteral("een andere werkplek heeft het bestand open.");
 
-// A file held for a step against every other connection: the hold, or why
-// there is none.
-struct Greep {
-    explicit Greep(const QString& pad)
+// A file held for a step against every other connection (Slot): the hold,
+// or why there is none.
+struct Vastgehouden {
+    explicit Vastgehouden(const QString& pad)
     {
         try {
             slot.emplace(pad);
@@ -241,31 +350,40 @@ struct Greep {
     bool bezet = false;                         // another workplace holds it
 };
 
-// Whether the held file is the work's own (it carries its identity) and
-// still stands as the work left it.
-enum class Herkomst { Ander, Gewijzigd, Ongewijzigd };
+// Whether the held file is the work's own and still stands as the work left
+// it (toen). A file without any identity is the work's own where eenVanOns
+// says that only this work can have put it there (the old file aside, which
+// the program may only read): unchanged, it is the original; changed, the
+// program cannot tell.
+enum class Herkomst { Ander, Gewijzigd, Ongewijzigd, Onbekend };
 
-Herkomst herkomst(const Greep& greep, const Teken& teken, const std::optional<Stand>& toen)
+Herkomst herkomst(const Vastgehouden& vast, const Teken& teken, const std::optional<Stand>& toen, bool eenVanOns)
 {
-    if (!greep.slot || teken.werk.isEmpty() || werkVan(greep.slot->db()) != teken.werk)
-        return Herkomst::Ander;
-    return toen && Databasebestand::Stand_Van(greep.slot->db()) == toen ? Herkomst::Ongewijzigd
-                                                                        : Herkomst::Gewijzigd;
+    if (!vast.slot || teken.werk.isEmpty())
+        return eenVanOns ? Herkomst::Onbekend : Herkomst::Ander;
+    const QString werk = werkVan(vast.slot->db());
+    const bool gelijk = toen && Databasebestand::Stand_Van(vast.slot->db()) == toen;
+    if (werk == teken.werk)
+        return gelijk ? Herkomst::Ongewijzigd : Herkomst::Gewijzigd;
+    if (werk.isEmpty() && eenVanOns)
+        return gelijk ? Herkomst::Ongewijzigd : Herkomst::Onbekend;
+    return Herkomst::Ander;
 }
 
 // Removes the held file pad with its companions, then lets it go. The
 // system's error code when it stays.
-int verwijderen(Greep& greep, const QString& pad)
+int verwijderen(Vastgehouden& vast, const QString& pad)
 {
     int fout = 0;
     Databasebestand::Verwijderen(pad, &fout);
-    greep.slot.reset();
+    vast.slot.reset();
     return fout;
 }
 
 // The file apart back under its name bestand where nothing stands; its
 // journals, which belong to nothing while it is away, go first (SQLite
-// would play them back onto it). The system's error code when it cannot.
+// would play them back onto it). A file that stands there keeps its own.
+// The system's error code when it cannot.
 int terugzetten(const QString& apart, const QString& bestand)
 {
     if (bestaat(bestand))
@@ -278,25 +396,48 @@ int terugzetten(const QString& apart, const QString& bestand)
     return 0;
 }
 
+// --- Keeping an old file --------------------------------------------------
+
 // A free name of its own for an old file of administration n that is
 // kept, in the folder of the administrations: never one the program looks
 // for when it works on a number.
 QString bewaardeNaam(int nummer, int volgnummer)
 {
-    QString naam = QStringLiteral("%1_bewaard_%2").arg(nummer, 8, 10, QLatin1Char('0'))
-                       .arg(Init::Nu().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QString naam = QStringLiteral("%1_bewaard_%2").arg(acht(nummer), Init::Nu().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     if (volgnummer > 1)
         naam += QStringLiteral("_%1").arg(volgnummer);
     return QDir(Init::Map_Administraties).filePath(naam + QStringLiteral(".mdb"));
 }
 
-// Gives the old file pad of administration n a name of its own; the name
-// it got, or "" with the system's error code in fout.
-QString bewaren(const QString& pad, int nummer, int& fout)
+// The name an earlier recovery of this work kept the old file apart under,
+// as the mark records it, when that file stands there. A second name that
+// a kill left (between the link and the unlink of that rename) goes.
+std::optional<QString> eerderBewaard(const Teken& teken, const QString& apart)
+{
+    if (teken.bewaard.isEmpty())
+        return std::nullopt;
+    const QString bewaardAls = QDir(Init::Map_Administraties).filePath(teken.bewaard);
+    if (!isBestand(bewaardAls))
+        return std::nullopt;
+    tweedeNaamOpruimen(apart, bewaardAls);
+    if (isBestand(apart))
+        return std::nullopt;
+    return bewaardAls;
+}
+
+// Gives the old file apart of administration n a name of its own, recorded
+// in the held mark first (when there is one), so that the file is told
+// until the user saw it. The name it got, or "" with the system's error
+// code in fout.
+QString bewaren(const QString& apart, int nummer, Werkteken* teken, int& fout)
 {
     for (int volgnummer = 1; volgnummer <= 100; ++volgnummer) {
         const QString doel = bewaardeNaam(nummer, volgnummer);
-        if (Bestandsnaam::Hernoemen(pad, doel, Bestandsnaam::Vervangen::Nee, fout)) {
+        if (bestaat(doel))
+            continue;
+        if (teken && !teken->Aanvullen("bewaard " + QFileInfo(doel).fileName().toUtf8() + '\n', fout))
+            return QString();
+        if (Bestandsnaam::Hernoemen(apart, doel, Bestandsnaam::Vervangen::Nee, fout)) {
             Schijf::Pad_Vastleggen(Init::Map_Administraties, fout);
             fout = 0;
             return doel;
@@ -313,13 +454,23 @@ QString watDeGebruikerKanDoen()
                           "kunt u het bewaarde bestand verwijderen.");
 }
 
+// What a mark that identifies no file leaves: a file the program cannot
+// place, which stays where it is.
+Stap blijftStaan(const QString& bestand, const QString& wat)
+{
+    return bewaard(QStringLiteral("Het bestand %1 blijft staan: het is mogelijk %2, maar het programma kan dat niet "
+                                  "nagaan. Staat daarin niets dat u mist, dan kunt u het verwijderen.")
+                       .arg(getoond(bestand), wat));
+}
+
 // --- A new administration -------------------------------------------------
 
-Uitkomst aanmaakAfmaken(const Teken& teken, int nummer)
+Uitkomst aanmaakAfhandelen(const Teken& teken, int nummer)
 {
     Uitkomst uitkomst;
-    // After the row the work is done: only the mark goes.
-    if (!lijstVerloren() && genoemd(nummer))
+    // After the row the work is done: only the mark goes. A list that was
+    // lost takes the file up again as it is.
+    if (lijstVerloren() || genoemd(nummer))
         return uitkomst;
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     if (!isBestand(bestand))
@@ -332,14 +483,20 @@ Uitkomst aanmaakAfmaken(const Teken& teken, int nummer)
                                    "worden verwijderd: %3")
                         .arg(naam, getoond(bestand), reden));
     };
-    Greep greep(bestand);
-    if (greep.bezet)
+    Vastgehouden vast(bestand);
+    if (vast.bezet)
         return uitkomst << nietWeg(inGebruik);
-    switch (herkomst(greep, teken, teken.nieuw)) {
+    switch (herkomst(vast, teken, teken.nieuw, false)) {
     case Herkomst::Ander:
-        // Not the file this work made: another's, left alone.
+        // Not the file this work made: another's, left alone. Without an
+        // identity to tell, it is named.
+        if (teken.werk.isEmpty())
+            uitkomst << blijftStaan(bestand, QStringLiteral("het bestand van het onderbroken aanmaken van "
+                                                            "administratie %1")
+                                                 .arg(naam));
         return uitkomst;
     case Herkomst::Gewijzigd:
+    case Herkomst::Onbekend:
         return uitkomst << gedaan(onderbroken)
                         << bewaard(QStringLiteral("Het bestand %1 van de nieuwe administratie %2 is na het aanmaken "
                                                   "nog gewijzigd en is daarom bewaard.")
@@ -347,7 +504,7 @@ Uitkomst aanmaakAfmaken(const Teken& teken, int nummer)
     case Herkomst::Ongewijzigd:
         break;
     }
-    if (const int fout = verwijderen(greep, bestand); fout != 0)
+    if (const int fout = verwijderen(vast, bestand); fout != 0)
         return uitkomst << nietWeg(Schijf::Reden(fout));
     return uitkomst << gedaan(onderbroken);
 }
@@ -356,7 +513,7 @@ Uitkomst aanmaakAfmaken(const Teken& teken, int nummer)
 
 // eigen: the caller's own delete, which let go of the file just now; a
 // hold of another workplace is then one that reads it.
-Uitkomst verwijderingAfmaken(int nummer, bool eigen)
+Uitkomst verwijderingAfhandelen(int nummer, bool eigen)
 {
     Uitkomst uitkomst;
     const QString apart = Apart(nummer);
@@ -366,23 +523,22 @@ Uitkomst verwijderingAfmaken(int nummer, bool eigen)
                               "verwijderd.")
             .arg(naamVan(nummer));
     };
-    if (tweedeNaamOpruimen(apart, bestand))
-        return uitkomst << gedaan(onderbroken());
     if (!isBestand(apart))
         return uitkomst;
-    Greep greep(apart);
-    const bool rijenWeg = !lijstVerloren() && !genoemd(nummer);
-    if (greep.bezet) {
-        // The delete that put it aside may still run elsewhere: left for
-        // now, unless it is the caller's own.
+    Vastgehouden vast(apart);
+    if (vast.bezet) {
+        // The delete that put it aside may still run elsewhere: left to
+        // it, names and all, unless it is the caller's own.
         if (eigen)
             uitkomst << over(QStringLiteral("Het bestand van administratie %1 kan nu niet worden teruggezet als %2: %3")
                                  .arg(naamVan(nummer), getoond(bestand), inGebruik));
         return uitkomst;
     }
-    if (rijenWeg) {
+    if (tweedeNaamOpruimen(apart, bestand))
+        return uitkomst << gedaan(onderbroken());
+    if (!lijstVerloren() && !genoemd(nummer)) {
         // The rows went: the delete was done but for its file.
-        if (const int fout = verwijderen(greep, apart); fout != 0)
+        if (const int fout = verwijderen(vast, apart); fout != 0)
             uitkomst << over(QStringLiteral("Het verwijderen van administratie %1 is afgemaakt, maar het bestand van "
                                             "de administratie kan nu niet worden verwijderd: %2")
                                  .arg(QString::number(nummer), Schijf::Reden(fout)));
@@ -390,7 +546,7 @@ Uitkomst verwijderingAfmaken(int nummer, bool eigen)
     }
     // The rows stayed: the file goes back, and the user may delete it
     // again. A file that stands under its name meanwhile is never replaced.
-    greep.slot.reset();
+    vast.slot.reset();
     if (const int fout = terugzetten(apart, bestand); fout != 0)
         return uitkomst << over(QStringLiteral("Het verwijderen van administratie %1 is onderbroken, maar het bestand "
                                                "van de administratie kan nu niet worden teruggezet als %2: %3")
@@ -400,119 +556,161 @@ Uitkomst verwijderingAfmaken(int nummer, bool eigen)
 
 // --- A renumbering --------------------------------------------------------
 
-// Undoes the renumbering of oud to nieuw: the old file back first, then the
-// copy under the new number goes while it is the work's and unchanged.
-Uitkomst hernummeringTerugdraaien(const Teken& teken, int oud, int nieuw, bool kopieWeg)
+// The renumbering of oud to nieuw that a recovery handles: its mark's
+// content, and the mark when this copy holds it (none when the mark
+// cannot be read).
+struct Hernummeringswerk {
+    const Teken& teken;
+    Werkteken* werkteken;
+    int oud;
+    int nieuw;
+};
+
+// Undoes the renumbering: the old file back first (or kept under a name of
+// its own, where another file stands under the old number meanwhile or,
+// with oudBewaren, where the list no longer has the administration), then the
+// copy under the new number goes while it is the work's and unchanged and
+// kopieWeg (the new number is not another administration's).
+Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, bool oudBewaren = false)
 {
     Uitkomst uitkomst;
-    const QString oudBestand = Init::Pad_Van_Administratie(oud);
-    const QString apart = Hernummerd(oud, nieuw);
-    const QString nieuwBestand = Init::Pad_Van_Administratie(nieuw);
-    const QString naam = naamVan(oud);
+    const QString oudBestand = Init::Pad_Van_Administratie(h.oud);
+    const QString apart = Hernummerd(h.oud, h.nieuw);
+    const QString nieuwBestand = Init::Pad_Van_Administratie(h.nieuw);
+    const QString naam = naamVan(h.oud);
     const QString onderbroken =
         QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken; de administratie heeft nog "
                        "nummer %3.")
             .arg(naam)
-            .arg(nieuw)
-            .arg(oud);
+            .arg(h.nieuw)
+            .arg(h.oud);
     const auto nietTerug = [&](const QString& reden) {
         return over(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken, maar het "
                                    "bestand van de administratie kan nu niet worden teruggezet als %3: %4")
                         .arg(naam)
-                        .arg(nieuw)
+                        .arg(h.nieuw)
                         .arg(getoond(oudBestand), reden));
     };
-    bool teruggezet = false;
-    if (isBestand(apart)) {
-        if (Greep(apart).bezet)
+    bool verteld = false;
+    // Where the work's original stands once it is back, or kept.
+    QString origineel = oudBestand;
+    if (const std::optional<QString> al = eerderBewaard(h.teken, apart)) {
+        origineel = *al;
+    } else if (isBestand(apart)) {
+        Vastgehouden vast(apart);
+        if (vast.bezet)
             return uitkomst << nietTerug(inGebruik);
-        int fout = 0;
-        if (bestaat(oudBestand)) {
-            // Something else stands under the old number: the old file is
-            // kept under a name of its own.
-            const QString bewaardAls = bewaren(apart, oud, fout);
-            if (bewaardAls.isEmpty())
-                return uitkomst << nietTerug(Bestandsnaam::Reden(fout, oudBestand));
-            return uitkomst << bewaard(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is "
-                                                      "onderbroken. Onder nummer %3 staat intussen een ander bestand; "
-                                                      "het bestand van de administratie is bewaard als %4.")
-                                           .arg(naam)
-                                           .arg(nieuw)
-                                           .arg(oud)
-                                           .arg(getoond(bewaardAls)));
-        }
-        if ((fout = terugzetten(apart, oudBestand)) != 0)
-            return uitkomst << nietTerug(Bestandsnaam::Reden(fout, oudBestand));
-        teruggezet = true;
+        if (vast.slot && tweedeNaamOpruimen(apart, oudBestand))
+            verteld = true;
     }
-    // The copy goes only while the old file stands: it is the books
+    const bool verdrongen = bestaat(oudBestand);
+    if (origineel == oudBestand && isBestand(apart)) {
+        int fout = 0;
+        if (verdrongen || oudBewaren) {
+            // Something else stands under the old number, or nothing should:
+            // the old file is kept under a name of its own.
+            origineel = bewaren(apart, h.oud, h.werkteken, fout);
+            if (origineel.isEmpty())
+                return uitkomst << nietTerug(Bestandsnaam::Reden(fout, oudBestand));
+        } else if ((fout = terugzetten(apart, oudBestand)) != 0) {
+            return uitkomst << nietTerug(Bestandsnaam::Reden(fout, oudBestand));
+        } else {
+            verteld = true;
+        }
+    }
+    if (origineel != oudBestand) {
+        const QString waarom = verdrongen ? QStringLiteral("Onder nummer %1 staat intussen een ander bestand").arg(h.oud)
+                                          : QStringLiteral("De lijst van administraties noemt haar niet meer");
+        uitkomst << bewaard(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken. %3; "
+                                           "het bestand van de administratie is bewaard als %4.")
+                                .arg(naam)
+                                .arg(h.nieuw)
+                                .arg(waarom, getoond(origineel)));
+    } else if (verteld) {
+        uitkomst << gedaan(onderbroken);
+    }
+    const bool ongemeld = !uitkomst.heeft(Stap::Soort::Bewaard) && !verteld;
+    // The copy goes only while the original stands: it is the books
     // otherwise.
-    if (!kopieWeg || !isBestand(oudBestand) || !isBestand(nieuwBestand))
-        return teruggezet ? uitkomst << gedaan(onderbroken) : uitkomst;
+    if (!kopieWeg || !isBestand(origineel) || !isBestand(nieuwBestand))
+        return uitkomst;
     const auto kopieNietWeg = [&](const QString& reden) {
         return over(QStringLiteral("De kopie van administratie %1 onder nummer %2 (%3) kan nu niet worden "
                                    "verwijderd: %4")
                         .arg(naam)
-                        .arg(nieuw)
+                        .arg(h.nieuw)
                         .arg(getoond(nieuwBestand), reden));
     };
-    Greep greep(nieuwBestand);
-    if (greep.bezet)
+    Vastgehouden vast(nieuwBestand);
+    if (vast.bezet)
         return uitkomst << kopieNietWeg(inGebruik);
-    const Herkomst kopie = herkomst(greep, teken, teken.nieuw);
-    if (kopie == Herkomst::Ander)
-        return teruggezet ? uitkomst << gedaan(onderbroken) : uitkomst;
-    uitkomst << gedaan(onderbroken);
+    const Herkomst kopie = herkomst(vast, h.teken, h.teken.nieuw, false);
+    if (kopie == Herkomst::Ander) {
+        // Not this work's copy, or a mark that cannot tell: named when the
+        // mark identifies nothing.
+        if (h.teken.werk.isEmpty())
+            uitkomst << blijftStaan(nieuwBestand, QStringLiteral("een kopie van administratie %1 van het onderbroken "
+                                                                 "hernummeren naar nummer %2")
+                                                      .arg(naam)
+                                                      .arg(h.nieuw));
+        return uitkomst;
+    }
+    if (ongemeld)
+        uitkomst << gedaan(onderbroken);
     if (kopie == Herkomst::Gewijzigd)
         return uitkomst << bewaard(QStringLiteral("Het bestand %1, de kopie van administratie %2 onder nummer %3, is "
                                                   "na het hernummeren nog gewijzigd en is daarom bewaard; de "
                                                   "administratie staat in het bestand %4.")
                                        .arg(getoond(nieuwBestand), naam)
-                                       .arg(nieuw)
-                                       .arg(getoond(oudBestand)));
-    if (const int fout = verwijderen(greep, nieuwBestand); fout != 0)
+                                       .arg(h.nieuw)
+                                       .arg(getoond(origineel)));
+    if (const int fout = verwijderen(vast, nieuwBestand); fout != 0)
         uitkomst << kopieNietWeg(Schijf::Reden(fout));
     return uitkomst;
 }
 
-// Finishes the renumbering of oud to nieuw: the old file goes while it is
-// the copy's original and unchanged since, and is kept under a name of its
-// own otherwise.
-Uitkomst hernummeringAfmaken(const Teken& teken, int oud, int nieuw)
+// Finishes the renumbering: the old file goes while it is the copy's
+// original and unchanged since, and is kept under a name of its own
+// otherwise.
+Uitkomst hernummeringVoltooien(const Hernummeringswerk& h)
 {
     Uitkomst uitkomst;
-    const QString apart = Hernummerd(oud, nieuw);
+    const QString apart = Hernummerd(h.oud, h.nieuw);
+    const std::optional<QString> al = eerderBewaard(h.teken, apart);
     // The old file is aside once its copy stood. Under its own name it
     // went already, or never moved in an older version's renumbering,
     // whose mark knows no identity: what stands there is left alone.
-    if (!isBestand(apart))
+    const QString oudeNaam = al.value_or(apart);
+    if (!isBestand(oudeNaam))
         return uitkomst;
-    const QString naam = naamVan(nieuw);
-    const QString nieuwBestand = getoond(Init::Pad_Van_Administratie(nieuw));
+    const QString naam = naamVan(h.nieuw);
+    const QString nieuwBestand = getoond(Init::Pad_Van_Administratie(h.nieuw));
     const QString afgemaakt =
-        QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is afgemaakt").arg(naam).arg(nieuw);
+        QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is afgemaakt").arg(naam).arg(h.nieuw);
     const auto nietWeg = [&](const QString& reden) {
         return over(afgemaakt + QStringLiteral(", maar het oude bestand kan nu niet worden verwijderd: %1").arg(reden));
     };
-    Greep greep(apart);
-    if (greep.bezet)
+    Vastgehouden vast(oudeNaam);
+    if (vast.bezet)
         return uitkomst << nietWeg(inGebruik);
-    const Herkomst oudeBestand = herkomst(greep, teken, teken.oud);
-    if (oudeBestand == Herkomst::Ongewijzigd) {
-        if (const int fout = verwijderen(greep, apart); fout != 0)
+    const Herkomst oudeBestand = herkomst(vast, h.teken, h.teken.oud, true);
+    if (!al && oudeBestand == Herkomst::Ongewijzigd) {
+        if (const int fout = verwijderen(vast, apart); fout != 0)
             return uitkomst << nietWeg(Schijf::Reden(fout));
         Testpunt::Bereikt("hernummeren: oud bestand verwijderd");
         return uitkomst;
     }
-    greep.slot.reset();
+    vast.slot.reset();
     int fout = 0;
-    const QString bewaardAls = bewaren(apart, oud, fout);
+    const QString bewaardAls = al ? *al : bewaren(apart, h.oud, h.werkteken, fout);
     if (bewaardAls.isEmpty())
         return uitkomst << over(afgemaakt + QStringLiteral(", maar het oude bestand kan nu niet worden bewaard: %1")
                                                 .arg(Bestandsnaam::Reden(fout, apart)));
+    Testpunt::Bereikt("hernummeren: oud bestand bewaard");
     const QString waarom = oudeBestand == Herkomst::Gewijzigd ? QStringLiteral("is na het kopiëren nog gewijzigd")
-                           : teken.werk.isEmpty() ? QStringLiteral("is na het kopiëren mogelijk nog gewijzigd")
-                                                  : QStringLiteral("is niet het bestand waarvan de kopie is gemaakt");
+                           : oudeBestand == Herkomst::Ander
+                               ? QStringLiteral("is niet het bestand waarvan de kopie is gemaakt")
+                               : QStringLiteral("is na het kopiëren mogelijk nog gewijzigd");
     return uitkomst << bewaard(afgemaakt + QStringLiteral(". Het oude bestand %1 en is bewaard als %2; de "
                                                           "administratie staat nu in het bestand %3. ")
                                                .arg(waarom, getoond(bewaardAls), nieuwBestand) +
@@ -522,14 +720,14 @@ Uitkomst hernummeringAfmaken(const Teken& teken, int oud, int nieuw)
 // An old file put aside by a renumbering whose mark is gone (an older
 // version kept it so without a word): kept under a name of its own, so
 // that it no longer stands in the way of a renumbering of that number.
-Uitkomst achtergelatenBewaren(int oud, int nieuw)
+Uitkomst achtergelatenBewaren(int oud, int nieuw, Werkteken* werkteken)
 {
     Uitkomst uitkomst;
     const QString apart = Hernummerd(oud, nieuw);
-    if (Greep(apart).bezet)
+    if (!isBestand(apart) || Vastgehouden(apart).bezet)
         return uitkomst;
     int fout = 0;
-    const QString bewaardAls = bewaren(apart, oud, fout);
+    const QString bewaardAls = bewaren(apart, oud, werkteken, fout);
     if (bewaardAls.isEmpty())
         return uitkomst;
     return uitkomst << bewaard(QStringLiteral("Het oude bestand van een eerder hernummeren van nummer %1 naar nummer "
@@ -540,41 +738,89 @@ Uitkomst achtergelatenBewaren(int oud, int nieuw)
                                watDeGebruikerKanDoen());
 }
 
-Uitkomst hernummeringAfhandelen(const Teken& teken, int oud, int nieuw)
+Uitkomst hernummeringAfhandelen(const Hernummeringswerk& h)
 {
-    const QString oudBestand = Init::Pad_Van_Administratie(oud);
-    tweedeNaamOpruimen(Hernummerd(oud, nieuw), oudBestand);
-    if (lijstVerloren()) {
-        // The mark says whether the main database had listed the new
-        // number: then the user was told that the renumbering succeeded.
-        // Otherwise the old file comes back under its number, to be listed
-        // again from there, and the copy goes while it holds nothing else.
-        return teken.klaar ? hernummeringAfmaken(teken, oud, nieuw)
-                           : hernummeringTerugdraaien(teken, oud, nieuw, true);
-    }
-    const bool oudGenoemd = genoemd(oud);
-    const bool nieuwGenoemd = genoemd(nieuw);
+    // Once its row was changed the user was told it succeeded: finished,
+    // whatever the list says since (another administration may have the
+    // old number now).
+    if (h.teken.klaar)
+        return hernummeringVoltooien(h);
+    // A list that was lost gets the old file back under its number, to be
+    // listed again from there, and the copy goes while it holds nothing
+    // else.
+    if (lijstVerloren())
+        return hernummeringTerugdraaien(h, true);
+    const bool oudGenoemd = genoemd(h.oud);
+    const bool nieuwGenoemd = genoemd(h.nieuw);
     if (nieuwGenoemd && !oudGenoemd)
-        return hernummeringAfmaken(teken, oud, nieuw);
+        return hernummeringVoltooien(h);
     // Not done: the old file comes back. Where the main database lists the
     // new number too (another administration), the file there is that one.
     if (oudGenoemd)
-        return hernummeringTerugdraaien(teken, oud, nieuw, !nieuwGenoemd);
-    // Neither number is listed: an old file put aside is kept under a
-    // name of its own, out of the way.
-    return isBestand(Hernummerd(oud, nieuw)) ? achtergelatenBewaren(oud, nieuw) : Uitkomst();
+        return hernummeringTerugdraaien(h, !nieuwGenoemd);
+    // Neither number is listed (deleted at another workplace meanwhile): an
+    // old file put aside is kept under a name of its own, out of the way,
+    // and the copy goes, as the kept file holds what it holds.
+    return hernummeringTerugdraaien(h, true, true);
+}
+
+// --- Recovering one piece of work -----------------------------------------
+
+QString werkOmschrijving(const Naam& werknaam, const Teken& teken)
+{
+    if (werknaam.soort == Soort::Aanmaak)
+        return QStringLiteral("het aanmaken van administratie %1").arg(naamVan(werknaam.nummer, teken.naam));
+    return QStringLiteral("het hernummeren van administratie %1 naar nummer %2")
+        .arg(naamVan(werknaam.nummer))
+        .arg(werknaam.naar);
+}
+
+// The administration the work is on, by its name where it has one.
+QString werkNaam(const Naam& werknaam, const Teken& teken)
+{
+    if (werknaam.soort == Soort::Aanmaak)
+        return naamVan(werknaam.nummer, teken.naam);
+    return naamVan(werknaam.naar, naamVan(werknaam.nummer));
+}
+
+// Why the mark pad could not be opened, in words.
+QString tekenReden(const QString& pad, int fout)
+{
+    struct stat info{};
+    if (::lstat(naam(pad).constData(), &info) == 0) {
+        if (S_ISLNK(info.st_mode))
+            return QStringLiteral("er staat een koppeling met die naam.");
+        if (S_ISDIR(info.st_mode))
+            return Schijf::Reden(EISDIR);
+        if (!S_ISREG(info.st_mode))
+            return QStringLiteral("er staat iets anders dan een bestand met die naam.");
+    }
+    return Schijf::Reden(fout, Schijf::Handeling::Lezen);
+}
+
+// Finishes or undoes the work whose mark werknaam names, as its content
+// teken says; werkteken is the mark when this copy holds it, none when it
+// cannot be read.
+Uitkomst werkAfhandelen(const Naam& werknaam, const Teken& teken, Werkteken* werkteken)
+{
+    if (werknaam.soort == Soort::Aanmaak)
+        return aanmaakAfhandelen(teken, werknaam.nummer);
+    return hernummeringAfhandelen({teken, werkteken, werknaam.nummer, werknaam.naar});
 }
 
 // The end of a piece of work whose mark this copy holds: the mark goes
-// unless something could not be done. A mark that the disk will not
-// remove stays without a word at the start (the work is done), and is
-// told before new work, which it would stop.
-void tekenWeg(Werkteken& teken, Uitkomst& uitkomst, const QString& naam, bool start)
+// unless something could not be done, or a file was kept that the user is
+// still to be told of (then it is left held for the caller: true). A mark
+// that the disk will not remove stays without a word at the start (the
+// work is done), and is told otherwise, as it would stop new work.
+bool tekenWeg(Werkteken& teken, Uitkomst& uitkomst, const QString& naam, bool start)
 {
-    if (uitkomst.over()) {
+    if (uitkomst.heeft(Stap::Soort::Over)) {
         teken.Loslaten();
-        return;
+        return false;
     }
+    if (uitkomst.heeft(Stap::Soort::Bewaard))
+        return true;
     if (int fout = 0; !teken.Verwijderen(fout)) {
         teken.Loslaten();
         if (!start)
@@ -583,92 +829,108 @@ void tekenWeg(Werkteken& teken, Uitkomst& uitkomst, const QString& naam, bool st
                                             "aantekening daarvan in de map %2 niet verwijderen: %3")
                                  .arg(naam, getoond(Init::Map_Administraties), Schijf::Reden(fout))};
     }
+    return false;
 }
 
-// Finishes or undoes the new administration nieuw or the renumbering of
-// oud to nieuw whose mark teken this copy holds, as the mark's inhoud says,
-// and ends the mark.
-Uitkomst werkAfmaken(Werkteken& teken, const Teken& inhoud, bool aanmaak, int oud, int nieuw, bool start)
+// Removes the held marks whose kept files the user was told of now.
+void gemeld(std::vector<std::unique_ptr<Werkteken>>& tekens)
 {
-    Uitkomst uitkomst = aanmaak ? aanmaakAfmaken(inhoud, nieuw) : hernummeringAfhandelen(inhoud, oud, nieuw);
-    tekenWeg(teken, uitkomst, naamVan(nieuw, aanmaak ? inhoud.naam : naamVan(oud)), start);
-    return uitkomst;
-}
-
-const QRegularExpression& werkvorm()
-{
-    static const QRegularExpression vorm(QStringLiteral(
-        "^([0-9]{8})\\.mdb(?:(\\.verwijderd)|\\.hernummering-([0-9]{8})|\\.hernummerd-([0-9]{8})|(\\.aanmaak))$"));
-    return vorm;
+    for (const std::unique_ptr<Werkteken>& teken : tekens) {
+        int fout = 0;
+        if (!teken->Verwijderen(fout))
+            teken->Loslaten();
+    }
+    tekens.clear();
 }
 
 // The work in the folder of the administrations that was cut off, for
 // number n, or for every number when n is 0.
-QStringList afmaken(int nummer, bool start)
+QStringList herstellen(int nummer, bool start, const Melden& melden)
 {
-    const QDir map(Init::Map_Administraties);
-    const QStringList patronen{QStringLiteral("*.mdb.aanmaak"), QStringLiteral("*.mdb.verwijderd"),
-                               QStringLiteral("*.mdb.hernummering-*"), QStringLiteral("*.mdb.hernummerd-*")};
-    QStringList gemeld;
-    for (const QString& bestandsnaam : map.entryList(patronen, QDir::Files, QDir::Name)) {
-        const QRegularExpressionMatch deel = werkvorm().match(bestandsnaam);
-        if (!deel.hasMatch())
-            continue;
-        const int oud = deel.captured(1).toInt();
-        const int nieuw = !deel.captured(3).isEmpty() ? deel.captured(3).toInt() : deel.captured(4).toInt();
-        if (nummer != 0 && nummer != oud && nummer != nieuw)
-            continue;
+    QStringList teksten;
+    std::vector<std::unique_ptr<Werkteken>> teMelden;
+    for (const Naam& werknaam : werkIn(nummer)) {
+        const QString pad = padVan(werknaam);
         try {
             Uitkomst uitkomst;
-            if (!deel.captured(2).isEmpty()) {
-                uitkomst = verwijderingAfmaken(oud, false);
-            } else if (!deel.captured(4).isEmpty()) {
-                if (!bestaat(Hernummering(oud, nieuw)))
-                    uitkomst = achtergelatenBewaren(oud, nieuw);
-            } else {
-                // Work that another copy still holds is left to it.
-                Werkteken teken(map.filePath(bestandsnaam));
-                if (!teken.Vasthouden())
-                    continue;
-                const bool aanmaak = !deel.captured(5).isEmpty();
-                uitkomst = werkAfmaken(teken, tekenLezen(teken.Inhoud()), aanmaak, oud, aanmaak ? oud : nieuw, start);
+            switch (werknaam.soort) {
+            case Soort::Verwijdering:
+                uitkomst = verwijderingAfhandelen(werknaam.nummer, false);
+                break;
+            case Soort::Hernummerd:
+                // Without its mark: an older version's, kept out of the way.
+                if (!bestaat(Hernummering(werknaam.nummer, werknaam.naar)))
+                    uitkomst = achtergelatenBewaren(werknaam.nummer, werknaam.naar, nullptr);
+                break;
+            case Soort::Aanmaak:
+            case Soort::Hernummering: {
+                auto teken = std::make_unique<Werkteken>(pad);
+                if (!teken->Vasthouden()) {
+                    // Work that another copy still holds is left to it. A
+                    // mark that cannot be opened identifies nothing: what
+                    // it keeps aside is handled without it and named.
+                    if (teken->Bezet() || teken->Reden() == 0)
+                        continue;
+                    const Teken leeg;
+                    uitkomst << over(QStringLiteral("Het programma kan zijn aantekening %1 van %2 niet lezen: %3")
+                                         .arg(getoond(pad), werkOmschrijving(werknaam, leeg),
+                                              tekenReden(pad, teken->Reden())));
+                    const Uitkomst zonder = werkAfhandelen(werknaam, leeg, nullptr);
+                    uitkomst.stappen << zonder.stappen;
+                    break;
+                }
+                const Teken inhoud =
+                    tekenLezen(teken->Inhoud(), werknaam.soort == Soort::Hernummering);
+                if (inhoud.beschadigd)
+                    uitkomst << bewaard(QStringLiteral("De aantekening %1 van %2 is beschadigd; het programma kan "
+                                                       "daaruit niet opmaken welke bestanden van dat werk zijn.")
+                                            .arg(getoond(pad), werkOmschrijving(werknaam, inhoud)));
+                const Uitkomst werk = werkAfhandelen(werknaam, inhoud, teken.get());
+                uitkomst.stappen << werk.stappen;
+                if (tekenWeg(*teken, uitkomst, werkNaam(werknaam, inhoud), start))
+                    teMelden.push_back(std::move(teken));
+                break;
             }
-            gemeld << uitkomst.teksten(start);
+            }
+            teksten << uitkomst.teksten(start);
         } catch (const DatabaseFout&) {
             // The main database could not be read: the work stays as it is
             // for the next attempt, and the failure shows where the program
             // reads it next.
         }
     }
-    return gemeld;
+    if (melden && !teksten.isEmpty())
+        melden(teksten);
+    gemeld(teMelden);
+    return teksten;
 }
 
 }  // namespace
 
 QString Apart(int nummer)
 {
-    return Init::Pad_Van_Administratie(nummer) + QStringLiteral(".verwijderd");
+    return padVan({Soort::Verwijdering, nummer});
 }
 
 QString Hernummering(int oud, int nieuw)
 {
-    return Init::Pad_Van_Administratie(oud) + QStringLiteral(".hernummering-%1").arg(nieuw, 8, 10, QLatin1Char('0'));
+    return padVan({Soort::Hernummering, oud, nieuw});
 }
 
 QString Hernummerd(int oud, int nieuw)
 {
-    return Init::Pad_Van_Administratie(oud) + QStringLiteral(".hernummerd-%1").arg(nieuw, 8, 10, QLatin1Char('0'));
+    return padVan({Soort::Hernummerd, oud, nieuw});
 }
 
 QString Aanmaak(int nummer)
 {
-    return Init::Pad_Van_Administratie(nummer) + QStringLiteral(".aanmaak");
+    return padVan({Soort::Aanmaak, nummer});
 }
 
 bool Is_Teken(const QString& naam)
 {
-    const QRegularExpressionMatch deel = werkvorm().match(naam);
-    return deel.hasMatch() && (!deel.captured(3).isEmpty() || !deel.captured(5).isEmpty());
+    const std::optional<Naam> werknaam = naamLezen(naam);
+    return werknaam && (werknaam->soort == Soort::Aanmaak || werknaam->soort == Soort::Hernummering);
 }
 
 // --- Werk -----------------------------------------------------------------
@@ -748,6 +1010,19 @@ void Werk::Beginnen(const QString& kopie, const Database* oud)
                            .arg(d_->nieuw));
 }
 
+void Werk::Plaatsen(const QString& kopie) const
+{
+    try {
+        Databasebestand::Plaatsen_Zonder_Vervangen(kopie, Init::Pad_Van_Administratie(d_->nieuw));
+    } catch (const DatabaseFout&) {
+        // The other's work placed its file first and holds it still: what
+        // it does is what the user needs to know, not which file stands.
+        if (const QString bezig = Bezig(d_->nieuw, d_->werkteken->pad()); !bezig.isEmpty())
+            throw DatabaseFout(bezig);
+        throw;
+    }
+}
+
 void Werk::Gedaan()
 {
     d_->teken.klaar = true;
@@ -759,58 +1034,91 @@ void Werk::Gedaan()
         d_->werkteken->Aanvullen("klaar\n", fout);
 }
 
-QString Werk::Afmaken()
+QString Werk::Beeindigen()
 {
     if (!d_->begonnen)
         return QString();
+    d_->begonnen = false;
+    const Naam werknaam = d_->aanmaak ? Naam{Soort::Aanmaak, d_->nieuw} : Naam{Soort::Hernummering, d_->oud, d_->nieuw};
     try {
-        const Uitkomst uitkomst =
-            werkAfmaken(*d_->werkteken, d_->teken, d_->aanmaak, d_->oud, d_->nieuw, false);
-        d_->begonnen = false;
+        Uitkomst uitkomst = werkAfhandelen(werknaam, d_->teken, d_->werkteken.get());
+        tekenWeg(*d_->werkteken, uitkomst, werkNaam(werknaam, d_->teken), false);
         return uitkomst.teksten(false).join(QLatin1Char('\n'));
     } catch (const DatabaseFout& fout) {
         d_->werkteken->Loslaten();
-        d_->begonnen = false;
         return fout.melding() + QStringLiteral("\nHet werk wordt bij de volgende start afgemaakt of teruggedraaid.");
     }
+}
+
+void Werk::Gemeld()
+{
+    if (!d_->werkteken->Vast())
+        return;
+    if (int fout = 0; !d_->werkteken->Verwijderen(fout))
+        d_->werkteken->Loslaten();
 }
 
 QString Verwijdering_Terugzetten(int nummer)
 {
     try {
-        return verwijderingAfmaken(nummer, true).teksten(false).join(QLatin1Char('\n'));
+        return verwijderingAfhandelen(nummer, true).teksten(false).join(QLatin1Char('\n'));
     } catch (const DatabaseFout& fout) {
         return fout.melding();
     }
 }
 
-QStringList Afmaken()
+QStringList Herstellen(const Melden& melden)
 {
-    return afmaken(0, true);
+    return herstellen(0, true, melden);
 }
 
-QStringList Afmaken(int nummer)
+QStringList Herstellen(int nummer, const Melden& melden)
 {
-    return afmaken(nummer, false);
+    return herstellen(nummer, false, melden);
 }
 
 bool Staat_Apart(int nummer)
 {
-    if (isBestand(Apart(nummer)))
-        return true;
-    const QString vorm = QFileInfo(Init::Pad_Van_Administratie(nummer)).fileName() + QStringLiteral(".hernummerd-*");
-    return !QDir(Init::Map_Administraties).entryList({vorm}, QDir::Files).isEmpty();
+    for (const Naam& werknaam : werkIn(nummer)) {
+        if (werknaam.nummer == nummer &&
+            (werknaam.soort == Soort::Verwijdering || werknaam.soort == Soort::Hernummerd) &&
+            isBestand(padVan(werknaam)))
+            return true;
+    }
+    return false;
 }
 
-QString Bezig(int nummer)
+QString Bezig(int nummer, const QString& eigen)
 {
-    if (Werkteken::Gehouden(Aanmaak(nummer)))
-        return QStringLiteral("Op een andere werkplek wordt nu een administratie met nummer %1 aangemaakt.").arg(nummer);
-    const QString doel = QStringLiteral("*.mdb.hernummering-%1").arg(nummer, 8, 10, QLatin1Char('0'));
-    for (const QString& teken : QDir(Init::Map_Administraties).entryList({doel}, QDir::Files)) {
-        if (Werkteken::Gehouden(QDir(Init::Map_Administraties).filePath(teken)))
-            return QStringLiteral("Op een andere werkplek wordt nu een administratie hernummerd naar nummer %1.")
-                .arg(nummer);
+    for (const Naam& werknaam : werkIn(nummer)) {
+        const QString pad = padVan(werknaam);
+        if (pad == eigen)
+            continue;
+        switch (werknaam.soort) {
+        case Soort::Aanmaak:
+            if (Werkteken::Gehouden(pad)) {
+                // Read, not held: the name the other gives it.
+                QFile teken(pad);
+                const Teken inhoud = teken.open(QIODevice::ReadOnly) ? tekenLezen(teken.readAll(), false) : Teken();
+                return QStringLiteral("Op een andere werkplek wordt nu administratie %1 aangemaakt met nummer %2.")
+                    .arg(naamVan(nummer, inhoud.naam))
+                    .arg(nummer);
+            }
+            break;
+        case Soort::Hernummering:
+            if (Werkteken::Gehouden(pad))
+                return QStringLiteral("Op een andere werkplek wordt nu administratie %1 hernummerd naar nummer %2.")
+                    .arg(naamVan(werknaam.nummer))
+                    .arg(werknaam.naar);
+            break;
+        case Soort::Verwijdering:
+            if (isBestand(pad) && Vastgehouden(pad).bezet)
+                return QStringLiteral("Op een andere werkplek wordt nu administratie %1 verwijderd.")
+                    .arg(naamVan(nummer));
+            break;
+        case Soort::Hernummerd:
+            break;
+        }
     }
     return QString();
 }

@@ -317,10 +317,12 @@ void hoofddatabaseOpenen()
     }
     // A delete or renumbering that a kill cut off is finished or undone
     // before any administration is listed or opened; the user hears of the
-    // work he asked for that was undone.
-    if (const QStringList onderbroken = Onderbroken::Afmaken(); !onderbroken.isEmpty())
-        Melding::Toon(onderbroken.join(QLatin1Char('\n')), Melding::Stijl::Informatie, Melding::Knoppen::OK,
+    // work he asked for that was undone, and of every file kept, until he
+    // saw it.
+    Onderbroken::Herstellen([](const QStringList& teksten) {
+        Melding::Toon(teksten.join(QLatin1Char('\n')), Melding::Stijl::Informatie, Melding::Knoppen::OK,
                       Programma_Titel);
+    });
     if (!Relatie::Administratie_Aanwezig())
         administratiesOpnemen(!nieuw ? Hoofddatabase::Zonder_Administraties
                                      : bestond ? Hoofddatabase::Leeg : Hoofddatabase::Ontbrak);

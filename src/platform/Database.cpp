@@ -213,7 +213,35 @@ QString DatabaseFout::Beschadigd(const QString& pad)
 DatabaseFout DatabaseFout::Van(const QSqlError& fout, const QString& pad, const QString& tekst)
 {
     const Storing storing = Storing_Van(fout, pad);
-    return DatabaseFout(storing == Storing::Geen ? tekst : Storing_Tekst(storing, pad), storing);
+    DatabaseFout uitkomst(storing == Storing::Geen ? tekst : Storing_Tekst(storing, pad), storing);
+    uitkomst.code_ = fout.nativeErrorCode().toInt();
+    return uitkomst;
+}
+
+QString DatabaseFout::Reden() const
+{
+    switch (code_ & 0xff) {
+    case 0:
+        return QStringLiteral("de database geeft geen reden op.");
+    case SQLITE_ABORT:
+    case SQLITE_INTERRUPT:
+        return QStringLiteral("de wijziging is afgebroken.");
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+    case SQLITE_BUSY:
+        return QStringLiteral("een andere werkplek houdt de database bezet; probeer het over enkele ogenblikken "
+                              "opnieuw.");
+    case SQLITE_NOMEM:
+        return Schijf::Reden(ENOMEM);
+    case SQLITE_IOERR:
+        return QStringLiteral("de schijf geeft een lees- of schrijffout.");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("de gegevens zijn te groot voor de database.");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("een regel in de database staat de wijziging niet toe.");
+    default:
+        return QStringLiteral("de database meldt fout %1.").arg(code_);
+    }
 }
 
 void DatabaseFout::Herstelwijzer_Zetten(std::function<QString(const QString&, const QString&)> wijzer)

@@ -57,6 +57,10 @@ public:
     explicit DatabaseFout(const QString& melding, Storing storing = Storing::Geen);
     QString melding() const { return melding_; }
     Storing storing() const { return storing_; }
+    // Why the database refused the statement, in words, by SQLite's result
+    // code (a rule of the database, a read error of the disk, ...); what
+    // the code is when it has no words, or that there is none.
+    QString Reden() const;
     // A failure of the file as a whole that leaves the file sound: busy,
     // a full disk, no rights, gone. No repair is called for.
     bool Bestandsbreed() const;
@@ -92,6 +96,7 @@ public:
 private:
     QString melding_;
     Storing storing_ = Storing::Geen;
+    int code_ = 0;  // SQLite's (extended) result code; 0 when unknown
 };
 
 class Database {

@@ -350,6 +350,14 @@ void Slot::Kopieren(const QString& doel) const
     Kopie_Schrijven(db_, doel);
 }
 
+void Slot::Schrijven(const std::function<void(const Database&)>& werk) const
+{
+    werk(db_);
+    // Held, so no other connection writes a journal here now: it is this
+    // connection's own, no longer needed once the write is committed.
+    ::unlink(QFile::encodeName(db_.pad() + QStringLiteral("-journal")).constData());
+}
+
 void Slot::Loslaten()
 {
     db_.sluiten();

@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace Databasebestand {
@@ -87,6 +88,10 @@ public:
 
     // A copy of the held file into doel (Kopie_Schrijven).
     void Kopieren(const QString& doel) const;
+    // Writes through the held connection (werk), leaving no journal beside
+    // the file: in the mode that keeps the hold, SQLite would keep its
+    // journal, emptied, for a next write, beside a name the file may leave.
+    void Schrijven(const std::function<void(const Database&)>& werk) const;
     // The connection that holds the file: everything read of the file
     // while it is held goes through it.
     const Database& db() const { return db_; }

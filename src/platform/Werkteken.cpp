@@ -67,12 +67,16 @@ bool Werkteken::Vasthouden()
 {
     Loslaten();
     bezet_ = false;
+    reden_ = 0;
     int fd;
     do
         fd = ::open(QFile::encodeName(pad_).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    if (fd < 0) {
+        reden_ = errno == ENOENT ? 0 : errno;
         return false;
+    }
+    Testpunt::Bereikt("werkteken: geopend");
     int fout = 0;
     if (!Vasthouden::Nemen(fd, F_WRLCK, fout) && Vasthouden::Door_Ander(fout)) {
         ::close(fd);
@@ -82,7 +86,14 @@ bool Werkteken::Vasthouden()
     // Held now, but perhaps no longer the mark: the copy that held it
     // before finished its work and removed it meanwhile.
     struct stat info{};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !Vasthouden::Nog_Daar(fd, pad_)) {
+    if (::fstat(fd, &info) != 0) {
+        reden_ = errno;
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode) || !Vasthouden::Nog_Daar(fd, pad_)) {
+        // Something else than a mark (a device, a pipe) is no mark either.
+        reden_ = S_ISREG(info.st_mode) ? 0 : EINVAL;
         ::close(fd);
         return false;
     }

@@ -43,9 +43,13 @@ public:
     Uitkomst Zetten(QByteArrayView inhoud, const QString& getoond, QString& fout);
 
     // Takes the hold on the mark that stands. False when none stands
-    // (any longer), or another copy holds it (Bezet() then).
+    // (any longer), when another copy holds it (Bezet() then), or when it
+    // cannot be opened (Reden() then: the system's error code).
     bool Vasthouden();
     bool Bezet() const { return bezet_; }
+    // Why the last Vasthouden could not open the mark; 0 when it could, or
+    // when nothing stands under its name.
+    int Reden() const { return reden_; }
     bool Vast() const { return fd_ >= 0; }
 
     // What the held mark says.
@@ -68,4 +72,5 @@ private:
     QString pad_;
     int fd_ = -1;
     bool bezet_ = false;
+    int reden_ = 0;
 };

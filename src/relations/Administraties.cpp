@@ -22,7 +22,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <functional>
 #include <optional>
 
 namespace Administraties {
@@ -323,11 +322,23 @@ void nummerOnjuist()
 
 // Finishes or undoes the work on administration n that was cut off,
 // before new work on it; the files kept because they hold work are named.
-void onderbrokenAfmaken(int nummer)
+void onderbrokenHerstellen(int nummer)
 {
-    if (const QStringList bewaard = Onderbroken::Afmaken(nummer); !bewaard.isEmpty())
-        Melding::Toon(bewaard.join(QLatin1Char('\n')), Melding::Stijl::Uitroep, Melding::Knoppen::OK,
+    Onderbroken::Herstellen(nummer, [](const QStringList& teksten) {
+        Melding::Toon(teksten.join(QLatin1Char('\n')), Melding::Stijl::Uitroep, Melding::Knoppen::OK,
                       Init::Programma_Titel);
+    });
+}
+
+// Whether another workplace works on administration n now (makes, renumbers
+// or deletes it): then the user is told, after melding, and nothing starts.
+bool elders(int nummer, const QString& melding)
+{
+    const QString bezig = Onderbroken::Bezig(nummer);
+    if (bezig.isEmpty())
+        return false;
+    Melding::Toon(melding + bezig, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+    return true;
 }
 
 // A file of the number that the main database does not list: the books of
@@ -338,11 +349,9 @@ bool bestandAanwezig(int nummer, const QString& melding)
     // A file that work cut off at this number left (a new administration's,
     // the old file of a renumbering, the copy of one) is finished or undone
     // first.
-    onderbrokenAfmaken(nummer);
-    if (const QString bezig = Onderbroken::Bezig(nummer); !bezig.isEmpty()) {
-        Melding::Toon(melding + bezig, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+    onderbrokenHerstellen(nummer);
+    if (elders(nummer, melding))
         return true;
-    }
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     // Anything else in the way refuses the placing of the new file.
     if (!QFileInfo(bestand).isFile())
@@ -652,10 +661,40 @@ QString naFoutHeropenen(int nummer, const QString& naam)
         return QString();
     }
     Administratie::Geen_Huidige_Administratie();
+    // Its file went with another workplace's work: that work says where.
+    if (const QString bezig = Onderbroken::Bezig(nummer); !bezig.isEmpty())
+        return bezig;
+    if (!Onderbroken::Staat_Apart(nummer))
+        return QString();
     return QStringLiteral("De administratie %1 blijft gesloten tot haar bestand terug is onder nummer %2; de volgende "
                           "start zet het terug.")
         .arg(naam.trimmed().isEmpty() ? QString::number(nummer) : naam.trimmed())
         .arg(nummer);
+}
+
+// The failure fout of a write of the list of administrations in the main
+// database, in words: the file's own words where it is the file, else why
+// the database refused the statement, never the statement itself.
+DatabaseFout lijstFout(const DatabaseFout& fout)
+{
+    if (fout.storing() != DatabaseFout::Storing::Geen)
+        return fout;
+    return DatabaseFout(QStringLiteral("De hoofddatabase %1 neemt de wijziging van de lijst van administraties niet op: "
+                                       "%2")
+                            .arg(QDir::toNativeSeparators(Init::Pad_Database_Centraal), fout.Reden()));
+}
+
+// Throws DatabaseFout when the row relatieId no longer lists administration
+// n: another workplace renumbered or deleted it meanwhile.
+void nogOnderNummer(int relatieId, int nummer)
+{
+    const QVariant nu = Init::Database_Centraal.waarde(
+        QStringLiteral("SELECT Nummer FROM tblRelatie WHERE Rol = 3 AND RelatieId = ?"), {relatieId});
+    if (!nu.isValid())
+        throw DatabaseFout(QStringLiteral("De administratie is intussen op een andere werkplek verwijderd."));
+    if (nu.toInt() != nummer)
+        throw DatabaseFout(
+            QStringLiteral("De administratie is intussen op een andere werkplek hernummerd naar nummer %1.").arg(nu.toInt()));
 }
 
 // --- Renumbering ----------------------------------------------------------
@@ -692,28 +731,41 @@ void herstempelen(const QString& pad, int oud, int nieuw, const QString& naam, b
     db.sluiten();
 }
 
-// Writes the identity of the renumbering werk into the old file at pad,
-// before the copy is made from it. A file the program may only read
-// carries none: a recovery then keeps it rather than remove it.
-void merkenAlsOud(const QString& pad, const Onderbroken::Werk& werk)
+// Writes the identity of the renumbering werk into the old file, held by
+// slot, before the copy is made from it. A file the program may only read
+// carries none: a recovery then knows it by how it stood.
+void merkenAlsOud(const Databasebestand::Slot& slot, const Onderbroken::Werk& werk)
 {
-    Database db(QStringLiteral("hernummeren_oud"));
-    db.openenBestaand(pad);
     try {
-        werk.Merken(db);
+        slot.Schrijven([&werk](const Database& db) { werk.Merken(db); });
     } catch (const DatabaseFout& fout) {
-        if (fout.storing() != DatabaseFout::Storing::Geen_Toegang) {
-            db.sluiten();
+        if (fout.storing() != DatabaseFout::Storing::Geen_Toegang)
             throw;
-        }
     }
-    db.sluiten();
 }
 
-// Moves administration oud to number nieuw. hoofdrij writes the row in the
-// main database once the new file stands; when it fails, the new file goes
-// again and the administration stays as it was.
-bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<void()>& hoofdrij)
+// The row relatieId in the main database gets the number nieuw and the name,
+// while it still has oud: a renumbering or delete of another workplace
+// meanwhile leaves it as it is, and the work is refused.
+void hoofdrijHernummeren(int relatieId, int oud, int nieuw, const QString& naam)
+{
+    try {
+        const QSqlQuery rij = Init::Database_Centraal.uitvoeren(
+            QStringLiteral("UPDATE tblRelatie SET Nummer = ?, Naam = ?, DatumWijz = ? "
+                           "WHERE RelatieId = ? AND Rol = 3 AND Nummer = ?"),
+            {nieuw, naam, vandaag(), relatieId, oud});
+        if (rij.numRowsAffected() == 0)
+            throw DatabaseFout(QStringLiteral("De administratie is intussen op een andere werkplek verwijderd of "
+                                              "gewijzigd."));
+    } catch (const DatabaseFout& fout) {
+        throw lijstFout(fout);
+    }
+}
+
+// Moves administration oud (row relatieId) to number nieuw. The row in the
+// main database changes once the new file stands; when that fails, the new
+// file goes again and the administration stays as it was.
+bool hernummeren(int relatieId, int oud, int nieuw, const QString& naam)
 {
     if (!Administratie::Toegang_Toegestaan(oud))
         return false;
@@ -749,15 +801,19 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
     std::optional<Databasebestand::Slot> slot;
     QString tijdelijk;
     try {
-        merkenAlsOud(oudBestand, werk);
         slot.emplace(oudBestand);
+        Testpunt::Bereikt("hernummeren: oud bestand vastgehouden");
+        // A renumbering or delete of another workplace that held the file
+        // before has ended now; what it left is in the list.
+        nogOnderNummer(relatieId, oud);
+        merkenAlsOud(*slot, werk);
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(nieuwBestand);
         slot->Kopieren(tijdelijk);
         herstempelen(tijdelijk, oud, nieuw, naam, huidig, werk);
         werk.Beginnen(tijdelijk, &slot->db());
         Testpunt::Bereikt("hernummeren: gemarkeerd");
         // Lasting under its new name before the old file goes.
-        Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, nieuwBestand);
+        werk.Plaatsen(tijdelijk);
         Testpunt::Bereikt("hernummeren: nieuw bestand geplaatst");
         // Put aside before the main database names the copy: a workplace
         // that opened the administration before is refused its next write
@@ -768,7 +824,7 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
                                    .arg(QDir::toNativeSeparators(oudBestand),
                                         Bestandsnaam::Reden(fout, Onderbroken::Hernummerd(oud, nieuw))));
         Testpunt::Bereikt("hernummeren: oud bestand apart gezet");
-        hoofdrij();
+        hoofdrijHernummeren(relatieId, oud, nieuw, naam);
         werk.Gedaan();
         Testpunt::Bereikt("hernummeren: hoofddatabase bijgewerkt");
     } catch (const std::runtime_error& fout) {
@@ -776,36 +832,49 @@ bool hernummeren(int oud, int nieuw, const QString& naam, const std::function<vo
         if (!tijdelijk.isEmpty())
             Databasebestand::Verwijderen(tijdelijk);
         // Undone as a kill here would be: what stays is named.
-        QStringList tekst{melding + foutTekst(fout), werk.Afmaken()};
+        QStringList tekst{melding + foutTekst(fout), werk.Beeindigen()};
         if (huidig)
             tekst << naFoutHeropenen(oud, Relatie::Naam_Administratie(oud));
         tekst.removeAll(QString());
         Melding::Toon(tekst.join(QLatin1Char('\n')), Melding::Stijl::Kritiek, Melding::Knoppen::OK,
                       Init::Programma_Titel);
+        werk.Gemeld();
         return false;
     }
 
     // The old file is aside: no other workplace writes into it any longer.
     slot.reset();
-    const QString over = werk.Afmaken();
+    const QString over = werk.Beeindigen();
     if (huidig)
         heropenen(nieuw);
     if (!over.isEmpty())
         Melding::Toon(over, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+    werk.Gemeld();
     return true;
 }
 
 // --- Deleting -------------------------------------------------------------
 
+// The rows of administration n (row relatieId) out of the main database,
+// while that row still lists n: after a renumbering or delete of another
+// workplace meanwhile nothing goes, and the delete is refused.
 void hoofdrijenVerwijderen(int nummer, int relatieId)
 {
     const Database& c = Init::Database_Centraal;
-    Transactie transactie(c);
-    // Rows from before the administration had a file of its own.
-    for (const char* tabel : {"tblBTW", "tblLijst", "tblKop", "tblDefault"})
-        c.uitvoeren(QStringLiteral("DELETE FROM %1 WHERE Klantnr = ?").arg(t(tabel)), {nummer});
-    c.uitvoeren(QStringLiteral("DELETE FROM tblRelatie WHERE RelatieId = ?"), {relatieId});
-    transactie.bevestigen();
+    try {
+        Transactie transactie(c);
+        const QSqlQuery rij = c.uitvoeren(
+            QStringLiteral("DELETE FROM tblRelatie WHERE RelatieId = ? AND Rol = 3 AND Nummer = ?"), {relatieId, nummer});
+        if (rij.numRowsAffected() == 0)
+            throw DatabaseFout(QStringLiteral("De administratie is intussen op een andere werkplek verwijderd of "
+                                              "gewijzigd."));
+        // Rows from before the administration had a file of its own.
+        for (const char* tabel : {"tblBTW", "tblLijst", "tblKop", "tblDefault"})
+            c.uitvoeren(QStringLiteral("DELETE FROM %1 WHERE Klantnr = ?").arg(t(tabel)), {nummer});
+        transactie.bevestigen();
+    } catch (const DatabaseFout& fout) {
+        throw lijstFout(fout);
+    }
 }
 
 }  // namespace
@@ -859,7 +928,7 @@ qint64 Aanmaken_Administratie(int nummer, const QString& naam)
         // while it holds nothing else.
         werk.Beginnen(tijdelijk);
         Testpunt::Bereikt("aanmaken: gemarkeerd");
-        Databasebestand::Plaatsen_Zonder_Vervangen(tijdelijk, bestand);
+        werk.Plaatsen(tijdelijk);
         Testpunt::Bereikt("aanmaken: bestand geplaatst");
         qint64 id = 0;
         {
@@ -869,16 +938,21 @@ qint64 Aanmaken_Administratie(int nummer, const QString& naam)
             transactie.bevestigen();
         }
         Testpunt::Bereikt("aanmaken: hoofddatabase bijgewerkt");
-        werk.Afmaken();
+        // Made: what stays of the work (a mark the disk keeps) is told now,
+        // not only at the next attempt on this number.
+        if (const QString over = werk.Beeindigen(); !over.isEmpty())
+            Melding::Toon(over, Melding::Stijl::Uitroep, Melding::Knoppen::OK, Init::Programma_Titel);
+        werk.Gemeld();
         return id;
     } catch (const std::runtime_error& fout) {
         if (!tijdelijk.isEmpty())
             Databasebestand::Verwijderen(tijdelijk);
         // Undone as a kill here would be: what stays is named.
-        const QString over = werk.Afmaken();
+        const QString over = werk.Beeindigen();
         Melding::Toon(QStringLiteral("De administratie kan niet worden aangemaakt.\n") + foutTekst(fout) +
                           (over.isEmpty() ? QString() : QLatin1Char('\n') + over),
                       Melding::Stijl::Kritiek, Melding::Knoppen::OK, Init::Programma_Titel);
+        werk.Gemeld();
         return 0;
     }
 }
@@ -930,31 +1004,30 @@ bool Wijzigen_Administratie(int relatieId, int nummer, const QString& naam)
         }
         const int oud = opgeslagen.toInt();
         const bool huidig = oud != 0 && oud == Init::Klantnr;
-        const auto hoofdrij = [&] {
-            c.uitvoeren(QStringLiteral("UPDATE tblRelatie SET Nummer = ?, Naam = ?, DatumWijz = ? WHERE RelatieId = ?"),
-                        {nummer, naam, vandaag(), relatieId});
-        };
         if (oud == nummer) {
             // The open file names it at once; another one when it is
             // opened next.
             if (huidig)
                 Administratie::Eigen_Rij_Schrijven(Init::Database_Administratie, nummer, naam);
-            hoofdrij();
+            c.uitvoeren(QStringLiteral("UPDATE tblRelatie SET Nummer = ?, Naam = ?, DatumWijz = ? WHERE RelatieId = ?"),
+                        {nummer, naam, vandaag(), relatieId});
         } else {
             // The work under way (an export) reads and names its files by
             // the current number: that number stays until it has ended.
             if (huidig && LopendWerk::Weigeren(Init::Programma_Titel))
                 return false;
             // A renumbering of it that was cut off is finished or undone
-            // first.
-            onderbrokenAfmaken(oud);
+            // first; one that another workplace does now is its own.
+            onderbrokenHerstellen(oud);
+            if (elders(oud, QStringLiteral("De administratie kan niet worden hernummerd.\n")))
+                return false;
             if (bestaat(nummer)) {
                 melden(Teksten::Tekst_Nummer + Teksten::Tekst_Is_Reeds_Aanwezig);
                 return false;
             }
             if (bestandAanwezig(nummer, QStringLiteral("De administratie kan niet worden hernummerd.\n")))
                 return false;
-            if (!hernummeren(oud, nummer, naam, hoofdrij))
+            if (!hernummeren(relatieId, oud, nummer, naam))
                 return false;
         }
         if (huidig)
@@ -1013,18 +1086,24 @@ bool Verwijderen_Administratie(int relatieId)
     const QString apart = Onderbroken::Apart(nummer);
     // A delete of it that was cut off put the file aside already: it comes
     // back first, to go as any file goes.
-    onderbrokenAfmaken(nummer);
-    const bool metBestand = QFile::exists(bestand);
+    onderbrokenHerstellen(nummer);
     std::optional<Databasebestand::Slot> slot;
+    const auto nietVerwijderd = [&](const QString& reden) {
+        slot.reset();
+        QStringList tekst{QStringLiteral("De administratie ") + naam + QStringLiteral(" is niet verwijderd.\r\n") +
+                          reden};
+        if (huidig)
+            tekst << naFoutHeropenen(nummer, naam);
+        tekst.removeAll(QString());
+        melden(tekst.join(QLatin1Char('\n')), Melding::Stijl::Kritiek);
+        return false;
+    };
+    const bool metBestand = QFile::exists(bestand);
+    // Another workplace renumbers or deletes it now: its file may stand
+    // aside for that work, and is not this delete's.
+    if (const QString bezig = Onderbroken::Bezig(nummer); !bezig.isEmpty())
+        return nietVerwijderd(bezig);
     if (metBestand) {
-        const auto nietVerwijderd = [&](const QString& reden) {
-            slot.reset();
-            if (huidig)
-                heropenen(nummer);
-            melden(QStringLiteral("De administratie ") + naam + QStringLiteral(" is niet verwijderd.\r\n") + reden,
-                   Melding::Stijl::Kritiek);
-            return false;
-        };
         try {
             slot.emplace(bestand);
         } catch (const DatabaseFout& fout) {
@@ -1032,6 +1111,14 @@ bool Verwijderen_Administratie(int relatieId)
             // writes in either: it goes as it is.
             if (fout.Bestandsbreed())
                 return nietVerwijderd(fout.melding());
+        }
+        Testpunt::Bereikt("verwijderen: bestand vastgehouden");
+        // Held now: a renumbering of another workplace that held the file
+        // before has ended, and the list says what it left.
+        try {
+            nogOnderNummer(relatieId, nummer);
+        } catch (const DatabaseFout& fout) {
+            return nietVerwijderd(fout.melding());
         }
         // Put aside by a rename, never by a copy of the file held, and
         // never over what an earlier delete left aside.

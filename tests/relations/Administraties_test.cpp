@@ -1162,7 +1162,7 @@ TEST_F(AdministratiesTest, AfgebrokenHernummeringWordtAfgemaaktOfTeruggedraaid)
             QStringList verwacht{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
                                  QStringLiteral("00000002.mdb")};
             if (start) {
-                EXPECT_EQ(Onderbroken::Afmaken(),
+                EXPECT_EQ(Onderbroken::Herstellen(),
                           geval.gedaan ? QStringList()
                                        : QStringList{QStringLiteral("Het hernummeren van administratie Drie naar "
                                                                     "nummer 2 is onderbroken; de administratie heeft "
@@ -1223,7 +1223,7 @@ TEST_F(AdministratiesTest, AfgebrokenHernummeringVerwijdertGeenAnderBestand)
         ASSERT_TRUE(teken.open(QIODevice::WriteOnly));
         teken.close();
 
-        Onderbroken::Afmaken();
+        Onderbroken::Herstellen();
 
         EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000002.mdb"),
                                                          QStringLiteral("00000003.mdb")}));
@@ -1299,7 +1299,7 @@ TEST_F(AdministratiesTest, HernummerenTerwijlEenAndereWerkplekHetOudeBestandOpen
         } else if (geval == Geval::Oude_Versie) {
             bestanden << QStringLiteral("00000003.mdb");
         }
-        EXPECT_EQ(Onderbroken::Afmaken(), verwacht);
+        EXPECT_EQ(Onderbroken::Herstellen(), verwacht);
         EXPECT_EQ(administratiebestanden(), bestanden);
         EXPECT_EQ(rijen(bestand(2), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("2")});
         // The debtor of the work in 2; the other workplace's line in the
@@ -1345,11 +1345,11 @@ TEST_F(AdministratiesTest, AfgebrokenAanmaakWordtAfgemaaktOfTeruggedraaid)
             EXPECT_TRUE(QFile::exists(Onderbroken::Aanmaak(2)));
             EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(2)));
             if (start) {
-                EXPECT_EQ(Onderbroken::Afmaken(), geval.gedaan ? QStringList() : QStringList{ongedaan});
+                EXPECT_EQ(Onderbroken::Herstellen(), geval.gedaan ? QStringList() : QStringList{ongedaan});
                 EXPECT_EQ(administratiebestanden(), geval.gedaan ? alles : alles.mid(0, 2));
             }
             if (geval.gedaan)
-                EXPECT_EQ(Onderbroken::Afmaken(2), QStringList());
+                EXPECT_EQ(Onderbroken::Herstellen(2), QStringList());
             else
                 EXPECT_NE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")), 0);
             EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
@@ -1369,7 +1369,7 @@ TEST_F(AdministratiesTest, AfgebrokenAanmaakWordtAfgemaaktOfTeruggedraaid)
                                [] { Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")); }));
     bestand(2).uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (1, 'V', 2)"));
     controle.sluiten();
-    EXPECT_EQ(Onderbroken::Afmaken(),
+    EXPECT_EQ(Onderbroken::Herstellen(),
               (QStringList{ongedaan, QStringLiteral("Het bestand %1 van de nieuwe administratie Twee is na het "
                                                     "aanmaken nog gewijzigd en is daarom bewaard.")
                                          .arg(QDir::toNativeSeparators(Init::Pad_Van_Administratie(2)))}));
@@ -1405,13 +1405,13 @@ TEST_F(AdministratiesTest, TweedeNaamVanEenAfgebrokenHernoemingGaatWeg)
                          QFile::encodeName(geval.werknaam()).constData()),
                   0);
 
-        EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QLatin1String(geval.melding)});
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList{QLatin1String(geval.melding)});
 
         EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
                                                          QStringLiteral("00000003.mdb")}));
         EXPECT_EQ(rijen(bestand(3), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("3")});
         controle.sluiten();
-        EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList());
     }
 }
 
@@ -1446,7 +1446,7 @@ TEST_F(AdministratiesTest, EenGeweigerdeStapVanHetTerugdraaienBlijftVoorDeVolgen
         << meldingen.berichten[0].tekst.toStdString();
     EXPECT_TRUE(QFile::exists(Onderbroken::Aanmaak(2)));
     Init::Database_Centraal.uitvoeren(QStringLiteral("DROP TRIGGER weigeren"));
-    EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QStringLiteral("Het aanmaken van administratie Twee is onderbroken; "
+    EXPECT_EQ(Onderbroken::Herstellen(), QStringList{QStringLiteral("Het aanmaken van administratie Twee is onderbroken; "
                                                                  "de administratie is niet aangemaakt.")});
     EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}));
 
@@ -1466,7 +1466,7 @@ TEST_F(AdministratiesTest, EenGeweigerdeStapVanHetTerugdraaienBlijftVoorDeVolgen
     EXPECT_TRUE(QFile::exists(Onderbroken::Hernummering(3, 2)));
     EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(3)));
     Init::Database_Centraal.uitvoeren(QStringLiteral("DROP TRIGGER weigeren"));
-    EXPECT_EQ(Onderbroken::Afmaken(),
+    EXPECT_EQ(Onderbroken::Herstellen(),
               QStringList{QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de "
                                          "administratie heeft nog nummer 3.")});
     EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
@@ -1503,7 +1503,7 @@ TEST_F(AdministratiesTest, HetOudeBestandBlijftVastgehoudenTijdensHetHernummeren
         ASSERT_TRUE(fout) << "geschreven in een bestand dat wordt hernummerd";
         EXPECT_EQ(fout->storing(), DatabaseFout::Storing::Bezet);
         hernummering.Afbreken();
-        Onderbroken::Afmaken();
+        Onderbroken::Herstellen();
         EXPECT_EQ(tel(bestand(3), QStringLiteral("tblKop")), 1);
         controle.sluiten();
     }
@@ -1526,14 +1526,14 @@ TEST_F(AdministratiesTest, WerkDatEenAndereKopieVasthoudtBlijftVanHaar)
         {"hernummeren", "hernummeren: nieuw bestand geplaatst",
          [](int id) { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); },
          [](int id) { return Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); },
-         "De administratie kan niet worden hernummerd.\nOp een andere werkplek wordt nu een administratie hernummerd "
+         "De administratie kan niet worden hernummerd.\nOp een andere werkplek wordt nu administratie Drie hernummerd "
          "naar nummer 2.",
          "Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de administratie heeft nog nummer 3."},
         {"aanmaken", "aanmaken: bestand geplaatst",
          [](int) { Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")); },
          [](int) { return Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")) != 0; },
-         "De administratie kan niet worden aangemaakt.\nOp een andere werkplek wordt nu een administratie met nummer 2 "
-         "aangemaakt.",
+         "De administratie kan niet worden aangemaakt.\nOp een andere werkplek wordt nu administratie Twee aangemaakt "
+         "met nummer 2.",
          "Het aanmaken van administratie Twee is onderbroken; de administratie is niet aangemaakt."},
     };
     for (const auto& geval : gevallen) {
@@ -1543,13 +1543,13 @@ TEST_F(AdministratiesTest, WerkDatEenAndereKopieVasthoudtBlijftVanHaar)
         ASSERT_TRUE(ander.Gestopt());
         const QStringList bezig = administratiebestanden();
 
-        EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList());
         EXPECT_FALSE(geval.poging(id));
         EXPECT_EQ(meldingen.teksten(), QStringList{QLatin1String(geval.melding)});
         EXPECT_EQ(administratiebestanden(), bezig);
 
         ander.Afbreken();
-        EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QLatin1String(geval.ongedaan)});
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList{QLatin1String(geval.ongedaan)});
         EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
                                                          QStringLiteral("00000003.mdb")}));
     }
@@ -1620,7 +1620,7 @@ TEST_F(AdministratiesTest, EenGeweigerdePlaatsingRaaktHetBestandVanEenAnderNiet)
         EXPECT_EQ(rijen(bestand(2), QStringLiteral("SELECT substr(Werk, 1, 3) FROM tblWerk")),
                   QStringList{QStringLiteral("aaa")});
         controle.sluiten();
-        EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList());
         EXPECT_TRUE(QFile::exists(twee));
     }
 }
@@ -1656,7 +1656,7 @@ TEST_F(AdministratiesTest, TerugzettenRuimtEenAchtergeblevenJournaalEerstOp)
     ASSERT_TRUE(QFile::rename(klad + QStringLiteral("-journal"), Init::Pad_Van_Administratie(3) + QStringLiteral("-journal")));
     QFile::remove(klad);
 
-    EXPECT_EQ(Onderbroken::Afmaken(),
+    EXPECT_EQ(Onderbroken::Herstellen(),
               QStringList{QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de "
                                          "administratie heeft nog nummer 3.")});
     EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
@@ -1684,7 +1684,7 @@ TEST_F(AdministratiesTest, EenStartZegtWatHijDeed)
                                [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
     {
         Schrijffout weigering(Schrijffout::Stap::Hernoemen, EIO, 0, Init::Map_Administraties);
-        EXPECT_EQ(Onderbroken::Afmaken(),
+        EXPECT_EQ(Onderbroken::Herstellen(),
                   QStringList{QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken, "
                                              "maar het bestand van de administratie kan nu niet worden teruggezet als "
                                              "%1: de schijf geeft een schrijffout. De volgende start probeert het "
@@ -1692,7 +1692,7 @@ TEST_F(AdministratiesTest, EenStartZegtWatHijDeed)
                                   .arg(drie)});
     }
     EXPECT_TRUE(QFile::exists(Init::Pad_Van_Administratie(2))) << "the copy went while the old file was aside";
-    EXPECT_EQ(Onderbroken::Afmaken(),
+    EXPECT_EQ(Onderbroken::Herstellen(),
               QStringList{QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de "
                                          "administratie heeft nog nummer 3.")});
     EXPECT_EQ(administratiebestanden(), drieBestanden);
@@ -1710,14 +1710,14 @@ TEST_F(AdministratiesTest, EenStartZegtWatHijDeed)
     const QString bewaard = QStringLiteral("00000003_bewaard_20261215-113005.mdb");
     const QString watTeDoen = QStringLiteral("Staan daarin boekingen die in de administratie ontbreken, voer die dan "
                                              "opnieuw in; anders kunt u het bewaarde bestand verwijderen.");
-    EXPECT_EQ(Onderbroken::Afmaken(),
+    EXPECT_EQ(Onderbroken::Herstellen(),
               QStringList{QStringLiteral("Het hernummeren van administratie Twee naar nummer 2 is afgemaakt. Het oude "
                                          "bestand is na het kopiëren nog gewijzigd en is bewaard als %1; de "
                                          "administratie staat nu in het bestand %2. ")
                               .arg(QDir::toNativeSeparators(Init::Map_Administraties + bewaard),
                                    QDir::toNativeSeparators(Init::Pad_Van_Administratie(2))) +
                           watTeDoen});
-    EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+    EXPECT_EQ(Onderbroken::Herstellen(), QStringList());
     EXPECT_EQ(tel(bestand(2), QStringLiteral("tblKop")), 1);
     controle.sluiten();
     EXPECT_TRUE(Administraties::Wijzigen_Administratie(id, 3, QStringLiteral("Drie")));
@@ -1729,12 +1729,12 @@ TEST_F(AdministratiesTest, EenStartZegtWatHijDeed)
     // An older version's old file aside without its mark.
     id = drieMetEenRegelEnEen();
     ASSERT_TRUE(QFile::copy(Init::Pad_Van_Administratie(3), Onderbroken::Hernummerd(3, 2)));
-    EXPECT_EQ(Onderbroken::Afmaken(),
+    EXPECT_EQ(Onderbroken::Herstellen(),
               QStringList{QStringLiteral("Het oude bestand van een eerder hernummeren van nummer 3 naar nummer 2 is "
                                          "bewaard als %1. ")
                               .arg(QDir::toNativeSeparators(Init::Map_Administraties + bewaard)) +
                           watTeDoen});
-    EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+    EXPECT_EQ(Onderbroken::Herstellen(), QStringList());
     EXPECT_TRUE(Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")));
     EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
 
@@ -1746,10 +1746,10 @@ TEST_F(AdministratiesTest, EenStartZegtWatHijDeed)
     {
         const QString teken = Onderbroken::Aanmaak(2);
         Verwijderweigering weigering([teken](const QString& pad) { return pad == teken; });
-        EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QStringLiteral("Het aanmaken van administratie Twee is "
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList{QStringLiteral("Het aanmaken van administratie Twee is "
                                                                      "onderbroken; de administratie is niet "
                                                                      "aangemaakt.")});
-        EXPECT_EQ(Onderbroken::Afmaken(), QStringList());
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList());
         EXPECT_TRUE(QFile::exists(teken));
     }
     EXPECT_NE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")), 0);
@@ -2085,7 +2085,7 @@ TEST_F(VerwijderenTest, AfgebrokenVerwijderingWordtAfgemaaktOfTeruggedraaid)
 
             QStringList verwacht{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")};
             if (start) {
-                EXPECT_EQ(Onderbroken::Afmaken(),
+                EXPECT_EQ(Onderbroken::Herstellen(),
                           geval.gedaan ? QStringList()
                                        : QStringList{QStringLiteral("Het verwijderen van administratie Drie is "
                                                                     "onderbroken; de administratie is niet "
@@ -2190,7 +2190,7 @@ TEST_F(VerwijderenTest, EenMislukteStapLaatGeenLegeAdministratie)
         EXPECT_FALSE(meldingen.berichten[0].tekst.contains(QStringLiteral("backup"))) << "its books are not lost";
         EXPECT_FALSE(QFile::exists(een));
 
-        EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QLatin1String(geval.terug)});
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList{QLatin1String(geval.terug)});
         EXPECT_EQ(rijen(bestand(1), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("1")});
         controle.sluiten();
         EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
@@ -2222,7 +2222,7 @@ TEST_F(VerwijderenTest, EenGeweigerdTerugzettenBlijftVoorDeVolgendeStart)
         << meldingen.berichten[1].tekst.toStdString();
     Init::Database_Centraal.uitvoeren(QStringLiteral("DROP TRIGGER weigeren"));
 
-    EXPECT_EQ(Onderbroken::Afmaken(), QStringList{QStringLiteral("Het verwijderen van administratie Drie is "
+    EXPECT_EQ(Onderbroken::Herstellen(), QStringList{QStringLiteral("Het verwijderen van administratie Drie is "
                                                                  "onderbroken; de administratie is niet verwijderd.")});
     EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
                                                      QStringLiteral("00000003.mdb")}));
