@@ -60,6 +60,13 @@ QString naamVan(int nummer, const QString& eigen = QString())
     return naam.isEmpty() ? QString::number(nummer) : naam;
 }
 
+// The administration that is renumbered from oud to nieuw, by the name the
+// main database has for it under either number, else by its old number.
+QString hernummerdeNaam(int oud, int nieuw)
+{
+    return naamVan(oud, Relatie::Naam_Administratie(nieuw));
+}
+
 // Whether anything stands under the name pad, a link that leads nowhere too.
 bool bestaat(const QString& pad)
 {
@@ -536,7 +543,9 @@ Uitkomst verwijderingAfhandelen(int nummer, bool eigen)
     }
     if (tweedeNaamOpruimen(apart, bestand))
         return uitkomst << gedaan(onderbroken());
-    if (!lijstVerloren() && !genoemd(nummer)) {
+    // The caller's own delete failed with its rows as they were: the file
+    // goes back whatever the list says now.
+    if (!eigen && !lijstVerloren() && !genoemd(nummer)) {
         // The rows went: the delete was done but for its file.
         if (const int fout = verwijderen(vast, apart); fout != 0)
             uitkomst << over(QStringLiteral("Het verwijderen van administratie %1 is afgemaakt, maar het bestand van "
@@ -771,7 +780,7 @@ QString werkOmschrijving(const Naam& werknaam, const Teken& teken)
     if (werknaam.soort == Soort::Aanmaak)
         return QStringLiteral("het aanmaken van administratie %1").arg(naamVan(werknaam.nummer, teken.naam));
     return QStringLiteral("het hernummeren van administratie %1 naar nummer %2")
-        .arg(naamVan(werknaam.nummer))
+        .arg(hernummerdeNaam(werknaam.nummer, werknaam.naar))
         .arg(werknaam.naar);
 }
 
@@ -780,7 +789,7 @@ QString werkNaam(const Naam& werknaam, const Teken& teken)
 {
     if (werknaam.soort == Soort::Aanmaak)
         return naamVan(werknaam.nummer, teken.naam);
-    return naamVan(werknaam.naar, naamVan(werknaam.nummer));
+    return hernummerdeNaam(werknaam.nummer, werknaam.naar);
 }
 
 // Why the mark pad could not be opened, in words.
@@ -1108,7 +1117,7 @@ QString Bezig(int nummer, const QString& eigen)
         case Soort::Hernummering:
             if (Werkteken::Gehouden(pad))
                 return QStringLiteral("Op een andere werkplek wordt nu administratie %1 hernummerd naar nummer %2.")
-                    .arg(naamVan(werknaam.nummer))
+                    .arg(hernummerdeNaam(werknaam.nummer, werknaam.naar))
                     .arg(werknaam.naar);
             break;
         case Soort::Verwijdering:

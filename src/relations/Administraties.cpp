@@ -749,17 +749,18 @@ void merkenAlsOud(const Databasebestand::Slot& slot, const Onderbroken::Werk& we
 // meanwhile leaves it as it is, and the work is refused.
 void hoofdrijHernummeren(int relatieId, int oud, int nieuw, const QString& naam)
 {
+    int gewijzigd = 0;
     try {
-        const QSqlQuery rij = Init::Database_Centraal.uitvoeren(
-            QStringLiteral("UPDATE tblRelatie SET Nummer = ?, Naam = ?, DatumWijz = ? "
-                           "WHERE RelatieId = ? AND Rol = 3 AND Nummer = ?"),
-            {nieuw, naam, vandaag(), relatieId, oud});
-        if (rij.numRowsAffected() == 0)
-            throw DatabaseFout(QStringLiteral("De administratie is intussen op een andere werkplek verwijderd of "
-                                              "gewijzigd."));
+        gewijzigd = Init::Database_Centraal
+                        .uitvoeren(QStringLiteral("UPDATE tblRelatie SET Nummer = ?, Naam = ?, DatumWijz = ? "
+                                                  "WHERE RelatieId = ? AND Rol = 3 AND Nummer = ?"),
+                                   {nieuw, naam, vandaag(), relatieId, oud})
+                        .numRowsAffected();
     } catch (const DatabaseFout& fout) {
         throw lijstFout(fout);
     }
+    if (gewijzigd == 0)
+        throw DatabaseFout(QStringLiteral("De administratie is intussen op een andere werkplek verwijderd of gewijzigd."));
 }
 
 // Moves administration oud (row relatieId) to number nieuw. The row in the
@@ -801,6 +802,7 @@ bool hernummeren(int relatieId, int oud, int nieuw, const QString& naam)
     std::optional<Databasebestand::Slot> slot;
     QString tijdelijk;
     try {
+        Testpunt::Bereikt("hernummeren: begonnen");
         slot.emplace(oudBestand);
         Testpunt::Bereikt("hernummeren: oud bestand vastgehouden");
         // A renumbering or delete of another workplace that held the file
@@ -856,25 +858,31 @@ bool hernummeren(int relatieId, int oud, int nieuw, const QString& naam)
 // --- Deleting -------------------------------------------------------------
 
 // The rows of administration n (row relatieId) out of the main database,
-// while that row still lists n: after a renumbering or delete of another
-// workplace meanwhile nothing goes, and the delete is refused.
+// while that row still lists n: after a renumbering of another workplace
+// meanwhile nothing goes, and the delete is refused.
 void hoofdrijenVerwijderen(int nummer, int relatieId)
 {
     const Database& c = Init::Database_Centraal;
+    bool gewijzigd = false;
     try {
         Transactie transactie(c);
         const QSqlQuery rij = c.uitvoeren(
             QStringLiteral("DELETE FROM tblRelatie WHERE RelatieId = ? AND Rol = 3 AND Nummer = ?"), {relatieId, nummer});
-        if (rij.numRowsAffected() == 0)
-            throw DatabaseFout(QStringLiteral("De administratie is intussen op een andere werkplek verwijderd of "
-                                              "gewijzigd."));
-        // Rows from before the administration had a file of its own.
-        for (const char* tabel : {"tblBTW", "tblLijst", "tblKop", "tblDefault"})
-            c.uitvoeren(QStringLiteral("DELETE FROM %1 WHERE Klantnr = ?").arg(t(tabel)), {nummer});
-        transactie.bevestigen();
+        // Gone already (deleted elsewhere) is what was asked; another number
+        // is another file's.
+        gewijzigd = rij.numRowsAffected() == 0 &&
+                    c.heeftRij(QStringLiteral("SELECT 1 FROM tblRelatie WHERE RelatieId = ?"), {relatieId});
+        if (!gewijzigd) {
+            // Rows from before the administration had a file of its own.
+            for (const char* tabel : {"tblBTW", "tblLijst", "tblKop", "tblDefault"})
+                c.uitvoeren(QStringLiteral("DELETE FROM %1 WHERE Klantnr = ?").arg(t(tabel)), {nummer});
+            transactie.bevestigen();
+        }
     } catch (const DatabaseFout& fout) {
         throw lijstFout(fout);
     }
+    if (gewijzigd)
+        throw DatabaseFout(QStringLiteral("De administratie is intussen op een andere werkplek gewijzigd."));
 }
 
 }  // namespace
@@ -983,6 +991,12 @@ bool Activeren_Administratie(int nummer)
     }
     if (!Administratie::Toegang_Toegestaan(nummer))
         return false;
+    // Another workplace renumbers or deletes it now: refused before the
+    // current administration closes.
+    if (const QString bezig = Onderbroken::Bezig(nummer); !bezig.isEmpty()) {
+        Administratie::Melding_Niet_Geopend(nummer, DatabaseFout(bezig, DatabaseFout::Storing::Bezet));
+        return false;
+    }
     if (!Programma::Sluiten_Vensters())
         return false;
     return openen(nummer);
@@ -1059,9 +1073,11 @@ bool Verwijderen_Administratie(int relatieId)
         melden(QStringLiteral("Er is een fout opgetreden tijdens het verwijderen van gegevens."), Melding::Stijl::Kritiek);
         return false;
     }
-    // The current administration stays while work runs on it: refused
-    // before the question.
+    // The current administration stays while work runs on it, here or at
+    // another workplace: refused before the question.
     if (nummer == Init::Klantnr && LopendWerk::Weigeren(Init::Programma_Titel))
+        return false;
+    if (elders(nummer, QStringLiteral("De administratie ") + naam + QStringLiteral(" is niet verwijderd.\r\n")))
         return false;
     if (!Administratie::Bevestigen_Verwijderen_Administratie(nummer))
         return false;

@@ -53,24 +53,38 @@ bool Afgebroken_Bij(const QString& punt, const std::function<void()>& werk)
 
 Gestopt_Bij::Gestopt_Bij(const QString& punt, const std::function<void()>& werk)
 {
-    int buis[2];
+    int buis[2], terug[2];
     if (::pipe(buis) != 0)
         return;
-    kind_ = splitsen([punt, schrijven = buis[1]](const QString& naam) {
+    if (::pipe(terug) != 0) {
+        ::close(buis[0]);
+        ::close(buis[1]);
+        return;
+    }
+    kind_ = splitsen([punt, schrijven = buis[1], lezen = terug[0]](const QString& naam) {
         if (naam != punt)
             return;
-        const char teken = 1;
-        if (::write(schrijven, &teken, 1) == 1)
+        char teken = 1;
+        if (::write(schrijven, &teken, 1) != 1)
+            ::_exit(4);
+        // Stays here until the test lets it go on; killed otherwise.
+        ssize_t gelezen;
+        do
+            gelezen = ::read(lezen, &teken, 1);
+        while (gelezen < 0 && errno == EINTR);
+        if (gelezen != 1)
             for (;;)
                 ::pause();
-        ::_exit(4);
     });
     if (kind_ == 0) {
         ::close(buis[0]);
+        ::close(terug[1]);
         werk();
         ::_exit(3);
     }
     ::close(buis[1]);
+    ::close(terug[0]);
+    verder_ = terug[1];
     char teken = 0;
     ssize_t gelezen;
     do
@@ -87,10 +101,30 @@ Gestopt_Bij::~Gestopt_Bij()
 
 void Gestopt_Bij::Afbreken()
 {
-    if (kind_ <= 0)
-        return;
-    ::kill(kind_, SIGKILL);
-    int status = 0;
-    ::waitpid(kind_, &status, 0);
-    kind_ = -1;
+    if (kind_ > 0)
+        ::kill(kind_, SIGKILL);
+    Wachten();
+}
+
+void Gestopt_Bij::Verder()
+{
+    const char teken = 1;
+    verdergegaan_ = verder_ >= 0 && ::write(verder_, &teken, 1) == 1;
+    if (!verdergegaan_)
+        Afbreken();
+}
+
+void Gestopt_Bij::Wachten()
+{
+    // A child that was never let go would wait for ever.
+    if (kind_ > 0 && !verdergegaan_)
+        ::kill(kind_, SIGKILL);
+    if (kind_ > 0) {
+        int status = 0;
+        ::waitpid(kind_, &status, 0);
+        kind_ = -1;
+    }
+    if (verder_ >= 0)
+        ::close(verder_);
+    verder_ = -1;
 }

@@ -17,7 +17,8 @@
 bool Afgebroken_Bij(const QString& punt, const std::function<void()>& werk);
 
 // werk in a child process that stops at the point punt and stays there,
-// until Afbreken() or the end of the object kills it.
+// until Verder() lets it go on, or Afbreken() or the end of the object
+// kills it.
 class Gestopt_Bij {
 public:
     Gestopt_Bij(const QString& punt, const std::function<void()>& werk);
@@ -29,8 +30,14 @@ public:
     bool Gestopt() const { return gestopt_; }
     // The child killed there, as by a power cut.
     void Afbreken();
+    // The child goes on from the point, to the end of its work; Wachten()
+    // waits for that end (and kills a child that was not let go on).
+    void Verder();
+    void Wachten();
 
 private:
     pid_t kind_ = -1;
+    int verder_ = -1;  // the end of the pipe the stopped child waits on
+    bool verdergegaan_ = false;
     bool gestopt_ = false;
 };

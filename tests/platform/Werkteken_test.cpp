@@ -61,4 +61,52 @@ TEST_F(WerktekenTest, EenAndereKopieHoudtHaarTekenVast)
     EXPECT_EQ(QDir(map()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+// The mark is looked at again once it is held: the copy that held it may
+// have finished its work and removed it, or another mark may stand under
+// its name now, between the open and the hold.
+TEST_F(WerktekenTest, EenVastgehoudenTekenWordtOpnieuwBekeken)
+{
+    const QString teken = pad(QStringLiteral("00000002.mdb.aanmaak"));
+    for (const bool vervangen : {false, true}) {
+        SCOPED_TRACE(vervangen ? "vervangen" : "verwijderd");
+        QString fout;
+        {
+            Werkteken eerste(teken);
+            ASSERT_EQ(eerste.Zetten("werk 1\n", teken, fout), Werkteken::Uitkomst::Gezet);
+        }
+        Testpunt::Zetten([&](const QString& punt) {
+            if (punt != QLatin1String("werkteken: geopend"))
+                return;
+            QFile::remove(teken);
+            if (vervangen)
+                Werkteken(teken).Zetten("werk 2\n", teken, fout);
+        });
+        Werkteken hier(teken);
+        EXPECT_FALSE(hier.Vasthouden());
+        Testpunt::Zetten({});
+        EXPECT_EQ(hier.Reden(), 0);
+        QFile::remove(teken);
+    }
+}
+
+// A held mark goes only while its name still leads to it: a mark that
+// another copy set under that name meanwhile stays.
+TEST_F(WerktekenTest, AlleenHetVastgehoudenTekenGaatWeg)
+{
+    const QString teken = pad(QStringLiteral("00000002.mdb.aanmaak"));
+    QString fout;
+    Werkteken hier(teken);
+    ASSERT_EQ(hier.Zetten("werk 1\n", teken, fout), Werkteken::Uitkomst::Gezet);
+    ASSERT_TRUE(QFile::rename(teken, teken + QStringLiteral(".weg")));
+    QFile ander(teken);
+    ASSERT_TRUE(ander.open(QIODevice::WriteOnly));
+    ander.write("werk 2\n");
+    ander.close();
+
+    int code = 0;
+    EXPECT_TRUE(hier.Verwijderen(code));
+    ASSERT_TRUE(ander.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ander.readAll(), QByteArray("werk 2\n"));
+}
+
 }  // namespace

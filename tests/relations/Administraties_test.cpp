@@ -10,9 +10,11 @@
 #include "core/Init.h"
 #include "core/Onderbroken.h"
 #include "platform/Bestandsopslag.h"
+#include "platform/Databasebestand.h"
 #include "platform/Schijf.h"
 #include "platform/Testpunt.h"
 #include "platform/Vensters.h"
+#include "platform/Werkteken.h"
 #include "relations/Administraties.h"
 
 #include <QCloseEvent>
@@ -1839,6 +1841,550 @@ TEST_F(AdministratiesTest, NaamWijzigenZonderHernummeren)
     EXPECT_EQ(Init::Database_Administratie.pad(), Init::Pad_Van_Administratie(1));
 }
 
+// --- Work of another workplace, and what a recovery says ------------------
+
+// The texts a test expects of one file in the folder of the administrations.
+QString getoond(const QString& naam)
+{
+    return QDir::toNativeSeparators(Init::Map_Administraties + naam);
+}
+
+// Another workplace renumbers administration 3 to 2 and holds its work (a
+// second process stopped in it): a delete, a renumbering and an opening of
+// 3, and a new administration under its old number once the row moved, are
+// refused with what the other workplace does, and nothing is touched.
+TEST_F(AdministratiesTest, WerkEldersOpHetOudeNummerWeigertNieuwWerk)
+{
+    const char* const apartGezet = "hernummeren: oud bestand apart gezet";
+    const QString bezig = QStringLiteral("Op een andere werkplek wordt nu administratie Drie hernummerd naar nummer 2.");
+    const struct {
+        const char* wat;
+        const char* punt;
+        bool drieHuidig;
+        std::function<bool(int id)> doen;
+        QString melding;
+    } gevallen[] = {
+        {"verwijderen", apartGezet, false,
+         [this](int id) {
+             meldingen.antwoorden << Melding::Antwoord::Ja;
+             return Administraties::Verwijderen_Administratie(id);
+         },
+         QStringLiteral("De administratie Drie is niet verwijderd.\r\n") + bezig},
+        {"hernummeren", apartGezet, true,
+         [](int id) { return Administraties::Wijzigen_Administratie(id, 4, QStringLiteral("Vier")); },
+         QStringLiteral("De administratie kan niet worden hernummerd.\n") + bezig},
+        {"openen", apartGezet, false, [](int) { return Administraties::Activeren_Administratie(3); },
+         QStringLiteral("De administratie kan niet worden geopend.\n") + bezig},
+        {"aanmaken op het oude nummer", "hernummeren: hoofddatabase bijgewerkt", false,
+         [](int) { return Administraties::Aanmaken_Administratie(3, QStringLiteral("Nieuw")) != 0; },
+         QStringLiteral("De administratie kan niet worden aangemaakt.\nOp een andere werkplek wordt nu administratie "
+                        "Twee hernummerd naar nummer 2.")},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const int id = drieMetEenRegelEnEen();
+        if (geval.drieHuidig) {
+            ASSERT_TRUE(Administraties::Activeren_Administratie(3));
+        }
+        Gestopt_Bij ander(QLatin1String(geval.punt),
+                          [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); });
+        ASSERT_TRUE(ander.Gestopt());
+        const QStringList bezigeBestanden = administratiebestanden();
+        const QString lijstVraag = QStringLiteral("SELECT Nummer || Naam FROM tblRelatie ORDER BY Nummer");
+        const QStringList lijst = rijen(Init::Database_Centraal, lijstVraag);
+        meldingen.berichten.clear();
+
+        EXPECT_FALSE(geval.doen(id));
+        EXPECT_EQ(meldingen.teksten(), QStringList{geval.melding});
+        EXPECT_EQ(administratiebestanden(), bezigeBestanden);
+        EXPECT_EQ(rijen(Init::Database_Centraal, lijstVraag), lijst);
+        EXPECT_EQ(Init::Klantnr, geval.drieHuidig ? 3 : 1) << "the current administration stays open";
+    }
+}
+
+// The row of the administration changed at another workplace while the
+// work held its file: a renumbering whose row update changes no row is
+// undone and kept out of the way, a delete whose row has another number is
+// undone; each says why.
+TEST_F(AdministratiesTest, EenEldersGewijzigdeRijStoptHetWerk)
+{
+    Init::Klok_Zetten([] { return QDateTime(QDate(2026, 12, 15), QTime(11, 30, 5)); });
+    const QString bewaard = QStringLiteral("00000003_bewaard_20261215-113005.mdb");
+    const struct {
+        const char* wat;
+        const char* punt;
+        const char* elders;
+        std::function<bool(int id)> doen;
+        QString melding;
+        QStringList bestanden;
+    } gevallen[] = {
+        {"hernummeren", "hernummeren: oud bestand apart gezet", "DELETE FROM tblRelatie WHERE Nummer = 3",
+         [](int id) { return Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); },
+         QStringLiteral("De administratie kan niet worden hernummerd.\nDe administratie is intussen op een andere "
+                        "werkplek verwijderd of gewijzigd.\nHet hernummeren van administratie 3 naar nummer 2 is "
+                        "onderbroken. De lijst van administraties noemt haar niet meer; het bestand van de "
+                        "administratie is bewaard als %1.")
+             .arg(getoond(bewaard)),
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), bewaard}},
+        {"verwijderen", "verwijderen: bestand apart gezet", "UPDATE tblRelatie SET Nummer = 4 WHERE Nummer = 3",
+         [this](int id) {
+             meldingen.antwoorden << Melding::Antwoord::Ja;
+             return Administraties::Verwijderen_Administratie(id);
+         },
+         QStringLiteral("Er is een fout opgetreden tijdens het verwijderen van gegevens.\nDe administratie is "
+                        "intussen op een andere werkplek gewijzigd."),
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000003.mdb")}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const int id = drieMetEenRegelEnEen();
+        Testpunt::Zetten([&geval](const QString& punt) {
+            if (punt == QLatin1String(geval.punt))
+                Init::Database_Centraal.uitvoeren(QLatin1String(geval.elders));
+        });
+        meldingen.berichten.clear();
+        EXPECT_FALSE(geval.doen(id));
+        Testpunt::Zetten({});
+        ASSERT_FALSE(meldingen.berichten.isEmpty());
+        EXPECT_EQ(meldingen.berichten.last().tekst, geval.melding);
+        EXPECT_EQ(administratiebestanden(), geval.bestanden);
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList());
+    }
+}
+
+// Another workplace deletes administration 3 and holds its file aside (a
+// second process stopped between the put-aside and the rows), also while
+// its rename stands half done under both names: a start leaves every name
+// alone. Once that workplace is gone, the next start undoes the delete.
+TEST_F(AdministratiesTest, EenVerwijderingElderBlijftVanHaar)
+{
+    const int wachttijd = Database::Wachttijd();
+    Database::Wachttijd_Zetten(100);
+    for (const bool tweedeNaam : {false, true}) {
+        SCOPED_TRACE(tweedeNaam ? "met tweede naam" : "apart");
+        const int id = drieMetEenRegelEnEen();
+        meldingen.antwoorden << Melding::Antwoord::Ja;
+        Gestopt_Bij ander(QStringLiteral("verwijderen: bestand apart gezet"),
+                          [id] { Administraties::Verwijderen_Administratie(id); });
+        ASSERT_TRUE(ander.Gestopt());
+        if (tweedeNaam) {
+            ASSERT_EQ(::link(QFile::encodeName(Onderbroken::Apart(3)).constData(),
+                             QFile::encodeName(Init::Pad_Van_Administratie(3)).constData()),
+                      0);
+        }
+        const QStringList bezig = administratiebestanden();
+
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList());
+        EXPECT_EQ(administratiebestanden(), bezig);
+
+        ander.Afbreken();
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList{QStringLiteral("Het verwijderen van administratie Drie is "
+                                                                        "onderbroken; de administratie is niet "
+                                                                        "verwijderd.")});
+        EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                         QStringLiteral("00000003.mdb")}));
+    }
+    Database::Wachttijd_Zetten(wachttijd);
+}
+
+// A delete cut off with its file aside, and another file under its number
+// meanwhile, with a journal of its own: the put-back is refused, and that
+// journal stays, as it belongs to the other file.
+TEST_F(AdministratiesTest, EenTerugzettingLaatHetJournaalVanEenAnderStaan)
+{
+    const int id = drieMetEenRegelEnEen();
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("verwijderen: bestand apart gezet"), [this, id] {
+        meldingen.antwoorden << Melding::Antwoord::Ja;
+        Administraties::Verwijderen_Administratie(id);
+    }));
+    const QString drie = Init::Pad_Van_Administratie(3);
+    ASSERT_TRUE(QFile::copy(Init::Pad_Van_Administratie(0), drie));
+    QFile journaal(drie + QStringLiteral("-journal"));
+    ASSERT_TRUE(journaal.open(QIODevice::WriteOnly));
+    journaal.write("van het andere bestand");
+    journaal.close();
+
+    EXPECT_EQ(Onderbroken::Herstellen(),
+              QStringList{QStringLiteral("Het verwijderen van administratie Drie is onderbroken, maar het bestand van de "
+                                         "administratie kan nu niet worden teruggezet als %1: er staat al een bestand "
+                                         "met die naam. De volgende start probeert het opnieuw.")
+                              .arg(QDir::toNativeSeparators(drie))});
+    EXPECT_TRUE(journaal.exists());
+}
+
+// A renumbering killed after its row, then another workplace's new
+// administration under the old number: the start finishes the renumbering
+// without a word, and names no other administration.
+TEST_F(AdministratiesTest, EenAfgemaakteHernummeringHeetNooitOnderbroken)
+{
+    const int id = drieMetEenRegelEnEen();
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: hoofddatabase bijgewerkt"),
+                               [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+    Init::Database_Centraal.uitvoeren(
+        QStringLiteral("INSERT INTO tblRelatie (Naam, Nummer, Rol, Klantnr) VALUES ('Nieuw', 3, 3, 0)"));
+    ASSERT_TRUE(QFile::copy(Init::Pad_Van_Administratie(0), Init::Pad_Van_Administratie(3)));
+
+    EXPECT_EQ(Onderbroken::Herstellen(), QStringList());
+    EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                     QStringLiteral("00000002.mdb"), QStringLiteral("00000003.mdb")}));
+}
+
+// Two workplaces work on one number at once, both past the checks: the one
+// whose file comes second is told what the other, which holds its work
+// still, is doing, with the administration and the number.
+TEST_F(AdministratiesTest, DeVerliezerVanEenNummerHoortWatDeAndereDoet)
+{
+    const struct {
+        const char* wat;
+        const char* punt;
+        std::function<bool()> doen;
+        std::function<QString()> anderTeken;
+        const char* anderTekst;
+        QString melding;
+    } gevallen[] = {
+        {"aanmaken", "aanmaken: gemarkeerd",
+         [] { return Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")) != 0; },
+         [] { return Onderbroken::Hernummering(3, 2); }, "werk 0\n",
+         QStringLiteral("De administratie kan niet worden aangemaakt.\nOp een andere werkplek wordt nu administratie "
+                        "Drie hernummerd naar nummer 2.")},
+        {"hernummeren", "hernummeren: gemarkeerd",
+         [] { return Administraties::Wijzigen_Administratie(relatieId(3), 2, QStringLiteral("Twee")); },
+         [] { return Onderbroken::Aanmaak(2); }, "naam Nieuw\n",
+         QStringLiteral("De administratie kan niet worden hernummerd.\nOp een andere werkplek wordt nu administratie "
+                        "Nieuw aangemaakt met nummer 2.")},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        drieMetEenRegelEnEen();
+        // The other workplace sets its mark and places its file once this
+        // one has set its own, and holds them.
+        std::optional<Gestopt_Bij> ander;
+        Testpunt::Zetten([&](const QString& punt) {
+            if (punt != QLatin1String(geval.punt) || ander)
+                return;
+            ander.emplace(QStringLiteral("ander: geplaatst"), [&geval] {
+                Werkteken teken(geval.anderTeken());
+                QString fout;
+                if (teken.Zetten(geval.anderTekst, Init::Pad_Van_Administratie(2), fout) == Werkteken::Uitkomst::Gezet &&
+                    QFile::copy(Init::Pad_Van_Administratie(0), Init::Pad_Van_Administratie(2)))
+                    Testpunt::Bereikt("ander: geplaatst");
+            });
+        });
+        meldingen.berichten.clear();
+        EXPECT_FALSE(geval.doen());
+        Testpunt::Zetten({});
+        ASSERT_TRUE(ander && ander->Gestopt());
+        EXPECT_EQ(meldingen.teksten(), QStringList{geval.melding});
+    }
+}
+
+// Whether another process holds a lock of SQLite's on the database file pad.
+bool vergrendeldDoorAnder(const QString& pad)
+{
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock slot{};
+    slot.l_type = F_WRLCK;
+    slot.l_whence = SEEK_SET;
+    slot.l_start = 0x40000000;  // SQLite's lock bytes
+    slot.l_len = 512;
+    const bool vergrendeld = ::fcntl(fd, F_GETLK, &slot) == 0 && slot.l_type != F_UNLCK;
+    ::close(fd);
+    return vergrendeld;
+}
+
+// Two workplaces renumber administration 3 at once: the second waits for
+// the file the first took just before it, then finds the administration
+// renumbered, and says so; the first finishes without keeping anything.
+TEST_F(AdministratiesTest, TweeHernummeringenVanEenAdministratie)
+{
+    const int id = drieMetEenRegelEnEen();
+    const QString drie = Init::Pad_Van_Administratie(3);
+    Gestopt_Bij eerste(QStringLiteral("hernummeren: begonnen"),
+                       [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); });
+    ASSERT_TRUE(eerste.Gestopt());
+    // The first takes the file once the second is about to.
+    Testpunt::Zetten([&](const QString& punt) {
+        if (punt != QLatin1String("hernummeren: begonnen"))
+            return;
+        eerste.Verder();
+        for (int keer = 0; keer < 10000 && !vergrendeldDoorAnder(drie); ++keer)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    EXPECT_FALSE(Administraties::Wijzigen_Administratie(id, 4, QStringLiteral("Vier")));
+    Testpunt::Zetten({});
+    eerste.Wachten();
+
+    EXPECT_EQ(meldingen.teksten(), QStringList{QStringLiteral("De administratie kan niet worden hernummerd.\nDe "
+                                                              "administratie is intussen op een andere werkplek "
+                                                              "hernummerd naar nummer 2.")});
+    EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                     QStringLiteral("00000002.mdb")}));
+    EXPECT_EQ(rijen(bestand(2), QStringLiteral("SELECT Klantnr FROM tblKop")), QStringList{QStringLiteral("2")});
+}
+
+// An old file that carries no identity (the program could not write it)
+// and stands as the mark recorded it is the original: it goes; one that
+// changed since may hold work, and is kept with words that say only what
+// the program knows.
+TEST_F(AdministratiesTest, EenOudBestandZonderIdentiteit)
+{
+    Init::Klok_Zetten([] { return QDateTime(QDate(2026, 12, 15), QTime(11, 30, 5)); });
+    const QString bewaard = QStringLiteral("00000003_bewaard_20261215-113005.mdb");
+    for (const bool gewijzigd : {false, true}) {
+        SCOPED_TRACE(gewijzigd ? "gewijzigd" : "ongewijzigd");
+        const int id = drieMetEenRegelEnEen();
+        ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: hoofddatabase bijgewerkt"),
+                                   [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+        // As a file the program may only read: no identity, and the mark
+        // records how it stands.
+        const QString apart = Onderbroken::Hernummerd(3, 2);
+        {
+            Database oud(QStringLiteral("oud"));
+            oud.openen(apart);
+            oud.uitvoeren(QStringLiteral("DROP TABLE tblWerk"));
+            oud.sluiten();
+            oud.openenAlleenLezen(apart);
+            const std::optional<Databasebestand::Stand> stand = Databasebestand::Stand_Van(oud);
+            oud.sluiten();
+            ASSERT_TRUE(stand);
+            QFile teken(Onderbroken::Hernummering(3, 2));
+            ASSERT_TRUE(teken.open(QIODevice::ReadWrite));
+            QByteArray inhoud = teken.readAll();
+            const qsizetype begin = inhoud.indexOf("oud ");
+            inhoud.replace(begin, inhoud.indexOf('\n', begin) - begin,
+                           "oud " + QByteArray::number(stand->grootte) + ' ' + QByteArray::number(stand->tijd) + ' ' +
+                               QByteArray::number(stand->wijzigingen));
+            teken.resize(0);
+            teken.write(inhoud);
+            teken.close();
+        }
+        if (gewijzigd) {
+            Database oud(QStringLiteral("oud"));
+            oud.openen(apart);
+            oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (2, 'V', 3)"));
+            oud.sluiten();
+        }
+
+        QStringList bestanden{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                              QStringLiteral("00000002.mdb")};
+        QStringList verwacht;
+        if (gewijzigd) {
+            verwacht << QStringLiteral("Het hernummeren van administratie Twee naar nummer 2 is afgemaakt. Het oude "
+                                       "bestand is na het kopiëren mogelijk nog gewijzigd en is bewaard als %1; de "
+                                       "administratie staat nu in het bestand %2. Staan daarin boekingen die in de "
+                                       "administratie ontbreken, voer die dan opnieuw in; anders kunt u het bewaarde "
+                                       "bestand verwijderen.")
+                            .arg(getoond(bewaard), getoond(QStringLiteral("00000002.mdb")));
+            bestanden << bewaard;
+        }
+        EXPECT_EQ(Onderbroken::Herstellen(), verwacht);
+        EXPECT_EQ(administratiebestanden(), bestanden);
+    }
+}
+
+// A start that kept an old file is killed before the user saw it: after
+// the rename, while the message is on screen, and between the two steps of
+// a rename by a second name. The next start tells the kept file, once, and
+// no second name of it stays.
+TEST_F(AdministratiesTest, EenBewaardBestandWordtVerteldTotHetIsGezien)
+{
+    Init::Klok_Zetten([] { return QDateTime(QDate(2026, 12, 15), QTime(11, 30, 5)); });
+    const QString bewaard = QStringLiteral("00000003_bewaard_20261215-113005.mdb");
+    const QString verteld =
+        QStringLiteral("Het hernummeren van administratie Twee naar nummer 2 is afgemaakt. Het oude bestand is na het "
+                       "kopiëren nog gewijzigd en is bewaard als %1; de administratie staat nu in het bestand %2. Staan "
+                       "daarin boekingen die in de administratie ontbreken, voer die dan opnieuw in; anders kunt u het "
+                       "bewaarde bestand verwijderen.")
+            .arg(getoond(bewaard), getoond(QStringLiteral("00000002.mdb")));
+    enum class Geval { Na_Het_Hernoemen, Tijdens_De_Melding, Met_Tweede_Naam };
+    for (const Geval geval : {Geval::Na_Het_Hernoemen, Geval::Tijdens_De_Melding, Geval::Met_Tweede_Naam}) {
+        SCOPED_TRACE(int(geval));
+        const int id = drieMetEenRegelEnEen();
+        ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: hoofddatabase bijgewerkt"),
+                                   [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+        {
+            Database oud(QStringLiteral("oud"));
+            oud.openen(Onderbroken::Hernummerd(3, 2));
+            oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (2, 'V', 3)"));
+            oud.sluiten();
+        }
+        if (geval == Geval::Tijdens_De_Melding) {
+            ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("start: getoond"), [] {
+                Onderbroken::Herstellen([](const QStringList&) { Testpunt::Bereikt("start: getoond"); });
+            }));
+        } else {
+            ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: oud bestand bewaard"),
+                                       [] { Onderbroken::Herstellen(); }));
+        }
+        if (geval == Geval::Met_Tweede_Naam) {
+            ASSERT_EQ(::link(QFile::encodeName(Init::Map_Administraties + bewaard).constData(),
+                             QFile::encodeName(Onderbroken::Hernummerd(3, 2)).constData()),
+                      0);
+        }
+
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList{verteld});
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList());
+        EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                         QStringLiteral("00000002.mdb"), bewaard}));
+    }
+}
+
+// A renumbering cut off before its row, and the user puts his own backup
+// under the old number: the old file is kept beside it and told, the
+// work's own unchanged copy goes with it, and the renumbering can be done
+// again.
+TEST_F(AdministratiesTest, DeKopieGaatMetHetBewaardeOrigineel)
+{
+    Init::Klok_Zetten([] { return QDateTime(QDate(2026, 12, 15), QTime(11, 30, 5)); });
+    const QString bewaard = QStringLiteral("00000003_bewaard_20261215-113005.mdb");
+    const int id = drieMetEenRegelEnEen();
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: oud bestand apart gezet"),
+                               [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+    ASSERT_TRUE(QFile::copy(Onderbroken::Hernummerd(3, 2), Init::Pad_Van_Administratie(3)));
+
+    EXPECT_EQ(Onderbroken::Herstellen(),
+              QStringList{QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken. Onder "
+                                         "nummer 3 staat intussen een ander bestand; het bestand van de administratie "
+                                         "is bewaard als %1.")
+                              .arg(getoond(bewaard))});
+    EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                     QStringLiteral("00000003.mdb"), bewaard}));
+    EXPECT_TRUE(Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")));
+    EXPECT_TRUE(meldingen.berichten.isEmpty()) << meldingen.teksten().join(u'\n').toStdString();
+}
+
+// A mark that cannot be opened (a folder, a link that leads nowhere) is
+// named with the reason at every start; the old file it keeps aside comes
+// back without it while the list has the administration under its old
+// number, and a file it cannot place is named.
+TEST_F(AdministratiesTest, EenOnleesbareAantekeningWordtGenoemd)
+{
+    const struct {
+        const char* wat;
+        std::function<void()> werk;
+        const char* punt;
+        std::function<QString()> teken;
+        bool map;
+        QStringList verwacht;
+        QStringList bestanden;
+    } gevallen[] = {
+        {"hernummeren als map",
+         [] { Administraties::Wijzigen_Administratie(relatieId(3), 2, QStringLiteral("Twee")); },
+         "hernummeren: oud bestand apart gezet", [] { return Onderbroken::Hernummering(3, 2); }, true,
+         {QStringLiteral("Het programma kan zijn aantekening %1 van het hernummeren van administratie Drie naar nummer "
+                         "2 niet lezen: er staat een map met die naam. De volgende start probeert het opnieuw.")
+              .arg(getoond(QStringLiteral("00000003.mdb.hernummering-00000002"))),
+          QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de administratie heeft "
+                         "nog nummer 3."),
+          QStringLiteral("Het bestand %1 blijft staan: het is mogelijk een kopie van administratie Drie van het "
+                         "onderbroken hernummeren naar nummer 2, maar het programma kan dat niet nagaan. Staat daarin "
+                         "niets dat u mist, dan kunt u het verwijderen.")
+              .arg(getoond(QStringLiteral("00000002.mdb")))},
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000002.mdb"),
+          QStringLiteral("00000003.mdb")}},
+        {"aanmaken als koppeling", [] { Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")); },
+         "aanmaken: bestand geplaatst", [] { return Onderbroken::Aanmaak(2); }, false,
+         {QStringLiteral("Het programma kan zijn aantekening %1 van het aanmaken van administratie 2 niet lezen: er "
+                         "staat een koppeling met die naam. De volgende start probeert het opnieuw.")
+              .arg(getoond(QStringLiteral("00000002.mdb.aanmaak"))),
+          QStringLiteral("Het bestand %1 blijft staan: het is mogelijk het bestand van het onderbroken aanmaken van "
+                         "administratie 2, maar het programma kan dat niet nagaan. Staat daarin niets dat u mist, dan "
+                         "kunt u het verwijderen.")
+              .arg(getoond(QStringLiteral("00000002.mdb")))},
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000002.mdb"),
+          QStringLiteral("00000003.mdb")}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        drieMetEenRegelEnEen();
+        ASSERT_TRUE(Afgebroken_Bij(QLatin1String(geval.punt), geval.werk));
+        const QString teken = geval.teken();
+        ASSERT_TRUE(QFile::remove(teken));
+        if (geval.map)
+            ASSERT_TRUE(QDir().mkdir(teken));
+        else
+            ASSERT_EQ(::symlink("nergens", QFile::encodeName(teken).constData()), 0);
+
+        EXPECT_EQ(Onderbroken::Herstellen(), geval.verwacht);
+        EXPECT_EQ(administratiebestanden(), geval.bestanden);
+        if (geval.map)
+            QDir().rmdir(teken);
+        else
+            QFile::remove(teken);
+    }
+}
+
+// A mark whose content was cut off is said to be damaged, and what it
+// would have said of the files is not relied on: no file is called
+// changed that the program does not know to be, and every file it leaves
+// is named.
+TEST_F(AdministratiesTest, EenBeschadigdeAantekeningZegtAlleenWatHetProgrammaWeet)
+{
+    Init::Klok_Zetten([] { return QDateTime(QDate(2026, 12, 15), QTime(11, 30, 5)); });
+    const QString bewaard = QStringLiteral("00000003_bewaard_20261215-113005.mdb");
+    const QString beschadigd = QStringLiteral("De aantekening %1 van het hernummeren van administratie %2 naar nummer "
+                                              "2 is beschadigd; het programma kan daaruit niet opmaken welke bestanden "
+                                              "van dat werk zijn.");
+    const QString teken = getoond(QStringLiteral("00000003.mdb.hernummering-00000002"));
+    const struct {
+        const char* wat;
+        const char* punt;
+        const char* afkappenVoor;  // the mark is cut off inside the line that starts so
+        QStringList verwacht;
+        QStringList bestanden;
+    } gevallen[] = {
+        {"voor de rij, in de regel van de kopie", "hernummeren: oud bestand apart gezet", "nieuw ",
+         {beschadigd.arg(teken, QStringLiteral("Drie")),
+          QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de administratie heeft "
+                         "nog nummer 3."),
+          QStringLiteral("Het bestand %1 blijft staan: het is mogelijk een kopie van administratie Drie van het "
+                         "onderbroken hernummeren naar nummer 2, maar het programma kan dat niet nagaan. Staat daarin "
+                         "niets dat u mist, dan kunt u het verwijderen.")
+              .arg(getoond(QStringLiteral("00000002.mdb")))},
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000002.mdb"),
+          QStringLiteral("00000003.mdb")}},
+        {"na de rij, in de eerste regel", "hernummeren: hoofddatabase bijgewerkt", "werk ",
+         {beschadigd.arg(teken, QStringLiteral("Twee")),
+          QStringLiteral("Het hernummeren van administratie Twee naar nummer 2 is afgemaakt. Het oude bestand is na het "
+                         "kopiëren mogelijk nog gewijzigd en is bewaard als %1; de administratie staat nu in het "
+                         "bestand %2. Staan daarin boekingen die in de administratie ontbreken, voer die dan opnieuw "
+                         "in; anders kunt u het bewaarde bestand verwijderen.")
+              .arg(getoond(bewaard), getoond(QStringLiteral("00000002.mdb")))},
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000002.mdb"), bewaard}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const int id = drieMetEenRegelEnEen();
+        ASSERT_TRUE(Afgebroken_Bij(QLatin1String(geval.punt),
+                                   [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+        QFile mark(Onderbroken::Hernummering(3, 2));
+        ASSERT_TRUE(mark.open(QIODevice::ReadWrite));
+        const qsizetype regel = mark.readAll().indexOf(geval.afkappenVoor);
+        ASSERT_GE(regel, 0);
+        ASSERT_TRUE(mark.resize(regel + 3));
+        mark.close();
+
+        EXPECT_EQ(Onderbroken::Herstellen(), geval.verwacht);
+        EXPECT_EQ(administratiebestanden(), geval.bestanden);
+    }
+}
+
+// A new administration that was made, but whose mark the disk will not
+// remove, says so at once, not only at the next attempt on its number.
+TEST_F(AdministratiesTest, EenBlijvendeAantekeningVanEenNieuweAdministratieWordtMeteenGemeld)
+{
+    drieMetEenRegelEnEen();
+    const QString teken = Onderbroken::Aanmaak(2);
+    Verwijderweigering weigering([teken](const QString& pad) { return pad == teken; });
+    EXPECT_NE(Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")), 0);
+    EXPECT_EQ(meldingen.teksten(),
+              QStringList{QStringLiteral("Het werk aan administratie Twee is afgerond, maar het programma kan zijn "
+                                         "aantekening daarvan in de map %1 niet verwijderen: %2")
+                              .arg(QDir::toNativeSeparators(Init::Map_Administraties), Schijf::Reden(EBUSY))});
+}
+
 // --- Deleting -------------------------------------------------------------
 
 class VerwijderenTest : public AdministratiesTest {
@@ -2165,7 +2711,13 @@ TEST_F(VerwijderenTest, EenMislukteStapLaatGeenLegeAdministratie)
 
         ASSERT_FALSE(meldingen.berichten.isEmpty());
         const QString melding = meldingen.berichten.last().tekst;
-        EXPECT_TRUE(melding.startsWith(QLatin1String(geval.eerste))) << melding.toStdString();
+        EXPECT_TRUE(melding.startsWith(QLatin1String(geval.eerste) +
+                                       QStringLiteral("De hoofddatabase %1 neemt de wijziging van de lijst van "
+                                                      "administraties niet op: een regel in de database staat de "
+                                                      "wijziging niet toe.\n")
+                                           .arg(QDir::toNativeSeparators(Init::Pad_Database_Centraal))))
+            << melding.toStdString();
+        EXPECT_FALSE(melding.contains(QStringLiteral("tblRelatie"))) << "the statement is no words for the user";
         EXPECT_TRUE(melding.contains(QStringLiteral("kan nu niet worden teruggezet als %1: de schijf geeft een "
                                                     "schrijffout. De volgende start probeert het opnieuw.")
                                          .arg(QDir::toNativeSeparators(een))))
