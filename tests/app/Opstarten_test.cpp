@@ -648,6 +648,12 @@ TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
         {"administraties/00000002.mdb.nieuw-x1Y2z3-journal", false},
         {"administraties/00000002.mdb.nieuw-x1Y2z3-wal", true, Soort::Koppeling},
         {"administraties/00000004.mdb.nieuw-Ab12Cd-shm", false},
+        // The super-journal of a transaction over attached files, also of
+        // a file that went before; not a name only like it.
+        {"administraties/00000002.mdb.nieuw-x1Y2z3-mj0A1B2C9D3", false},
+        {"administraties/00000004.mdb.nieuw-Ab12Cd-mj5E6F7A9B8", false},
+        {"administraties/00000004.mdb.nieuw-Ab12Cd-mj5E6F7A9B", true},
+        {"administraties/mijn.mdb.nieuw-Ab12Cd-mj5E6F7A9B8", true},
         {"administraties/mijn.mdb.nieuw", true},
         {"administraties/mijn.mdb.nieuw-Ab12Cd", true},
         {"administraties/0000002.mdb.nieuw-Ab12Cd", true},
@@ -689,16 +695,19 @@ TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
     };
     neerzetten(namen);
     // Another workplace still builds an administration's file (with its
-    // journal) and a backup, and writes an export file in each folder.
+    // journal and super-journal) and a backup, and writes an export file in
+    // each folder.
     QStringList bezig = {Databasebestand::Tijdelijk_Aanmaken(Init::Pad_Van_Administratie(3)),
                          Databasebestand::Tijdelijk_Aanmaken(Init::Map_Backup +
                                                              QStringLiteral("00000001_20190101140000.mdb"))};
     schrijven(bezig[0] + QStringLiteral("-journal"), "journaal");
+    schrijven(bezig[0] + QStringLiteral("-mj0A1B2C9D3"), "superjournaal");
     Bestandsopslag::Opslag exportBezig(Init::Map_Export + QStringLiteral("000001_K_X_0119.csv"));
     Bestandsopslag::Opslag programmaBezig(Init::Map_Programma + QStringLiteral("000001_K_X_0119.csv"));
     ASSERT_TRUE(exportBezig.Openen());
     ASSERT_TRUE(programmaBezig.Openen());
-    bezig << bezig[0] + QStringLiteral("-journal") << rest(exportBezig.pad()) << rest(programmaBezig.pad());
+    bezig << bezig[0] + QStringLiteral("-journal") << rest(exportBezig.pad()) << rest(programmaBezig.pad())
+          << bezig[0] + QStringLiteral("-mj0A1B2C9D3");
     afsluiten();
     meldingen.berichten.clear();
 
@@ -710,7 +719,7 @@ TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
     for (const QString& bestand : afgebroken)
         EXPECT_FALSE(QFileInfo::exists(bestand)) << bestand.toStdString();
     const auto naam = [](const QString& bestand) { return QFileInfo(bestand).fileName(); };
-    alleenOver(namen, QStringLiteral("administraties"), {naam(bezig[0]), naam(bezig[2])});
+    alleenOver(namen, QStringLiteral("administraties"), {naam(bezig[0]), naam(bezig[2]), naam(bezig[5])});
     alleenOver(namen, QStringLiteral("Backup"), {naam(bezig[1])});
     alleenOver(namen, QStringLiteral("Export"), {naam(bezig[3])});
     alleenOver(namen, QString(), {naam(bezig[4])});
