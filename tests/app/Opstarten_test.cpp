@@ -21,7 +21,6 @@
 #include "platform/Installatie.h"
 #include "platform/Grid.h"
 #include "platform/Rapport.h"
-#include "platform/Testpunt.h"
 #include "platform/Vensters.h"
 #include "relations/Administraties.h"
 #include "shell/MDIHoofd.h"
@@ -1290,15 +1289,7 @@ TEST_F(OpstartenTest, EenAfgebrokenSchrijfbewerkingHoudtEenAdministratieNietBuit
         if (geval.alleenLezen && ::geteuid() == 0)
             GTEST_SKIP() << "root may write in read-only files";
         const QByteArray heel = inhoud(bestand);
-        // Killed after its small cache spilled changed pages into the file.
-        ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("schrijven: gemorst"), [bestand] {
-            Database db(QStringLiteral("afgebroken"));
-            db.openenBestaand(bestand);
-            db.uitvoeren(QStringLiteral("PRAGMA cache_size = 10"));
-            db.uitvoeren(QStringLiteral("BEGIN"));
-            db.uitvoeren(QStringLiteral("UPDATE tblKop SET Omschrijving = 'gewijzigd'"));
-            Testpunt::Bereikt("schrijven: gemorst");
-        }));
+        ASSERT_TRUE(Afgebroken_Schrijven(bestand, QStringLiteral("UPDATE tblKop SET Omschrijving = 'gewijzigd'")));
         ASSERT_TRUE(QFile::exists(journaal));
         ASSERT_NE(inhoud(bestand), heel);
         if (geval.alleenLezen) {
