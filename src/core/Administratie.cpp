@@ -601,15 +601,31 @@ struct Gevonden {
     QVariant datumWijz;
 };
 
-// Reads the administration file of number n at pad without changing it:
-// checked whole, then its own row. Throws DatabaseFout.
+// Reads the administration file of number n at pad as an opening of it
+// does: a write that a kill cut off (its journal beside the file) is undone
+// first, which only a connection that may write can do; nothing else is
+// written. Then it is checked whole, and its own row read. Throws
+// DatabaseFout.
 Gevonden bestandLezen(const QString& pad, int nummer)
 {
     Database db(QStringLiteral("opnemen"));
     Gevonden gevonden;
     gevonden.nummer = nummer;
     try {
-        db.openenAlleenLezen(pad);
+        db.openenBestaand(pad);
+    } catch (const DatabaseFout& fout) {
+        // A file that may only be read opens for reading; with a cut-off
+        // write beside it, SQLite refuses it as one it may not write.
+        const QString journaal = pad + QStringLiteral("-journal");
+        if (fout.storing() != DatabaseFout::Storing::Geen_Toegang || !QFileInfo::exists(journaal))
+            throw;
+        throw DatabaseFout(QStringLiteral("In het bestand %1 is een wijziging niet afgemaakt, die eerst met het "
+                                          "journaal %2 moet worden teruggedraaid. ")
+                                   .arg(QDir::toNativeSeparators(pad), QDir::toNativeSeparators(journaal)) +
+                               fout.melding(),
+                           fout.storing());
+    }
+    try {
         // The same check, every page read, as before an administration is
         // opened: a file listed here opens, one passed over would not.
         Bestand_Controleren(db);

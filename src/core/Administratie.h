@@ -154,10 +154,11 @@ struct Bestandsopname {
 // Lists every administration file of the administrations folder
 // (00000001.mdb and so on, not the template) in the main database, which
 // lists none yet: its number is its file's, its name that of its own row.
-// Each file is opened for reading only and checked whole first; a damaged
-// file or one that is no administration is passed over and named. The
-// files are not changed. Throws DatabaseFout when the main database cannot
-// be written.
+// Each file is opened as an opening of its administration opens it (a
+// write a kill cut off is undone) and checked whole first; a damaged file,
+// one that is no administration and one that cannot be opened are passed
+// over and named with the reason. Nothing else in the files changes.
+// Throws DatabaseFout when the main database cannot be written.
 Bestandsopname Bestanden_Opnemen();
 
 // Gives a new administration's file (db) its journals: in the accountant

@@ -245,7 +245,7 @@ void administratiesOpnemen(Hoofddatabase toestand)
         tekst += QStringLiteral("\nDe administraties in de map %1 zijn daarin weer opgenomen:").arg(map) +
                  regels(opname.opgenomen);
     if (!opname.overgeslagen.isEmpty())
-        tekst += QStringLiteral("\nNiet opgenomen, omdat het bestand beschadigd of geen administratie is:") +
+        tekst += QStringLiteral("\nNiet opgenomen:") +
                  regels(opname.overgeslagen) +
                  QStringLiteral("\nDeze bestanden blijven ongewijzigd bewaard, zodat ze nog kunnen worden hersteld. "
                                 "De backups van de administraties staan in de map %1.")

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QtEndian>
 
@@ -38,6 +39,15 @@ QString doelnaam(const QString& naam)
     return QString();
 }
 
+// Whether naam ends as the super-journal that SQLite makes beside the main
+// file of a transaction that also holds attached files: "-mj" and nine
+// capital hex digits, the seventh a 9.
+bool isSuperjournaal(const QString& naam)
+{
+    static const QRegularExpression vorm(QStringLiteral("-mj[0-9A-F]{6}9[0-9A-F]{2}$"));
+    return vorm.match(naam).hasMatch();
+}
+
 // Removes the file pad when it is a file of its own: never a symbolic link,
 // nor what one leads to.
 bool gewoonVerwijderen(const QString& pad)
@@ -52,8 +62,11 @@ bool gewoonVerwijderen(const QString& pad)
 // holds: one of the fresh names that another copy of the program (another
 // workplace) still builds in stays, with its journal. A name of the older
 // fixed form is no file any copy builds in now. The companions of a file
-// that went go too, as do those whose file is gone. A file of any other
-// name, and every symbolic link, stays.
+// that went go too, as do those whose file is gone; so does a super-journal
+// that a kill left beside it (a new administration takes rows from an
+// attached file). The attached files are only read, so no journal of
+// theirs names it. A file of any other name, and every symbolic link,
+// stays.
 void opruimen(const QString& map, const Bestandsopslag::Eigen_Bestand& eigen)
 {
     const QDir dir(map);
@@ -78,6 +91,7 @@ void opruimen(const QString& map, const Bestandsopslag::Eigen_Bestand& eigen)
     for (const QString& naam : namen) {
         const qsizetype streep = naam.lastIndexOf(QLatin1Char('-'));
         const bool metgezel =
+            isSuperjournaal(naam) ||
             std::any_of(std::begin(metgezellen), std::end(metgezellen),
                         [&naam](const char* achtervoegsel) { return naam.endsWith(QLatin1String(achtervoegsel)); });
         if (!metgezel || !vanEigen(naam.left(streep)))

@@ -29,9 +29,10 @@ QString Tijdelijk_Aanmaken(const QString& doel);
 // Removes the leftovers of earlier attempts to build one of the program's
 // own files in map, those whose final name eigen knows: their temporary
 // files ("<naam>.nieuw-XXXXXX", and an older version's "<naam>.nieuw") with
-// their companions, but for the files another copy of the program is still
-// building. Every other file stays whatever its name, as does every
-// symbolic link; what cannot be removed stays too.
+// their companions, also the super-journal ("-mj" and SQLite's hex digits)
+// of a transaction over attached files, but for the files another copy of
+// the program is still building. Every other file stays whatever its name,
+// as does every symbolic link; what cannot be removed stays too.
 void Restanten_Opruimen(const QString& map, const Bestandsopslag::Eigen_Bestand& eigen);
 
 // Removes the journal and WAL companions of the file pad, not the file: a

@@ -39,6 +39,7 @@
 #include <dlfcn.h>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -646,6 +647,12 @@ TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
         {"administraties/00000002.mdb.nieuw-x1Y2z3-journal", false},
         {"administraties/00000002.mdb.nieuw-x1Y2z3-wal", true, Soort::Koppeling},
         {"administraties/00000004.mdb.nieuw-Ab12Cd-shm", false},
+        // The super-journal of a transaction over attached files, also of
+        // a file that went before; not a name only like it.
+        {"administraties/00000002.mdb.nieuw-x1Y2z3-mj0A1B2C9D3", false},
+        {"administraties/00000004.mdb.nieuw-Ab12Cd-mj5E6F7A9B8", false},
+        {"administraties/00000004.mdb.nieuw-Ab12Cd-mj5E6F7A9B", true},
+        {"administraties/mijn.mdb.nieuw-Ab12Cd-mj5E6F7A9B8", true},
         {"administraties/mijn.mdb.nieuw", true},
         {"administraties/mijn.mdb.nieuw-Ab12Cd", true},
         {"administraties/0000002.mdb.nieuw-Ab12Cd", true},
@@ -687,16 +694,19 @@ TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
     };
     neerzetten(namen);
     // Another workplace still builds an administration's file (with its
-    // journal) and a backup, and writes an export file in each folder.
+    // journal and super-journal) and a backup, and writes an export file in
+    // each folder.
     QStringList bezig = {Databasebestand::Tijdelijk_Aanmaken(Init::Pad_Van_Administratie(3)),
                          Databasebestand::Tijdelijk_Aanmaken(Init::Map_Backup +
                                                              QStringLiteral("00000001_20190101140000.mdb"))};
     schrijven(bezig[0] + QStringLiteral("-journal"), "journaal");
+    schrijven(bezig[0] + QStringLiteral("-mj0A1B2C9D3"), "superjournaal");
     Bestandsopslag::Opslag exportBezig(Init::Map_Export + QStringLiteral("000001_K_X_0119.csv"));
     Bestandsopslag::Opslag programmaBezig(Init::Map_Programma + QStringLiteral("000001_K_X_0119.csv"));
     ASSERT_TRUE(exportBezig.Openen());
     ASSERT_TRUE(programmaBezig.Openen());
-    bezig << bezig[0] + QStringLiteral("-journal") << rest(exportBezig.pad()) << rest(programmaBezig.pad());
+    bezig << bezig[0] + QStringLiteral("-journal") << rest(exportBezig.pad()) << rest(programmaBezig.pad())
+          << bezig[0] + QStringLiteral("-mj0A1B2C9D3");
     afsluiten();
     meldingen.berichten.clear();
 
@@ -708,7 +718,7 @@ TEST_F(OpstartenTest, RestenVanAfgebrokenPogingenGaanWeg)
     for (const QString& bestand : afgebroken)
         EXPECT_FALSE(QFileInfo::exists(bestand)) << bestand.toStdString();
     const auto naam = [](const QString& bestand) { return QFileInfo(bestand).fileName(); };
-    alleenOver(namen, QStringLiteral("administraties"), {naam(bezig[0]), naam(bezig[2])});
+    alleenOver(namen, QStringLiteral("administraties"), {naam(bezig[0]), naam(bezig[2]), naam(bezig[5])});
     alleenOver(namen, QStringLiteral("Backup"), {naam(bezig[1])});
     alleenOver(namen, QStringLiteral("Export"), {naam(bezig[3])});
     alleenOver(namen, QString(), {naam(bezig[4])});
@@ -1209,7 +1219,7 @@ TEST_F(OpstartenTest, VerlorenHoofddatabaseKostGeenAdministratie)
         const QString verwacht =
             QStringLiteral("De hoofddatabase ") + hoofddatabase + QLatin1String(geval.toestand) +
             QStringLiteral("\nDe administraties in de map %1 zijn daarin weer opgenomen:\n- 1 Bakkerij Jansen"
-                           "\nNiet opgenomen, omdat het bestand beschadigd of geen administratie is:\n")
+                           "\nNiet opgenomen:\n")
                 .arg(Init::Map_Administraties);
         EXPECT_TRUE(bericht.tekst.startsWith(verwacht)) << bericht.tekst.toStdString();
         EXPECT_TRUE(bericht.tekst.contains(kapot)) << bericht.tekst.toStdString();
@@ -1234,6 +1244,80 @@ TEST_F(OpstartenTest, VerlorenHoofddatabaseKostGeenAdministratie)
                                QStringLiteral("00000003.mdb")}));
         if (geval.vreemd) {
             EXPECT_EQ(inhoud(hoofddatabase + QStringLiteral(".beschadigd")), boeken);
+        }
+    }
+}
+
+// A workplace killed inside a write leaves its journal beside the
+// administration's file. With the main database's list lost, the start
+// takes that file up as an opening does: the write is undone and the
+// administration listed and opened with its rows as before that write. A
+// file the program may not write keeps its journal and is named with that
+// reason before the user is asked for a new administration.
+TEST_F(OpstartenTest, EenAfgebrokenSchrijfbewerkingHoudtEenAdministratieNietBuitenDeLijst)
+{
+    nieuweAdministratie(QStringLiteral("1"), QStringLiteral("Bakkerij Jansen"));
+    ASSERT_TRUE(Init::Opstarten());
+    regelsToevoegen(3000);
+    const QString regels = QStringLiteral("SELECT Boekstuknr, Omschrijving FROM tblKop ORDER BY Boekstuknr");
+    const QStringList voor = rijen(Init::Database_Administratie, regels);
+    const QString bestand = Init::Pad_Van_Administratie(1);
+    const QString journaal = bestand + QStringLiteral("-journal");
+    const QString hoofdmelding =
+        QStringLiteral("De hoofddatabase %1 ontbrak; er is een nieuwe gemaakt.").arg(Init::Pad_Database_Centraal);
+    afsluiten();
+    const struct {
+        const char* naam;
+        bool alleenLezen;
+        QString melding;
+    } gevallen[] = {
+        {"schrijfbaar", false,
+         hoofdmelding + QStringLiteral("\nDe administraties in de map %1 zijn daarin weer opgenomen:\n- 1 Bakkerij "
+                                       "Jansen")
+                            .arg(Init::Map_Administraties)},
+        {"alleen lezen", true,
+         hoofdmelding +
+             QStringLiteral("\nNiet opgenomen:\n- In het bestand %1 is een wijziging niet afgemaakt, die eerst met het "
+                            "journaal %2 moet worden teruggedraaid. Het programma mag niet schrijven in het bestand %1: "
+                            "de schijf is alleen-lezen, of de rechten op het bestand of op de map %3 ontbreken.\nDeze "
+                            "bestanden blijven ongewijzigd bewaard, zodat ze nog kunnen worden hersteld. De backups van "
+                            "de administraties staan in de map %4.")
+                 .arg(bestand, journaal, QDir::cleanPath(Init::Map_Administraties), Init::Map_Backup)},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        if (geval.alleenLezen && ::geteuid() == 0)
+            GTEST_SKIP() << "root may write in read-only files";
+        const QByteArray heel = inhoud(bestand);
+        ASSERT_TRUE(Afgebroken_Schrijven(bestand, QStringLiteral("UPDATE tblKop SET Omschrijving = 'gewijzigd'")));
+        ASSERT_TRUE(QFile::exists(journaal));
+        ASSERT_NE(inhoud(bestand), heel);
+        if (geval.alleenLezen) {
+            ASSERT_TRUE(QFile::setPermissions(bestand, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            nieuweAdministratie(QStringLiteral("2"), QStringLiteral("Twee"));
+        }
+        const QByteArray bestandVoor = inhoud(bestand);
+        const QByteArray journaalVoor = inhoud(journaal);
+        ASSERT_TRUE(QFile::remove(Init::Pad_Database_Centraal));
+        meldingen.berichten.clear();
+        meldingen.modaleVensters.clear();
+
+        ASSERT_TRUE(Init::Opstarten());
+
+        ASSERT_FALSE(meldingen.berichten.isEmpty());
+        EXPECT_EQ(meldingen.berichten[0].tekst, geval.melding);
+        if (geval.alleenLezen) {
+            EXPECT_EQ(meldingen.modaleVensters, QStringList{QStringLiteral("frmRelatie")});
+            EXPECT_EQ(Init::Klantnr, 2);
+            afsluiten();
+            EXPECT_EQ(inhoud(bestand), bestandVoor);
+            EXPECT_EQ(inhoud(journaal), journaalVoor);
+        } else {
+            EXPECT_TRUE(meldingen.modaleVensters.isEmpty()) << meldingen.modaleVensters.join(u' ').toStdString();
+            EXPECT_EQ(Init::Klantnr, 1);
+            EXPECT_EQ(rijen(Init::Database_Administratie, regels), voor);
+            EXPECT_FALSE(QFile::exists(journaal));
+            afsluiten();
         }
     }
 }
@@ -1380,8 +1464,7 @@ TEST_F(OpstartenTest, NieuweAdministratieVervangtGeenBestand)
     EXPECT_EQ(meldingen.modaleVensters, (QStringList{QStringLiteral("frmRelatie"), QStringLiteral("frmRelatie")}));
     ASSERT_EQ(meldingen.berichten.size(), 2);
     EXPECT_TRUE(meldingen.berichten[0].tekst.startsWith(
-        QStringLiteral("De hoofddatabase %1 ontbrak; er is een nieuwe gemaakt.\nNiet opgenomen, omdat het bestand "
-                       "beschadigd of geen administratie is:\n- Het bestand %2 ")
+        QStringLiteral("De hoofddatabase %1 ontbrak; er is een nieuwe gemaakt.\nNiet opgenomen:\n- Het bestand %2 ")
             .arg(hoofddatabase, bestand)))
         << meldingen.berichten[0].tekst.toStdString();
     EXPECT_EQ(meldingen.berichten[1].tekst,

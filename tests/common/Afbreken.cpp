@@ -1,6 +1,7 @@
 #include "common/Afbreken.h"
 
 #include "core/Init.h"
+#include "platform/Database.h"
 #include "platform/Testpunt.h"
 
 #include <cerrno>
@@ -49,6 +50,18 @@ bool Afgebroken_Bij(const QString& punt, const std::function<void()>& werk)
     int status = 0;
     const bool gewacht = kind > 0 && ::waitpid(kind, &status, 0) == kind;
     return gewacht && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+bool Afgebroken_Schrijven(const QString& pad, const QString& sql)
+{
+    return Afgebroken_Bij(QStringLiteral("schrijven: gemorst"), [pad, sql] {
+        Database db(QStringLiteral("afgebroken"));
+        db.openenBestaand(pad);
+        db.uitvoeren(QStringLiteral("PRAGMA cache_size = 10"));
+        db.uitvoeren(QStringLiteral("BEGIN"));
+        db.uitvoeren(sql);
+        Testpunt::Bereikt("schrijven: gemorst");
+    });
 }
 
 Gestopt_Bij::Gestopt_Bij(const QString& punt, const std::function<void()>& werk)

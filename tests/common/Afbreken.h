@@ -16,6 +16,12 @@
 // without reaching it.
 bool Afgebroken_Bij(const QString& punt, const std::function<void()>& werk);
 
+// A write of sql into the existing database at pad in a child process,
+// killed once SQLite's cache, kept small, spilled changed pages into the
+// file: its journal stays beside the file, one that SQLite plays back at
+// the next opening. True when the child was killed there.
+bool Afgebroken_Schrijven(const QString& pad, const QString& sql);
+
 // werk in a child process that stops at the point punt and stays there,
 // until Verder() lets it go on, or Afbreken() or the end of the object
 // kills it.

@@ -1636,8 +1636,8 @@ TEST_F(AdministratiesTest, TerugzettenRuimtEenAchtergeblevenJournaalEerstOp)
     const int id = drieMetEenRegelEnEen();
     ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: oud bestand apart gezet"),
                                [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
-    // A write into a database of its own, killed after its cache spilled
-    // into the file: its journal is one that SQLite plays back.
+    // A write into a database of its own, cut off: its journal is one that
+    // SQLite plays back.
     const QString klad = Init::Map_Administraties + QStringLiteral("klad.db");
     {
         Database db(QStringLiteral("klad"));
@@ -1647,14 +1647,7 @@ TEST_F(AdministratiesTest, TerugzettenRuimtEenAchtergeblevenJournaalEerstOp)
                                     "INSERT INTO t SELECT randomblob(1000) FROM n"));
         db.sluiten();
     }
-    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("klad: gemorst"), [klad] {
-        Database db(QStringLiteral("klad"));
-        db.openen(klad);
-        db.uitvoeren(QStringLiteral("PRAGMA cache_size = 10"));
-        db.uitvoeren(QStringLiteral("BEGIN"));
-        db.uitvoeren(QStringLiteral("UPDATE t SET a = randomblob(1000)"));
-        Testpunt::Bereikt("klad: gemorst");
-    }));
+    ASSERT_TRUE(Afgebroken_Schrijven(klad, QStringLiteral("UPDATE t SET a = randomblob(1000)")));
     ASSERT_TRUE(QFile::rename(klad + QStringLiteral("-journal"), Init::Pad_Van_Administratie(3) + QStringLiteral("-journal")));
     QFile::remove(klad);
 
