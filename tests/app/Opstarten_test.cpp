@@ -1286,8 +1286,9 @@ TEST_F(OpstartenTest, EenAfgebrokenSchrijfbewerkingHoudtEenAdministratieNietBuit
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
+        // Root may write in read-only files: that case cannot be made.
         if (geval.alleenLezen && ::geteuid() == 0)
-            GTEST_SKIP() << "root may write in read-only files";
+            continue;
         const QByteArray heel = inhoud(bestand);
         ASSERT_TRUE(Afgebroken_Schrijven(bestand, QStringLiteral("UPDATE tblKop SET Omschrijving = 'gewijzigd'")));
         ASSERT_TRUE(QFile::exists(journaal));
