@@ -124,6 +124,21 @@ protected:
         return relatieId(3);
     }
 
+    // Drie renumbered to 2 and killed right after the main database named
+    // the new number, then a line written into the old file aside. Returns
+    // the key of the row.
+    int oudBestandGewijzigdNaHernummeren()
+    {
+        const int id = drieMetEenRegelEnEen();
+        EXPECT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: hoofddatabase bijgewerkt"),
+                                   [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+        Database oud(QStringLiteral("oud"));
+        oud.openen(Onderbroken::Hernummerd(3, 2));
+        oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (2, 'V', 3)"));
+        oud.sluiten();
+        return id;
+    }
+
     // Another workplace's write of a sales line in administration n through
     // the connection oud it opened earlier, as its next save does: the
     // failure it meets, none when it was written.
@@ -1693,15 +1708,7 @@ TEST_F(AdministratiesTest, EenStartZegtWatHijDeed)
     EXPECT_EQ(administratiebestanden(), drieBestanden);
 
     // The old file changed after the copy; then renumbered back and forth.
-    id = drieMetEenRegelEnEen();
-    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: hoofddatabase bijgewerkt"),
-                               [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
-    {
-        Database oud(QStringLiteral("oud"));
-        oud.openen(Onderbroken::Hernummerd(3, 2));
-        oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (2, 'V', 3)"));
-        oud.sluiten();
-    }
+    id = oudBestandGewijzigdNaHernummeren();
     const QString bewaard = QStringLiteral("00000003_bewaard_20261215-113005.mdb");
     const QString watTeDoen = QStringLiteral("Staan daarin boekingen die in de administratie ontbreken, voer die dan "
                                              "opnieuw in; anders kunt u het bewaarde bestand verwijderen.");
@@ -1840,6 +1847,18 @@ TEST_F(AdministratiesTest, NaamWijzigenZonderHernummeren)
 QString getoond(const QString& naam)
 {
     return QDir::toNativeSeparators(Init::Map_Administraties + naam);
+}
+
+// What a start says of the renumbering of Drie to 2 that it undid without
+// knowing the copy as the work's: the old file back, the copy named.
+QStringList teruggezetMetKopie()
+{
+    return {QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de administratie heeft "
+                           "nog nummer 3."),
+            QStringLiteral("Het bestand %1 blijft staan: het is mogelijk een kopie van administratie Drie van het "
+                           "onderbroken hernummeren naar nummer 2, maar het programma kan dat niet nagaan. Staat daarin "
+                           "niets dat u mist, dan kunt u het verwijderen.")
+                .arg(getoond(QStringLiteral("00000002.mdb")))};
 }
 
 // Another workplace renumbers administration 3 to 2 and holds its work (a
@@ -2194,15 +2213,7 @@ TEST_F(AdministratiesTest, EenBewaardBestandWordtVerteldTotHetIsGezien)
     enum class Geval { Na_Het_Hernoemen, Tijdens_De_Melding, Met_Tweede_Naam };
     for (const Geval geval : {Geval::Na_Het_Hernoemen, Geval::Tijdens_De_Melding, Geval::Met_Tweede_Naam}) {
         SCOPED_TRACE(int(geval));
-        const int id = drieMetEenRegelEnEen();
-        ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: hoofddatabase bijgewerkt"),
-                                   [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
-        {
-            Database oud(QStringLiteral("oud"));
-            oud.openen(Onderbroken::Hernummerd(3, 2));
-            oud.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (2, 'V', 3)"));
-            oud.sluiten();
-        }
+        oudBestandGewijzigdNaHernummeren();
         if (geval == Geval::Tijdens_De_Melding) {
             ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("start: getoond"), [] {
                 Onderbroken::Herstellen([](const QStringList&) { Testpunt::Bereikt("start: getoond"); });
@@ -2269,12 +2280,7 @@ TEST_F(AdministratiesTest, EenOnleesbareAantekeningWordtGenoemd)
          {QStringLiteral("Het programma kan zijn aantekening %1 van het hernummeren van administratie Drie naar nummer "
                          "2 niet lezen: er staat een map met die naam. De volgende start probeert het opnieuw.")
               .arg(getoond(QStringLiteral("00000003.mdb.hernummering-00000002"))),
-          QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de administratie heeft "
-                         "nog nummer 3."),
-          QStringLiteral("Het bestand %1 blijft staan: het is mogelijk een kopie van administratie Drie van het "
-                         "onderbroken hernummeren naar nummer 2, maar het programma kan dat niet nagaan. Staat daarin "
-                         "niets dat u mist, dan kunt u het verwijderen.")
-              .arg(getoond(QStringLiteral("00000002.mdb")))},
+          teruggezetMetKopie()[0], teruggezetMetKopie()[1]},
          {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000002.mdb"),
           QStringLiteral("00000003.mdb")}},
         {"aanmaken als koppeling", [] { Administraties::Aanmaken_Administratie(2, QStringLiteral("Twee")); },
@@ -2330,12 +2336,7 @@ TEST_F(AdministratiesTest, EenBeschadigdeAantekeningZegtAlleenWatHetProgrammaWee
     } gevallen[] = {
         {"voor de rij, in de regel van de kopie", "hernummeren: oud bestand apart gezet", "nieuw ",
          {beschadigd.arg(teken, QStringLiteral("Drie")),
-          QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken; de administratie heeft "
-                         "nog nummer 3."),
-          QStringLiteral("Het bestand %1 blijft staan: het is mogelijk een kopie van administratie Drie van het "
-                         "onderbroken hernummeren naar nummer 2, maar het programma kan dat niet nagaan. Staat daarin "
-                         "niets dat u mist, dan kunt u het verwijderen.")
-              .arg(getoond(QStringLiteral("00000002.mdb")))},
+          teruggezetMetKopie()[0], teruggezetMetKopie()[1]},
          {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000002.mdb"),
           QStringLiteral("00000003.mdb")}},
         {"na de rij, in de eerste regel", "hernummeren: hoofddatabase bijgewerkt", "werk ",
