@@ -804,7 +804,6 @@ bool hernummeren(int relatieId, int oud, int nieuw, const QString& naam)
     try {
         Testpunt::Bereikt("hernummeren: begonnen");
         slot.emplace(oudBestand);
-        Testpunt::Bereikt("hernummeren: oud bestand vastgehouden");
         // A renumbering or delete of another workplace that held the file
         // before has ended now; what it left is in the list.
         nogOnderNummer(relatieId, oud);
@@ -1128,7 +1127,6 @@ bool Verwijderen_Administratie(int relatieId)
             if (fout.Bestandsbreed())
                 return nietVerwijderd(fout.melding());
         }
-        Testpunt::Bereikt("verwijderen: bestand vastgehouden");
         // Held now: a renumbering of another workplace that held the file
         // before has ended, and the list says what it left.
         try {
