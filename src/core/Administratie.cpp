@@ -147,9 +147,7 @@ void Administratie_Omzetten(int nummer)
     // them: they come back first. Where they cannot yet, the administration
     // stays closed, and the user reads why; its file is not missing.
     if (Onderbroken::Staat_Apart(nummer)) {
-        QStringList waarom;
-        Onderbroken::Herstellen(nummer, [&](const QStringList& teksten) {
-            waarom = teksten;
+        const QStringList waarom = Onderbroken::Herstellen(nummer, [&bestand](const QStringList& teksten) {
             if (QFile::exists(bestand))
                 Melding::Toon(teksten.join(QLatin1Char('\n')), Melding::Stijl::Uitroep, Melding::Knoppen::OK,
                               Init::Programma_Titel);

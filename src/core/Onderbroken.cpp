@@ -107,8 +107,8 @@ bool tweedeNaamOpruimen(const QString& werknaam, const QString& bestand)
 //   ".hernummering-<m>"     the mark of the renumbering of n to m;
 //   ".hernummerd-<m>"       the old file of that renumbering, aside;
 //   ".verwijderd"           the file of n while it is deleted;
-// with m as eight digits. A file kept from the work is "<n>_bewaard_…",
-// which no work looks for.
+// with m as eight digits. An old file kept from the work is
+// "<n>_bewaard_<yyyyMMdd-HHmmss>[_<k>].mdb", which no work looks for.
 
 enum class Soort { Aanmaak, Hernummering, Hernummerd, Verwijdering };
 
@@ -156,6 +156,23 @@ std::optional<Naam> naamLezen(const QString& bestandsnaam)
     return Naam{Soort::Hernummerd, nummer, deel.captured(5).toInt()};
 }
 
+// A free name of its own for an old file of administration n that is
+// kept, in the folder of the administrations: the volgnummer-th of that
+// second.
+QString bewaardeNaam(int nummer, int volgnummer)
+{
+    QString naam = QStringLiteral("%1_bewaard_%2").arg(acht(nummer), Init::Nu().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    if (volgnummer > 1)
+        naam += QStringLiteral("_%1").arg(volgnummer);
+    return QDir(Init::Map_Administraties).filePath(naam + QStringLiteral(".mdb"));
+}
+
+bool isBewaardeNaam(const QString& bestandsnaam)
+{
+    static const QRegularExpression vorm(QStringLiteral("^[0-9]{8}_bewaard_[0-9]{8}-[0-9]{6}(_[0-9]+)?\\.mdb$"));
+    return vorm.match(bestandsnaam).hasMatch();
+}
+
 // The names of work in the folder of the administrations, in name order:
 // of administration n as either number, or all for 0. Also what stands
 // there that is no file (a folder, a link), so that it is told.
@@ -168,9 +185,7 @@ QList<Naam> werkIn(int nummer)
                                            QDir::Name);
     for (const QString& bestandsnaam : alle) {
         const std::optional<Naam> werknaam = naamLezen(bestandsnaam);
-        if (werknaam && (nummer == 0 || werknaam->nummer == nummer ||
-                         (werknaam->naar == nummer &&
-                          (werknaam->soort == Soort::Hernummering || werknaam->soort == Soort::Hernummerd))))
+        if (werknaam && (nummer == 0 || werknaam->nummer == nummer || werknaam->naar == nummer))
             namen << *werknaam;
     }
     return namen;
@@ -240,7 +255,6 @@ QByteArray tekenTekst(const Teken& teken)
 Teken tekenLezen(const QByteArray& inhoud, bool hernummering)
 {
     static const QRegularExpression identiteit(QStringLiteral("^[0-9a-f]{32}$"));
-    static const QRegularExpression bewaardVorm(QStringLiteral("^[0-9]{8}_bewaard_[0-9]{8}-[0-9]{6}(_[0-9]+)?\\.mdb$"));
     Teken teken;
     QList<QByteArray> regels = inhoud.split('\n');
     regels.removeLast();
@@ -257,19 +271,15 @@ Teken tekenLezen(const QByteArray& inhoud, bool hernummering)
             teken.naam = QString::fromUtf8(rest);
         } else if (sleutel == "klaar" && rest.isEmpty()) {
             teken.klaar = true;
-        } else if (sleutel == "bewaard" && bewaardVorm.match(QString::fromUtf8(rest)).hasMatch()) {
+        } else if (sleutel == "bewaard" && isBewaardeNaam(QString::fromUtf8(rest))) {
             teken.bewaard = QString::fromUtf8(rest);
         } else if (sleutel == "oud" || sleutel == "nieuw") {
             const QList<QByteArray> delen = rest.split(' ');
-            bool goed = delen.size() == 3;
-            Stand stand;
-            bool tijd = goed, wijzigingen = goed;
-            if (goed)
-                stand = {delen[0].toLongLong(&goed), delen[1].toLongLong(&tijd), delen[2].toUInt(&wijzigingen)};
-            if (goed && tijd && wijzigingen)
-                (sleutel == "oud" ? teken.oud : teken.nieuw) = stand;
-            else
-                teken.beschadigd = true;
+            bool grootte = false, tijd = false, wijzigingen = false;
+            if (delen.size() == 3)
+                (sleutel == "oud" ? teken.oud : teken.nieuw) =
+                    Stand{delen[0].toLongLong(&grootte), delen[1].toLongLong(&tijd), delen[2].toUInt(&wijzigingen)};
+            teken.beschadigd |= !(grootte && tijd && wijzigingen);
         } else {
             teken.beschadigd = true;
         }
@@ -307,6 +317,11 @@ struct Uitkomst {
     Uitkomst& operator<<(const Stap& stap)
     {
         stappen << stap;
+        return *this;
+    }
+    Uitkomst& operator<<(const Uitkomst& verder)
+    {
+        stappen << verder.stappen;
         return *this;
     }
     bool heeft(Stap::Soort soort) const
@@ -404,17 +419,6 @@ int terugzetten(const QString& apart, const QString& bestand)
 }
 
 // --- Keeping an old file --------------------------------------------------
-
-// A free name of its own for an old file of administration n that is
-// kept, in the folder of the administrations: never one the program looks
-// for when it works on a number.
-QString bewaardeNaam(int nummer, int volgnummer)
-{
-    QString naam = QStringLiteral("%1_bewaard_%2").arg(acht(nummer), Init::Nu().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    if (volgnummer > 1)
-        naam += QStringLiteral("_%1").arg(volgnummer);
-    return QDir(Init::Map_Administraties).filePath(naam + QStringLiteral(".mdb"));
-}
 
 // The name an earlier recovery of this work kept the old file apart under,
 // as the mark records it, when that file stands there. A second name that
@@ -600,7 +604,7 @@ Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, boo
                         .arg(h.nieuw)
                         .arg(getoond(oudBestand), reden));
     };
-    bool verteld = false;
+    bool teruggezet = false;
     // Where the work's original stands once it is back, or kept.
     QString origineel = oudBestand;
     if (const std::optional<QString> al = eerderBewaard(h.teken, apart)) {
@@ -609,8 +613,7 @@ Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, boo
         Vastgehouden vast(apart);
         if (vast.bezet)
             return uitkomst << nietTerug(inGebruik);
-        if (vast.slot && tweedeNaamOpruimen(apart, oudBestand))
-            verteld = true;
+        teruggezet = vast.slot && tweedeNaamOpruimen(apart, oudBestand);
     }
     const bool verdrongen = bestaat(oudBestand);
     if (origineel == oudBestand && isBestand(apart)) {
@@ -624,9 +627,12 @@ Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, boo
         } else if ((fout = terugzetten(apart, oudBestand)) != 0) {
             return uitkomst << nietTerug(Bestandsnaam::Reden(fout, oudBestand));
         } else {
-            verteld = true;
+            teruggezet = true;
         }
     }
+    // The kept file's words, or the put-back's, say it was cut off; else
+    // the copy's removal below is what undoes it.
+    bool gemeld = teruggezet;
     if (origineel != oudBestand) {
         const QString waarom = verdrongen ? QStringLiteral("Onder nummer %1 staat intussen een ander bestand").arg(h.oud)
                                           : QStringLiteral("De lijst van administraties noemt haar niet meer");
@@ -635,10 +641,10 @@ Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, boo
                                 .arg(naam)
                                 .arg(h.nieuw)
                                 .arg(waarom, getoond(origineel)));
-    } else if (verteld) {
+        gemeld = true;
+    } else if (teruggezet) {
         uitkomst << gedaan(onderbroken);
     }
-    const bool ongemeld = !uitkomst.heeft(Stap::Soort::Bewaard) && !verteld;
     // The copy goes only while the original stands: it is the books
     // otherwise.
     if (!kopieWeg || !isBestand(origineel) || !isBestand(nieuwBestand))
@@ -664,7 +670,7 @@ Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, boo
                                                       .arg(h.nieuw));
         return uitkomst;
     }
-    if (ongemeld)
+    if (!gemeld)
         uitkomst << gedaan(onderbroken);
     if (kopie == Herkomst::Gewijzigd)
         return uitkomst << bewaard(QStringLiteral("Het bestand %1, de kopie van administratie %2 onder nummer %3, is "
@@ -729,14 +735,14 @@ Uitkomst hernummeringVoltooien(const Hernummeringswerk& h)
 // An old file put aside by a renumbering whose mark is gone (an older
 // version kept it so without a word): kept under a name of its own, so
 // that it no longer stands in the way of a renumbering of that number.
-Uitkomst achtergelatenBewaren(int oud, int nieuw, Werkteken* werkteken)
+Uitkomst achtergelatenBewaren(int oud, int nieuw)
 {
     Uitkomst uitkomst;
     const QString apart = Hernummerd(oud, nieuw);
     if (!isBestand(apart) || Vastgehouden(apart).bezet)
         return uitkomst;
     int fout = 0;
-    const QString bewaardAls = bewaren(apart, oud, werkteken, fout);
+    const QString bewaardAls = bewaren(apart, oud, nullptr, fout);
     if (bewaardAls.isEmpty())
         return uitkomst;
     return uitkomst << bewaard(QStringLiteral("Het oude bestand van een eerder hernummeren van nummer %1 naar nummer "
@@ -775,21 +781,22 @@ Uitkomst hernummeringAfhandelen(const Hernummeringswerk& h)
 
 // --- Recovering one piece of work -----------------------------------------
 
-QString werkOmschrijving(const Naam& werknaam, const Teken& teken)
-{
-    if (werknaam.soort == Soort::Aanmaak)
-        return QStringLiteral("het aanmaken van administratie %1").arg(naamVan(werknaam.nummer, teken.naam));
-    return QStringLiteral("het hernummeren van administratie %1 naar nummer %2")
-        .arg(hernummerdeNaam(werknaam.nummer, werknaam.naar))
-        .arg(werknaam.naar);
-}
-
 // The administration the work is on, by its name where it has one.
 QString werkNaam(const Naam& werknaam, const Teken& teken)
 {
     if (werknaam.soort == Soort::Aanmaak)
         return naamVan(werknaam.nummer, teken.naam);
     return hernummerdeNaam(werknaam.nummer, werknaam.naar);
+}
+
+// The work, in words: "het aanmaken van …", "het hernummeren van …".
+QString werkOmschrijving(const Naam& werknaam, const Teken& teken)
+{
+    if (werknaam.soort == Soort::Aanmaak)
+        return QStringLiteral("het aanmaken van administratie %1").arg(werkNaam(werknaam, teken));
+    return QStringLiteral("het hernummeren van administratie %1 naar nummer %2")
+        .arg(werkNaam(werknaam, teken))
+        .arg(werknaam.naar);
 }
 
 // Why the mark pad could not be opened, in words.
@@ -817,6 +824,16 @@ Uitkomst werkAfhandelen(const Naam& werknaam, const Teken& teken, Werkteken* wer
     return hernummeringAfhandelen({teken, werkteken, werknaam.nummer, werknaam.naar});
 }
 
+// Removes the held mark, and lets go of it either way; the system's error
+// code when it stays.
+int tekenVerwijderen(Werkteken& teken)
+{
+    int fout = 0;
+    if (!teken.Verwijderen(fout))
+        teken.Loslaten();
+    return fout;
+}
+
 // The end of a piece of work whose mark this copy holds: the mark goes
 // unless something could not be done, or a file was kept that the user is
 // still to be told of (then it is left held for the caller: true). A mark
@@ -830,8 +847,7 @@ bool tekenWeg(Werkteken& teken, Uitkomst& uitkomst, const QString& naam, bool st
     }
     if (uitkomst.heeft(Stap::Soort::Bewaard))
         return true;
-    if (int fout = 0; !teken.Verwijderen(fout)) {
-        teken.Loslaten();
+    if (const int fout = tekenVerwijderen(teken); fout != 0) {
         if (!start)
             uitkomst << Stap{Stap::Soort::Over,
                              QStringLiteral("Het werk aan administratie %1 is afgerond, maar het programma kan zijn "
@@ -842,14 +858,43 @@ bool tekenWeg(Werkteken& teken, Uitkomst& uitkomst, const QString& naam, bool st
 }
 
 // Removes the held marks whose kept files the user was told of now.
-void gemeld(std::vector<std::unique_ptr<Werkteken>>& tekens)
+void gemeldeTekensWeg(std::vector<std::unique_ptr<Werkteken>>& tekens)
 {
-    for (const std::unique_ptr<Werkteken>& teken : tekens) {
-        int fout = 0;
-        if (!teken->Verwijderen(fout))
-            teken->Loslaten();
-    }
+    for (const std::unique_ptr<Werkteken>& teken : tekens)
+        tekenVerwijderen(*teken);
     tekens.clear();
+}
+
+// The new administration or renumbering whose mark werknaam names: held,
+// read and recovered. A mark that waits until the user saw a kept file is
+// added to teMelden. None when another copy holds it, or it went.
+std::optional<Uitkomst> metTekenHerstellen(const Naam& werknaam, bool start,
+                                           std::vector<std::unique_ptr<Werkteken>>& teMelden)
+{
+    const QString pad = padVan(werknaam);
+    auto teken = std::make_unique<Werkteken>(pad);
+    Uitkomst uitkomst;
+    if (!teken->Vasthouden()) {
+        // Work that another copy still holds is left to it. A mark that
+        // cannot be opened identifies nothing: what it keeps aside is
+        // handled without it and named.
+        if (teken->Bezet() || teken->Reden() == 0)
+            return std::nullopt;
+        const Teken leeg;
+        return uitkomst << over(QStringLiteral("Het programma kan zijn aantekening %1 van %2 niet lezen: %3")
+                                    .arg(getoond(pad), werkOmschrijving(werknaam, leeg),
+                                         tekenReden(pad, teken->Reden())))
+                        << werkAfhandelen(werknaam, leeg, nullptr);
+    }
+    const Teken inhoud = tekenLezen(teken->Inhoud(), werknaam.soort == Soort::Hernummering);
+    if (inhoud.beschadigd)
+        uitkomst << bewaard(QStringLiteral("De aantekening %1 van %2 is beschadigd; het programma kan daaruit niet "
+                                           "opmaken welke bestanden van dat werk zijn.")
+                                .arg(getoond(pad), werkOmschrijving(werknaam, inhoud)));
+    uitkomst << werkAfhandelen(werknaam, inhoud, teken.get());
+    if (tekenWeg(*teken, uitkomst, werkNaam(werknaam, inhoud), start))
+        teMelden.push_back(std::move(teken));
+    return uitkomst;
 }
 
 // The work in the folder of the administrations that was cut off, for
@@ -859,7 +904,6 @@ QStringList herstellen(int nummer, bool start, const Melden& melden)
     QStringList teksten;
     std::vector<std::unique_ptr<Werkteken>> teMelden;
     for (const Naam& werknaam : werkIn(nummer)) {
-        const QString pad = padVan(werknaam);
         try {
             Uitkomst uitkomst;
             switch (werknaam.soort) {
@@ -869,37 +913,13 @@ QStringList herstellen(int nummer, bool start, const Melden& melden)
             case Soort::Hernummerd:
                 // Without its mark: an older version's, kept out of the way.
                 if (!bestaat(Hernummering(werknaam.nummer, werknaam.naar)))
-                    uitkomst = achtergelatenBewaren(werknaam.nummer, werknaam.naar, nullptr);
+                    uitkomst = achtergelatenBewaren(werknaam.nummer, werknaam.naar);
                 break;
             case Soort::Aanmaak:
-            case Soort::Hernummering: {
-                auto teken = std::make_unique<Werkteken>(pad);
-                if (!teken->Vasthouden()) {
-                    // Work that another copy still holds is left to it. A
-                    // mark that cannot be opened identifies nothing: what
-                    // it keeps aside is handled without it and named.
-                    if (teken->Bezet() || teken->Reden() == 0)
-                        continue;
-                    const Teken leeg;
-                    uitkomst << over(QStringLiteral("Het programma kan zijn aantekening %1 van %2 niet lezen: %3")
-                                         .arg(getoond(pad), werkOmschrijving(werknaam, leeg),
-                                              tekenReden(pad, teken->Reden())));
-                    const Uitkomst zonder = werkAfhandelen(werknaam, leeg, nullptr);
-                    uitkomst.stappen << zonder.stappen;
-                    break;
-                }
-                const Teken inhoud =
-                    tekenLezen(teken->Inhoud(), werknaam.soort == Soort::Hernummering);
-                if (inhoud.beschadigd)
-                    uitkomst << bewaard(QStringLiteral("De aantekening %1 van %2 is beschadigd; het programma kan "
-                                                       "daaruit niet opmaken welke bestanden van dat werk zijn.")
-                                            .arg(getoond(pad), werkOmschrijving(werknaam, inhoud)));
-                const Uitkomst werk = werkAfhandelen(werknaam, inhoud, teken.get());
-                uitkomst.stappen << werk.stappen;
-                if (tekenWeg(*teken, uitkomst, werkNaam(werknaam, inhoud), start))
-                    teMelden.push_back(std::move(teken));
+            case Soort::Hernummering:
+                if (std::optional<Uitkomst> werk = metTekenHerstellen(werknaam, start, teMelden))
+                    uitkomst = *werk;
                 break;
-            }
             }
             teksten << uitkomst.teksten(start);
         } catch (const DatabaseFout&) {
@@ -910,7 +930,7 @@ QStringList herstellen(int nummer, bool start, const Melden& melden)
     }
     if (melden && !teksten.isEmpty())
         melden(teksten);
-    gemeld(teMelden);
+    gemeldeTekensWeg(teMelden);
     return teksten;
 }
 
@@ -1061,10 +1081,8 @@ QString Werk::Beeindigen()
 
 void Werk::Gemeld()
 {
-    if (!d_->werkteken->Vast())
-        return;
-    if (int fout = 0; !d_->werkteken->Verwijderen(fout))
-        d_->werkteken->Loslaten();
+    if (d_->werkteken->Vast())
+        tekenVerwijderen(*d_->werkteken);
 }
 
 QString Verwijdering_Terugzetten(int nummer)
