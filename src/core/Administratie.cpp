@@ -309,6 +309,19 @@ void Wisselen(int nummer)
     nieuw.sluiten();  // now the previous administration's connection
 }
 
+void Nog_Onder_Nummer(int relatieId, int nummer)
+{
+    const QVariant nu = Init::Database_Centraal.waarde(
+        QStringLiteral("SELECT Nummer FROM tblRelatie WHERE Rol = 3 AND RelatieId = ?"), {relatieId});
+    if (!nu.isValid())
+        throw DatabaseFout(QStringLiteral("De administratie is intussen op een andere werkplek verwijderd."),
+                           DatabaseFout::Storing::Verdwenen);
+    if (nu.toInt() != nummer)
+        throw DatabaseFout(
+            QStringLiteral("De administratie is intussen op een andere werkplek hernummerd naar nummer %1.").arg(nu.toInt()),
+            DatabaseFout::Storing::Verdwenen);
+}
+
 bool Toegang_Toegestaan(int nummer)
 {
     const Installatie& installatie = Init::Installatie_Instellingen;

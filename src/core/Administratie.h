@@ -73,6 +73,12 @@ QString Herstelwijzer(const QString& bestand, const QString& fout);
 // file sound (busy at another workplace, a full or read-only disk).
 void Melding_Niet_Geopend(int nummer, const DatabaseFout& fout, QWidget* eigenaar = nullptr);
 
+// Throws DatabaseFout (Storing::Verdwenen) when the row relatieId of the
+// main database no longer lists administration n: another workplace
+// renumbered it (the words name the new number) or deleted it meanwhile.
+// Its books are whole, so nobody is sent to the backups for them.
+void Nog_Onder_Nummer(int relatieId, int nummer);
+
 // The guarded administration of the accountant variant opens only after the
 // password prompt accepted the access password. True for every other one.
 bool Toegang_Toegestaan(int nummer);

@@ -218,11 +218,13 @@ QString werkVan(const Database& db)
 
 // What a mark says, one line each: "werk" with the work's identity, "oud"
 // and "nieuw" with the three numbers of a Stand of the old file and of the
-// file the work made, "naam" with the name of a new administration,
-// "klaar" once the main database lists the work, and "bewaard" with the
-// name a kept old file gets, written before it gets it. A mark of an older
-// version has no identity: none of its files is known as the work's. Nor
-// are they by a damaged mark.
+// file the work made, "naamcode" with the name of a new administration,
+// percent-encoded (a name an older version stored may hold a line break,
+// which would end the line), "klaar" once the main database lists the
+// work, and "bewaard" with the name a kept old file gets, written before it
+// gets it. An older version wrote the name as it is, after "naam". A mark
+// of an older version has no identity: none of its files is known as the
+// work's. Nor are they by a damaged mark.
 struct Teken {
     QString werk;
     std::optional<Stand> oud;
@@ -244,7 +246,7 @@ QByteArray tekenTekst(const Teken& teken)
     stand("oud", teken.oud);
     stand("nieuw", teken.nieuw);
     if (!teken.naam.isEmpty())
-        tekst += "naam " + teken.naam.toUtf8() + '\n';
+        tekst += "naamcode " + teken.naam.toUtf8().toPercentEncoding() + '\n';
     return tekst;
 }
 
@@ -267,6 +269,8 @@ Teken tekenLezen(const QByteArray& inhoud, bool hernummering)
             teken.werk = QString::fromLatin1(rest);
             heeftWerk = true;
             teken.beschadigd |= !identiteit.match(teken.werk).hasMatch();
+        } else if (sleutel == "naamcode") {
+            teken.naam = QString::fromUtf8(QByteArray::fromPercentEncoding(rest));
         } else if (sleutel == "naam") {
             teken.naam = QString::fromUtf8(rest);
         } else if (sleutel == "klaar" && rest.isEmpty()) {
@@ -296,6 +300,21 @@ Teken tekenLezen(const QByteArray& inhoud, bool hernummering)
         teken.klaar = false;
     }
     return teken;
+}
+
+// Whether the work is done: its row in the main database was changed.
+// Once it was, the user was told it succeeded: a renumbering records that
+// in its mark (klaar), as the list may change since (another administration
+// may take the old number); before that, the list tells it. Done work is
+// finished, not going on, also while its mark waits until the user saw a
+// kept file.
+bool gedaan(const Naam& werknaam, const Teken& teken)
+{
+    if (teken.klaar)
+        return true;
+    if (werknaam.soort == Soort::Aanmaak)
+        return genoemd(werknaam.nummer);
+    return genoemd(werknaam.naar) && !genoemd(werknaam.nummer);
 }
 
 // --- Steps ----------------------------------------------------------------
@@ -357,44 +376,46 @@ Stap over(const QString& tekst)
 
 const QString inGebruik = QStringLiteral("een andere werkplek heeft het bestand open.");
 
-// A file held for a step against every other connection (Slot): the hold,
-// or why there is none.
-struct Vastgehouden {
-    explicit Vastgehouden(const QString& pad)
+// A file held for a step against every other connection (Slot), or why it
+// is not: another workplace holds it, it went (another copy moved it, also
+// while this one waited for it), or it is no sound database.
+struct Bestandsslot {
+    explicit Bestandsslot(const QString& pad)
     {
         try {
             slot.emplace(pad);
         } catch (const DatabaseFout& fout) {
             bezet = fout.storing() == DatabaseFout::Storing::Bezet;
+            weg = fout.storing() == DatabaseFout::Storing::Verdwenen || !bestaat(pad);
         }
     }
     std::optional<Databasebestand::Slot> slot;  // none for no sound database
     bool bezet = false;                         // another workplace holds it
+    bool weg = false;                           // nothing stands under its name now
 };
 
 // Whether the held file is the work's own and still stands as the work left
-// it (toen). A file without any identity is the work's own where eenVanOns
-// says that only this work can have put it there (the old file aside, which
-// the program may only read): unchanged, it is the original; changed, the
-// program cannot tell.
+// it (toen). Where eenVanOns says that only this work can have put the file
+// there (the old file aside), a file that stands as the work left it is the
+// original whatever identity it carries: one the program may only read
+// keeps that of the work that made it. Changed, the program cannot tell.
 enum class Herkomst { Ander, Gewijzigd, Ongewijzigd, Onbekend };
 
-Herkomst herkomst(const Vastgehouden& vast, const Teken& teken, const std::optional<Stand>& toen, bool eenVanOns)
+Herkomst herkomst(const Bestandsslot& vast, const Teken& teken, const std::optional<Stand>& toen, bool eenVanOns)
 {
     if (!vast.slot || teken.werk.isEmpty())
         return eenVanOns ? Herkomst::Onbekend : Herkomst::Ander;
-    const QString werk = werkVan(vast.slot->db());
     const bool gelijk = toen && Databasebestand::Stand_Van(vast.slot->db()) == toen;
-    if (werk == teken.werk)
+    if (werkVan(vast.slot->db()) == teken.werk)
         return gelijk ? Herkomst::Ongewijzigd : Herkomst::Gewijzigd;
-    if (werk.isEmpty() && eenVanOns)
+    if (eenVanOns)
         return gelijk ? Herkomst::Ongewijzigd : Herkomst::Onbekend;
     return Herkomst::Ander;
 }
 
 // Removes the held file pad with its companions, then lets it go. The
 // system's error code when it stays.
-int verwijderen(Vastgehouden& vast, const QString& pad)
+int verwijderen(Bestandsslot& vast, const QString& pad)
 {
     int fout = 0;
     Databasebestand::Verwijderen(pad, &fout);
@@ -451,6 +472,7 @@ QString bewaren(const QString& apart, int nummer, Werkteken* teken, int& fout)
         if (Bestandsnaam::Hernoemen(apart, doel, Bestandsnaam::Vervangen::Nee, fout)) {
             Schijf::Pad_Vastleggen(Init::Map_Administraties, fout);
             fout = 0;
+            Testpunt::Bereikt("herstellen: oud bestand bewaard");
             return doel;
         }
         if (fout != EEXIST)
@@ -481,7 +503,7 @@ Uitkomst aanmaakAfhandelen(const Teken& teken, int nummer)
     Uitkomst uitkomst;
     // After the row the work is done: only the mark goes. A list that was
     // lost takes the file up again as it is.
-    if (lijstVerloren() || genoemd(nummer))
+    if (lijstVerloren() || gedaan({Soort::Aanmaak, nummer}, teken))
         return uitkomst;
     const QString bestand = Init::Pad_Van_Administratie(nummer);
     if (!isBestand(bestand))
@@ -494,7 +516,7 @@ Uitkomst aanmaakAfhandelen(const Teken& teken, int nummer)
                                    "worden verwijderd: %3")
                         .arg(naam, getoond(bestand), reden));
     };
-    Vastgehouden vast(bestand);
+    Bestandsslot vast(bestand);
     if (vast.bezet)
         return uitkomst << nietWeg(inGebruik);
     switch (herkomst(vast, teken, teken.nieuw, false)) {
@@ -536,13 +558,21 @@ Uitkomst verwijderingAfhandelen(int nummer, bool eigen)
     };
     if (!isBestand(apart))
         return uitkomst;
-    Vastgehouden vast(apart);
+    Testpunt::Bereikt("herstellen: apart gevonden");
+    Bestandsslot vast(apart);
     if (vast.bezet) {
         // The delete that put it aside may still run elsewhere: left to
         // it, names and all, unless it is the caller's own.
         if (eigen)
             uitkomst << over(QStringLiteral("Het bestand van administratie %1 kan nu niet worden teruggezet als %2: %3")
                                  .arg(naamVan(nummer), getoond(bestand), inGebruik));
+        return uitkomst;
+    }
+    if (vast.weg) {
+        // Another copy (a start at another workplace) put it back, or
+        // finished the delete, while this one looked: that stands.
+        if (!eigen && isBestand(bestand))
+            uitkomst << gedaan(onderbroken());
         return uitkomst;
     }
     if (tweedeNaamOpruimen(apart, bestand))
@@ -557,9 +587,9 @@ Uitkomst verwijderingAfhandelen(int nummer, bool eigen)
                                  .arg(QString::number(nummer), Schijf::Reden(fout)));
         return uitkomst;
     }
-    // The rows stayed: the file goes back, and the user may delete it
-    // again. A file that stands under its name meanwhile is never replaced.
-    vast.slot.reset();
+    // The rows stayed: the file goes back, still held, and the user may
+    // delete it again. A file that stands under its name meanwhile is never
+    // replaced.
     if (const int fout = terugzetten(apart, bestand); fout != 0)
         return uitkomst << over(QStringLiteral("Het verwijderen van administratie %1 is onderbroken, maar het bestand "
                                                "van de administratie kan nu niet worden teruggezet als %2: %3")
@@ -579,24 +609,37 @@ struct Hernummeringswerk {
     int nieuw;
 };
 
-// Undoes the renumbering: the old file back first (or kept under a name of
-// its own, where another file stands under the old number meanwhile or,
-// with oudBewaren, where the list no longer has the administration), then the
-// copy under the new number goes while it is the work's and unchanged and
-// kopieWeg (the new number is not another administration's).
-Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, bool oudBewaren = false)
+QString onderbrokenHernummeren(const Hernummeringswerk& h)
+{
+    return QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken; de administratie heeft "
+                          "nog nummer %3.")
+        .arg(naamVan(h.oud))
+        .arg(h.nieuw)
+        .arg(h.oud);
+}
+
+// Where the original of an undone renumbering stands, as far as the
+// program knows it.
+struct Origineel {
+    QString pad;          // "" where the program does not know it
+    bool bezet = false;   // the file under the old number is held elsewhere now
+    bool gemeld = false;  // the words of its put-back, or of its keeping, are said
+};
+
+// The first half of undoing the renumbering: the original, the old file
+// aside, back under the old number, or kept under a name of its own where
+// another file stands under the old number meanwhile or, with oudBewaren,
+// where the list no longer has the administration. The original is known
+// where this recovery or an earlier one put it back or kept it, or where
+// the file under the old number carries the work's identity or stands as
+// the mark recorded it; whatever else stands there (a backup the user put
+// back) is not taken for it.
+Uitkomst origineelTerug(const Hernummeringswerk& h, bool oudBewaren, Origineel& origineel)
 {
     Uitkomst uitkomst;
     const QString oudBestand = Init::Pad_Van_Administratie(h.oud);
     const QString apart = Hernummerd(h.oud, h.nieuw);
-    const QString nieuwBestand = Init::Pad_Van_Administratie(h.nieuw);
     const QString naam = naamVan(h.oud);
-    const QString onderbroken =
-        QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken; de administratie heeft nog "
-                       "nummer %3.")
-            .arg(naam)
-            .arg(h.nieuw)
-            .arg(h.oud);
     const auto nietTerug = [&](const QString& reden) {
         return over(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken, maar het "
                                    "bestand van de administratie kan nu niet worden teruggezet als %3: %4")
@@ -604,51 +647,67 @@ Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, boo
                         .arg(h.nieuw)
                         .arg(getoond(oudBestand), reden));
     };
+    QString bewaardAls = eerderBewaard(h.teken, apart).value_or(QString());
     bool teruggezet = false;
-    // Where the work's original stands once it is back, or kept.
-    QString origineel = oudBestand;
-    if (const std::optional<QString> al = eerderBewaard(h.teken, apart)) {
-        origineel = *al;
-    } else if (isBestand(apart)) {
-        Vastgehouden vast(apart);
+    bool verdrongen = !bewaardAls.isEmpty() && bestaat(oudBestand);
+    if (bewaardAls.isEmpty() && isBestand(apart)) {
+        // Held while it moves, so that no other copy moves it meanwhile.
+        Bestandsslot vast(apart);
         if (vast.bezet)
             return uitkomst << nietTerug(inGebruik);
-        teruggezet = vast.slot && tweedeNaamOpruimen(apart, oudBestand);
-    }
-    const bool verdrongen = bestaat(oudBestand);
-    if (origineel == oudBestand && isBestand(apart)) {
-        int fout = 0;
-        if (verdrongen || oudBewaren) {
-            // Something else stands under the old number, or nothing should:
-            // the old file is kept under a name of its own.
-            origineel = bewaren(apart, h.oud, h.werkteken, fout);
-            if (origineel.isEmpty())
-                return uitkomst << nietTerug(Bestandsnaam::Reden(fout, oudBestand));
-        } else if ((fout = terugzetten(apart, oudBestand)) != 0) {
-            return uitkomst << nietTerug(Bestandsnaam::Reden(fout, oudBestand));
-        } else {
+        if (vast.slot && tweedeNaamOpruimen(apart, oudBestand)) {
             teruggezet = true;
+        } else if (!vast.weg) {
+            verdrongen = bestaat(oudBestand);
+            int fout = 0;
+            if (verdrongen || oudBewaren) {
+                bewaardAls = bewaren(apart, h.oud, h.werkteken, fout);
+                if (bewaardAls.isEmpty())
+                    return uitkomst << nietTerug(Bestandsnaam::Reden(fout, oudBestand));
+            } else if ((fout = terugzetten(apart, oudBestand)) != 0) {
+                return uitkomst << nietTerug(Bestandsnaam::Reden(fout, oudBestand));
+            } else {
+                teruggezet = true;
+            }
         }
     }
-    // The kept file's words, or the put-back's, say it was cut off; else
-    // the copy's removal below is what undoes it.
-    bool gemeld = teruggezet;
-    if (origineel != oudBestand) {
+    if (!bewaardAls.isEmpty()) {
         const QString waarom = verdrongen ? QStringLiteral("Onder nummer %1 staat intussen een ander bestand").arg(h.oud)
                                           : QStringLiteral("De lijst van administraties noemt haar niet meer");
-        uitkomst << bewaard(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken. %3; "
-                                           "het bestand van de administratie is bewaard als %4.")
-                                .arg(naam)
-                                .arg(h.nieuw)
-                                .arg(waarom, getoond(origineel)));
-        gemeld = true;
-    } else if (teruggezet) {
-        uitkomst << gedaan(onderbroken);
+        origineel = {bewaardAls, false, true};
+        return uitkomst << bewaard(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken. "
+                                                  "%3; het bestand van de administratie is bewaard als %4.")
+                                       .arg(naam)
+                                       .arg(h.nieuw)
+                                       .arg(waarom, getoond(bewaardAls)));
     }
-    // The copy goes only while the original stands: it is the books
-    // otherwise.
-    if (!kopieWeg || !isBestand(origineel) || !isBestand(nieuwBestand))
+    if (teruggezet) {
+        origineel = {oudBestand, false, true};
+        return uitkomst << gedaan(onderbrokenHernummeren(h));
+    }
+    // Back under the old number already (a recovery cut off after it put
+    // it back), or something else stands there.
+    if (isBestand(oudBestand)) {
+        Bestandsslot vast(oudBestand);
+        const Herkomst oud = herkomst(vast, h.teken, h.teken.oud, true);
+        origineel.bezet = vast.bezet;
+        if (oud == Herkomst::Ongewijzigd || oud == Herkomst::Gewijzigd)
+            origineel.pad = oudBestand;
+    }
+    return uitkomst;
+}
+
+// The second half: the copy under the new number goes while it is the
+// work's and unchanged, and only where the program knows where its
+// original stands: otherwise the copy may be the only file with the books,
+// and it stays, told.
+Uitkomst kopieVerwijderen(const Hernummeringswerk& h, const Origineel& origineel)
+{
+    Uitkomst uitkomst;
+    const QString nieuwBestand = Init::Pad_Van_Administratie(h.nieuw);
+    if (!isBestand(nieuwBestand))
         return uitkomst;
+    const QString naam = naamVan(h.oud);
     const auto kopieNietWeg = [&](const QString& reden) {
         return over(QStringLiteral("De kopie van administratie %1 onder nummer %2 (%3) kan nu niet worden "
                                    "verwijderd: %4")
@@ -656,9 +715,13 @@ Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, boo
                         .arg(h.nieuw)
                         .arg(getoond(nieuwBestand), reden));
     };
-    Vastgehouden vast(nieuwBestand);
+    if (origineel.bezet)
+        return uitkomst << kopieNietWeg(inGebruik);
+    Bestandsslot vast(nieuwBestand);
     if (vast.bezet)
         return uitkomst << kopieNietWeg(inGebruik);
+    if (vast.weg)
+        return uitkomst;
     const Herkomst kopie = herkomst(vast, h.teken, h.teken.nieuw, false);
     if (kopie == Herkomst::Ander) {
         // Not this work's copy, or a mark that cannot tell: named when the
@@ -670,18 +733,39 @@ Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, boo
                                                       .arg(h.nieuw));
         return uitkomst;
     }
-    if (!gemeld)
-        uitkomst << gedaan(onderbroken);
+    if (origineel.pad.isEmpty() || !isBestand(origineel.pad))
+        return uitkomst << bewaard(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken. "
+                                                  "Het bestand %3, de kopie van de administratie onder nummer %2, "
+                                                  "blijft staan: het programma kan niet nagaan of het bestand onder "
+                                                  "nummer %4 alles bevat wat de kopie bevat. ")
+                                       .arg(naam)
+                                       .arg(h.nieuw)
+                                       .arg(getoond(nieuwBestand))
+                                       .arg(h.oud) +
+                                   watDeGebruikerKanDoen());
+    if (!origineel.gemeld)
+        uitkomst << gedaan(onderbrokenHernummeren(h));
     if (kopie == Herkomst::Gewijzigd)
         return uitkomst << bewaard(QStringLiteral("Het bestand %1, de kopie van administratie %2 onder nummer %3, is "
                                                   "na het hernummeren nog gewijzigd en is daarom bewaard; de "
                                                   "administratie staat in het bestand %4.")
                                        .arg(getoond(nieuwBestand), naam)
                                        .arg(h.nieuw)
-                                       .arg(getoond(origineel)));
+                                       .arg(getoond(origineel.pad)));
     if (const int fout = verwijderen(vast, nieuwBestand); fout != 0)
         uitkomst << kopieNietWeg(Schijf::Reden(fout));
     return uitkomst;
+}
+
+// Undoes the renumbering: the original back or kept first, then, unless
+// the new number is another administration's (kopieWeg false), the copy.
+Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, bool oudBewaren = false)
+{
+    Origineel origineel;
+    Uitkomst uitkomst = origineelTerug(h, oudBewaren, origineel);
+    if (!kopieWeg || uitkomst.heeft(Stap::Soort::Over))
+        return uitkomst;
+    return uitkomst << kopieVerwijderen(h, origineel);
 }
 
 // Finishes the renumbering: the old file goes while it is the copy's
@@ -705,9 +789,12 @@ Uitkomst hernummeringVoltooien(const Hernummeringswerk& h)
     const auto nietWeg = [&](const QString& reden) {
         return over(afgemaakt + QStringLiteral(", maar het oude bestand kan nu niet worden verwijderd: %1").arg(reden));
     };
-    Vastgehouden vast(oudeNaam);
+    // Held while it goes or moves, so that no other copy moves it meanwhile.
+    Bestandsslot vast(oudeNaam);
     if (vast.bezet)
         return uitkomst << nietWeg(inGebruik);
+    if (vast.weg)
+        return uitkomst;
     const Herkomst oudeBestand = herkomst(vast, h.teken, h.teken.oud, true);
     if (!al && oudeBestand == Herkomst::Ongewijzigd) {
         if (const int fout = verwijderen(vast, apart); fout != 0)
@@ -715,17 +802,16 @@ Uitkomst hernummeringVoltooien(const Hernummeringswerk& h)
         Testpunt::Bereikt("hernummeren: oud bestand verwijderd");
         return uitkomst;
     }
-    vast.slot.reset();
     int fout = 0;
     const QString bewaardAls = al ? *al : bewaren(apart, h.oud, h.werkteken, fout);
     if (bewaardAls.isEmpty())
         return uitkomst << over(afgemaakt + QStringLiteral(", maar het oude bestand kan nu niet worden bewaard: %1")
                                                 .arg(Bestandsnaam::Reden(fout, apart)));
     Testpunt::Bereikt("hernummeren: oud bestand bewaard");
+    // Only this work puts a file under the old file's name aside, so it is
+    // never another's: it changed, or the program cannot tell.
     const QString waarom = oudeBestand == Herkomst::Gewijzigd ? QStringLiteral("is na het kopiëren nog gewijzigd")
-                           : oudeBestand == Herkomst::Ander
-                               ? QStringLiteral("is niet het bestand waarvan de kopie is gemaakt")
-                               : QStringLiteral("is na het kopiëren mogelijk nog gewijzigd");
+                                                              : QStringLiteral("is na het kopiëren mogelijk nog gewijzigd");
     return uitkomst << bewaard(afgemaakt + QStringLiteral(". Het oude bestand %1 en is bewaard als %2; de "
                                                           "administratie staat nu in het bestand %3. ")
                                                .arg(waarom, getoond(bewaardAls), nieuwBestand) +
@@ -739,7 +825,10 @@ Uitkomst achtergelatenBewaren(int oud, int nieuw)
 {
     Uitkomst uitkomst;
     const QString apart = Hernummerd(oud, nieuw);
-    if (!isBestand(apart) || Vastgehouden(apart).bezet)
+    if (!isBestand(apart))
+        return uitkomst;
+    const Bestandsslot vast(apart);
+    if (vast.bezet || vast.weg)
         return uitkomst;
     int fout = 0;
     const QString bewaardAls = bewaren(apart, oud, nullptr, fout);
@@ -755,24 +844,26 @@ Uitkomst achtergelatenBewaren(int oud, int nieuw)
 
 Uitkomst hernummeringAfhandelen(const Hernummeringswerk& h)
 {
-    // Once its row was changed the user was told it succeeded: finished,
-    // whatever the list says since (another administration may have the
-    // old number now).
-    if (h.teken.klaar)
+    // Done: finished, whatever the list says later.
+    if (gedaan({Soort::Hernummering, h.oud, h.nieuw}, h.teken)) {
+        // Recorded, so that a start cut off before the user saw what this
+        // one keeps still finishes it, also when another administration
+        // takes the old number meanwhile.
+        if (h.werkteken && !h.teken.klaar) {
+            int fout = 0;
+            h.werkteken->Aanvullen("klaar\n", fout);
+        }
         return hernummeringVoltooien(h);
+    }
     // A list that was lost gets the old file back under its number, to be
     // listed again from there, and the copy goes while it holds nothing
     // else.
     if (lijstVerloren())
         return hernummeringTerugdraaien(h, true);
-    const bool oudGenoemd = genoemd(h.oud);
-    const bool nieuwGenoemd = genoemd(h.nieuw);
-    if (nieuwGenoemd && !oudGenoemd)
-        return hernummeringVoltooien(h);
     // Not done: the old file comes back. Where the main database lists the
     // new number too (another administration), the file there is that one.
-    if (oudGenoemd)
-        return hernummeringTerugdraaien(h, !nieuwGenoemd);
+    if (genoemd(h.oud))
+        return hernummeringTerugdraaien(h, !genoemd(h.nieuw));
     // Neither number is listed (deleted at another workplace meanwhile): an
     // old file put aside is kept under a name of its own, out of the way,
     // and the copy goes, as the kept file holds what it holds.
@@ -874,17 +965,22 @@ std::optional<Uitkomst> metTekenHerstellen(const Naam& werknaam, bool start,
     const QString pad = padVan(werknaam);
     auto teken = std::make_unique<Werkteken>(pad);
     Uitkomst uitkomst;
-    if (!teken->Vasthouden()) {
-        // Work that another copy still holds is left to it. A mark that
-        // cannot be opened identifies nothing: what it keeps aside is
-        // handled without it and named.
-        if (teken->Bezet() || teken->Reden() == 0)
-            return std::nullopt;
+    switch (teken->Vasthouden()) {
+    case Werkteken::Houvast::Vast:
+        break;
+    case Werkteken::Houvast::Weg:
+    case Werkteken::Houvast::Bezet:
+        // Work that another copy still holds is left to it.
+        return std::nullopt;
+    case Werkteken::Houvast::Mislukt: {
+        // A mark that cannot be opened identifies nothing: what it keeps
+        // aside is handled without it and named.
         const Teken leeg;
         return uitkomst << over(QStringLiteral("Het programma kan zijn aantekening %1 van %2 niet lezen: %3")
                                     .arg(getoond(pad), werkOmschrijving(werknaam, leeg),
                                          tekenReden(pad, teken->Reden())))
                         << werkAfhandelen(werknaam, leeg, nullptr);
+    }
     }
     const Teken inhoud = tekenLezen(teken->Inhoud(), werknaam.soort == Soort::Hernummering);
     if (inhoud.beschadigd)
@@ -1123,23 +1219,27 @@ QString Bezig(int nummer, const QString& eigen)
             continue;
         switch (werknaam.soort) {
         case Soort::Aanmaak:
-            if (Werkteken::Gehouden(pad)) {
-                // Read, not held: the name the other gives it.
-                QFile teken(pad);
-                const Teken inhoud = teken.open(QIODevice::ReadOnly) ? tekenLezen(teken.readAll(), false) : Teken();
+        case Soort::Hernummering: {
+            if (!Werkteken::Gehouden(pad))
+                break;
+            // Read, not held: what the other's mark says. Work that is done
+            // is finished; its mark may wait until a user saw a kept file.
+            QFile bestand(pad);
+            const Teken teken = bestand.open(QIODevice::ReadOnly)
+                                    ? tekenLezen(bestand.readAll(), werknaam.soort == Soort::Hernummering)
+                                    : Teken();
+            if (gedaan(werknaam, teken))
+                break;
+            if (werknaam.soort == Soort::Aanmaak)
                 return QStringLiteral("Op een andere werkplek wordt nu administratie %1 aangemaakt met nummer %2.")
-                    .arg(naamVan(nummer, inhoud.naam))
+                    .arg(naamVan(nummer, teken.naam))
                     .arg(nummer);
-            }
-            break;
-        case Soort::Hernummering:
-            if (Werkteken::Gehouden(pad))
-                return QStringLiteral("Op een andere werkplek wordt nu administratie %1 hernummerd naar nummer %2.")
-                    .arg(hernummerdeNaam(werknaam.nummer, werknaam.naar))
-                    .arg(werknaam.naar);
-            break;
+            return QStringLiteral("Op een andere werkplek wordt nu administratie %1 hernummerd naar nummer %2.")
+                .arg(hernummerdeNaam(werknaam.nummer, werknaam.naar))
+                .arg(werknaam.naar);
+        }
         case Soort::Verwijdering:
-            if (isBestand(pad) && Vastgehouden(pad).bezet)
+            if (isBestand(pad) && Bestandsslot(pad).bezet)
                 return QStringLiteral("Op een andere werkplek wordt nu administratie %1 verwijderd.")
                     .arg(naamVan(nummer));
             break;

@@ -29,13 +29,15 @@
 //   first asks whether another workplace works on it now (Bezig), as the
 //   old or the new number.
 // - A file goes only when it carries the work's identity and still stands
-//   as the mark says; the old file of a renumbering that could not be given
-//   the identity (a file the program may only read) goes too while it
-//   stands as the mark says. One that was changed since is kept under a
-//   name of its own (bewaard), so that it never stands in the way of later
-//   work on that number; the mark records that name before the file gets
-//   it, and goes only once the user was told. A file without the identity
-//   is another's, and is not touched.
+//   as the mark says; the old file of a renumbering goes while it stands as
+//   the mark says whatever identity it carries (one the program may only
+//   read keeps that of the work that made it). One that was changed since
+//   is kept under a name of its own (bewaard), so that it never stands in
+//   the way of later work on that number; the mark records that name before
+//   the file gets it, and goes only once the user was told. A file without
+//   the identity is another's, and is not touched. The copy of an undone
+//   renumbering goes only where the program knows where the original
+//   stands: otherwise it may hold the only copy of the newest books.
 // - A mark that cannot be read, or whose content is damaged, identifies no
 //   file: the old file aside comes back where the list still has the
 //   administration under its old number, and what the program cannot place
@@ -136,8 +138,10 @@ bool Staat_Apart(int nummer);
 
 // Why no work may start on administration n now: another workplace makes an
 // administration under that number, renumbers one from or to it, or
-// deletes it. "" when none does. The work whose mark is eigen is this
-// copy's own and not counted.
+// deletes it. "" when none does. Work whose row the main database lists as
+// done is finished, not counted, also while its mark waits until a user saw
+// a kept file. The work whose mark is eigen is this copy's own and not
+// counted.
 QString Bezig(int nummer, const QString& eigen = QString());
 
 }  // namespace Onderbroken

@@ -327,8 +327,22 @@ std::optional<Stand> Stand_Van(const Database& db)
                  qFromBigEndian<quint32>(teller.constData())};
 }
 
+namespace {
+
+// Which file the name pad leads to now; none when nothing does.
+std::optional<std::pair<dev_t, ino_t>> bestandOnder(const QString& pad)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(pad).constData(), &info) != 0)
+        return std::nullopt;
+    return std::pair{info.st_dev, info.st_ino};
+}
+
+}  // namespace
+
 Slot::Slot(const QString& pad) : db_(QStringLiteral("slot_%1").arg(++slotnummer))
 {
+    const auto voor = bestandOnder(pad);
     db_.openenBestaand(pad);
     try {
         // Taken whole as any writer takes it, waiting for one that writes
@@ -348,6 +362,13 @@ Slot::Slot(const QString& pad) : db_(QStringLiteral("slot_%1").arg(++slotnummer)
             db_.uitvoeren(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
             db_.waarde(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         }
+        // The copy that held the file before may have moved it away, or
+        // put another in its place, while this one waited: the file held
+        // is then not the one the caller named.
+        Testpunt::Bereikt("slot: genomen");
+        if (!voor || bestandOnder(pad) != voor)
+            throw DatabaseFout(DatabaseFout::Storing_Tekst(DatabaseFout::Storing::Verdwenen, pad),
+                               DatabaseFout::Storing::Verdwenen);
     } catch (...) {
         db_.sluiten();
         throw;
@@ -364,8 +385,12 @@ void Slot::Kopieren(const QString& doel) const
     Kopie_Schrijven(db_, doel);
 }
 
-void Slot::Schrijven(const std::function<void(const Database&)>& werk) const
+void Slot::Laatste_Schrijven(const std::function<void(const Database&)>& werk)
 {
+    if (geschreven_)
+        throw DatabaseFout(QStringLiteral("Het bestand %1 is al eens beschreven terwijl het werd vastgehouden.")
+                               .arg(QDir::toNativeSeparators(db_.pad())));
+    geschreven_ = true;
     werk(db_);
     // Held, so no other connection writes a journal here now: it is this
     // connection's own, no longer needed once the write is committed.

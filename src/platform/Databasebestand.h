@@ -78,8 +78,11 @@ std::optional<Stand> Stand_Van(const Database& db);
 // folder), from its making until it goes: none reads or writes the file
 // meanwhile. Waits the busy time-out for a writer to finish; throws
 // DatabaseFout (Storing::Bezet) when the file stays held, and does not make
-// a missing file. A file deleted or renamed while held stays held until the
-// Slot goes: a connection that had it open finds it gone at its next write.
+// a missing file. The file held is the one named pad once the hold is
+// taken: one that another copy moved away or replaced while this one
+// waited for it is not held, and counts as gone (Storing::Verdwenen). A
+// file deleted or renamed while held stays held until the Slot goes: a
+// connection that had it open finds it gone at its next write.
 class Slot {
 public:
     explicit Slot(const QString& pad);
@@ -89,10 +92,12 @@ public:
 
     // A copy of the held file into doel (Kopie_Schrijven).
     void Kopieren(const QString& doel) const;
-    // Writes through the held connection (werk), leaving no journal beside
+    // The one write through the hold (werk). It leaves no journal beside
     // the file: in the mode that keeps the hold, SQLite would keep its
     // journal, emptied, for a next write, beside a name the file may leave.
-    void Schrijven(const std::function<void(const Database&)>& werk) const;
+    // That journal is removed while SQLite keeps it open, so no write may
+    // follow it through this hold: a second call throws DatabaseFout.
+    void Laatste_Schrijven(const std::function<void(const Database&)>& werk);
     // The connection that holds the file: everything read of the file
     // while it is held goes through it.
     const Database& db() const { return db_; }
@@ -101,6 +106,7 @@ public:
 
 private:
     Database db_;
+    bool geschreven_ = false;
 };
 
 // Checks a closed database file with SQLite's integrity check. Throws

@@ -25,7 +25,6 @@ Werkteken::~Werkteken()
 Werkteken::Uitkomst Werkteken::Zetten(QByteArrayView inhoud, const QString& getoond, QString& fout)
 {
     Loslaten();
-    bezet_ = false;
     const QString naam = QDir::toNativeSeparators(getoond);
     QString tijdelijk;
     int code = 0;
@@ -50,8 +49,7 @@ Werkteken::Uitkomst Werkteken::Zetten(QByteArrayView inhoud, const QString& geto
             return mislukt(QStringLiteral("Het bestand %1 kan niet worden aangemaakt: %2")
                                .arg(naam, Bestandsnaam::Reden(code, pad_)));
         mislukt(QString());
-        bezet_ = Gehouden(pad_);
-        return bezet_ ? Uitkomst::Bezet : Uitkomst::Staat_Er;
+        return Gehouden(pad_) ? Uitkomst::Bezet : Uitkomst::Staat_Er;
     }
     fd_ = fd;
     if (!Schijf::Pad_Vastleggen(QFileInfo(pad_).absolutePath(), code)) {
@@ -63,25 +61,25 @@ Werkteken::Uitkomst Werkteken::Zetten(QByteArrayView inhoud, const QString& geto
     return Uitkomst::Gezet;
 }
 
-bool Werkteken::Vasthouden()
+Werkteken::Houvast Werkteken::Vasthouden()
 {
     Loslaten();
-    bezet_ = false;
     reden_ = 0;
     int fd;
     do
         fd = ::open(QFile::encodeName(pad_).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        reden_ = errno == ENOENT ? 0 : errno;
-        return false;
+        if (errno == ENOENT)
+            return Houvast::Weg;
+        reden_ = errno;
+        return Houvast::Mislukt;
     }
     Testpunt::Bereikt("werkteken: geopend");
     int fout = 0;
     if (!Vasthouden::Nemen(fd, F_WRLCK, fout) && Vasthouden::Door_Ander(fout)) {
         ::close(fd);
-        bezet_ = true;
-        return false;
+        return Houvast::Bezet;
     }
     // Held now, but perhaps no longer the mark: the copy that held it
     // before finished its work and removed it meanwhile.
@@ -89,16 +87,20 @@ bool Werkteken::Vasthouden()
     if (::fstat(fd, &info) != 0) {
         reden_ = errno;
         ::close(fd);
-        return false;
+        return Houvast::Mislukt;
     }
-    if (!S_ISREG(info.st_mode) || !Vasthouden::Nog_Daar(fd, pad_)) {
+    if (!S_ISREG(info.st_mode)) {
         // Something else than a mark (a device, a pipe) is no mark either.
-        reden_ = S_ISREG(info.st_mode) ? 0 : EINVAL;
+        reden_ = EINVAL;
         ::close(fd);
-        return false;
+        return Houvast::Mislukt;
+    }
+    if (!Vasthouden::Nog_Daar(fd, pad_)) {
+        ::close(fd);
+        return Houvast::Weg;
     }
     fd_ = fd;
-    return true;
+    return Houvast::Vast;
 }
 
 QByteArray Werkteken::Inhoud() const

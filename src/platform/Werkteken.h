@@ -42,13 +42,17 @@ public:
     // user knows for the work.
     Uitkomst Zetten(QByteArrayView inhoud, const QString& getoond, QString& fout);
 
-    // Takes the hold on the mark that stands. False when none stands
-    // (any longer), when another copy holds it (Bezet() then), or when it
-    // cannot be opened (Reden() then: the system's error code).
-    bool Vasthouden();
-    bool Bezet() const { return bezet_; }
-    // Why the last Vasthouden could not open the mark; 0 when it could, or
-    // when nothing stands under its name.
+    // What taking the hold on the mark came to, as QLockFile::tryLock with
+    // its error() tells it in one answer.
+    enum class Houvast {
+        Vast,     // held now
+        Weg,      // no mark stands under its name (any longer)
+        Bezet,    // another copy holds it: its work runs
+        Mislukt,  // it cannot be opened; Reden() is the system's error code
+    };
+    // Takes the hold on the mark that stands.
+    Houvast Vasthouden();
+    // Why the last Vasthouden could not open the mark (Houvast::Mislukt).
     int Reden() const { return reden_; }
     bool Vast() const { return fd_ >= 0; }
 
@@ -71,6 +75,5 @@ public:
 private:
     QString pad_;
     int fd_ = -1;
-    bool bezet_ = false;
     int reden_ = 0;
 };

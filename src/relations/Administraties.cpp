@@ -684,17 +684,20 @@ DatabaseFout lijstFout(const DatabaseFout& fout)
                             .arg(QDir::toNativeSeparators(Init::Pad_Database_Centraal), fout.Reden()));
 }
 
-// Throws DatabaseFout when the row relatieId no longer lists administration
-// n: another workplace renumbered or deleted it meanwhile.
-void nogOnderNummer(int relatieId, int nummer)
+// The failure fout of the hold on the file of administration n (row
+// relatieId): a file that went, or moved, while this copy waited for it
+// went with another workplace's work on the administration, and the list
+// says which; else the file's own words.
+DatabaseFout slotFout(const DatabaseFout& fout, int relatieId, int nummer)
 {
-    const QVariant nu = Init::Database_Centraal.waarde(
-        QStringLiteral("SELECT Nummer FROM tblRelatie WHERE Rol = 3 AND RelatieId = ?"), {relatieId});
-    if (!nu.isValid())
-        throw DatabaseFout(QStringLiteral("De administratie is intussen op een andere werkplek verwijderd."));
-    if (nu.toInt() != nummer)
-        throw DatabaseFout(
-            QStringLiteral("De administratie is intussen op een andere werkplek hernummerd naar nummer %1.").arg(nu.toInt()));
+    if (fout.storing() == DatabaseFout::Storing::Verdwenen) {
+        try {
+            Administratie::Nog_Onder_Nummer(relatieId, nummer);
+        } catch (const DatabaseFout& elders) {
+            return elders;
+        }
+    }
+    return fout;
 }
 
 // --- Renumbering ----------------------------------------------------------
@@ -734,10 +737,10 @@ void herstempelen(const QString& pad, int oud, int nieuw, const QString& naam, b
 // Writes the identity of the renumbering werk into the old file, held by
 // slot, before the copy is made from it. A file the program may only read
 // carries none: a recovery then knows it by how it stood.
-void merkenAlsOud(const Databasebestand::Slot& slot, const Onderbroken::Werk& werk)
+void merkenAlsOud(Databasebestand::Slot& slot, const Onderbroken::Werk& werk)
 {
     try {
-        slot.Schrijven([&werk](const Database& db) { werk.Merken(db); });
+        slot.Laatste_Schrijven([&werk](const Database& db) { werk.Merken(db); });
     } catch (const DatabaseFout& fout) {
         if (fout.storing() != DatabaseFout::Storing::Geen_Toegang)
             throw;
@@ -803,10 +806,14 @@ bool hernummeren(int relatieId, int oud, int nieuw, const QString& naam)
     QString tijdelijk;
     try {
         Testpunt::Bereikt("hernummeren: begonnen");
-        slot.emplace(oudBestand);
+        try {
+            slot.emplace(oudBestand);
+        } catch (const DatabaseFout& fout) {
+            throw slotFout(fout, relatieId, oud);
+        }
         // A renumbering or delete of another workplace that held the file
         // before has ended now; what it left is in the list.
-        nogOnderNummer(relatieId, oud);
+        Administratie::Nog_Onder_Nummer(relatieId, oud);
         merkenAlsOud(*slot, werk);
         tijdelijk = Databasebestand::Tijdelijk_Aanmaken(nieuwBestand);
         slot->Kopieren(tijdelijk);
@@ -992,10 +999,8 @@ bool Activeren_Administratie(int nummer)
         return false;
     // Another workplace renumbers or deletes it now: refused before the
     // current administration closes.
-    if (const QString bezig = Onderbroken::Bezig(nummer); !bezig.isEmpty()) {
-        Administratie::Melding_Niet_Geopend(nummer, DatabaseFout(bezig, DatabaseFout::Storing::Bezet));
+    if (elders(nummer, QStringLiteral("De administratie kan niet worden geopend.\n")))
         return false;
-    }
     if (!Programma::Sluiten_Vensters())
         return false;
     return openen(nummer);
@@ -1080,6 +1085,7 @@ bool Verwijderen_Administratie(int relatieId)
         return false;
     if (!Administratie::Bevestigen_Verwijderen_Administratie(nummer))
         return false;
+    Testpunt::Bereikt("verwijderen: bevestigd");
     if (!Administratie::Toegang_Toegestaan(nummer))
         return false;
 
@@ -1125,12 +1131,12 @@ bool Verwijderen_Administratie(int relatieId)
             // A file that is no sound database is one no other workplace
             // writes in either: it goes as it is.
             if (fout.Bestandsbreed())
-                return nietVerwijderd(fout.melding());
+                return nietVerwijderd(slotFout(fout, relatieId, nummer).melding());
         }
         // Held now: a renumbering of another workplace that held the file
         // before has ended, and the list says what it left.
         try {
-            nogOnderNummer(relatieId, nummer);
+            Administratie::Nog_Onder_Nummer(relatieId, nummer);
         } catch (const DatabaseFout& fout) {
             return nietVerwijderd(fout.melding());
         }

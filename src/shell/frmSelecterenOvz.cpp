@@ -76,6 +76,15 @@ void frmSelecterenOvz::Selecteren()
     if (!gekozen.isValid())
         return;
     const int nummer = gekozen.toInt();
+    // The list may be older than another workplace's renumbering or delete:
+    // that is said, with the new number, and the list is read again.
+    try {
+        Administratie::Nog_Onder_Nummer(DBGrid1->Waarde(QStringLiteral("RelatieId")).toInt(), nummer);
+    } catch (const DatabaseFout& fout) {
+        Administratie::Melding_Niet_Geopend(nummer, fout, this);
+        Vernieuwen();
+        return;
+    }
     if (!Administratie::Toegang_Toegestaan(nummer))
         return;
 
@@ -91,6 +100,8 @@ void frmSelecterenOvz::Selecteren()
     } catch (const DatabaseFout& fout) {
         Administratie_Gekozen = false;
         Administratie::Melding_Niet_Geopend(nummer, fout, this);
+        if (fout.storing() == DatabaseFout::Storing::Verdwenen)
+            Vernieuwen();
         return;
     }
     accept();

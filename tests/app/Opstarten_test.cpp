@@ -1286,9 +1286,10 @@ TEST_F(OpstartenTest, EenAfgebrokenSchrijfbewerkingHoudtEenAdministratieNietBuit
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
-        // Root may write in read-only files: that case cannot be made.
+        // Root may write in read-only files: that case cannot be made, and
+        // shows as skipped. It is the last one.
         if (geval.alleenLezen && ::geteuid() == 0)
-            continue;
+            GTEST_SKIP() << "root schrijft ook in een alleen-lezen bestand";
         const QByteArray heel = inhoud(bestand);
         ASSERT_TRUE(Afgebroken_Schrijven(bestand, QStringLiteral("UPDATE tblKop SET Omschrijving = 'gewijzigd'")));
         ASSERT_TRUE(QFile::exists(journaal));

@@ -28,7 +28,7 @@ TEST_F(WerktekenTest, EenAndereKopieHoudtHaarTekenVast)
         });
         ASSERT_TRUE(ander.Gestopt());
         EXPECT_FALSE(QFile::exists(teken));
-        EXPECT_FALSE(Werkteken(teken).Vasthouden());
+        EXPECT_EQ(Werkteken(teken).Vasthouden(), Werkteken::Houvast::Weg);
     }
     // What that copy left under the temporary name goes once it is gone.
     Bestandsopslag::Restanten_Van_Bestand_Opruimen(teken);
@@ -42,8 +42,7 @@ TEST_F(WerktekenTest, EenAndereKopieHoudtHaarTekenVast)
     });
     ASSERT_TRUE(ander.Gestopt());
     Werkteken hier(teken);
-    EXPECT_FALSE(hier.Vasthouden());
-    EXPECT_TRUE(hier.Bezet());
+    EXPECT_EQ(hier.Vasthouden(), Werkteken::Houvast::Bezet);
     EXPECT_TRUE(Werkteken::Gehouden(teken));
     EXPECT_EQ(hier.Zetten("werk 2\n", teken, fout), Werkteken::Uitkomst::Bezet);
     EXPECT_TRUE(fout.isEmpty());
@@ -52,7 +51,7 @@ TEST_F(WerktekenTest, EenAndereKopieHoudtHaarTekenVast)
     ander.Afbreken();
     EXPECT_FALSE(Werkteken::Gehouden(teken));
     EXPECT_EQ(hier.Zetten("werk 2\n", teken, fout), Werkteken::Uitkomst::Staat_Er);
-    ASSERT_TRUE(hier.Vasthouden());
+    ASSERT_EQ(hier.Vasthouden(), Werkteken::Houvast::Vast);
     EXPECT_EQ(hier.Inhoud(), QByteArray("werk 1\n"));
     int code = 0;
     EXPECT_TRUE(hier.Aanvullen("klaar\n", code));
@@ -82,9 +81,8 @@ TEST_F(WerktekenTest, EenVastgehoudenTekenWordtOpnieuwBekeken)
                 Werkteken(teken).Zetten("werk 2\n", teken, fout);
         });
         Werkteken hier(teken);
-        EXPECT_FALSE(hier.Vasthouden());
+        EXPECT_EQ(hier.Vasthouden(), Werkteken::Houvast::Weg);
         Testpunt::Zetten({});
-        EXPECT_EQ(hier.Reden(), 0);
         QFile::remove(teken);
     }
 }

@@ -1,5 +1,6 @@
 // Creating, activating, renumbering and deleting administrations.
 #include "common/Afbreken.h"
+#include "common/AlleenLezen.h"
 #include "common/AndereWerkplek.h"
 #include "common/KleineSchijf.h"
 #include "common/Schijfweigering.h"
@@ -1887,10 +1888,6 @@ TEST_F(AdministratiesTest, WerkEldersOpHetOudeNummerWeigertNieuwWerk)
          QStringLiteral("De administratie kan niet worden hernummerd.\n") + bezig},
         {"openen", apartGezet, false, [](int) { return Administraties::Activeren_Administratie(3); },
          QStringLiteral("De administratie kan niet worden geopend.\n") + bezig},
-        {"aanmaken op het oude nummer", "hernummeren: hoofddatabase bijgewerkt", false,
-         [](int) { return Administraties::Aanmaken_Administratie(3, QStringLiteral("Nieuw")) != 0; },
-         QStringLiteral("De administratie kan niet worden aangemaakt.\nOp een andere werkplek wordt nu administratie "
-                        "Twee hernummerd naar nummer 2.")},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
@@ -2090,17 +2087,21 @@ TEST_F(AdministratiesTest, DeVerliezerVanEenNummerHoortWatDeAndereDoet)
     }
 }
 
-// Whether another process holds a lock of SQLite's on the database file pad.
+// Whether another process holds SQLite's exclusive lock on the database
+// file pad, as a connection that holds the file whole does; not the shared
+// lock that every connection takes for a moment as it opens the file.
 bool vergrendeldDoorAnder(const QString& pad)
 {
     const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
+    // A read lock on SQLite's shared bytes conflicts only with the write
+    // lock that the exclusive lock puts on them.
     struct flock slot{};
-    slot.l_type = F_WRLCK;
+    slot.l_type = F_RDLCK;
     slot.l_whence = SEEK_SET;
-    slot.l_start = 0x40000000;  // SQLite's lock bytes
-    slot.l_len = 512;
+    slot.l_start = 0x40000000 + 2;  // SQLite's shared bytes, after its pending and reserved byte
+    slot.l_len = 510;
     const bool vergrendeld = ::fcntl(fd, F_GETLK, &slot) == 0 && slot.l_type != F_UNLCK;
     ::close(fd);
     return vergrendeld;
@@ -2327,19 +2328,36 @@ TEST_F(AdministratiesTest, EenBeschadigdeAantekeningZegtAlleenWatHetProgrammaWee
                                               "2 is beschadigd; het programma kan daaruit niet opmaken welke bestanden "
                                               "van dat werk zijn.");
     const QString teken = getoond(QStringLiteral("00000003.mdb.hernummering-00000002"));
+    const QStringList voorDeRij{beschadigd.arg(teken, QStringLiteral("Drie")), teruggezetMetKopie()[0],
+                                teruggezetMetKopie()[1]};
+    const QStringList voorDeRijBestanden{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                         QStringLiteral("00000002.mdb"), QStringLiteral("00000003.mdb")};
+    // The mark cut off inside the line that starts so.
+    const auto afkappenIn = [](const char* begin) {
+        return [begin](const QByteArray& inhoud) { return inhoud.left(inhoud.indexOf(begin) + 3); };
+    };
+    const auto zonderRegel = [](const char* begin) {
+        return [begin](QByteArray inhoud) {
+            const qsizetype regel = inhoud.indexOf(begin);
+            return inhoud.remove(regel, inhoud.indexOf('\n', regel) + 1 - regel);
+        };
+    };
     const struct {
         const char* wat;
         const char* punt;
-        const char* afkappenVoor;  // the mark is cut off inside the line that starts so
+        std::function<QByteArray(QByteArray)> bewerken;
         QStringList verwacht;
         QStringList bestanden;
     } gevallen[] = {
-        {"voor de rij, in de regel van de kopie", "hernummeren: oud bestand apart gezet", "nieuw ",
-         {beschadigd.arg(teken, QStringLiteral("Drie")),
-          teruggezetMetKopie()[0], teruggezetMetKopie()[1]},
-         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000002.mdb"),
-          QStringLiteral("00000003.mdb")}},
-        {"na de rij, in de eerste regel", "hernummeren: hoofddatabase bijgewerkt", "werk ",
+        {"voor de rij, in de regel van de kopie", "hernummeren: oud bestand apart gezet", afkappenIn("nieuw "),
+         voorDeRij, voorDeRijBestanden},
+        {"een regel van onbekende vorm", "hernummeren: oud bestand apart gezet",
+         [](const QByteArray& inhoud) { return inhoud + "later 1\n"; }, voorDeRij, voorDeRijBestanden},
+        {"een identiteit van de verkeerde vorm", "hernummeren: oud bestand apart gezet",
+         [](QByteArray inhoud) { return inhoud.replace(5, 4, "XYZ-"); }, voorDeRij, voorDeRijBestanden},
+        {"zonder de stand van het oude bestand", "hernummeren: oud bestand apart gezet", zonderRegel("oud "),
+         voorDeRij, voorDeRijBestanden},
+        {"na de rij, in de eerste regel", "hernummeren: hoofddatabase bijgewerkt", afkappenIn("werk "),
          {beschadigd.arg(teken, QStringLiteral("Twee")),
           QStringLiteral("Het hernummeren van administratie Twee naar nummer 2 is afgemaakt. Het oude bestand is na het "
                          "kopiëren mogelijk nog gewijzigd en is bewaard als %1; de administratie staat nu in het "
@@ -2355,9 +2373,9 @@ TEST_F(AdministratiesTest, EenBeschadigdeAantekeningZegtAlleenWatHetProgrammaWee
                                    [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
         QFile mark(Onderbroken::Hernummering(3, 2));
         ASSERT_TRUE(mark.open(QIODevice::ReadWrite));
-        const qsizetype regel = mark.readAll().indexOf(geval.afkappenVoor);
-        ASSERT_GE(regel, 0);
-        ASSERT_TRUE(mark.resize(regel + 3));
+        const QByteArray inhoud = geval.bewerken(mark.readAll());
+        ASSERT_TRUE(mark.resize(0));
+        mark.write(inhoud);
         mark.close();
 
         EXPECT_EQ(Onderbroken::Herstellen(), geval.verwacht);
@@ -2377,6 +2395,365 @@ TEST_F(AdministratiesTest, EenBlijvendeAantekeningVanEenNieuweAdministratieWordt
               QStringList{QStringLiteral("Het werk aan administratie Twee is afgerond, maar het programma kan zijn "
                                          "aantekening daarvan in de map %1 niet verwijderen: %2")
                               .arg(QDir::toNativeSeparators(Init::Map_Administraties), Schijf::Reden(EBUSY))});
+}
+
+// A new administration whose name holds line breaks (an older version
+// stored such names), cut off once its file was placed: its mark reads
+// back whole, and the next start undoes it, naming it.
+TEST_F(AdministratiesTest, EenNaamMetRegeleindenInDeAantekening)
+{
+    leegmaken();
+    Administratie_Maken(1, QStringLiteral("Een"));
+    const QString naam = QStringLiteral("Drie\r\nVier\n");
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("aanmaken: bestand geplaatst"),
+                               [naam] { Administraties::Aanmaken_Administratie(3, naam); }));
+
+    EXPECT_EQ(Onderbroken::Herstellen(), QStringList{QStringLiteral("Het aanmaken van administratie Drie\r\nVier is "
+                                                                    "onderbroken; de administratie is niet "
+                                                                    "aangemaakt.")});
+    EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}));
+    EXPECT_NE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")), 0);
+}
+
+// A file the program made (it carries the identity of the new
+// administration) that the program may only read: renumbered without a
+// fault, or cut off by a kill at any point and then recovered at the next
+// start, it leaves one file with the books, no kept duplicate, and no words
+// about another's file.
+TEST_F(AdministratiesTest, EenAlleenLeesbaarBestandWordtNietDubbelBewaard)
+{
+    const struct {
+        const char* punt;
+        int nummer;  // under which the books end up
+    } gevallen[] = {
+        {nullptr, 2},
+        {"hernummeren: gemarkeerd", 3},
+        {"hernummeren: nieuw bestand geplaatst", 3},
+        {"hernummeren: oud bestand apart gezet", 3},
+        {"hernummeren: hoofddatabase bijgewerkt", 2},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.punt ? geval.punt : "zonder onderbreking");
+        leegmaken();
+        Administratie_Maken(1, QStringLiteral("Een"));
+        ASSERT_NE(Administraties::Aanmaken_Administratie(3, QStringLiteral("Drie")), 0);
+        const int id = relatieId(3);
+        AlleenLezen alleenLezen(Init::Pad_Van_Administratie(3));
+        meldingen.berichten.clear();
+        if (geval.punt) {
+            ASSERT_TRUE(Afgebroken_Bij(QLatin1String(geval.punt),
+                                       [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+            for (const QString& tekst : Onderbroken::Herstellen())
+                EXPECT_FALSE(tekst.contains(QStringLiteral("bewaard")) || tekst.contains(QStringLiteral("niet het")))
+                    << tekst.toStdString();
+        } else {
+            EXPECT_TRUE(Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")));
+            EXPECT_EQ(meldingen.teksten(), QStringList());
+        }
+        // What a kill left under a temporary name is the start's cleaning's.
+        QStringList bestanden = administratiebestanden();
+        bestanden.removeIf([](const QString& naam) { return Bestandsopslag::Is_Tijdelijk(naam); });
+        EXPECT_EQ(bestanden, (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                          QStringLiteral("%1.mdb").arg(geval.nummer, 8, 10, QLatin1Char('0'))}));
+    }
+}
+
+// A renumbering of Drie (3) to 2 is cut off; the user puts an older backup
+// back as 00000003.mdb. The next start keeps the old file aside and is cut
+// off before the copy; the user deletes the kept file he was not told of.
+// The following start does not take the backup for the original: the copy,
+// the only file with the newest books, stays and is told.
+TEST_F(AdministratiesTest, DeLaatsteKopieVanDeNieuwsteBoekenBlijft)
+{
+    const int id = drieMetEenRegelEnEen();
+    const QString drie = Init::Pad_Van_Administratie(3);
+    const QString backup = Init::Map_Backup + QStringLiteral("oud.mdb");
+    ASSERT_TRUE(QFile::copy(drie, backup));
+    {
+        Database db(QStringLiteral("nieuwste"));
+        db.openen(drie);
+        db.uitvoeren(QStringLiteral("INSERT INTO tblKop (Boekstuknr, Dagboektype, Klantnr) VALUES (2, 'V', 3)"));
+        db.sluiten();
+    }
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("hernummeren: oud bestand apart gezet"),
+                               [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); }));
+    ASSERT_TRUE(QFile::copy(backup, drie));
+    ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("herstellen: oud bestand bewaard"), [] { Onderbroken::Herstellen(); }));
+    const QStringList bewaard = QDir(Init::Map_Administraties).entryList({QStringLiteral("*_bewaard_*")});
+    ASSERT_EQ(bewaard.size(), 1);
+    ASSERT_TRUE(QFile::remove(Init::Map_Administraties + bewaard[0]));
+
+    EXPECT_EQ(Onderbroken::Herstellen(),
+              QStringList{QStringLiteral("Het hernummeren van administratie Drie naar nummer 2 is onderbroken. Het "
+                                         "bestand %1, de kopie van de administratie onder nummer 2, blijft staan: het "
+                                         "programma kan niet nagaan of het bestand onder nummer 3 alles bevat wat de "
+                                         "kopie bevat. Staan daarin boekingen die in de administratie ontbreken, voer "
+                                         "die dan opnieuw in; anders kunt u het bewaarde bestand verwijderen.")
+                              .arg(getoond(QStringLiteral("00000002.mdb")))});
+    EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                     QStringLiteral("00000002.mdb"), QStringLiteral("00000003.mdb")}));
+    EXPECT_EQ(rijen(bestand(2), QStringLiteral("SELECT Boekstuknr FROM tblKop ORDER BY Boekstuknr")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(Onderbroken::Herstellen(), QStringList()) << "told once";
+}
+
+// A renumbering waits for the file while another workplace deletes or
+// renumbers the administration (its file gone before this one opens it,
+// or moved while this one waits for the hold): it says what the other did,
+// not that a file is missing.
+TEST_F(AdministratiesTest, EenHernummeringDieWachtteHoortWatDeAndereDeed)
+{
+    const struct {
+        const char* wat;
+        const char* punt;
+        const char* rij;
+        QString bestand;  // where the file of 3 went
+        QString melding;
+        QStringList bestanden;
+    } gevallen[] = {
+        {"verwijderd", "hernummeren: begonnen", "DELETE FROM tblRelatie WHERE Nummer = 3",
+         QDir::tempPath() + QStringLiteral("/tallo_verwijderd.mdb"),
+         QStringLiteral("De administratie is intussen op een andere werkplek verwijderd."),
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb")}},
+        {"hernummerd", "slot: genomen", "UPDATE tblRelatie SET Nummer = 4 WHERE Nummer = 3",
+         Init::Pad_Van_Administratie(4),
+         QStringLiteral("De administratie is intussen op een andere werkplek hernummerd naar nummer 4."),
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000004.mdb")}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const int id = drieMetEenRegelEnEen();
+        bool gedaan = false;
+        Testpunt::Zetten([&](const QString& punt) {
+            if (punt != QLatin1String(geval.punt) || gedaan)
+                return;
+            gedaan = true;
+            Init::Database_Centraal.uitvoeren(QLatin1String(geval.rij));
+            QFile::rename(Init::Pad_Van_Administratie(3), geval.bestand);
+        });
+        meldingen.berichten.clear();
+        EXPECT_FALSE(Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")));
+        Testpunt::Zetten({});
+        EXPECT_TRUE(gedaan);
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De administratie kan niet worden hernummerd.\n") + geval.melding});
+        EXPECT_EQ(administratiebestanden(), geval.bestanden);
+        QFile::remove(geval.bestand);
+    }
+}
+
+// Two starts meet one cut-off delete: the other puts the file back while
+// this one looks at it, before this one opens it or while it waits for
+// the hold. This one says that the administration is back, not that a file
+// stands in the way.
+TEST_F(AdministratiesTest, TweeStartsBijEenOnderbrokenVerwijdering)
+{
+    const struct {
+        const char* wat;
+        const char* punt;
+        std::function<void()> ander;
+    } gevallen[] = {
+        {"voor het openen", "herstellen: apart gevonden",
+         // The other start, as a process of its own, to its end.
+         [] { Afgebroken_Bij(QStringLiteral("-"), [] { Onderbroken::Herstellen(); }); }},
+        {"tijdens het wachten", "slot: genomen",
+         // What the other start did just before it let go of the file.
+         [] { QFile::rename(Onderbroken::Apart(3), Init::Pad_Van_Administratie(3)); }},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const int id = drieMetEenRegelEnEen();
+        ASSERT_TRUE(Afgebroken_Bij(QStringLiteral("verwijderen: bestand apart gezet"), [this, id] {
+            meldingen.antwoorden << Melding::Antwoord::Ja;
+            Administraties::Verwijderen_Administratie(id);
+        }));
+        bool gedaan = false;
+        Testpunt::Zetten([&](const QString& punt) {
+            if (punt != QLatin1String(geval.punt) || gedaan)
+                return;
+            gedaan = true;
+            geval.ander();
+        });
+        const QStringList teksten = Onderbroken::Herstellen();
+        Testpunt::Zetten({});
+        EXPECT_TRUE(gedaan);
+        EXPECT_EQ(teksten, QStringList{QStringLiteral("Het verwijderen van administratie Drie is onderbroken; de "
+                                                      "administratie is niet verwijderd.")});
+        EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"),
+                                                         QStringLiteral("00000001.mdb"), QStringLiteral("00000003.mdb")}));
+    }
+}
+
+// Another workplace deletes administration 3 and holds its file aside: a
+// renumbering and an opening of 3 here, and the start's opening of it, are
+// refused with what that workplace does.
+TEST_F(AdministratiesTest, EenVerwijderingEldersWeigertNieuwWerk)
+{
+    const int wachttijd = Database::Wachttijd();
+    Database::Wachttijd_Zetten(100);
+    const QString bezig = QStringLiteral("Op een andere werkplek wordt nu administratie Drie verwijderd.");
+    const struct {
+        const char* wat;
+        std::function<QString(int id)> doen;  // what the user is told
+        QString melding;
+    } gevallen[] = {
+        {"hernummeren",
+         [this](int id) {
+             Administraties::Wijzigen_Administratie(id, 4, QStringLiteral("Vier"));
+             return meldingen.teksten().join(QLatin1Char('|'));
+         },
+         QStringLiteral("De administratie kan niet worden hernummerd.\n") + bezig},
+        {"openen",
+         [this](int) {
+             Administraties::Activeren_Administratie(3);
+             return meldingen.teksten().join(QLatin1Char('|'));
+         },
+         QStringLiteral("De administratie kan niet worden geopend.\n") + bezig},
+        {"openen bij de start",
+         [](int) {
+             try {
+                 Administratie::Administratie_Omzetten(3);
+             } catch (const DatabaseFout& fout) {
+                 return fout.melding();
+             }
+             return QString();
+         },
+         bezig},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const int id = drieMetEenRegelEnEen();
+        meldingen.antwoorden << Melding::Antwoord::Ja;
+        Gestopt_Bij ander(QStringLiteral("verwijderen: bestand apart gezet"),
+                          [id] { Administraties::Verwijderen_Administratie(id); });
+        ASSERT_TRUE(ander.Gestopt());
+        const QStringList bestanden = administratiebestanden();
+        meldingen.berichten.clear();
+
+        EXPECT_EQ(geval.doen(id), geval.melding);
+        EXPECT_EQ(administratiebestanden(), bestanden);
+        EXPECT_EQ(Init::Klantnr, 1);
+    }
+    Database::Wachttijd_Zetten(wachttijd);
+}
+
+// A delete is confirmed while another workplace began to renumber the
+// administration during the question: it is refused after the question,
+// and that renumbering ends with the books under the new number, nothing
+// kept aside.
+TEST_F(AdministratiesTest, EenVerwijderingKijktNaDeVraagOpnieuw)
+{
+    const int id = drieMetEenRegelEnEen();
+    std::optional<Gestopt_Bij> ander;
+    Testpunt::Zetten([&](const QString& punt) {
+        if (punt == QLatin1String("verwijderen: bevestigd") && !ander)
+            ander.emplace(QStringLiteral("hernummeren: oud bestand apart gezet"),
+                          [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); });
+    });
+    meldingen.antwoorden << Melding::Antwoord::Ja;
+    EXPECT_FALSE(Administraties::Verwijderen_Administratie(id));
+    Testpunt::Zetten({});
+    ASSERT_TRUE(ander && ander->Gestopt());
+    ASSERT_FALSE(meldingen.berichten.isEmpty());
+    EXPECT_EQ(meldingen.berichten.last().tekst,
+              QStringLiteral("De administratie Drie is niet verwijderd.\r\nOp een andere werkplek wordt nu administratie "
+                             "Drie hernummerd naar nummer 2."));
+
+    ander->Verder();
+    ander->Wachten();
+    EXPECT_EQ(administratiebestanden(), (QStringList{QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"),
+                                                     QStringLiteral("00000002.mdb")}));
+    EXPECT_EQ(rijen(Init::Database_Centraal, QStringLiteral("SELECT Nummer || Naam FROM tblRelatie ORDER BY Nummer")),
+              (QStringList{QStringLiteral("1Een"), QStringLiteral("2Twee")}));
+}
+
+// Work whose row the main database lists as done is finished, not work
+// going on, while its mark still waits: a renumbering of Drie (3) to 2
+// between its row and its end, and a start whose message of a kept old
+// file stands (both a second process stopped there). Meanwhile the others
+// make the old number, renumber and delete the new one; the kept file is
+// told once, also by a start that comes after one killed while its
+// message stood, after another administration took the old number.
+TEST_F(AdministratiesTest, GedaanWerkHoudtNiemandTegen)
+{
+    Init::Klok_Zetten([] { return QDateTime(QDate(2026, 12, 15), QTime(11, 30, 5)); });
+    const QString bewaard = QStringLiteral("00000003_bewaard_20261215-113005.mdb");
+    const QString afgemaakt = QStringLiteral("Het hernummeren van administratie Twee naar nummer 2 is afgemaakt. Het oude "
+                                             "bestand is na het kopiëren nog gewijzigd en is bewaard als %1; de "
+                                             "administratie staat nu in het bestand %2. Staan daarin boekingen die in "
+                                             "de administratie ontbreken, voer die dan opnieuw in; anders kunt u het "
+                                             "bewaarde bestand verwijderen.")
+                                  .arg(getoond(bewaard), getoond(QStringLiteral("00000002.mdb")));
+    enum class Stop { Einde, Start, Start_Afgebroken };
+    const struct {
+        const char* wat;
+        Stop stop;
+        std::function<bool()> doen;
+        QStringList bestanden;
+        QStringList daarna;  // what a start says once the other is gone
+    } gevallen[] = {
+        {"aanmaken op het oude nummer, voor het einde", Stop::Einde,
+         [] { return Administraties::Aanmaken_Administratie(3, QStringLiteral("Nieuw")) != 0; },
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000002.mdb"),
+          QStringLiteral("00000003.mdb")},
+         {}},
+        {"aanmaken op het oude nummer", Stop::Start,
+         [] { return Administraties::Aanmaken_Administratie(3, QStringLiteral("Nieuw")) != 0; },
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000002.mdb"),
+          QStringLiteral("00000003.mdb"), bewaard},
+         {}},
+        {"hernummeren", Stop::Start,
+         [] { return Administraties::Wijzigen_Administratie(relatieId(2), 4, QStringLiteral("Vier")); },
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), bewaard, QStringLiteral("00000004.mdb")},
+         {}},
+        {"verwijderen", Stop::Start,
+         [this] {
+             meldingen.antwoorden << Melding::Antwoord::Ja;
+             return Administraties::Verwijderen_Administratie(relatieId(2));
+         },
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), bewaard},
+         {}},
+        {"aanmaken op het oude nummer, de start afgebroken", Stop::Start_Afgebroken,
+         [] { return Administraties::Aanmaken_Administratie(3, QStringLiteral("Nieuw")) != 0; },
+         {QStringLiteral("00000000.mdb"), QStringLiteral("00000001.mdb"), QStringLiteral("00000002.mdb"),
+          QStringLiteral("00000003.mdb"), QStringLiteral("00000003.mdb.hernummering-00000002"), bewaard},
+         {afgemaakt}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        std::optional<Gestopt_Bij> ander;
+        if (geval.stop == Stop::Einde) {
+            const int id = drieMetEenRegelEnEen();
+            ander.emplace(QStringLiteral("hernummeren: hoofddatabase bijgewerkt"),
+                          [id] { Administraties::Wijzigen_Administratie(id, 2, QStringLiteral("Twee")); });
+        } else {
+            oudBestandGewijzigdNaHernummeren();
+            // Killed between its row and the word in its mark: the list
+            // alone says that it is done.
+            QFile mark(Onderbroken::Hernummering(3, 2));
+            ASSERT_TRUE(mark.open(QIODevice::ReadWrite));
+            const QByteArray inhoud = mark.readAll();
+            ASSERT_TRUE(inhoud.endsWith("klaar\n"));
+            ASSERT_TRUE(mark.resize(inhoud.size() - 6));
+            mark.close();
+            ander.emplace(QStringLiteral("herstellen: gemeld"), [] {
+                Onderbroken::Herstellen([](const QStringList&) { Testpunt::Bereikt("herstellen: gemeld"); });
+            });
+        }
+        ASSERT_TRUE(ander->Gestopt());
+        meldingen.berichten.clear();
+
+        EXPECT_TRUE(geval.doen()) << meldingen.teksten().join(QLatin1Char('\n')).toStdString();
+        if (geval.stop == Stop::Start_Afgebroken) {
+            ander->Afbreken();
+        } else {
+            ander->Verder();
+            ander->Wachten();
+        }
+        EXPECT_EQ(administratiebestanden(), geval.bestanden);
+        EXPECT_EQ(Onderbroken::Herstellen(), geval.daarna);
+        EXPECT_EQ(Onderbroken::Herstellen(), QStringList());
+    }
 }
 
 // --- Deleting -------------------------------------------------------------

@@ -120,6 +120,45 @@ TEST_F(SelecterenTest, EenBestandDatNietOpentLaatDeVorigeStaan)
     EXPECT_TRUE(Init::Database_Administratie.heeftRij(QStringLiteral("SELECT 1 FROM tblLijst")));
 }
 
+// The window stood open while another workplace renumbered or deleted
+// administration 2: choosing it says so, with the new number, points to no
+// backup, and the list is read again; the current administration stays.
+TEST_F(SelecterenTest, EenEldersGewijzigdeAdministratieWordtGenoemd)
+{
+    const struct {
+        const char* wat;
+        const char* elders;
+        QString melding;
+        QStringList lijst;
+    } gevallen[] = {
+        {"hernummerd", "UPDATE tblRelatie SET Nummer = 11 WHERE Nummer = 2",
+         QStringLiteral("De administratie is intussen op een andere werkplek hernummerd naar nummer 11."),
+         {QStringLiteral("1"), QStringLiteral("11")}},
+        {"verwijderd", "DELETE FROM tblRelatie WHERE Nummer = 11",
+         QStringLiteral("De administratie is intussen op een andere werkplek verwijderd."), {QStringLiteral("1")}},
+    };
+    int nummer = 2;
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        frmSelecterenOvz* venster = openen(QStringLiteral("Administratie"), QStringLiteral("Wijzigen"));
+        Init::Database_Centraal.uitvoeren(QLatin1String(geval.elders));
+        meldingen.berichten.clear();
+
+        kiezen(venster, nummer);
+
+        EXPECT_EQ(meldingen.teksten(),
+                  QStringList{QStringLiteral("De administratie kan niet worden geopend.\n") + geval.melding});
+        QStringList lijst;
+        for (int rij = 0; rij < venster->DBGrid1->Aantal_Rijen(); ++rij)
+            lijst << venster->DBGrid1->Waarde(rij, QStringLiteral("Nummer")).toString();
+        EXPECT_EQ(lijst, geval.lijst);
+        EXPECT_EQ(Init::Klantnr, 1);
+        nummer = 11;
+        Vensters::Ontladen(venster);
+        Verwerken();
+    }
+}
+
 TEST_F(SelecterenTest, BeveiligdeAdministratieVraagtHetWachtwoord)
 {
     Init::Installatie_Instellingen.Accountant_Variant = 1;
