@@ -1,5 +1,6 @@
 // Start-up on an empty program folder, in each kind of installation.
 #include "common/Afbreken.h"
+#include "common/AlleenLezen.h"
 #include "common/AndereWerkplek.h"
 #include "common/KleineSchijf.h"
 #include "common/Schrijffout.h"
@@ -1286,16 +1287,14 @@ TEST_F(OpstartenTest, EenAfgebrokenSchrijfbewerkingHoudtEenAdministratieNietBuit
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
-        // Root may write in read-only files: that case cannot be made, and
-        // shows as skipped. It is the last one.
-        if (geval.alleenLezen && ::geteuid() == 0)
-            GTEST_SKIP() << "root schrijft ook in een alleen-lezen bestand";
         const QByteArray heel = inhoud(bestand);
         ASSERT_TRUE(Afgebroken_Schrijven(bestand, QStringLiteral("UPDATE tblKop SET Omschrijving = 'gewijzigd'")));
         ASSERT_TRUE(QFile::exists(journaal));
         ASSERT_NE(inhoud(bestand), heel);
+        // Read-only for root as well.
+        std::optional<AlleenLezen> alleenLezen;
         if (geval.alleenLezen) {
-            ASSERT_TRUE(QFile::setPermissions(bestand, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            alleenLezen.emplace(bestand);
             nieuweAdministratie(QStringLiteral("2"), QStringLiteral("Twee"));
         }
         const QByteArray bestandVoor = inhoud(bestand);
