@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace Utility {
 
 QString Lees_Ini(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& standaard)
@@ -85,14 +87,30 @@ void Bestand_Kopieren(const QString& bron, const QString& doel)
         throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden gekopieerd naar %2.").arg(bron, doel));
 }
 
+QString Tekst_Exportveld(QString tekst)
+{
+    // Characters are moved only from the first one that changes: a text
+    // without any of them is not copied.
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (const std::optional<char16_t> teken = Exportveld_Teken(tekst.at(i).unicode())) {
+            if (*teken != tekst.at(i).unicode() || n != i)
+                tekst[n] = QChar(*teken);
+            ++n;
+        }
+    }
+    tekst.truncate(n);
+    return tekst;
+}
+
 namespace {
 
 // The cleaning in its fixed order; the cut comes before the commas become
-// blanks and before the trim, so a result can be shorter than the limit.
+// blanks and before the trim, so a result can be shorter than the limit. A
+// tab is a blank before the blanks are reduced.
 QString schoonmaken(QString tekst, int lengte)
 {
-    tekst.remove(QLatin1Char('\n'));
-    tekst.remove(QLatin1Char('\r'));
+    tekst = Tekst_Exportveld(std::move(tekst));
     tekst.replace(QLatin1Char('\''), QLatin1Char(' '));
     while (tekst.contains(QStringLiteral("  ")))
         tekst.replace(QStringLiteral("  "), QStringLiteral(" "));

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 class QComboBox;
@@ -50,7 +51,22 @@ void Bestand_Verwijderen_Indien_Aanwezig(const QString& pad);
 // Copies the file, replacing the destination; throws BestandFout on failure.
 void Bestand_Kopieren(const QString& bron, const QString& doel);
 
-// Texts written into export files: line breaks removed, apostrophes and
+// A stored text as it goes into one field of an export file: line feeds
+// and carriage returns left out and a tab written as a blank, whatever put
+// them there (an older version, an import, another tool), so that every
+// record stays one line and a package reading it finds the fields where
+// they were written. Every other character stays as it is.
+QString Tekst_Exportveld(QString tekst);
+// The same for one character, for a field built a character at a time:
+// the character written for it, or none.
+constexpr std::optional<char16_t> Exportveld_Teken(char16_t teken)
+{
+    if (teken == u'\r' || teken == u'\n')
+        return std::nullopt;
+    return teken == u'\t' ? u' ' : teken;
+}
+
+// Texts written into export files: Tekst_Exportveld, apostrophes and
 // double blanks reduced, cut to the package's length, commas made blanks,
 // trimmed.
 QString Tekst_Export(const QString& tekst);

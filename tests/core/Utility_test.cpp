@@ -40,7 +40,10 @@ TEST(Utility, ExportTekstSchoonmaken)
         QString in;
         QString uit;
     } gevallen[] = {
+        {+[](const QString& t) { return Utility::Tekst_Exportveld(t); }, QStringLiteral("Een\r\nTwee\tDrie  , 'x' "),
+         QStringLiteral("EenTwee Drie  , 'x' ")},
         {Utility::Tekst_Export, QStringLiteral("twee\r\nwoorden"), QStringLiteral("tweewoorden")},
+        {Utility::Tekst_Export, QStringLiteral("met\t tab\tin"), QStringLiteral("met tab in")},
         {Utility::Tekst_Export, QStringLiteral("Jansen, Piet"), QStringLiteral("Jansen  Piet")},
         {Utility::Tekst_Export, QStringLiteral("a , b"), QStringLiteral("a   b")},
         {Utility::Tekst_Export, QStringLiteral("'woord'"), QStringLiteral("woord")},

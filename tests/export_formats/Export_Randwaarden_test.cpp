@@ -15,6 +15,19 @@ using namespace Export;
 
 namespace {
 
+// Every journal writer with the journal types it writes.
+const struct {
+    Schrijver schrijver;
+    const char* naam;
+    const char* typen;
+} schrijvers[] = {
+    {Export_Exact_Verkoop, "exact", "VI"},         {Export_Globe_Verkoop, "globe", "VI"},
+    {Export_Server_Verkoop, "server", "VI"},       {Export_Exact_Kas_Bank_Giro, "exact", "KB"},
+    {Export_Globe_Kas_Bank_Giro, "globe", "KB"},   {Export_Server_Kas_Bank_Giro, "server", "KB"},
+    {Export_AFAS_Verkoop, "afas", "VI"},           {Export_AFAS_Kas_Bank_Giro, "afas", "KB"},
+    {Export_AccountView_Verkoop, "accountview", "VI"}, {Export_AccountView_Kas_Bank_Giro, "accountview", "KB"},
+};
+
 class RandwaardenTest : public ExportTest {
 protected:
     void SetUp() override
@@ -78,17 +91,6 @@ protected:
 
 TEST_F(RandwaardenTest, ElkeSchrijverByteVoorByte)
 {
-    const struct {
-        Schrijver schrijver;
-        const char* naam;
-        const char* typen;
-    } schrijvers[] = {
-        {Export_Exact_Verkoop, "exact", "VI"},         {Export_Globe_Verkoop, "globe", "VI"},
-        {Export_Server_Verkoop, "server", "VI"},       {Export_Exact_Kas_Bank_Giro, "exact", "KB"},
-        {Export_Globe_Kas_Bank_Giro, "globe", "KB"},   {Export_Server_Kas_Bank_Giro, "server", "KB"},
-        {Export_AFAS_Verkoop, "afas", "VI"},           {Export_AFAS_Kas_Bank_Giro, "afas", "KB"},
-        {Export_AccountView_Verkoop, "accountview", "VI"}, {Export_AccountView_Kas_Bank_Giro, "accountview", "KB"},
-    };
     QByteArray alles;
     for (const auto& s : schrijvers) {
         for (const char* t = s.typen; *t; ++t) {
@@ -98,6 +100,52 @@ TEST_F(RandwaardenTest, ElkeSchrijverByteVoorByte)
         }
     }
     EXPECT_EQ(alles, verwacht("randwaarden.txt"));
+    EXPECT_TRUE(meldingen.berichten.isEmpty());
+}
+
+// A line break or tab stored in a text that a writer puts in a field as it
+// stands (a journal number, an own account) or after Tekst_Export (a
+// description, which keeps a tab) splits no record: every writer's file is
+// the one that the texts without them give.
+class StuurtekensTest : public ExportTest {
+protected:
+    // The texts as stored, or as they are written.
+    static void vullen(bool zoalsGeschreven)
+    {
+        const auto tekst = [&](const char* opgeslagen, const char* geschreven) {
+            return QString::fromLatin1(zoalsGeschreven ? geschreven : opgeslagen);
+        };
+        db().uitvoeren("DELETE FROM tblKop");
+        db().uitvoeren("DELETE FROM tblDagboeknummer");
+        dagboek("V", tekst("7\t0", "7 0"));
+        dagboek("I", tekst("6\r\n0", "60"));
+        dagboek("K", tekst("0\n1", "01"));
+        dagboek("B", tekst("2\r0", "20"), tekst("NL\t01", "NL 01"), 1100);
+        const QString omschrijving = tekst("Brood\ten\r\nbanket", "Brood enbanket");
+        for (const char* type : {"V", "I"})
+            regel({{"Dagboektype", type}, {"Boekstuknr", 5}, {"Datum", "2012-03-01"}, {"Omschrijving", omschrijving},
+                   {"Nummer", 5}, {"Grootboekrekening", 8000}, {"BedragInclBTW", 12.1}, {"BTWCode", tekst("2\t1", "2 1")},
+                   {"BTWBedrag", 2.1}});
+        regel({{"Dagboektype", "K"}, {"Boekstuknr", 3}, {"Datum", "2012-03-10"}, {"Omschrijving", omschrijving},
+               {"Grootboekrekening", 4000}, {"BedragInclBTW", 10.0}, {"BTWCode", 1}, {"BTWBedrag", 0.83}});
+        regel({{"Dagboektype", "B"}, {"Boekstuknr", 1}, {"Datum", "2012-03-15"}, {"Hoofdreknr", tekst("NL\t01", "NL 01")},
+               {"Omschrijving", omschrijving}, {"NummerDeb", 7}, {"Factuurnr", 1001}, {"BedragInclBTW", 50.0},
+               {"BTWBedrag", 0.0}, {"Bankrekeningnr", 123456789.0}});
+    }
+};
+
+TEST_F(StuurtekensTest, ElkeSchrijverSchrijftEenRegelPerRecord)
+{
+    const auto alles = [](bool zoalsGeschreven) {
+        vullen(zoalsGeschreven);
+        QByteArray uit;
+        for (const auto& s : schrijvers)
+            for (const char* t = s.typen; *t; ++t)
+                uit += Run(s.schrijver, maand(QString(QLatin1Char(*t)), 3, "Maart"), s.naam);
+        return uit;
+    };
+    const QByteArray schoon = alles(true);
+    EXPECT_EQ(alles(false), schoon);
     EXPECT_TRUE(meldingen.berichten.isEmpty());
 }
 

@@ -3,7 +3,11 @@
 // marked gives no file, a file that cannot be written is reported.
 #include "ExportTest.h"
 
+#include "data/Import_Grootboek.h"
+#include "data/Import_Relatie.h"
 #include "export/formats/Export_Stamgegevens.h"
+
+#include <QSqlQuery>
 
 using namespace Export;
 
@@ -74,6 +78,81 @@ TEST_F(StamgegevensTest, GrootboekrekeningenPerExportdoel)
         doel(g.type);
         EXPECT_TRUE(Exporteren_Grootboekrekeningen("Grootboekrekening", "000012_GRB_BAKKER"));
         EXPECT_EQ(inhoud(pad("000012_GRB_BAKKER")), verwacht(g.bestand)) << g.type;
+    }
+}
+
+// A line break or tab stored in a name or description (by an older version,
+// an import, another tool) splits no record in any target's files: each
+// file is the one that the text without them gives, and the program's own
+// import reads every record back.
+TEST_F(StamgegevensTest, RegelbrekenEnTabsSplitsenGeenRecord)
+{
+    const struct {
+        QString opgeslagen;
+        QString geschreven;
+    } teksten[] = {{"Een\r\nTwee", "EenTwee"}, {"Drie\nVier", "DrieVier"}, {"Vijf\rZes", "VijfZes"},
+                   {"Zeven\tAcht", "Zeven Acht"}};
+    const auto leegmaken = [] {
+        db().uitvoeren("DELETE FROM tblRelatie");
+        db().uitvoeren("DELETE FROM tblLijst WHERE Naam = 'Grootboekrekening'");
+    };
+    // Debtor, creditor and account n (times 100) per text, all marked.
+    const auto opslaan = [&](bool zoalsGeschreven) {
+        leegmaken();
+        int n = 0;
+        for (const auto& t : teksten) {
+            const QString& tekst = zoalsGeschreven ? t.geschreven : t.opgeslagen;
+            ++n;
+            relatie(0, n, tekst, "2012-03-01", QVariant());
+            relatie(1, n, tekst, QVariant(), "2012-03-01");
+            rekening(100 * n, tekst, 2, "2012-03-01", QVariant());
+        }
+    };
+    const auto exporteren = [] {
+        EXPECT_TRUE(Exporteren_Relaties(0, "Debiteuren", "deb"));
+        EXPECT_TRUE(Exporteren_Relaties(1, "Crediteuren", "cred"));
+        EXPECT_TRUE(Exporteren_Grootboekrekeningen("Grootboekrekening", "grb"));
+        return QByteArrayList{inhoud(pad("deb")), inhoud(pad("cred")), inhoud(pad("grb"))};
+    };
+    // "number|text" per row read back.
+    const auto rijen = [](const QString& sql, const QVariantList& waarden) {
+        QStringList uit;
+        QSqlQuery q = db().uitvoeren(sql, waarden);
+        while (q.next())
+            uit << q.value(0).toString() + "|" + q.value(1).toString();
+        return uit;
+    };
+    QStringList relaties;
+    QStringList rekeningen;
+    int n = 0;
+    for (const auto& t : teksten) {
+        ++n;
+        relaties << QString::number(10000 + n) + "|" + t.geschreven;
+        rekeningen << QString::number(100 * n) + "|" + t.geschreven;
+    }
+
+    for (int type = 0; type <= 6; ++type) {
+        SCOPED_TRACE(type);
+        doel(type);
+        opslaan(true);
+        const QByteArrayList schoon = exporteren();
+        opslaan(false);
+        EXPECT_EQ(exporteren(), schoon);
+
+        leegmaken();
+        meldingen.bestandAntwoorden << pad("deb") << pad("cred") << pad("grb");
+        Relatie::Importeren_Relaties(0, "Debiteuren");
+        Relatie::Importeren_Relaties(1, "Crediteuren");
+        Grootboek::Importeren_Grootboekrekeningen("Grootboekrekeningen");
+        for (int rol : {0, 1})
+            EXPECT_EQ(rijen("SELECT Nummer, Naam FROM tblRelatie WHERE Klantnr = ? AND Rol = ? ORDER BY Nummer",
+                            {Init::Klantnr, rol}),
+                      relaties)
+                << rol;
+        EXPECT_EQ(rijen("SELECT WaardeNum, Omschrijving FROM tblLijst WHERE Klantnr = ? AND Naam = ? ORDER BY "
+                        "WaardeNum",
+                        {Init::Klantnr, "Grootboekrekening"}),
+                  rekeningen);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Default.h"
 #include "core/Init.h"
+#include "core/Utility.h"
 #include "export/formats/Exportbestand.h"
 #include "platform/Database.h"
 #include "platform/Locale.h"
@@ -81,7 +82,7 @@ bool Exporteren_Relaties(short rol, const QString& relatiewoord, const QString& 
             QString nummer;
             if (!Leeg(rij.value(1)))
                 nummer = Relatienummer(rij.value(1).toLongLong(), true);
-            QString regel = nummer + QStringLiteral(", ") + Tekst(rij.value(2));
+            QString regel = nummer + QStringLiteral(", ") + Utility::Tekst_Exportveld(Tekst(rij.value(2)));
             if (exactType != 0)
                 regel += staart;
             regels << regel;
@@ -117,7 +118,8 @@ bool Exporteren_Grootboekrekeningen(const QString& lijstnaam, const QString& bes
                                                    : QStringLiteral(",");
         while (rij.next()) {
             const QString rekening = (QStringLiteral("0000") + Heel(rij.value(1))).right(4);
-            regels << rekening + QStringLiteral(", ") + Tekst(rij.value(2)) + scheiding + Heel(rij.value(3));
+            regels << rekening + QStringLiteral(", ") + Utility::Tekst_Exportveld(Tekst(rij.value(2))) + scheiding
+                          + Heel(rij.value(3));
             Onthouden(rijen, rij);
         }
         if (!regels.isEmpty() && exactType >= 2 && exactType <= 6)

@@ -2,7 +2,9 @@
 // creditors and the ledger accounts that are new or changed (DatumNieuw or
 // DatumWijz set), in the layout of the administration's export target. The
 // caller names the file (without folder and extension) and clears the
-// change marks after a delivery; these writers never touch them.
+// change marks after a delivery; these writers never touch them. A name
+// or description is written as stored, only as Utility::Tekst_Exportveld
+// has it: a stored line break or tab would split its record.
 //
 // Each returns true when it wrote its file. Nothing marked gives false and
 // no file (an older one stays as it was). A file that cannot be written is
@@ -12,8 +14,8 @@
 //
 // A row may change while its file is on its way. So that the caller clears
 // only the marks the delivered file carries, a writer given *geschreven
-// adds to it, once its file stands, the rows it wrote and their values as
-// written.
+// adds to it, once its file stands, the rows it wrote and the stored
+// values it wrote them from.
 #pragma once
 
 #include <QList>

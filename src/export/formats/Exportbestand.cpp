@@ -3,6 +3,7 @@
 #include "core/Default.h"
 #include "core/Init.h"
 #include "core/Teksten.h"
+#include "core/Utility.h"
 #include "data/Bank.h"
 #include "export/formats/Export_AFAS.h"
 #include "export/formats/Export_AccountView.h"
@@ -501,15 +502,20 @@ void Recordbuffer::Tekst(int nummer, QStringView tekst)
     Openen(nummer);
     const size_t begin = bytes_.size();
     bytes_.resize(begin + size_t(tekst.size()));
-    char* p = bytes_.data() + begin;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const char16_t u = tekst[i].unicode();
+    char* const veld = bytes_.data() + begin;
+    char* p = veld;
+    for (const QChar c : tekst) {
+        const std::optional<char16_t> teken = Utility::Exportveld_Teken(c.unicode());
+        if (!teken)
+            continue;
+        const char16_t u = *teken;
         // The code page equals Latin-1 outside 0x80 to 0x9F.
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-            p[i] = static_cast<char>(u);
+            *p++ = static_cast<char>(u);
         else
-            p[i] = Tekenset::Naar_Windows1252(QString(QChar(u))).at(0);
+            *p++ = Tekenset::Naar_Windows1252(QString(QChar(u))).at(0);
     }
+    bytes_.resize(begin + size_t(p - veld));
     Sluiten();
 }
 

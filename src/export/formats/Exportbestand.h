@@ -133,10 +133,12 @@ private:
 
 // One record built straight into the bytes of the file: fields joined by
 // commas, each in double quotes when gevat (an empty one too), text in the
-// code page of the accounting packages. Fields are given by their number
-// from 1, in rising order; the fields skipped stay empty, and Afmaken
-// fills the record up to its number of fields. One is made per file and
-// used again for every record, so that a record costs no allocation.
+// code page of the accounting packages, as Utility::Tekst_Exportveld
+// writes it (a stored line break or tab would split the record). Fields
+// are given by their number from 1, in rising order; the fields skipped
+// stay empty, and Afmaken fills the record up to its number of fields.
+// One is made per file and used again for every record, so that a record
+// costs no allocation.
 class Recordbuffer {
 public:
     Recordbuffer(bool gevat, int aantalVelden = 0);
