@@ -258,7 +258,7 @@ void Keuzelijst::Zet_SelText(const QString& tekst)
 void Keuzelijst::Plakken()
 {
     if (lineEdit())
-        Regelbewerking::Invoegen(lineEdit(), Toets::Filteren(this, Regelbewerking::Klembordtekst()));
+        Regelbewerking::Plakken(this, lineEdit());
 }
 
 // ---- events --------------------------------------------------------------

@@ -4,7 +4,8 @@
 // The box keeps its own selected index, ListIndex, and raises the forms'
 // events in the order they rely on:
 //   - KeyDown, KeyPress, KeyUp as the text box does (Toetsen.h); pasted text
-//     goes through KeyPress character by character;
+//     goes through KeyPress character by character, as one line, by every
+//     route the text box has;
 //   - Change on every change of the text: typed, pasted, set by the program
 //     or put there by selecting an item;
 //   - Click when ListIndex changes, by the user (the list, the arrow keys)
@@ -70,7 +71,8 @@ public:
     QString SelText() const;
     void Zet_SelText(const QString& tekst);
 
-    // Pastes the clipboard's text at the caret, through the KeyPress filter.
+    // Pastes the clipboard's text at the caret, as one line and through the
+    // KeyPress filter.
     void Plakken();
 
     void showPopup() override;

@@ -1,6 +1,7 @@
 // Typing into a line of text, shared by the text box and the combo box: what
 // a key types goes through the KeyPress filter before it reaches the text,
-// and so does everything pasted (by key, context menu or the Edit menu).
+// and so does everything pasted (by key, context menu or the Edit menu), as
+// one line.
 #pragma once
 
 #include "platform/controls/Toetsen.h"
@@ -19,7 +20,21 @@ void Invoegen(QLineEdit* regel, const QString& tekst);
 // selected empties the clipboard, as copying nothing does.
 void Knippen(QLineEdit* regel);
 void Kopieren(QLineEdit* regel);
-QString Klembordtekst();
+
+// What a paste puts in: the clipboard's text, as one line. A spreadsheet
+// cell arrives as "text\n" or "text\r\n", and a line would keep the line end
+// or a tab unseen (it shows them as blanks). So the line ends at the end go,
+// and a line break (CR LF as one) or a tab inside becomes a blank.
+QString Plaktekst();
+
+// Pastes the clipboard's text at the caret, as one line and through the
+// KeyPress filter, unless the line is read-only.
+template <typename Besturing>
+void Plakken(Besturing* besturing, QLineEdit* regel)
+{
+    if (!regel->isReadOnly())
+        Invoegen(regel, Toets::Filteren(besturing, Plaktekst()));
+}
 
 // The line's context menu, in Dutch; its "Plakken" runs plakken. Shown
 // without waiting for a choice: the caller goes on while it is open.

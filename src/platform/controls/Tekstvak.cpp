@@ -28,9 +28,7 @@ void Tekstvak::Zet_SelText(const QString& tekst) { Selectie::Zet_Tekst(this, tek
 
 void Tekstvak::Plakken()
 {
-    if (isReadOnly())
-        return;
-    Regelbewerking::Invoegen(this, Toets::Filteren(this, Regelbewerking::Klembordtekst()));
+    Regelbewerking::Plakken(this, this);
 }
 
 void Tekstvak::keyPressEvent(QKeyEvent* toets)

@@ -5,13 +5,15 @@
 //   the program sets it; GotFocus and LostFocus.
 //
 // Everything that reaches the text from the user goes through KeyPress: keys,
-// and pasted text character by character (Ctrl+V, the context menu and the
-// Edit menu through Plakken), so a field that takes only digits keeps only
-// digits. The keys that select all, cut, copy or paste (Ctrl+A, X, C, V)
-// are commands and raise no KeyPress of their own, so a filter that drops
-// control characters leaves them working; no other key held with Ctrl or Alt
-// types a character either (Toets::Zonder_Teken). Text set by the program
-// (setText, Zet_SelText) is not filtered.
+// and pasted text character by character (Ctrl+V, Shift+Insert, the context
+// menu and the Edit menu through Plakken), so a field that
+// takes only digits keeps only digits. Pasted text arrives as one line
+// (Regelbewerking::Plaktekst). The keys that select all, cut, copy or paste
+// (Ctrl+A, X, C, V) are commands and raise no KeyPress of their own, so a
+// filter that drops control characters leaves them working; no other key
+// held with Ctrl or Alt types a character either (Toets::Zonder_Teken). Text
+// set by the program (setText, Zet_SelText) is neither filtered nor made one
+// line.
 #pragma once
 
 #include <QLineEdit>
@@ -33,7 +35,8 @@ public:
     QString SelText() const;
     void Zet_SelText(const QString& tekst);
 
-    // Pastes the clipboard's text at the caret, through the KeyPress filter.
+    // Pastes the clipboard's text at the caret, as one line and through the
+    // KeyPress filter.
     void Plakken();
 
 Q_SIGNALS:
