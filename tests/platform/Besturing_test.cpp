@@ -10,6 +10,7 @@
 #include "platform/controls/Invoerregel.h"
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Knoppen.h"
+#include "platform/controls/Regelbewerking.h"
 #include "platform/controls/Tekstvak.h"
 
 #include <QAbstractItemView>
@@ -139,6 +140,7 @@ protected:
     void TearDown() override
     {
         delete vorm;
+        Regelbewerking::Selectie_Nabootsen(std::nullopt);
         TalloTest::TearDown();
     }
 
@@ -556,9 +558,12 @@ TEST_F(BesturingTest, ContextmenuWachtNiet)
 }
 
 // Every way of pasting puts the text in as one line and through the key
-// filter, in a text box and in a combo box's text line alike.
+// filter, in a text box and in a combo box's text line alike. A middle click
+// pastes the primary selection (X11); the offscreen platform keeps none, so
+// a stand-in holds it, and the clipboard holds something else.
 TEST_F(BesturingTest, PlakkenLangsElkeWegAlsEenRegelDoorHetFilter)
 {
+    const QString anders = QStringLiteral("klembord");
     const struct {
         const char* naam;
         std::function<void(QWidget* besturing, QLineEdit* regel, const QString& tekst)> plakken;
@@ -585,6 +590,13 @@ TEST_F(BesturingTest, PlakkenLangsElkeWegAlsEenRegelDoorHetFilter)
          [](QWidget*, QLineEdit*, const QString& tekst) {
              QApplication::clipboard()->setText(tekst);
              Klembord::Plakken(QApplication::focusWidget());
+         }},
+        {"middle click",
+         [&anders](QWidget*, QLineEdit* regel, const QString& tekst) {
+             QApplication::clipboard()->setText(anders);
+             Regelbewerking::Selectie_Nabootsen(tekst);
+             QTest::mouseClick(regel, Qt::MiddleButton, {}, QPoint(2, 2));
+             Regelbewerking::Selectie_Nabootsen(std::nullopt);
          }},
     };
     const struct {

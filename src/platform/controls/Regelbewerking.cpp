@@ -33,6 +33,8 @@ void Knippen(QLineEdit* regel)
 
 namespace {
 
+std::optional<QString> nagebootst;
+
 bool Regeleinde(QChar teken)
 {
     return teken == QLatin1Char('\n') || teken == QLatin1Char('\r') || teken == QChar::LineSeparator ||
@@ -58,9 +60,21 @@ QString Een_Regel(const QString& tekst)
 
 }  // namespace
 
-QString Plaktekst()
+QString Plaktekst(QClipboard::Mode bron)
 {
-    return Een_Regel(QGuiApplication::clipboard()->text());
+    if (bron == QClipboard::Selection && nagebootst)
+        return Een_Regel(*nagebootst);
+    return Een_Regel(QGuiApplication::clipboard()->text(bron));
+}
+
+bool Heeft_Selectie()
+{
+    return nagebootst || QGuiApplication::clipboard()->supportsSelection();
+}
+
+void Selectie_Nabootsen(std::optional<QString> tekst)
+{
+    nagebootst = std::move(tekst);
 }
 
 void Menu_Tonen(QLineEdit* regel, const QPoint& plek, const std::function<void()>& plakken)
