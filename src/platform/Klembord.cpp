@@ -64,8 +64,9 @@ void Plakken(QWidget* focus)
 {
     if (Besturing<Grid>(focus))
         return;
-    // An empty clipboard replaces the selection by nothing.
-    if (Regelbewerking::Klembordtekst().isEmpty()) {
+    // An empty clipboard replaces the selection by nothing; so does one of
+    // line ends only, which a line takes as nothing.
+    if (Regelbewerking::Plaktekst().isEmpty()) {
         if (QLineEdit* regel = Regel(focus); regel && !regel->isReadOnly())
             regel->del();
         return;
@@ -78,8 +79,9 @@ void Plakken(QWidget* focus)
         vak->Plakken();
         return;
     }
+    // Any other line has no key filter, but it is one line all the same.
     if (QLineEdit* regel = Regel(focus))
-        Regelbewerking::Invoegen(regel, Regelbewerking::Klembordtekst());
+        Regelbewerking::Invoegen(regel, Regelbewerking::Plaktekst());
 }
 
 }  // namespace Klembord

@@ -2,9 +2,9 @@
 // has the focus in the active window.
 //
 // In a text box or a combo box they act on the selected text; pasting goes
-// through the control's KeyPress filter as typing does. With a grid focused
-// cutting and copying empty the clipboard and change nothing, and pasting
-// does nothing. Other widgets are left alone.
+// through the control's KeyPress filter as typing does, as one line. With a
+// grid focused cutting and copying empty the clipboard and change nothing,
+// and pasting does nothing. Other widgets are left alone.
 #pragma once
 
 class QWidget;

@@ -11,6 +11,7 @@
 #include "platform/controls/Tekstvak.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +188,21 @@ TEST_F(frmExportTest, PeriodecontroleVoorDeRun)
     EXPECT_TRUE(v->Controleer_Velden());
     EXPECT_EQ(v->cboPeriode->Tekst(), QStringLiteral("Kwartaal 3"));
     EXPECT_TRUE(meldingen.teksten().isEmpty());
+}
+
+// A period copied from a spreadsheet cell comes with its line end; pasted
+// over the proposal it is taken as the period.
+TEST_F(frmExportTest, GeplaktePeriodeMetRegeleinde)
+{
+    vandaag(QDate(2012, 12, 15));
+    frmExport* v = openen(QStringLiteral("1"));
+    ASSERT_EQ(v->cboPeriode->SelText(), QStringLiteral("November"));
+    QApplication::clipboard()->setText(QStringLiteral("December\r\n"));
+    QTest::keyClick(v->cboPeriode, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(v->cboPeriode->Tekst(), QStringLiteral("December"));
+    EXPECT_TRUE(v->Controleer_Velden());
+    EXPECT_EQ(v->cboPeriode->ItemData(v->cboPeriode->ListIndex()), 12);
+    EXPECT_TRUE(meldingen.teksten().isEmpty()) << meldingen.teksten().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(frmExportTest, KnopEnBijschriftPerInstallatie)

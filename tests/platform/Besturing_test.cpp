@@ -6,9 +6,11 @@
 #include "common/TalloTest.h"
 
 #include "platform/Formulier.h"
+#include "platform/Klembord.h"
 #include "platform/controls/Invoerregel.h"
 #include "platform/controls/Keuzelijst.h"
 #include "platform/controls/Knoppen.h"
+#include "platform/controls/Regelbewerking.h"
 #include "platform/controls/Tekstvak.h"
 
 #include <QAbstractItemView>
@@ -138,7 +140,28 @@ protected:
     void TearDown() override
     {
         delete vorm;
+        Regelbewerking::Selectie_Nabootsen(std::nullopt);
         TalloTest::TearDown();
+    }
+
+    // Opens the context menu of a text box's line or a combo box's text line
+    // by a right click and returns its "Plakken".
+    static QAction* contextmenuPlakken(QLineEdit* regel)
+    {
+        if (qobject_cast<Tekstvak*>(regel)) {
+            QContextMenuEvent klik(QContextMenuEvent::Mouse, QPoint(2, 2), regel->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(regel, &klik);
+        } else {
+            Q_EMIT regel->customContextMenuRequested(QPoint(2, 2));
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return nullptr;
+        for (QAction* actie : menu->actions()) {
+            if (actie->text() == QLatin1String("&Plakken"))
+                return actie;
+        }
+        return nullptr;
     }
 
     void typen(QWidget* besturing, const QList<Toetsslag>& slagen)
@@ -235,6 +258,13 @@ TEST_F(BesturingTest, TekstvakToetsvolgorde)
           "txt KeyPress 50", "Form_KeyPress 97", "txt KeyPress 97", "Form_KeyPress 51", "txt KeyPress 51",
           "txt Change 12A3", "txt KeyUp 86 2", "txt KeyUp 17 0"},
          "12A3"},
+        // Pasted lines reach the filter as one line: a blank for the break,
+        // nothing for the line end at the end.
+        {"Ctrl+V pastes two lines as one", Filter::Geen, false, {}, "a\r\nb\n", {{Qt::Key_V, Qt::ControlModifier}},
+         {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 86 2", "txt KeyDown 86 2", "Form_KeyPress 97",
+          "txt KeyPress 97", "Form_KeyPress 32", "txt KeyPress 32", "Form_KeyPress 98", "txt KeyPress 98",
+          "txt Change a b", "txt KeyUp 86 2", "txt KeyUp 17 0"},
+         "a b"},
         {"Ctrl+A selects all in a digits field; the next digit replaces it", Filter::Cijfers, false, "605",
          {}, {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_4}},
          {"Form_KeyDown 17 2", "txt KeyDown 17 2", "Form_KeyDown 65 2", "txt KeyDown 65 2", "txt KeyUp 65 2",
@@ -519,22 +549,109 @@ TEST_F(BesturingTest, ContextmenuWachtNiet)
             if (QWidget* open = QApplication::activePopupWidget())
                 open->close();
         });
-        QContextMenuEvent klik(QContextMenuEvent::Mouse, QPoint(2, 2), regel->mapToGlobal(QPoint(2, 2)));
-        if (regel == vorm->txtVeld)
-            QApplication::sendEvent(regel, &klik);
-        else
-            Q_EMIT regel->customContextMenuRequested(QPoint(2, 2));
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QAction* plakken = nullptr;
-        for (QAction* actie : menu->actions()) {
-            if (actie->text() == QLatin1String("&Plakken"))
-                plakken = actie;
-        }
+        QAction* plakken = contextmenuPlakken(regel);
         ASSERT_NE(plakken, nullptr);
         plakken->trigger();
-        menu->close();
+        QApplication::activePopupWidget()->close();
         EXPECT_EQ(regel->text(), QStringLiteral("42"));
+    }
+}
+
+// Every way of pasting puts the text in as one line and through the key
+// filter, in a text box and in a combo box's text line alike. A middle click
+// pastes the primary selection (X11); the offscreen platform keeps none, so
+// a stand-in holds it, and the clipboard holds something else.
+TEST_F(BesturingTest, PlakkenLangsElkeWegAlsEenRegelDoorHetFilter)
+{
+    const QString anders = QStringLiteral("klembord");
+    const struct {
+        const char* naam;
+        std::function<void(QWidget* besturing, QLineEdit* regel, const QString& tekst)> plakken;
+    } wegen[] = {
+        {"Ctrl+V",
+         [](QWidget* besturing, QLineEdit*, const QString& tekst) {
+             QApplication::clipboard()->setText(tekst);
+             QTest::keyClick(besturing, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [](QWidget* besturing, QLineEdit*, const QString& tekst) {
+             QApplication::clipboard()->setText(tekst);
+             QTest::keyClick(besturing, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"context menu",
+         [](QWidget*, QLineEdit* regel, const QString& tekst) {
+             QApplication::clipboard()->setText(tekst);
+             QAction* plakken = contextmenuPlakken(regel);
+             ASSERT_NE(plakken, nullptr);
+             plakken->trigger();
+             QApplication::activePopupWidget()->close();
+         }},
+        {"Edit menu",
+         [](QWidget*, QLineEdit*, const QString& tekst) {
+             QApplication::clipboard()->setText(tekst);
+             Klembord::Plakken(QApplication::focusWidget());
+         }},
+        {"middle click",
+         [&anders](QWidget*, QLineEdit* regel, const QString& tekst) {
+             QApplication::clipboard()->setText(anders);
+             Regelbewerking::Selectie_Nabootsen(tekst);
+             QTest::mouseClick(regel, Qt::MiddleButton, {}, QPoint(2, 2));
+             Regelbewerking::Selectie_Nabootsen(std::nullopt);
+         }},
+    };
+    const struct {
+        const char* naam;
+        QWidget* besturing;
+        QLineEdit* regel;
+        Filter filter;
+        QString geplakt;
+        QString tekst;
+    } velden[] = {
+        {"name", vorm->txtVeld, vorm->txtVeld, Filter::Geen, QStringLiteral("Regel een\r\nRegel twee\r\n"),
+         QStringLiteral("Regel een Regel twee")},
+        {"number", vorm->txtVeld, vorm->txtVeld, Filter::Cijfers, QStringLiteral("1006ab\n"), QStringLiteral("1006")},
+        {"combo box", vorm->cboVeld, vorm->cboVeld->lineEdit(), Filter::Geen,
+         QStringLiteral("Regel een\nRegel twee\n"), QStringLiteral("Regel een Regel twee")},
+        {"digits combo box", vorm->cboVeld, vorm->cboVeld->lineEdit(), Filter::Cijfers,
+         QStringLiteral("1.250,00 EUR\r\n"), QStringLiteral("125000")},
+    };
+    for (const auto& weg : wegen) {
+        for (const auto& veld : velden) {
+            SCOPED_TRACE(std::string(weg.naam) + " into " + veld.naam);
+            vorm->filter = veld.filter;
+            veld.regel->clear();
+            veld.besturing->setFocus();
+            weg.plakken(veld.besturing, veld.regel, veld.geplakt);
+            EXPECT_EQ(veld.regel->text().toStdString(), veld.tekst.toStdString());
+        }
+    }
+}
+
+// Pasted text as one line: the line ends at the end go, a line break or a
+// tab inside becomes a blank.
+TEST_F(BesturingTest, GeplakteTekstWordtEenRegel)
+{
+    const struct {
+        const char* geplakt;
+        const char* tekst;
+    } gevallen[] = {
+        {"Jansen BV\n", "Jansen BV"},
+        {"Jansen BV\r\n", "Jansen BV"},
+        {"Jansen BV\r\n\r\n", "Jansen BV"},
+        {"Regel een\rRegel twee", "Regel een Regel twee"},
+        {"Regel een\n\nRegel twee", "Regel een  Regel twee"},
+        {"Regel een\u2028Regel twee", "Regel een Regel twee"},
+        {"Jansen\tBV\t100\r\n", "Jansen BV 100"},
+        {"\r\n", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geplakt);
+        // Pasted over the whole text, which it replaces.
+        vorm->txtVeld->setText(QStringLiteral("Pietersen"));
+        vorm->txtVeld->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(g.geplakt));
+        Klembord::Plakken(vorm->txtVeld);
+        EXPECT_EQ(vorm->txtVeld->text().toStdString(), std::string(g.tekst));
     }
 }
 

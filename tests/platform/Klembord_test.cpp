@@ -84,6 +84,23 @@ TEST_F(KlembordTest, KeuzelijstViaZijnTekstregel)
     EXPECT_EQ(cboRelatie->ListIndex(), -1);
 }
 
+// A line edit that is not one of the program's controls has no key filter,
+// but a paste puts one line in it all the same.
+TEST_F(KlembordTest, AndereRegelKrijgtEenRegel)
+{
+    auto* regel = new QLineEdit(&venster);
+    venster.layout()->addWidget(regel);
+    regel->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("Regel een\r\nRegel twee\r\n"));
+    Klembord::Plakken(regel);
+    EXPECT_EQ(regel->text(), QStringLiteral("Regel een Regel twee"));
+    // Only line ends: the selection is replaced by nothing.
+    regel->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("\r\n"));
+    Klembord::Plakken(regel);
+    EXPECT_EQ(regel->text(), QString());
+}
+
 TEST_F(KlembordTest, GridMaaktHetKlembordLeeg)
 {
     Database db(QStringLiteral("klembord_test"));

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -32,6 +33,7 @@ Keuzelijst::Keuzelijst(QWidget* ouder, Stijl stijl) : QComboBox(ouder), stijl_(s
             Regelbewerking::Menu_Tonen(regel, regel->mapToGlobal(plek), [this] { Plakken(); });
         });
         connect(regel, &QLineEdit::textChanged, this, &Keuzelijst::tekstGewijzigd);
+        regel->installEventFilter(this);
     }
     connect(this, &QComboBox::currentIndexChanged, this, &Keuzelijst::indexGewijzigd);
 }
@@ -255,10 +257,10 @@ void Keuzelijst::Zet_SelText(const QString& tekst)
         Selectie::Zet_Tekst(lineEdit(), tekst);
 }
 
-void Keuzelijst::Plakken()
+void Keuzelijst::Plakken(QClipboard::Mode bron)
 {
     if (lineEdit())
-        Regelbewerking::Invoegen(lineEdit(), Toets::Filteren(this, Regelbewerking::Klembordtekst()));
+        Regelbewerking::Plakken(this, lineEdit(), bron);
 }
 
 // ---- events --------------------------------------------------------------
@@ -336,4 +338,12 @@ void Keuzelijst::wheelEvent(QWheelEvent* wiel)
 {
     // The wheel scrolls the form; it does not choose another item.
     wiel->ignore();
+}
+
+bool Keuzelijst::eventFilter(QObject* object, QEvent* gebeurtenis)
+{
+    if (object == lineEdit() && gebeurtenis->type() == QEvent::MouseButtonRelease &&
+        Regelbewerking::Middenklik(this, lineEdit(), static_cast<QMouseEvent*>(gebeurtenis)))
+        return true;
+    return QComboBox::eventFilter(object, gebeurtenis);
 }

@@ -4,7 +4,8 @@
 // The box keeps its own selected index, ListIndex, and raises the forms'
 // events in the order they rely on:
 //   - KeyDown, KeyPress, KeyUp as the text box does (Toetsen.h); pasted text
-//     goes through KeyPress character by character;
+//     goes through KeyPress character by character, as one line, by every
+//     route the text box has (a middle click on the text included);
 //   - Change on every change of the text: typed, pasted, set by the program
 //     or put there by selecting an item;
 //   - Click when ListIndex changes, by the user (the list, the arrow keys)
@@ -26,6 +27,7 @@
 // that of the selected item): it raises Click but no Change.
 #pragma once
 
+#include <QClipboard>
 #include <QComboBox>
 
 #include <functional>
@@ -70,8 +72,9 @@ public:
     QString SelText() const;
     void Zet_SelText(const QString& tekst);
 
-    // Pastes the clipboard's text at the caret, through the KeyPress filter.
-    void Plakken();
+    // Pastes the clipboard's text (or the primary selection's) at the caret,
+    // as one line and through the KeyPress filter.
+    void Plakken(QClipboard::Mode bron = QClipboard::Clipboard);
 
     void showPopup() override;
 
@@ -92,6 +95,8 @@ protected:
     void focusInEvent(QFocusEvent* focus) override;
     void focusOutEvent(QFocusEvent* focus) override;
     void wheelEvent(QWheelEvent* wiel) override;
+    // A middle click on the text line pastes as Plakken does.
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
     void tekstGewijzigd();

@@ -31,9 +31,50 @@ void Knippen(QLineEdit* regel)
         regel->del();
 }
 
-QString Klembordtekst()
+namespace {
+
+std::optional<QString> nagebootst;
+
+bool Regeleinde(QChar teken)
 {
-    return QGuiApplication::clipboard()->text();
+    return teken == QLatin1Char('\n') || teken == QLatin1Char('\r') || teken == QChar::LineSeparator ||
+           teken == QChar::ParagraphSeparator;
+}
+
+QString Een_Regel(const QString& tekst)
+{
+    qsizetype eind = tekst.size();
+    while (eind > 0 && Regeleinde(tekst[eind - 1]))
+        --eind;
+    QString regel;
+    regel.reserve(eind);
+    for (qsizetype i = 0; i < eind; ++i) {
+        const QChar teken = tekst[i];
+        // CR LF is one line break: its LF gives the blank.
+        if (teken == QLatin1Char('\r') && i + 1 < eind && tekst[i + 1] == QLatin1Char('\n'))
+            continue;
+        regel += Regeleinde(teken) || teken == QLatin1Char('\t') ? QChar(QLatin1Char(' ')) : teken;
+    }
+    return regel;
+}
+
+}  // namespace
+
+QString Plaktekst(QClipboard::Mode bron)
+{
+    if (bron == QClipboard::Selection && nagebootst)
+        return Een_Regel(*nagebootst);
+    return Een_Regel(QGuiApplication::clipboard()->text(bron));
+}
+
+bool Heeft_Selectie()
+{
+    return nagebootst || QGuiApplication::clipboard()->supportsSelection();
+}
+
+void Selectie_Nabootsen(std::optional<QString> tekst)
+{
+    nagebootst = std::move(tekst);
 }
 
 void Menu_Tonen(QLineEdit* regel, const QPoint& plek, const std::function<void()>& plakken)
@@ -52,7 +93,7 @@ void Menu_Tonen(QLineEdit* regel, const QPoint& plek, const std::function<void()
     QAction* kopieren = menu->addAction(QStringLiteral("&Kopiëren"), regel, [regel] { Kopieren(regel); });
     kopieren->setEnabled(selectie);
     QAction* plakActie = menu->addAction(QStringLiteral("&Plakken"), regel, plakken);
-    plakActie->setEnabled(bewerkbaar && !Klembordtekst().isEmpty());
+    plakActie->setEnabled(bewerkbaar && !Plaktekst().isEmpty());
     QAction* wissen = menu->addAction(QStringLiteral("&Verwijderen"), regel, [regel] { regel->del(); });
     wissen->setEnabled(bewerkbaar && regel->hasSelectedText());
     menu->addSeparator();

@@ -1,14 +1,18 @@
 // Typing into a line of text, shared by the text box and the combo box: what
 // a key types goes through the KeyPress filter before it reaches the text,
-// and so does everything pasted (by key, context menu or the Edit menu).
+// and so does everything pasted (by key, context menu, the Edit menu or a
+// middle click), as one line.
 #pragma once
 
 #include "platform/controls/Toetsen.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPoint>
 
 #include <functional>
+#include <optional>
 
 namespace Regelbewerking {
 
@@ -19,7 +23,44 @@ void Invoegen(QLineEdit* regel, const QString& tekst);
 // selected empties the clipboard, as copying nothing does.
 void Knippen(QLineEdit* regel);
 void Kopieren(QLineEdit* regel);
-QString Klembordtekst();
+
+// What a paste puts in: the clipboard's text, or for a middle click the
+// primary selection's, as one line. A spreadsheet cell arrives as "text\n"
+// or "text\r\n", and a line would keep the line end or a tab unseen (it
+// shows them as blanks). So the line ends at the end go, and a line break
+// (CR LF as one) or a tab inside becomes a blank.
+QString Plaktekst(QClipboard::Mode bron = QClipboard::Clipboard);
+// Whether the platform keeps a primary selection that a middle click
+// pastes (X11).
+bool Heeft_Selectie();
+// For tests on a platform without a primary selection (offscreen): the text
+// that stands in for it; std::nullopt gives the platform's own back.
+void Selectie_Nabootsen(std::optional<QString> tekst);
+
+// Pastes the clipboard's text (or the primary selection's) at the caret,
+// as one line and through the KeyPress filter, unless the line is
+// read-only.
+template <typename Besturing>
+void Plakken(Besturing* besturing, QLineEdit* regel, QClipboard::Mode bron)
+{
+    if (!regel->isReadOnly())
+        Invoegen(regel, Toets::Filteren(besturing, Plaktekst(bron)));
+}
+
+// A middle click pastes the primary selection where the platform keeps one.
+// The line's own handling would put it straight into the text, past the key
+// filter; this pastes it through the control's Plakken, at the place
+// clicked, as Ctrl+V pastes the clipboard. Returns true when the mouse
+// release was such a click and has been dealt with.
+template <typename Besturing>
+bool Middenklik(Besturing* besturing, QLineEdit* regel, const QMouseEvent* klik)
+{
+    if (klik->button() != Qt::MiddleButton || regel->isReadOnly() || !Heeft_Selectie())
+        return false;
+    regel->deselect();
+    besturing->Plakken(QClipboard::Selection);
+    return true;
+}
 
 // The line's context menu, in Dutch; its "Plakken" runs plakken. Shown
 // without waiting for a choice: the caller goes on while it is open.

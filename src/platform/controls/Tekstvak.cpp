@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QMouseEvent>
 
 Tekstvak::Tekstvak(QWidget* ouder) : QLineEdit(ouder)
 {
@@ -26,11 +27,9 @@ void Tekstvak::Zet_SelLength(int lengte) { Selectie::Zet_Lengte(this, lengte); }
 QString Tekstvak::SelText() const { return selectedText(); }
 void Tekstvak::Zet_SelText(const QString& tekst) { Selectie::Zet_Tekst(this, tekst); }
 
-void Tekstvak::Plakken()
+void Tekstvak::Plakken(QClipboard::Mode bron)
 {
-    if (isReadOnly())
-        return;
-    Regelbewerking::Invoegen(this, Toets::Filteren(this, Regelbewerking::Klembordtekst()));
+    Regelbewerking::Plakken(this, this, bron);
 }
 
 void Tekstvak::keyPressEvent(QKeyEvent* toets)
@@ -63,6 +62,15 @@ void Tekstvak::inputMethodEvent(QInputMethodEvent* invoer)
 void Tekstvak::contextMenuEvent(QContextMenuEvent* menu)
 {
     Regelbewerking::Menu_Tonen(this, menu->globalPos(), [this] { Plakken(); });
+}
+
+void Tekstvak::mouseReleaseEvent(QMouseEvent* muis)
+{
+    if (Regelbewerking::Middenklik(this, this, muis)) {
+        muis->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(muis);
 }
 
 void Tekstvak::focusInEvent(QFocusEvent* focus)

@@ -5,15 +5,18 @@
 //   the program sets it; GotFocus and LostFocus.
 //
 // Everything that reaches the text from the user goes through KeyPress: keys,
-// and pasted text character by character (Ctrl+V, the context menu and the
-// Edit menu through Plakken), so a field that takes only digits keeps only
-// digits. The keys that select all, cut, copy or paste (Ctrl+A, X, C, V)
-// are commands and raise no KeyPress of their own, so a filter that drops
-// control characters leaves them working; no other key held with Ctrl or Alt
-// types a character either (Toets::Zonder_Teken). Text set by the program
-// (setText, Zet_SelText) is not filtered.
+// and pasted text character by character (Ctrl+V, Shift+Insert, the context
+// menu, the Edit menu and a middle click through Plakken), so a field that
+// takes only digits keeps only digits. Pasted text arrives as one line
+// (Regelbewerking::Plaktekst). The keys that select all, cut, copy or paste
+// (Ctrl+A, X, C, V) are commands and raise no KeyPress of their own, so a
+// filter that drops control characters leaves them working; no other key
+// held with Ctrl or Alt types a character either (Toets::Zonder_Teken). Text
+// set by the program (setText, Zet_SelText) is neither filtered nor made one
+// line.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 class Tekstvak : public QLineEdit {
@@ -33,8 +36,9 @@ public:
     QString SelText() const;
     void Zet_SelText(const QString& tekst);
 
-    // Pastes the clipboard's text at the caret, through the KeyPress filter.
-    void Plakken();
+    // Pastes the clipboard's text (or the primary selection's) at the caret,
+    // as one line and through the KeyPress filter.
+    void Plakken(QClipboard::Mode bron = QClipboard::Clipboard);
 
 Q_SIGNALS:
     void KeyDown(int& KeyCode, int Shift);
@@ -49,6 +53,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* toets) override;
     void inputMethodEvent(QInputMethodEvent* invoer) override;
     void contextMenuEvent(QContextMenuEvent* menu) override;
+    void mouseReleaseEvent(QMouseEvent* muis) override;
     void focusInEvent(QFocusEvent* focus) override;
     void focusOutEvent(QFocusEvent* focus) override;
 };
