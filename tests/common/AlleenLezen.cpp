@@ -44,14 +44,11 @@ namespace {
 
 using Openen = int (*)(const char*, int, ...);
 
-// The mode an open that makes a file passes after its flags.
-mode_t modusVan(int vlaggen, va_list rest)
+// An open through the system's own call echt, refused where the file is
+// the one that may only be read.
+int openen(Openen echt, const char* pad, int vlaggen, va_list rest)
 {
-    return (vlaggen & O_CREAT) || (vlaggen & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
-}
-
-int openen(Openen echt, const char* pad, int vlaggen, mode_t modus)
-{
+    const mode_t modus = (vlaggen & O_CREAT) || (vlaggen & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
     if (geweigerd(pad, vlaggen)) {
         errno = EACCES;
         return -1;
@@ -67,9 +64,9 @@ extern "C" int open64(const char* pad, int vlaggen, ...)
     static const auto echt = reinterpret_cast<Openen>(dlsym(RTLD_NEXT, "open64"));
     va_list rest;
     va_start(rest, vlaggen);
-    const mode_t modus = modusVan(vlaggen, rest);
+    const int fd = openen(echt, pad, vlaggen, rest);
     va_end(rest);
-    return openen(echt, pad, vlaggen, modus);
+    return fd;
 }
 
 extern "C" int open(const char* pad, int vlaggen, ...)
@@ -77,7 +74,7 @@ extern "C" int open(const char* pad, int vlaggen, ...)
     static const auto echt = reinterpret_cast<Openen>(dlsym(RTLD_NEXT, "open"));
     va_list rest;
     va_start(rest, vlaggen);
-    const mode_t modus = modusVan(vlaggen, rest);
+    const int fd = openen(echt, pad, vlaggen, rest);
     va_end(rest);
-    return openen(echt, pad, vlaggen, modus);
+    return fd;
 }
