@@ -76,15 +76,23 @@ void frmSelecterenOvz::Selecteren()
     if (!gekozen.isValid())
         return;
     const int nummer = gekozen.toInt();
-    // The list may be older than another workplace's renumbering or delete:
-    // that is said, with the new number, and the list is read again.
-    try {
-        Administratie::Nog_Onder_Nummer(DBGrid1->Waarde(QStringLiteral("RelatieId")).toInt(), nummer);
-    } catch (const DatabaseFout& fout) {
-        Administratie::Melding_Niet_Geopend(nummer, fout, this);
-        Vernieuwen();
+    const int relatieId = DBGrid1->Waarde(QStringLiteral("RelatieId")).toInt();
+    // The list may be older than another workplace's renumbering or delete,
+    // before the choice or while it opens: that is said, with the new
+    // number, and the list is read again. The books are whole: no word of
+    // a missing file or of the backups.
+    const auto eldersGewijzigd = [&] {
+        try {
+            Administratie::Nog_Onder_Nummer(relatieId, nummer);
+            return false;
+        } catch (const DatabaseFout& fout) {
+            Administratie::Melding_Niet_Geopend(nummer, fout, this);
+            Vernieuwen();
+            return true;
+        }
+    };
+    if (eldersGewijzigd())
         return;
-    }
     if (!Administratie::Toegang_Toegestaan(nummer))
         return;
 
@@ -99,9 +107,8 @@ void frmSelecterenOvz::Selecteren()
         Administratie::Wisselen(nummer);
     } catch (const DatabaseFout& fout) {
         Administratie_Gekozen = false;
-        Administratie::Melding_Niet_Geopend(nummer, fout, this);
-        if (fout.storing() == DatabaseFout::Storing::Verdwenen)
-            Vernieuwen();
+        if (!eldersGewijzigd())
+            Administratie::Melding_Niet_Geopend(nummer, fout, this);
         return;
     }
     accept();

@@ -10,15 +10,23 @@
 
 #include <QFile>
 
+#include <functional>
+
 namespace {
 
 // A form that may refuse to close, as an entry form with unsaved changes.
 class Invoer : public Formulier {
 public:
     bool weigeren = false;
+    std::function<void()> bijSluiten;  // what happens elsewhere meanwhile
 
 protected:
-    bool Mag_Sluiten() override { return !weigeren; }
+    bool Mag_Sluiten() override
+    {
+        if (bijSluiten)
+            bijSluiten();
+        return !weigeren;
+    }
 };
 
 class SelecterenTest : public TalloTest {
@@ -120,31 +128,49 @@ TEST_F(SelecterenTest, EenBestandDatNietOpentLaatDeVorigeStaan)
     EXPECT_TRUE(Init::Database_Administratie.heeftRij(QStringLiteral("SELECT 1 FROM tblLijst")));
 }
 
-// The window stood open while another workplace renumbered or deleted
-// administration 2: choosing it says so, with the new number, points to no
-// backup, and the list is read again; the current administration stays.
+// The window stood open while another workplace renumbered or deleted an
+// administration, or that happens while the chosen one opens: choosing it
+// says so, with the new number, points to no backup, and the list is read
+// again; the current administration stays.
 TEST_F(SelecterenTest, EenEldersGewijzigdeAdministratieWordtGenoemd)
 {
+    Init::Database_Administratie.sluiten();
+    Administratie_Maken(3, QStringLiteral("Drie"));
+    Administratie::Database_Openen(1);
+    const auto hernummeren = [](int van, int naar) {
+        Init::Database_Centraal.uitvoeren(QStringLiteral("UPDATE tblRelatie SET Nummer = ? WHERE Nummer = ?"),
+                                          {naar, van});
+        QFile::rename(Init::Pad_Van_Administratie(van), Init::Pad_Van_Administratie(naar));
+    };
     const struct {
         const char* wat;
-        const char* elders;
+        int nummer;
+        std::function<void()> elders;
+        bool tijdensOpenen;
         QString melding;
         QStringList lijst;
     } gevallen[] = {
-        {"hernummerd", "UPDATE tblRelatie SET Nummer = 11 WHERE Nummer = 2",
+        {"hernummerd", 2, [&] { hernummeren(2, 11); }, false,
          QStringLiteral("De administratie is intussen op een andere werkplek hernummerd naar nummer 11."),
-         {QStringLiteral("1"), QStringLiteral("11")}},
-        {"verwijderd", "DELETE FROM tblRelatie WHERE Nummer = 11",
-         QStringLiteral("De administratie is intussen op een andere werkplek verwijderd."), {QStringLiteral("1")}},
+         {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("11")}},
+        {"verwijderd", 11,
+         [] { Init::Database_Centraal.uitvoeren(QStringLiteral("DELETE FROM tblRelatie WHERE Nummer = 11")); }, false,
+         QStringLiteral("De administratie is intussen op een andere werkplek verwijderd."),
+         {QStringLiteral("1"), QStringLiteral("3")}},
+        {"hernummerd terwijl zij opent", 3, [&] { hernummeren(3, 12); }, true,
+         QStringLiteral("De administratie is intussen op een andere werkplek hernummerd naar nummer 12."),
+         {QStringLiteral("1"), QStringLiteral("12")}},
     };
-    int nummer = 2;
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
         frmSelecterenOvz* venster = openen(QStringLiteral("Administratie"), QStringLiteral("Wijzigen"));
-        Init::Database_Centraal.uitvoeren(QLatin1String(geval.elders));
+        if (geval.tijdensOpenen)
+            static_cast<Invoer*>(Vensters::Laden(QStringLiteral("frmInvoer")))->bijSluiten = geval.elders;
+        else
+            geval.elders();
         meldingen.berichten.clear();
 
-        kiezen(venster, nummer);
+        kiezen(venster, geval.nummer);
 
         EXPECT_EQ(meldingen.teksten(),
                   QStringList{QStringLiteral("De administratie kan niet worden geopend.\n") + geval.melding});
@@ -153,7 +179,6 @@ TEST_F(SelecterenTest, EenEldersGewijzigdeAdministratieWordtGenoemd)
             lijst << venster->DBGrid1->Waarde(rij, QStringLiteral("Nummer")).toString();
         EXPECT_EQ(lijst, geval.lijst);
         EXPECT_EQ(Init::Klantnr, 1);
-        nummer = 11;
         Vensters::Ontladen(venster);
         Verwerken();
     }
