@@ -618,23 +618,13 @@ QString onderbrokenHernummeren(const Hernummeringswerk& h)
         .arg(h.oud);
 }
 
-// Where the original of an undone renumbering stands, as far as the
-// program knows it.
-struct Origineel {
-    QString pad;          // "" where the program does not know it
-    bool bezet = false;   // the file under the old number is held elsewhere now
-    bool gemeld = false;  // the words of its put-back, or of its keeping, are said
-};
-
 // The first half of undoing the renumbering: the original, the old file
 // aside, back under the old number, or kept under a name of its own where
 // another file stands under the old number meanwhile or, with oudBewaren,
-// where the list no longer has the administration. The original is known
-// where this recovery or an earlier one put it back or kept it, or where
-// the file under the old number carries the work's identity or stands as
-// the mark recorded it; whatever else stands there (a backup the user put
-// back) is not taken for it.
-Uitkomst origineelTerug(const Hernummeringswerk& h, bool oudBewaren, Origineel& origineel)
+// where the list no longer has the administration. In origineel the place
+// where this recovery or an earlier one put it back or kept it, as told;
+// "" when neither did.
+Uitkomst origineelTerug(const Hernummeringswerk& h, bool oudBewaren, QString& origineel)
 {
     Uitkomst uitkomst;
     const QString oudBestand = Init::Pad_Van_Administratie(h.oud);
@@ -674,7 +664,7 @@ Uitkomst origineelTerug(const Hernummeringswerk& h, bool oudBewaren, Origineel& 
     if (!bewaardAls.isEmpty()) {
         const QString waarom = verdrongen ? QStringLiteral("Onder nummer %1 staat intussen een ander bestand").arg(h.oud)
                                           : QStringLiteral("De lijst van administraties noemt haar niet meer");
-        origineel = {bewaardAls, false, true};
+        origineel = bewaardAls;
         return uitkomst << bewaard(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken. "
                                                   "%3; het bestand van de administratie is bewaard als %4.")
                                        .arg(naam)
@@ -682,26 +672,20 @@ Uitkomst origineelTerug(const Hernummeringswerk& h, bool oudBewaren, Origineel& 
                                        .arg(waarom, getoond(bewaardAls)));
     }
     if (teruggezet) {
-        origineel = {oudBestand, false, true};
+        origineel = oudBestand;
         return uitkomst << gedaan(onderbrokenHernummeren(h));
-    }
-    // Back under the old number already (a recovery cut off after it put
-    // it back), or something else stands there.
-    if (isBestand(oudBestand)) {
-        Bestandsslot vast(oudBestand);
-        const Herkomst oud = herkomst(vast, h.teken, h.teken.oud, true);
-        origineel.bezet = vast.bezet;
-        if (oud == Herkomst::Ongewijzigd || oud == Herkomst::Gewijzigd)
-            origineel.pad = oudBestand;
     }
     return uitkomst;
 }
 
 // The second half: the copy under the new number goes while it is the
 // work's and unchanged, and only where the program knows where its
-// original stands: otherwise the copy may be the only file with the books,
-// and it stays, told.
-Uitkomst kopieVerwijderen(const Hernummeringswerk& h, const Origineel& origineel)
+// original stands: put back or kept (teruggezet, told already), or under
+// the old number carrying the work's identity or standing as the mark
+// recorded it; whatever else stands there (a backup the user put back) is
+// not taken for it. Otherwise the copy may be the only file with the
+// books, and it stays, told.
+Uitkomst kopieVerwijderen(const Hernummeringswerk& h, const QString& teruggezet)
 {
     Uitkomst uitkomst;
     const QString nieuwBestand = Init::Pad_Van_Administratie(h.nieuw);
@@ -715,8 +699,6 @@ Uitkomst kopieVerwijderen(const Hernummeringswerk& h, const Origineel& origineel
                         .arg(h.nieuw)
                         .arg(getoond(nieuwBestand), reden));
     };
-    if (origineel.bezet)
-        return uitkomst << kopieNietWeg(inGebruik);
     Bestandsslot vast(nieuwBestand);
     if (vast.bezet)
         return uitkomst << kopieNietWeg(inGebruik);
@@ -733,7 +715,18 @@ Uitkomst kopieVerwijderen(const Hernummeringswerk& h, const Origineel& origineel
                                                       .arg(h.nieuw));
         return uitkomst;
     }
-    if (origineel.pad.isEmpty() || !isBestand(origineel.pad))
+    QString origineel = teruggezet;
+    if (const QString oudBestand = Init::Pad_Van_Administratie(h.oud); origineel.isEmpty() && isBestand(oudBestand)) {
+        // Back under the old number already (a recovery cut off after it
+        // put it back), or something else stands there.
+        const Bestandsslot oud(oudBestand);
+        if (oud.bezet)
+            return uitkomst << kopieNietWeg(inGebruik);
+        const Herkomst herkomstOud = herkomst(oud, h.teken, h.teken.oud, true);
+        if (herkomstOud == Herkomst::Ongewijzigd || herkomstOud == Herkomst::Gewijzigd)
+            origineel = oudBestand;
+    }
+    if (origineel.isEmpty() || !isBestand(origineel))
         return uitkomst << bewaard(QStringLiteral("Het hernummeren van administratie %1 naar nummer %2 is onderbroken. "
                                                   "Het bestand %3, de kopie van de administratie onder nummer %2, "
                                                   "blijft staan: het programma kan niet nagaan of het bestand onder "
@@ -743,7 +736,7 @@ Uitkomst kopieVerwijderen(const Hernummeringswerk& h, const Origineel& origineel
                                        .arg(getoond(nieuwBestand))
                                        .arg(h.oud) +
                                    watDeGebruikerKanDoen());
-    if (!origineel.gemeld)
+    if (teruggezet.isEmpty())
         uitkomst << gedaan(onderbrokenHernummeren(h));
     if (kopie == Herkomst::Gewijzigd)
         return uitkomst << bewaard(QStringLiteral("Het bestand %1, de kopie van administratie %2 onder nummer %3, is "
@@ -751,7 +744,7 @@ Uitkomst kopieVerwijderen(const Hernummeringswerk& h, const Origineel& origineel
                                                   "administratie staat in het bestand %4.")
                                        .arg(getoond(nieuwBestand), naam)
                                        .arg(h.nieuw)
-                                       .arg(getoond(origineel.pad)));
+                                       .arg(getoond(origineel)));
     if (const int fout = verwijderen(vast, nieuwBestand); fout != 0)
         uitkomst << kopieNietWeg(Schijf::Reden(fout));
     return uitkomst;
@@ -761,11 +754,11 @@ Uitkomst kopieVerwijderen(const Hernummeringswerk& h, const Origineel& origineel
 // the new number is another administration's (kopieWeg false), the copy.
 Uitkomst hernummeringTerugdraaien(const Hernummeringswerk& h, bool kopieWeg, bool oudBewaren = false)
 {
-    Origineel origineel;
-    Uitkomst uitkomst = origineelTerug(h, oudBewaren, origineel);
+    QString teruggezet;
+    Uitkomst uitkomst = origineelTerug(h, oudBewaren, teruggezet);
     if (!kopieWeg || uitkomst.heeft(Stap::Soort::Over))
         return uitkomst;
-    return uitkomst << kopieVerwijderen(h, origineel);
+    return uitkomst << kopieVerwijderen(h, teruggezet);
 }
 
 // Finishes the renumbering: the old file goes while it is the copy's
@@ -1232,10 +1225,10 @@ QString Bezig(int nummer, const QString& eigen)
                 break;
             if (werknaam.soort == Soort::Aanmaak)
                 return QStringLiteral("Op een andere werkplek wordt nu administratie %1 aangemaakt met nummer %2.")
-                    .arg(naamVan(nummer, teken.naam))
+                    .arg(werkNaam(werknaam, teken))
                     .arg(nummer);
             return QStringLiteral("Op een andere werkplek wordt nu administratie %1 hernummerd naar nummer %2.")
-                .arg(hernummerdeNaam(werknaam.nummer, werknaam.naar))
+                .arg(werkNaam(werknaam, teken))
                 .arg(werknaam.naar);
         }
         case Soort::Verwijdering:

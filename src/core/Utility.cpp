@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <utility>
-
 namespace Utility {
 
 QString Lees_Ini(const QString& bestand, const QString& sectie, const QString& sleutel, const QString& standaard)
@@ -87,20 +85,15 @@ void Bestand_Kopieren(const QString& bron, const QString& doel)
         throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden gekopieerd naar %2.").arg(bron, doel));
 }
 
-QString Tekst_Exportveld(QString tekst)
+QString Tekst_Exportveld(const QString& tekst)
 {
-    // Characters are moved only from the first one that changes: a text
-    // without any of them is not copied.
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        if (const std::optional<char16_t> teken = Exportveld_Teken(tekst.at(i).unicode())) {
-            if (*teken != tekst.at(i).unicode() || n != i)
-                tekst[n] = QChar(*teken);
-            ++n;
-        }
+    QString veld;
+    veld.reserve(tekst.size());
+    for (const QChar teken : tekst) {
+        if (const std::optional<char16_t> geschreven = Exportveld_Teken(teken.unicode()))
+            veld += QChar(*geschreven);
     }
-    tekst.truncate(n);
-    return tekst;
+    return veld;
 }
 
 namespace {
@@ -110,7 +103,7 @@ namespace {
 // tab is a blank before the blanks are reduced.
 QString schoonmaken(QString tekst, int lengte)
 {
-    tekst = Tekst_Exportveld(std::move(tekst));
+    tekst = Tekst_Exportveld(tekst);
     tekst.replace(QLatin1Char('\''), QLatin1Char(' '));
     while (tekst.contains(QStringLiteral("  ")))
         tekst.replace(QStringLiteral("  "), QStringLiteral(" "));

@@ -56,7 +56,7 @@ void Bestand_Kopieren(const QString& bron, const QString& doel);
 // them there (an older version, an import, another tool), so that every
 // record stays one line and a package reading it finds the fields where
 // they were written. Every other character stays as it is.
-QString Tekst_Exportveld(QString tekst);
+QString Tekst_Exportveld(const QString& tekst);
 // The same for one character, for a field built a character at a time:
 // the character written for it, or none.
 constexpr std::optional<char16_t> Exportveld_Teken(char16_t teken)

@@ -76,6 +76,11 @@ Werkteken::Houvast Werkteken::Vasthouden()
         return Houvast::Mislukt;
     }
     Testpunt::Bereikt("werkteken: geopend");
+    const auto mislukt = [&](int code) {
+        reden_ = code;
+        ::close(fd);
+        return Houvast::Mislukt;
+    };
     int fout = 0;
     if (!Vasthouden::Nemen(fd, F_WRLCK, fout) && Vasthouden::Door_Ander(fout)) {
         ::close(fd);
@@ -84,17 +89,11 @@ Werkteken::Houvast Werkteken::Vasthouden()
     // Held now, but perhaps no longer the mark: the copy that held it
     // before finished its work and removed it meanwhile.
     struct stat info{};
-    if (::fstat(fd, &info) != 0) {
-        reden_ = errno;
-        ::close(fd);
-        return Houvast::Mislukt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        // Something else than a mark (a device, a pipe) is no mark either.
-        reden_ = EINVAL;
-        ::close(fd);
-        return Houvast::Mislukt;
-    }
+    if (::fstat(fd, &info) != 0)
+        return mislukt(errno);
+    // Something else than a mark (a device, a pipe) is no mark either.
+    if (!S_ISREG(info.st_mode))
+        return mislukt(EINVAL);
     if (!Vasthouden::Nog_Daar(fd, pad_)) {
         ::close(fd);
         return Houvast::Weg;
