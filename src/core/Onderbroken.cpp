@@ -841,7 +841,8 @@ Uitkomst hernummeringAfhandelen(const Hernummeringswerk& h)
     if (gedaan({Soort::Hernummering, h.oud, h.nieuw}, h.teken)) {
         // Recorded, so that a start cut off before the user saw what this
         // one keeps still finishes it, also when another administration
-        // takes the old number meanwhile.
+        // takes the old number meanwhile. A disk that refuses it stops
+        // nothing now: the list says the work is done.
         if (h.werkteken && !h.teken.klaar) {
             int fout = 0;
             h.werkteken->Aanvullen("klaar\n", fout);
